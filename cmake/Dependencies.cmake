@@ -1,0 +1,10 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg WebEngineWidgets)
+find_package(CURL REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LibSecret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(QREncode REQUIRED IMPORTED_TARGET libqrencode)

@@ -1,0 +1,43 @@
+find_package(GTest REQUIRED CONFIG)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+include(GoogleTest)
+
+set(PARVELO_TEST_LIBRARIES GTest::gmock Qt6::Test Qt6::Widgets)
+parvelo_add_precompiled_header(parvelo_tests_pch
+    HEADERS ${PARVELO_WIDGET_HEADERS} <QTest> <gmock/gmock.h> <gtest/gtest.h>
+    LINK ${PARVELO_TEST_LIBRARIES})
+
+function(parvelo_apply_test_flags target)
+    parvelo_apply_flags(${target})
+    target_precompile_headers(${target} REUSE_FROM parvelo_tests_pch)
+endfunction()
+
+# parvelo_add_fixtures(<target> LINK <library>...)
+#
+# Makes a library of the fixtures in the current folder.
+function(parvelo_add_fixtures target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
+    parvelo_own_files(sources "*.cpp")
+    add_library(${target} STATIC ${sources})
+    parvelo_apply_test_flags(${target})
+    target_link_libraries(${target} PUBLIC ${PARVELO_TEST_LIBRARIES} ${arg_LINK})
+endfunction()
+
+# parvelo_add_tests(<target> LABEL <ctest label> LINK <library>...)
+#
+# Makes a test program of the current folder. ctest runs each test in a process of its own.
+function(parvelo_add_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "LINK")
+    parvelo_own_files(sources "*.cpp")
+    add_executable(${target} ${sources})
+    parvelo_apply_test_flags(${target})
+    target_link_libraries(${target} PRIVATE parvelo_test_support ${arg_LINK})
+    gtest_discover_tests(${target}
+        TEST_PREFIX "${arg_LABEL}." NO_PRETTY_VALUES
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 300)
+endfunction()
+
+# Qt Test defines each target's folders as macros, which nothing here uses and which would keep
+# the targets from sharing a precompiled header.
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace parvelo::test {
+
+/// Generous, because it only passes in full when a test fails.
+inline constexpr std::chrono::seconds patience{60};
+
+/// Runs the main loop until the condition holds. False when real time runs out first.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = patience);
+
+/// Delivers what is already queued on the main loop, deferred deletions included.
+void runMainLoop();
+
+} // namespace parvelo::test
