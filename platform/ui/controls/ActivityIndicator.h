@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/controls/View.h"
+#include "platform/ui/drawing/SystemColors.h"
+
+#include <QBasicTimer>
+
+namespace parvelo::ui {
+
+/// The plain spinner: a wheel of fading spokes. It is hidden while stopped unless told otherwise.
+class ActivityIndicator : public View {
+public:
+    enum class Style { medium, large };
+
+    explicit ActivityIndicator(Style style = Style::medium, QWidget* parent = nullptr);
+
+    [[nodiscard]] const Color& color() const { return color_; }
+    void setColor(const Color& color);
+    void setHidesWhenStopped(bool hides);
+
+    [[nodiscard]] bool isAnimating() const { return isAnimating_; }
+    void startAnimating();
+    void stopAnimating();
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void draw(QPainter& painter) override;
+    bool event(QEvent* event) override;
+
+private:
+    void updateVisibility();
+    void updateRepainting();
+
+    Style style_;
+    Color color_ = colors::systemGray();
+    QBasicTimer repaintTimer_;
+    bool isAnimating_ = false;
+    bool hidesWhenStopped_ = true;
+};
+
+} // namespace parvelo::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/ui/controls/Control.h"
+#include "platform/ui/drawing/Image.h"
+#include "platform/ui/drawing/TextBlock.h"
+
+#include <QMargins>
+#include <map>
+#include <optional>
+
+namespace parvelo::ui {
+
+/// A control with an image and a one-line title side by side. A state without a title, colour or image of its own
+/// takes the normal one, and is dimmed when highlighted or disabled unless it was given a colour.
+class Button : public Control {
+public:
+    using Control::setBackgroundColor;
+
+    explicit Button(QWidget* parent = nullptr);
+    explicit Button(const QString& title, QWidget* parent = nullptr);
+
+    /// The title is also the accessible name; give a button without one a name with `setAccessibleName`.
+    [[nodiscard]] QString title(ControlState state = ControlState::normal) const;
+    void setTitle(const QString& title, ControlState state = ControlState::normal);
+    /// The tint colour until set.
+    [[nodiscard]] Color titleColor(ControlState state = ControlState::normal) const;
+    void setTitleColor(const Color& color, ControlState state = ControlState::normal);
+    [[nodiscard]] Image image(ControlState state = ControlState::normal) const;
+    void setImage(const std::optional<Image>& image, ControlState state = ControlState::normal);
+    /// Painted over the view's background colour while the button is in that state.
+    void setBackgroundColor(const Color& color, ControlState state);
+
+    /// Hides the widget's font, which a host's style sheet could replace.
+    [[nodiscard]] const QFont& font() const { return font_; }
+    void setFont(const QFont& font);
+    /// Lets the font shrink to this share of its size before the title is elided; 1 keeps the size.
+    void setMinimumScaleFactor(double factor);
+
+    [[nodiscard]] QMargins contentInsets() const { return contentsMargins(); }
+    void setContentInsets(const QMargins& insets);
+    void setContentAlignment(TextAlignment alignment);
+    /// The gap between the image and the title.
+    void setImageSpacing(int spacing);
+    /// Puts the image after the title.
+    void setImageTrailing(bool trailing);
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void draw(QPainter& painter) override;
+    void stateDidChange() override;
+
+private:
+    [[nodiscard]] QSize fittedImageSize() const;
+    [[nodiscard]] int gap() const;
+    [[nodiscard]] double contentOpacity() const;
+    void drawContent(QPainter& painter) const;
+    void metricsDidChange();
+
+    std::map<ControlState, QString> titles_;
+    std::map<ControlState, Color> titleColors_;
+    std::map<ControlState, Color> backgroundColors_;
+    std::map<ControlState, Image> images_;
+    QFont font_ = systemFont(defaultFontSize);
+    double minimumScaleFactor_ = 1;
+    TextAlignment alignment_ = TextAlignment::center;
+    int imageSpacing_ = 0;
+    bool isImageTrailing_ = false;
+};
+
+} // namespace parvelo::ui

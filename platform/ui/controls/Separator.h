@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/controls/View.h"
+#include "platform/ui/drawing/SystemColors.h"
+
+namespace parvelo::ui {
+
+/// A horizontal line along the bottom of its contents rectangle; left and right contents margins indent it.
+/// Lines thinner than a point take one point of layout, and are drawn fainter where the screen has no finer pixels.
+class Separator : public View {
+public:
+    static constexpr double hairline = 0.5;
+
+    explicit Separator(QWidget* parent = nullptr);
+
+    [[nodiscard]] const Color& color() const { return color_; }
+    void setColor(const Color& color);
+    [[nodiscard]] double thickness() const { return thickness_; }
+    void setThickness(double thickness);
+
+protected:
+    void draw(QPainter& painter) override;
+
+private:
+    Color color_ = colors::separator();
+    double thickness_ = hairline;
+};
+
+} // namespace parvelo::ui

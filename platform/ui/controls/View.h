@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/ui/drawing/Color.h"
+#include "platform/ui/drawing/Corners.h"
+#include "platform/ui/drawing/Shadow.h"
+
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace parvelo::ui {
+
+/// How a view is drawn relative to its geometry: scaled and turned about its centre, then moved. Layout and hit
+/// testing are not affected.
+struct Transform {
+    double scale = 1;
+    /// Clockwise, in degrees.
+    double rotation = 0;
+    QPointF translation;
+
+    bool operator==(const Transform&) const = default;
+};
+
+/// The base of everything on our screens. It paints itself, so the host's style, palette and style sheet never
+/// show; use it instead of a bare `QWidget`, also as a mere container. It is clear until given a background.
+class View : public QWidget {
+public:
+    explicit View(QWidget* parent = nullptr);
+
+    [[nodiscard]] const Color& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const Color& color);
+
+    [[nodiscard]] double cornerRadius() const { return cornerRadius_; }
+    [[nodiscard]] Corners roundedCorners() const { return corners_; }
+    void setCornerRadius(double radius, Corners corners = Corners::all());
+    /// The view's bounds with their rounded corners.
+    [[nodiscard]] QPainterPath outline() const;
+
+    /// Whether the rounded corners also cut the children. Children never show outside the view's rectangle.
+    [[nodiscard]] bool clipsToBounds() const { return clipsToBounds_; }
+    void setClipsToBounds(bool clips);
+
+    [[nodiscard]] double borderWidth() const { return borderWidth_; }
+    [[nodiscard]] const Color& borderColor() const { return borderColor_; }
+    void setBorder(double width, const Color& color);
+
+    /// The shadow of the outline. It falls on the parent, which must leave room for it.
+    [[nodiscard]] const std::optional<Shadow>& shadow() const { return shadow_; }
+    void setShadow(const std::optional<Shadow>& shadow);
+
+    /// The opacity of the view with its children. An invisible view takes no input.
+    [[nodiscard]] double alpha() const { return alpha_; }
+    void setAlpha(double alpha);
+
+    [[nodiscard]] const Transform& transform() const { return transform_; }
+    void setTransform(const Transform& transform);
+
+    /// The colour of template images, carets and plain buttons: the view's own, else its nearest ancestor's, else blue.
+    [[nodiscard]] Color tintColor() const;
+    void setTintColor(const std::optional<Color>& color);
+
+    /// While off, clicks go to whatever lies behind the view and its children, and keys do not operate them.
+    [[nodiscard]] bool isUserInteractionEnabled() const { return isUserInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled);
+
+    /// Asks for `layoutSubviews()` on a later turn of the event loop.
+    void setNeedsLayout();
+    /// Lays out the view and everything in it now, also while hidden.
+    void layoutIfNeeded();
+
+    /// Called after `layoutSubviews()`, for owners that place children without subclassing.
+    std::function<void()> onLayout;
+
+protected:
+    /// Places children by hand. Runs after a resize, after `setNeedsLayout()` and when a child's size hint changes.
+    virtual void layoutSubviews() {}
+    /// Paints the content, above the background and below the border and the children, with antialiasing on.
+    virtual void draw(QPainter& painter);
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void runLayout();
+    void updateCompositing();
+    void updateHitTesting();
+
+    Color backgroundColor_;
+    Color borderColor_;
+    std::optional<Color> tintColor_;
+    std::optional<Shadow> shadow_;
+    Transform transform_;
+    Corners corners_;
+    double cornerRadius_ = 0;
+    double borderWidth_ = 0;
+    double alpha_ = 1;
+    bool clipsToBounds_ = false;
+    bool isUserInteractionEnabled_ = true;
+};
+
+/// Whether the customer can operate the widget: it is shown and enabled, and nothing around it has interaction off.
+[[nodiscard]] bool acceptsInteraction(const QWidget& widget);
+
+} // namespace parvelo::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/ui/drawing/AttributedText.h"
+#include "platform/ui/drawing/Font.h"
+#include "platform/ui/drawing/SystemColors.h"
+
+#include <QRectF>
+#include <QSize>
+#include <QTextLayout>
+#include <optional>
+
+class QPainter;
+
+namespace parvelo::ui {
+
+enum class TextAlignment { left, center, right };
+
+struct TextStyle {
+    QFont font = systemFont(defaultFontSize);
+    Color color = colors::label();
+    TextAlignment alignment = TextAlignment::left;
+    /// 0 allows any number of lines.
+    int numberOfLines = 1;
+    /// Extra points between lines.
+    double lineSpacing = 0;
+    /// Where the ellipsis goes when the last line cannot hold the rest; `Qt::ElideNone` clips.
+    Qt::TextElideMode elideMode = Qt::ElideRight;
+};
+
+/// Text broken into lines for a width, ready to be measured, drawn and hit-tested.
+class TextBlock {
+public:
+    /// Without a width, lines end only at line breaks.
+    TextBlock(const AttributedText& text, const TextStyle& style, std::optional<double> width = std::nullopt,
+              Appearance appearance = Appearance::light);
+
+    /// The room the text takes, rounded up; zero for an empty text.
+    [[nodiscard]] QSize size() const;
+    [[nodiscard]] int lineCount() const { return layout_.lineCount(); }
+    [[nodiscard]] bool isTruncated() const { return isTruncated_; }
+    /// The index of the character under a point measured from the block's top left corner.
+    [[nodiscard]] std::optional<int> characterAt(QPointF point) const;
+
+    void draw(QPainter& painter, QPointF topLeft) const;
+
+private:
+    void breakLines(const QString& text);
+    [[nodiscard]] QString truncated(const QString& text) const;
+
+    TextStyle style_;
+    std::optional<double> width_;
+    QColor color_;
+    QTextLayout layout_;
+    QSizeF size_{0, 0};
+    bool isTruncated_ = false;
+};
+
+/// The room `text` takes in `font`, wrapped when a width is given.
+[[nodiscard]] QSize textSize(const QString& text, const QFont& font, std::optional<double> width = std::nullopt);
+
+} // namespace parvelo::ui
