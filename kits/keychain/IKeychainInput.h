@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kits/keychain/KeychainError.h"
+#include "kits/keychain/options/KeychainQuery.h"
+#include "platform/core/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace parvelo::keychain {
+
+/// The single steps of which a keychain's operations are made.
+class IKeychainInput {
+public:
+    virtual ~IKeychainInput() = default;
+
+    /// Only adds: a key that has an item gives `unknown(status::duplicateItem)`.
+    virtual Result<void, KeychainError> set(const QByteArray& data, const QString& key, const KeychainQuery& query) = 0;
+
+    [[nodiscard]] virtual Result<QByteArray, KeychainError> data(const QString& key,
+                                                                 const KeychainQuery& query) const = 0;
+
+    virtual Result<void, KeychainError> removeValue(const QString& key, const KeychainQuery& query) = 0;
+};
+
+} // namespace parvelo::keychain

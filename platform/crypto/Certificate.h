@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct x509_st;
+
+namespace parvelo::crypto {
+
+/// An immutable X.509 certificate; cheap to copy and usable from any thread.
+class Certificate {
+public:
+    /// None unless the bytes are exactly one DER certificate.
+    [[nodiscard]] static std::optional<Certificate> fromDer(const QByteArray& der);
+
+    /// The certificates of a PEM text, in order. White space is ignored and unreadable blocks are skipped.
+    [[nodiscard]] static std::vector<Certificate> allFromPem(const QByteArray& pem);
+
+    /// The first of `allFromPem`.
+    [[nodiscard]] static std::optional<Certificate> fromPem(const QByteArray& pem);
+
+    [[nodiscard]] QByteArray der() const;
+    [[nodiscard]] QDateTime notAfter() const;
+
+    /// The public key as a DER `SubjectPublicKeyInfo`.
+    [[nodiscard]] QByteArray subjectPublicKeyInfo() const;
+
+    /// The 32 bytes whose Base64 form is the key's pin (RFC 7469).
+    [[nodiscard]] QByteArray spkiSha256() const;
+
+    /// For the platform layer, which talks to OpenSSL. `fromNative` takes a reference of its own.
+    [[nodiscard]] static Certificate fromNative(x509_st* certificate);
+    [[nodiscard]] x509_st* native() const { return m_certificate.get(); }
+
+    [[nodiscard]] bool operator==(const Certificate& other) const;
+
+private:
+    explicit Certificate(x509_st* owned);
+
+    std::shared_ptr<x509_st> m_certificate;
+};
+
+/// Leaf first.
+using CertificateChain = std::vector<Certificate>;
+
+} // namespace parvelo::crypto

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/crypto/Certificate.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace parvelo::crypto {
+
+enum class TrustError {
+    noCertificates = 1,
+    unknownRoot,
+    expired,
+    notYetValid,
+    hostMismatch,
+    invalidChain,
+};
+
+/// The certificates in which a verified path may end. A given anchor need not be self-signed.
+struct TrustAnchors {
+    std::vector<Certificate> certificates;
+    bool includesSystemRoots = false;
+
+    /// The system's roots, which `SSL_CERT_FILE` and `SSL_CERT_DIR` redirect.
+    [[nodiscard]] static TrustAnchors system();
+    [[nodiscard]] static TrustAnchors only(std::vector<Certificate> certificates);
+    [[nodiscard]] static TrustAnchors systemAnd(std::vector<Certificate> certificates);
+};
+
+/// A chain as a peer presented it, with what it is claimed for. Evaluating it changes nothing, so one check never
+/// affects the next.
+class Trust {
+public:
+    /// A TLS server's chain: the leaf must also be a server certificate for the host name or address.
+    [[nodiscard]] static Trust forServer(CertificateChain presented, QString host);
+
+    /// A chain under the basic X.509 rules, such as a signer's.
+    [[nodiscard]] static Trust basic(CertificateChain presented);
+
+    /// As presented, and so unverified: a peer can append any certificate, and servers leave the root out.
+    [[nodiscard]] const CertificateChain& certificates() const { return m_presented; }
+
+    /// Checks signatures, constraints, dates and, for a server, the host. Gives the verified path, from the leaf to
+    /// the anchor. Certificates are dated by their issuers' calendar, so the default is the system's time.
+    [[nodiscard]] Result<CertificateChain, TrustError>
+    evaluate(const TrustAnchors& anchors = TrustAnchors::system(),
+             const QDateTime& at = QDateTime::currentDateTimeUtc()) const;
+
+private:
+    Trust(CertificateChain presented, std::optional<QString> host);
+
+    CertificateChain m_presented;
+    std::optional<QString> m_host;
+};
+
+} // namespace parvelo::crypto

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace parvelo::store {
+
+/// Makes the folder and its missing parents, open to the user alone. A folder that exists is a success.
+[[nodiscard]] Result<void> createDirectory(const QString& path);
+
+[[nodiscard]] Result<QByteArray> readFile(const QString& path);
+
+/// Replaces the file in one step, so that a reader or a crash finds the old content or the new, never a mix.
+/// Makes the folder if need be. The file is open to the user alone.
+[[nodiscard]] Result<void> writeFileAtomically(const QString& path, const QByteArray& content);
+
+} // namespace parvelo::store

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace parvelo::store {
+
+/// Small values that outlive the process, kept in the clear in one file: no place for a secret.
+///
+/// A value is a Boolean, an integer, a double, a text, bytes, or a `QVariantList` or `QVariantMap` of these, and comes
+/// back as the kind it was stored as. A key is any text. Every change is written at once and atomically; if the file
+/// cannot be written, the change lasts as long as this object. Usable from any thread and by several processes.
+class UserDefaults {
+public:
+    /// The host application's defaults.
+    [[nodiscard]] static std::shared_ptr<UserDefaults> standard();
+
+    explicit UserDefaults(QString filePath);
+
+    /// Invalid when there is no value.
+    [[nodiscard]] QVariant value(const QString& key) const;
+
+    /// The typed readers give none for a missing value and for one of another kind.
+    [[nodiscard]] std::optional<bool> boolean(const QString& key) const;
+    [[nodiscard]] std::optional<qint64> integer(const QString& key) const;
+    [[nodiscard]] std::optional<QString> string(const QString& key) const;
+    [[nodiscard]] std::optional<QByteArray> data(const QString& key) const;
+    [[nodiscard]] std::optional<QVariantMap> dictionary(const QString& key) const;
+
+    /// An integer or a double.
+    [[nodiscard]] std::optional<double> number(const QString& key) const;
+
+    /// An invalid value removes the key.
+    void set(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+
+private:
+    void reloadIfReplaced() const;
+
+    const QString m_filePath;
+    mutable std::mutex m_mutex;
+    mutable QVariantMap m_values;
+    mutable QByteArray m_loadedVersion;
+};
+
+} // namespace parvelo::store

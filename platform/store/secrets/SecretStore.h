@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace parvelo::store {
+
+enum class SecretStoreError { notFound = 1, duplicate, unavailable, failed };
+
+/// Names a secret. A part that is left out is empty in an added secret, and matches anything in a search.
+struct SecretName {
+    QString account;
+    std::optional<QString> service;
+    std::optional<QString> accessGroup;
+
+    /// The name under which a secret is added.
+    [[nodiscard]] SecretName completed() const;
+
+    bool operator==(const SecretName&) const = default;
+};
+
+/// The secrets of one application. Calls are synchronous and may come from any thread.
+class SecretStore {
+public:
+    /// The host application's secrets, in the desktop's Secret Service. Where there is none they stay in memory for the
+    /// life of the process; they never go to a file of ours.
+    [[nodiscard]] static std::shared_ptr<SecretStore> standard();
+
+    virtual ~SecretStore() = default;
+
+    /// Never replaces a secret: a name that is taken gives `duplicate`.
+    [[nodiscard]] virtual Result<void, SecretStoreError> add(const SecretName& name, const QByteArray& secret) = 0;
+
+    /// One of the secrets that match.
+    [[nodiscard]] virtual Result<QByteArray, SecretStoreError> find(const SecretName& name) = 0;
+
+    /// Removes every secret that matches; `notFound` when none does.
+    [[nodiscard]] virtual Result<void, SecretStoreError> remove(const SecretName& name) = 0;
+};
+
+} // namespace parvelo::store
