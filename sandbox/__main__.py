@@ -1,0 +1,60 @@
+"""Starts every service and serves until the parent process goes."""
+
+import argparse
+import os
+import signal
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+from sandbox.frame.control import Control
+from sandbox.frame.network import Network
+
+PARENT_CHECK_SECONDS = 0.2
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(prog="sandbox", description=__doc__)
+    parser.add_argument("--folder", type=Path, help="where keys and settings go (default: a temporary folder)")
+    parser.add_argument("--control", action="store_true", help="take test commands on standard input")
+    return parser.parse_args()
+
+
+def stop_with_parent():
+    parent = os.getppid()
+
+    def watch():
+        while os.getppid() == parent:
+            time.sleep(PARENT_CHECK_SECONDS)
+        os.kill(os.getpid(), signal.SIGTERM)
+
+    threading.Thread(target=watch, daemon=True).start()
+
+
+def serve(folder, controlled):
+    network = Network(folder)
+    network.start()
+    if controlled:
+        Control(network).serve(sys.stdin.buffer, sys.stdout)
+        return
+    print(f"settings: {network.write_settings()}")
+    print(f"roots: {network.authority.trust_file}", flush=True)
+    threading.Event().wait()
+
+
+def main():
+    arguments = parse_arguments()
+    for stop in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(stop, lambda *_: sys.exit())
+    stop_with_parent()
+    if arguments.folder:
+        serve(arguments.folder, arguments.control)
+        return
+    with tempfile.TemporaryDirectory(prefix="parvelo-sandbox-") as temporary:
+        serve(Path(temporary), arguments.control)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+"""Servers, certificates and test controls that all services share."""

@@ -1,0 +1,1 @@
+"""One module per remote service. Every `Service` subclass defined here is started."""

@@ -1,0 +1,45 @@
+#include "tests/support/SandboxProcess.h"
+
+#include "tests/support/Wait.h"
+
+#include <QJsonDocument>
+#include <stdexcept>
+
+namespace parvelo::test {
+
+SandboxProcess::SandboxProcess(const QString& folder)
+{
+    m_process.setWorkingDirectory(PARVELO_SOURCE_DIR);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start("/usr/bin/python3", {"-m", "sandbox", "--control", "--folder", folder});
+}
+
+SandboxProcess::~SandboxProcess()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+QJsonValue SandboxProcess::run(const QString& command, QJsonObject arguments)
+{
+    arguments.insert("command", command);
+    m_process.write(QJsonDocument(arguments).toJson(QJsonDocument::Compact) + '\n');
+
+    const QByteArray line = readLine();
+    const QJsonObject answer = QJsonDocument::fromJson(line).object();
+    if (!answer.contains("result"))
+        throw std::runtime_error(answer["error"].toString(line).toStdString());
+    return answer["result"];
+}
+
+QByteArray SandboxProcess::readLine()
+{
+    constexpr int limit = std::chrono::milliseconds(patience).count();
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(limit))
+            throw std::runtime_error("The sandbox does not answer: " + m_process.errorString().toStdString());
+    }
+    return m_process.readLine();
+}
+
+} // namespace parvelo::test
