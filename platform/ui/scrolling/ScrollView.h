@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/ui/controls/View.h"
+
+#include <QMargins>
+#include <QRect>
+#include <functional>
+
+namespace parvelo::ui {
+
+class PanGestureRecognizer;
+class ScrollIndicator;
+
+/// Scrolls one content view along one axis: by wheel, by dragging, by the paging keys, and after
+/// the keyboard focus.
+///
+/// Give `contentView()` a layout. Across the axis the content is as large as the scroll view, less
+/// the insets; along it, as large as its layout asks for.
+class ScrollView : public View {
+public:
+    explicit ScrollView(QWidget* parent = nullptr, Qt::Orientation axis = Qt::Vertical);
+
+    [[nodiscard]] View* contentView() const { return m_contentView; }
+    [[nodiscard]] QSize contentSize() const;
+
+    /// Stretches short content to the visible length, so that a stretch in its layout can push a
+    /// button to the bottom.
+    void setFillsViewport(bool fills);
+
+    /// Room around the content that can be scrolled into view, such as the keyboard's.
+    [[nodiscard]] QMargins contentInset() const { return m_contentInset; }
+    void setContentInset(const QMargins& inset);
+
+    /// The content's coordinate at the scroll view's leading edge: minus the leading inset at rest.
+    [[nodiscard]] int contentOffset() const { return m_contentOffset; }
+    [[nodiscard]] int minimumContentOffset() const;
+    [[nodiscard]] int maximumContentOffset() const;
+
+    /// The offset is kept within its range.
+    void setContentOffset(int offset, bool animated = false);
+
+    /// Scrolls as little as brings the rectangle, in the content's coordinates, inside the insets.
+    void scrollRectToVisible(const QRect& rect, bool animated = false);
+
+    /// The same for a descendant of the content, with some room around it.
+    void scrollToVisible(const QWidget* widget, const QMargins& room = {}, bool animated = false);
+
+    /// Whether the customer can scroll. Switching it off stops a drag under way.
+    [[nodiscard]] bool isScrollEnabled() const { return m_isScrollEnabled; }
+    void setScrollEnabled(bool enabled);
+
+    void setShowsScrollIndicator(bool shows);
+
+    /// A drag that cannot move the content is normally left to the views around, such as a sheet.
+    /// With this set the pan recogniser takes it all the same.
+    void setClaimsEveryDrag(bool claims) { m_claimsEveryDrag = claims; }
+    [[nodiscard]] PanGestureRecognizer& panGestureRecognizer() const { return *m_pan; }
+
+    /// Brings the content's size up to date now instead of on the next turn of the event loop.
+    void layoutContent();
+
+    /// The content's size with the insets.
+    [[nodiscard]] QSize sizeHint() const override;
+
+    std::function<void()> onScroll;
+    std::function<void()> onWillBeginDragging;
+
+protected:
+    bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    [[nodiscard]] int along(const QSize& size) const;
+    [[nodiscard]] double along(const QPointF& point) const;
+    [[nodiscard]] int leadingInset() const;
+    [[nodiscard]] int trailingInset() const;
+    [[nodiscard]] QSize fittingContentSize() const;
+    [[nodiscard]] bool canScrollBy(double distance) const;
+    [[nodiscard]] bool shouldBeginDrag() const;
+    void handlePan();
+    void decelerate(double velocity);
+    void applyOffset(int offset);
+
+    Qt::Orientation m_axis;
+    View* m_contentView;
+    ScrollIndicator* m_indicator;
+    PanGestureRecognizer* m_pan;
+    QMargins m_contentInset;
+    int m_contentOffset = 0;
+    int m_draggedDistance = 0;
+    bool m_fillsViewport = false;
+    bool m_isScrollEnabled = true;
+    bool m_claimsEveryDrag = false;
+};
+
+} // namespace parvelo::ui
