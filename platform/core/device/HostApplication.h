@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Replaceable.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace parvelo {
+
+/// Facts about the application that embeds the SDK: `HostApplication::current()->identifier()`.
+/// These answers come from `QCoreApplication`; a replacement overrides those it wants to change.
+class HostApplication {
+public:
+    virtual ~HostApplication() = default;
+
+    [[nodiscard]] static Replaceable<HostApplication>& current();
+
+    /// The reversed organisation domain and the application's name: "com.example.shop". Never
+    /// empty, and safe as a file name.
+    [[nodiscard]] virtual QString identifier() const;
+    [[nodiscard]] virtual QString name() const;
+    [[nodiscard]] virtual std::optional<QString> version() const;
+    /// What follows a "+" in the application's version, as in "2.1.0+345".
+    [[nodiscard]] virtual std::optional<QString> buildNumber() const;
+};
+
+} // namespace parvelo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace parvelo {
+
+/// Keeps a small hostile input from unpacking into all of the memory.
+inline constexpr qsizetype defaultUnpackedLimit = 16 * 1024 * 1024;
+
+[[nodiscard]] QByteArray gzip(const QByteArray& bytes);
+/// Nothing for damaged, truncated or overlong input, or more than `limit` bytes of output.
+[[nodiscard]] std::optional<QByteArray> gunzip(const QByteArray& bytes, qsizetype limit = defaultUnpackedLimit);
+
+/// RFC 1951 DEFLATE without any header.
+[[nodiscard]] QByteArray deflateRaw(const QByteArray& bytes);
+[[nodiscard]] std::optional<QByteArray> inflateRaw(const QByteArray& bytes, qsizetype limit = defaultUnpackedLimit);
+
+} // namespace parvelo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace parvelo {
+
+/// The characters as a reader sees them: an emoji, or a letter with its accents, is one.
+[[nodiscard]] QStringList graphemes(const QString& text);
+[[nodiscard]] int graphemeCount(const QString& text);
+/// At most the first or last `count` such characters.
+[[nodiscard]] QString graphemePrefix(const QString& text, int count);
+[[nodiscard]] QString graphemeSuffix(const QString& text, int count);
+
+} // namespace parvelo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Guarded.h"
+#include "platform/core/time/AlarmSchedule.h"
+#include "platform/core/time/Clock.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <functional>
+
+namespace parvelo {
+
+/// A clock that stands still until it is advanced. Install it through `Clock::current()`.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(const QDateTime& start);
+
+    /// Moves time forward from the main thread. Each alarm rings at its own moment, and the queues
+    /// run dry before time moves on, so work scheduled by fired work fires too if it falls due.
+    void advance(Seconds span);
+    /// Changes wall time alone, as a user who sets the date does.
+    void setNow(const QDateTime& now);
+
+    [[nodiscard]] std::size_t pendingAlarmCount() const;
+
+    [[nodiscard]] QDateTime now() const override;
+    [[nodiscard]] Seconds uptime() const override;
+    AlarmId setAlarm(Seconds delay, std::function<void()> ring) override;
+    void cancelAlarm(AlarmId id) override;
+
+private:
+    struct State {
+        QDateTime origin;
+        std::chrono::nanoseconds elapsed{};
+        AlarmSchedule alarms;
+    };
+
+    /// Moves to the next alarm up to `limit` and returns it, or moves to `limit` and returns none.
+    AlarmSchedule::Ring stepTowards(std::chrono::nanoseconds limit);
+
+    Guarded<State> m_state;
+};
+
+} // namespace parvelo
