@@ -9,6 +9,7 @@ import threading
 import time
 from pathlib import Path
 
+from sandbox.frame.browser_trust import install_root
 from sandbox.frame.control import Control
 from sandbox.frame.network import Network
 
@@ -18,6 +19,7 @@ PARENT_CHECK_SECONDS = 0.2
 def parse_arguments():
     parser = argparse.ArgumentParser(prog="sandbox", description=__doc__)
     parser.add_argument("--folder", type=Path, help="where keys and settings go (default: a temporary folder)")
+    parser.add_argument("--browser-home", type=Path, help="a throwaway HOME whose web engine is to trust the sandbox")
     parser.add_argument("--control", action="store_true", help="take test commands on standard input")
     return parser.parse_args()
 
@@ -33,10 +35,12 @@ def stop_with_parent():
     threading.Thread(target=watch, daemon=True).start()
 
 
-def serve(folder, controlled):
+def serve(folder, arguments):
     network = Network(folder)
+    if arguments.browser_home:
+        install_root(arguments.browser_home, network.authority.trust_file)
     network.start()
-    if controlled:
+    if arguments.control:
         Control(network).serve(sys.stdin.buffer, sys.stdout)
         return
     print(f"settings: {network.write_settings()}")
@@ -50,10 +54,10 @@ def main():
         signal.signal(stop, lambda *_: sys.exit())
     stop_with_parent()
     if arguments.folder:
-        serve(arguments.folder, arguments.control)
+        serve(arguments.folder, arguments)
         return
     with tempfile.TemporaryDirectory(prefix="parvelo-sandbox-") as temporary:
-        serve(Path(temporary), arguments.control)
+        serve(Path(temporary), arguments)
 
 
 if __name__ == "__main__":

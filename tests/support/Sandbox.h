@@ -42,8 +42,8 @@ struct Traffic {
     qint64 receivedBytes = 0;
 };
 
-/// Runs the stand-ins for the remote services while it lives, and makes the process trust them
-/// through `SSL_CERT_FILE`. All sandboxes of one process have the same keys and certificates.
+/// Runs the stand-ins for the remote services while it lives, and makes the process, web engine
+/// included, trust them. All sandboxes of one process have the same keys and certificates.
 ///
 /// Calls block and belong on the main thread. A wrong one (an unknown service or switch) throws.
 class Sandbox {

@@ -2,6 +2,7 @@
 
 #include "tests/support/Wait.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <stdexcept>
 
@@ -11,7 +12,8 @@ SandboxProcess::SandboxProcess(const QString& folder)
 {
     m_process.setWorkingDirectory(PARVELO_SOURCE_DIR);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start("/usr/bin/python3", {"-m", "sandbox", "--control", "--folder", folder});
+    m_process.start("/usr/bin/python3",
+                    {"-m", "sandbox", "--control", "--folder", folder, "--browser-home", QDir::homePath()});
 }
 
 SandboxProcess::~SandboxProcess()
