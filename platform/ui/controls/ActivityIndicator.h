@@ -14,11 +14,11 @@ public:
 
     explicit ActivityIndicator(Style style = Style::medium, QWidget* parent = nullptr);
 
-    [[nodiscard]] const Color& color() const { return color_; }
+    [[nodiscard]] const Color& color() const { return m_color; }
     void setColor(const Color& color);
     void setHidesWhenStopped(bool hides);
 
-    [[nodiscard]] bool isAnimating() const { return isAnimating_; }
+    [[nodiscard]] bool isAnimating() const { return m_isAnimating; }
     void startAnimating();
     void stopAnimating();
 
@@ -32,11 +32,11 @@ private:
     void updateVisibility();
     void updateRepainting();
 
-    Style style_;
-    Color color_ = colors::systemGray();
-    QBasicTimer repaintTimer_;
-    bool isAnimating_ = false;
-    bool hidesWhenStopped_ = true;
+    Style m_style;
+    Color m_color = colors::systemGray();
+    QBasicTimer m_repaintTimer;
+    bool m_isAnimating = false;
+    bool m_hidesWhenStopped = true;
 };
 
 } // namespace parvelo::ui

@@ -31,7 +31,7 @@ public:
     void setBackgroundColor(const Color& color, ControlState state);
 
     /// Hides the widget's font, which a host's style sheet could replace.
-    [[nodiscard]] const QFont& font() const { return font_; }
+    [[nodiscard]] const QFont& font() const { return m_font; }
     void setFont(const QFont& font);
     /// Lets the font shrink to this share of its size before the title is elided; 1 keeps the size.
     void setMinimumScaleFactor(double factor);
@@ -58,15 +58,15 @@ private:
     void drawContent(QPainter& painter) const;
     void metricsDidChange();
 
-    std::map<ControlState, QString> titles_;
-    std::map<ControlState, Color> titleColors_;
-    std::map<ControlState, Color> backgroundColors_;
-    std::map<ControlState, Image> images_;
-    QFont font_ = systemFont(defaultFontSize);
-    double minimumScaleFactor_ = 1;
-    TextAlignment alignment_ = TextAlignment::center;
-    int imageSpacing_ = 0;
-    bool isImageTrailing_ = false;
+    std::map<ControlState, QString> m_titles;
+    std::map<ControlState, Color> m_titleColors;
+    std::map<ControlState, Color> m_backgroundColors;
+    std::map<ControlState, Image> m_images;
+    QFont m_font = systemFont(defaultFontSize);
+    double m_minimumScaleFactor = 1;
+    TextAlignment m_alignment = TextAlignment::center;
+    int m_imageSpacing = 0;
+    bool m_isImageTrailing = false;
 };
 
 } // namespace parvelo::ui

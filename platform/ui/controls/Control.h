@@ -16,9 +16,9 @@ public:
 
     /// Disabled comes before highlighted, and that before selected.
     [[nodiscard]] ControlState state() const;
-    [[nodiscard]] bool isHighlighted() const { return isHighlighted_; }
+    [[nodiscard]] bool isHighlighted() const { return m_isHighlighted; }
     void setHighlighted(bool highlighted);
-    [[nodiscard]] bool isSelected() const { return isSelected_; }
+    [[nodiscard]] bool isSelected() const { return m_isSelected; }
     void setSelected(bool selected);
 
     /// Acts as a tap does; nothing happens while the control is disabled.
@@ -48,9 +48,9 @@ protected:
 private:
     void notifyStateChange();
 
-    bool isHighlighted_ = false;
-    bool isSelected_ = false;
-    bool isTracking_ = false;
+    bool m_isHighlighted = false;
+    bool m_isSelected = false;
+    bool m_isTracking = false;
 };
 
 } // namespace parvelo::ui

@@ -16,10 +16,10 @@ public:
     explicit ImageView(const Image& image, QWidget* parent = nullptr);
 
     /// The null image when there is none.
-    [[nodiscard]] const Image& image() const { return image_; }
+    [[nodiscard]] const Image& image() const { return m_image; }
     void setImage(const std::optional<Image>& image);
 
-    [[nodiscard]] ContentMode contentMode() const { return contentMode_; }
+    [[nodiscard]] ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -30,8 +30,8 @@ protected:
 private:
     [[nodiscard]] QRectF imageRect() const;
 
-    Image image_;
-    ContentMode contentMode_ = ContentMode::scaleAspectFit;
+    Image m_image;
+    ContentMode m_contentMode = ContentMode::scaleAspectFit;
 };
 
 } // namespace parvelo::ui

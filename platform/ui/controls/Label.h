@@ -16,20 +16,20 @@ public:
     explicit Label(QWidget* parent = nullptr);
     explicit Label(const QString& text, QWidget* parent = nullptr);
 
-    [[nodiscard]] const QString& text() const { return text_.text; }
+    [[nodiscard]] const QString& text() const { return m_text.text; }
     void setText(const QString& text);
-    [[nodiscard]] const AttributedText& attributedText() const { return text_; }
+    [[nodiscard]] const AttributedText& attributedText() const { return m_text; }
     void setAttributedText(const AttributedText& text);
 
     /// Hides the widget's font, which a host's style sheet could replace.
-    [[nodiscard]] const QFont& font() const { return style_.font; }
+    [[nodiscard]] const QFont& font() const { return m_style.font; }
     void setFont(const QFont& font);
-    [[nodiscard]] const Color& textColor() const { return style_.color; }
+    [[nodiscard]] const Color& textColor() const { return m_style.color; }
     void setTextColor(const Color& color);
-    [[nodiscard]] TextAlignment textAlignment() const { return style_.alignment; }
+    [[nodiscard]] TextAlignment textAlignment() const { return m_style.alignment; }
     void setTextAlignment(TextAlignment alignment);
     /// 0 allows any number. With anything but 1 the text wraps and the height follows the width.
-    [[nodiscard]] int numberOfLines() const { return style_.numberOfLines; }
+    [[nodiscard]] int numberOfLines() const { return m_style.numberOfLines; }
     void setNumberOfLines(int count);
     void setLineSpacing(double spacing);
     void setElideMode(Qt::TextElideMode mode);
@@ -62,10 +62,10 @@ private:
     void openLink(const QString& link);
     void metricsDidChange();
 
-    AttributedText text_;
-    TextStyle style_;
-    double minimumScaleFactor_ = 1;
-    std::optional<QString> pressedLink_;
+    AttributedText m_text;
+    TextStyle m_style;
+    double m_minimumScaleFactor = 1;
+    std::optional<QString> m_pressedLink;
 };
 
 } // namespace parvelo::ui

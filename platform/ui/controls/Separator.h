@@ -13,17 +13,17 @@ public:
 
     explicit Separator(QWidget* parent = nullptr);
 
-    [[nodiscard]] const Color& color() const { return color_; }
+    [[nodiscard]] const Color& color() const { return m_color; }
     void setColor(const Color& color);
-    [[nodiscard]] double thickness() const { return thickness_; }
+    [[nodiscard]] double thickness() const { return m_thickness; }
     void setThickness(double thickness);
 
 protected:
     void draw(QPainter& painter) override;
 
 private:
-    Color color_ = colors::separator();
-    double thickness_ = hairline;
+    Color m_color = colors::separator();
+    double m_thickness = hairline;
 };
 
 } // namespace parvelo::ui

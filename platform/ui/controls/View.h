@@ -28,32 +28,32 @@ class View : public QWidget {
 public:
     explicit View(QWidget* parent = nullptr);
 
-    [[nodiscard]] const Color& backgroundColor() const { return backgroundColor_; }
+    [[nodiscard]] const Color& backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const Color& color);
 
-    [[nodiscard]] double cornerRadius() const { return cornerRadius_; }
-    [[nodiscard]] Corners roundedCorners() const { return corners_; }
+    [[nodiscard]] double cornerRadius() const { return m_cornerRadius; }
+    [[nodiscard]] Corners roundedCorners() const { return m_corners; }
     void setCornerRadius(double radius, Corners corners = Corners::all());
     /// The view's bounds with their rounded corners.
     [[nodiscard]] QPainterPath outline() const;
 
     /// Whether the rounded corners also cut the children. Children never show outside the view's rectangle.
-    [[nodiscard]] bool clipsToBounds() const { return clipsToBounds_; }
+    [[nodiscard]] bool clipsToBounds() const { return m_clipsToBounds; }
     void setClipsToBounds(bool clips);
 
-    [[nodiscard]] double borderWidth() const { return borderWidth_; }
-    [[nodiscard]] const Color& borderColor() const { return borderColor_; }
+    [[nodiscard]] double borderWidth() const { return m_borderWidth; }
+    [[nodiscard]] const Color& borderColor() const { return m_borderColor; }
     void setBorder(double width, const Color& color);
 
     /// The shadow of the outline. It falls on the parent, which must leave room for it.
-    [[nodiscard]] const std::optional<Shadow>& shadow() const { return shadow_; }
+    [[nodiscard]] const std::optional<Shadow>& shadow() const { return m_shadow; }
     void setShadow(const std::optional<Shadow>& shadow);
 
     /// The opacity of the view with its children. An invisible view takes no input.
-    [[nodiscard]] double alpha() const { return alpha_; }
+    [[nodiscard]] double alpha() const { return m_alpha; }
     void setAlpha(double alpha);
 
-    [[nodiscard]] const Transform& transform() const { return transform_; }
+    [[nodiscard]] const Transform& transform() const { return m_transform; }
     void setTransform(const Transform& transform);
 
     /// The colour of template images, carets and plain buttons: the view's own, else its nearest ancestor's, else blue.
@@ -61,7 +61,7 @@ public:
     void setTintColor(const std::optional<Color>& color);
 
     /// While off, clicks go to whatever lies behind the view and its children, and keys do not operate them.
-    [[nodiscard]] bool isUserInteractionEnabled() const { return isUserInteractionEnabled_; }
+    [[nodiscard]] bool isUserInteractionEnabled() const { return m_isUserInteractionEnabled; }
     void setUserInteractionEnabled(bool enabled);
 
     /// Asks for `layoutSubviews()` on a later turn of the event loop.
@@ -86,17 +86,17 @@ private:
     void updateCompositing();
     void updateHitTesting();
 
-    Color backgroundColor_;
-    Color borderColor_;
-    std::optional<Color> tintColor_;
-    std::optional<Shadow> shadow_;
-    Transform transform_;
-    Corners corners_;
-    double cornerRadius_ = 0;
-    double borderWidth_ = 0;
-    double alpha_ = 1;
-    bool clipsToBounds_ = false;
-    bool isUserInteractionEnabled_ = true;
+    Color m_backgroundColor;
+    Color m_borderColor;
+    std::optional<Color> m_tintColor;
+    std::optional<Shadow> m_shadow;
+    Transform m_transform;
+    Corners m_corners;
+    double m_cornerRadius = 0;
+    double m_borderWidth = 0;
+    double m_alpha = 1;
+    bool m_clipsToBounds = false;
+    bool m_isUserInteractionEnabled = true;
 };
 
 /// Whether the customer can operate the widget: it is shown and enabled, and nothing around it has interaction off.

@@ -22,8 +22,8 @@ public:
     /// The colour at `fraction` (0 to 1) of the way from one to the other, for animations.
     [[nodiscard]] static Color mix(const Color& from, const Color& to, double fraction);
 
-    [[nodiscard]] const QColor& light() const { return light_; }
-    [[nodiscard]] const QColor& dark() const { return dark_; }
+    [[nodiscard]] const QColor& light() const { return m_light; }
+    [[nodiscard]] const QColor& dark() const { return m_dark; }
     [[nodiscard]] QColor resolved(Appearance appearance) const;
     /// The colour to paint `widget` with.
     [[nodiscard]] QColor resolved(const QWidget* widget) const;
@@ -32,8 +32,8 @@ public:
     bool operator==(const Color&) const = default;
 
 private:
-    QColor light_ = Qt::transparent;
-    QColor dark_ = Qt::transparent;
+    QColor m_light = Qt::transparent;
+    QColor m_dark = Qt::transparent;
 };
 
 } // namespace parvelo::ui

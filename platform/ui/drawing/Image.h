@@ -29,13 +29,13 @@ public:
     /// A picture that `drawing` paints, in points, whenever it is needed.
     [[nodiscard]] static Image drawn(QSize size, std::function<void(QPainter&)> drawing);
 
-    [[nodiscard]] bool isNull() const { return source_ == nullptr; }
-    [[nodiscard]] QSize size() const { return size_; }
+    [[nodiscard]] bool isNull() const { return m_source == nullptr; }
+    [[nodiscard]] QSize size() const { return m_size; }
     [[nodiscard]] Image resized(QSize size) const;
 
     /// A template gives only its shape; the colour is the tint of the view that shows it.
     [[nodiscard]] Image asTemplate(bool isTemplate = true) const;
-    [[nodiscard]] bool isTemplate() const { return isTemplate_; }
+    [[nodiscard]] bool isTemplate() const { return m_isTemplate; }
 
     /// Stretches the picture over `target`. `tint` colours a template and is ignored otherwise.
     void draw(QPainter& painter, const QRectF& target, const QColor& tint = Qt::black) const;
@@ -50,9 +50,9 @@ private:
 
     Image(Source source, QSize size);
 
-    std::shared_ptr<const Source> source_;
-    QSize size_{0, 0};
-    bool isTemplate_ = false;
+    std::shared_ptr<const Source> m_source;
+    QSize m_size{0, 0};
+    bool m_isTemplate = false;
 };
 
 } // namespace parvelo::ui

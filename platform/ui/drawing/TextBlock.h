@@ -36,8 +36,8 @@ public:
 
     /// The room the text takes, rounded up; zero for an empty text.
     [[nodiscard]] QSize size() const;
-    [[nodiscard]] int lineCount() const { return layout_.lineCount(); }
-    [[nodiscard]] bool isTruncated() const { return isTruncated_; }
+    [[nodiscard]] int lineCount() const { return m_layout.lineCount(); }
+    [[nodiscard]] bool isTruncated() const { return m_isTruncated; }
     /// The index of the character under a point measured from the block's top left corner.
     [[nodiscard]] std::optional<int> characterAt(QPointF point) const;
 
@@ -47,12 +47,12 @@ private:
     void breakLines(const QString& text);
     [[nodiscard]] QString truncated(const QString& text) const;
 
-    TextStyle style_;
-    std::optional<double> width_;
-    QColor color_;
-    QTextLayout layout_;
-    QSizeF size_{0, 0};
-    bool isTruncated_ = false;
+    TextStyle m_style;
+    std::optional<double> m_width;
+    QColor m_color;
+    QTextLayout m_layout;
+    QSizeF m_size{0, 0};
+    bool m_isTruncated = false;
 };
 
 /// The room `text` takes in `font`, wrapped when a width is given.
