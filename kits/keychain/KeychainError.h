@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Error.h"
+
 #include <cstdint>
 
 namespace parvelo::keychain {
@@ -28,6 +30,8 @@ struct KeychainError {
     [[nodiscard]] static constexpr KeychainError unknown(std::int32_t status) { return {Kind::unknown, status}; }
     [[nodiscard]] static constexpr KeychainError keychainUnavailable() { return {Kind::keychainUnavailable}; }
     [[nodiscard]] static constexpr KeychainError itemNotFound() { return {Kind::itemNotFound}; }
+
+    [[nodiscard]] ErrorInfo errorInfo() const;
 
     bool operator==(const KeychainError&) const = default;
 };

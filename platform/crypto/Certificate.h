@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+struct stack_st_X509;
 struct x509_st;
 
 namespace parvelo::crypto {
@@ -31,8 +32,8 @@ public:
     /// The 32 bytes whose Base64 form is the key's pin (RFC 7469).
     [[nodiscard]] QByteArray spkiSha256() const;
 
-    /// For the platform layer, which talks to OpenSSL. `fromNative` takes a reference of its own.
-    [[nodiscard]] static Certificate fromNative(x509_st* certificate);
+    /// For the platform layer, which talks to OpenSSL. `allFromNative` takes references of its own.
+    [[nodiscard]] static std::vector<Certificate> allFromNative(const stack_st_X509* stack);
     [[nodiscard]] x509_st* native() const { return m_certificate.get(); }
 
     [[nodiscard]] bool operator==(const Certificate& other) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Error.h"
+
 namespace parvelo::crypto {
 
 enum class CryptoError {
@@ -7,5 +9,7 @@ enum class CryptoError {
     messageTooLong,
     encryptionFailed,
 };
+
+[[nodiscard]] ErrorInfo errorInfo(CryptoError error);
 
 } // namespace parvelo::crypto

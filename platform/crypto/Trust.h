@@ -19,6 +19,8 @@ enum class TrustError {
     invalidChain,
 };
 
+[[nodiscard]] ErrorInfo errorInfo(TrustError error);
+
 /// The certificates in which a verified path may end. A given anchor need not be self-signed.
 struct TrustAnchors {
     std::vector<Certificate> certificates;
