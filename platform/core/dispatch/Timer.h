@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Guarded.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/time/Seconds.h"
 
@@ -27,9 +28,12 @@ public:
     [[nodiscard]] bool isActive() const;
 
 private:
-    class State;
+    class Run;
 
-    std::shared_ptr<State> m_state;
+    void replaceRun(std::shared_ptr<Run> run);
+
+    DispatchQueue m_queue;
+    Guarded<std::shared_ptr<Run>> m_run;
 };
 
 } // namespace parvelo

@@ -41,6 +41,7 @@ public:
     [[nodiscard]] std::size_t size() const;
     [[nodiscard]] const_iterator begin() const;
     [[nodiscard]] const_iterator end() const;
+    [[nodiscard]] JsonObject sortedByKey() const;
 
     /// Replaces the member in place, or adds it at the end.
     JsonObject& set(const QString& key, Json value);

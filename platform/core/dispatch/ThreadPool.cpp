@@ -1,0 +1,91 @@
+#include "platform/core/dispatch/ThreadPool.h"
+
+#include "platform/core/Callback.h"
+
+#include <QtGlobal>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+/// Far more than there are cores, because jobs may block on files, the keyring or each other.
+constexpr int maxThreadCount = 64;
+constexpr std::chrono::seconds exitGrace{1};
+
+void stopPool()
+{
+    ThreadPool::instance().stop();
+}
+
+/// The exiting thread's thread-locals are destroyed before any static that a job may be using,
+/// whereas an exit handler runs only after the statics that were made later than itself.
+void stopPoolAtExit()
+{
+    struct MainThreadExit {
+        ~MainThreadExit() { stopPool(); }
+    };
+    if (gettid() == getpid()) {
+        thread_local const MainThreadExit mainThreadExit;
+    }
+    std::atexit(stopPool);
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(stopPoolAtExit)
+
+ThreadPool& ThreadPool::instance()
+{
+    static auto& pool = *new ThreadPool;
+    return pool;
+}
+
+void ThreadPool::submit(Job job)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_jobs.push_back(std::move(job));
+    const bool lacksThread = m_runningCount + std::ssize(m_jobs) > m_threadCount;
+    if (lacksThread && m_threadCount < maxThreadCount && !m_stopped) {
+        ++m_threadCount;
+        std::thread(&ThreadPool::runJobs, this).detach();
+    }
+    m_jobAdded.notify_one();
+}
+
+void ThreadPool::stop()
+{
+    std::unique_lock lock(m_mutex);
+    if (!std::exchange(m_stopped, true)) {
+        m_jobEnded.wait_for(lock, exitGrace, [this] { return m_runningCount == 0; });
+    }
+}
+
+bool ThreadPool::isStopped()
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_stopped;
+}
+
+void ThreadPool::runJobs()
+{
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_jobAdded.wait(lock, [this] { return !m_stopped && !m_jobs.empty(); });
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        ++m_runningCount;
+        lock.unlock();
+        callOnce(job);
+        lock.lock();
+        --m_runningCount;
+        m_jobEnded.notify_all();
+    }
+}
+
+} // namespace parvelo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace parvelo {
+
+/// The threads of all background queues. They start on demand and sleep while there is no work.
+/// When the process exits, waiting work is left undone and running work gets a moment to end.
+class ThreadPool {
+public:
+    using Job = std::function<void()>;
+
+    /// Lives as long as the process.
+    [[nodiscard]] static ThreadPool& instance();
+
+    void submit(Job job);
+    /// Starts no more jobs, for good.
+    void stop();
+    [[nodiscard]] bool isStopped();
+
+private:
+    ThreadPool() = default;
+
+    [[noreturn]] void runJobs();
+
+    std::mutex m_mutex;
+    std::condition_variable m_jobAdded;
+    std::condition_variable m_jobEnded;
+    std::deque<Job> m_jobs;
+    int m_threadCount = 0;
+    int m_runningCount = 0;
+    bool m_stopped = false;
+};
+
+} // namespace parvelo

@@ -1,0 +1,83 @@
+#include "platform/core/encoding/Compression.h"
+
+#include <QScopeGuard>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+#include <limits>
+#include <new>
+
+namespace parvelo {
+
+namespace {
+
+/// zlib reads the framing from the window size.
+enum Framing { gzipFraming = MAX_WBITS + 16, noFraming = -MAX_WBITS };
+
+constexpr int memoryLevel = 8;
+constexpr std::size_t chunkSize = 16 * 1024;
+
+/// Calls `step` until the stream ends; nothing unless it ends with the input and within `limit`.
+std::optional<QByteArray> pump(z_stream& stream, const QByteArray& input, qsizetype limit, int (*step)(z_streamp, int),
+                               int flush)
+{
+    stream.next_in = reinterpret_cast<const Bytef*>(input.constData());
+    stream.avail_in = static_cast<uInt>(input.size());
+    QByteArray output;
+    std::array<char, chunkSize> chunk;
+    int status = Z_OK;
+    while (status == Z_OK && output.size() <= limit) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = chunk.size();
+        status = step(&stream, flush);
+        output.append(chunk.data(), static_cast<qsizetype>(chunk.size() - stream.avail_out));
+    }
+    const bool isComplete = status == Z_STREAM_END && stream.avail_in == 0 && output.size() <= limit;
+    return isComplete ? std::optional(output) : std::nullopt;
+}
+
+QByteArray pack(const QByteArray& bytes, Framing framing)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, framing, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    const auto cleanup = qScopeGuard([&] { deflateEnd(&stream); });
+    return pump(stream, bytes, std::numeric_limits<qsizetype>::max(), deflate, Z_FINISH).value();
+}
+
+std::optional<QByteArray> unpack(const QByteArray& bytes, Framing framing, qsizetype limit)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, framing) != Z_OK) {
+        return std::nullopt;
+    }
+    const auto cleanup = qScopeGuard([&] { inflateEnd(&stream); });
+    return pump(stream, bytes, limit, inflate, Z_NO_FLUSH);
+}
+
+} // namespace
+
+QByteArray gzip(const QByteArray& bytes)
+{
+    return pack(bytes, gzipFraming);
+}
+
+std::optional<QByteArray> gunzip(const QByteArray& bytes, qsizetype limit)
+{
+    return unpack(bytes, gzipFraming, limit);
+}
+
+QByteArray deflateRaw(const QByteArray& bytes)
+{
+    return pack(bytes, noFraming);
+}
+
+std::optional<QByteArray> inflateRaw(const QByteArray& bytes, qsizetype limit)
+{
+    return unpack(bytes, noFraming, limit);
+}
+
+} // namespace parvelo

@@ -1,0 +1,25 @@
+#include "platform/core/json/JsonError.h"
+
+namespace parvelo {
+
+namespace {
+
+constexpr char domain[] = "NSCocoaErrorDomain";
+constexpr int corruptDataCode = 4864;
+constexpr int missingValueCode = 4865;
+
+} // namespace
+
+ErrorInfo JsonError::errorInfo() const
+{
+    const bool isMissing = kind == Kind::keyNotFound || kind == Kind::valueNotFound;
+    return {
+        .domain = domain,
+        .code = isMissing ? missingValueCode : corruptDataCode,
+        .localizedDescription = isMissing ? QStringLiteral("Не удалось прочитать данные: их не хватает.")
+                                          : QStringLiteral("Не удалось прочитать данные: неверный формат."),
+        .reason = path.isEmpty() ? detail : path + ": " + detail,
+    };
+}
+
+} // namespace parvelo
