@@ -46,6 +46,7 @@ private:
     mutable std::mutex m_mutex;
     mutable QVariantMap m_values;
     mutable QByteArray m_loadedVersion;
+    bool m_isSaved = true;
 };
 
 } // namespace parvelo::store

@@ -1,0 +1,47 @@
+#include "kits/keychain/KeychainInput.h"
+
+#include <utility>
+
+namespace parvelo::keychain {
+
+namespace {
+
+store::SecretName secretName(const QString& key, const KeychainQuery& query)
+{
+    return {.account = key, .service = query.service, .accessGroup = query.accessGroup};
+}
+
+KeychainError keychainError(store::SecretStoreError error)
+{
+    switch (error) {
+    case store::SecretStoreError::notFound: return KeychainError::unknown(status::noSuchItem);
+    case store::SecretStoreError::duplicate: return KeychainError::unknown(status::duplicateItem);
+    case store::SecretStoreError::unavailable: return KeychainError::keychainUnavailable();
+    case store::SecretStoreError::failed: break;
+    }
+    return KeychainError::unknown(status::ioFailure);
+}
+
+} // namespace
+
+KeychainInput::KeychainInput(std::shared_ptr<store::SecretStore> secrets)
+    : m_secrets(std::move(secrets))
+{
+}
+
+Result<void, KeychainError> KeychainInput::set(const QByteArray& data, const QString& key, const KeychainQuery& query)
+{
+    return mapError(m_secrets->add(secretName(key, query), data), keychainError);
+}
+
+Result<QByteArray, KeychainError> KeychainInput::data(const QString& key, const KeychainQuery& query) const
+{
+    return mapError(m_secrets->find(secretName(key, query)), keychainError);
+}
+
+Result<void, KeychainError> KeychainInput::removeValue(const QString& key, const KeychainQuery& query)
+{
+    return mapError(m_secrets->remove(secretName(key, query)), keychainError);
+}
+
+} // namespace parvelo::keychain

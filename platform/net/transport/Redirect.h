@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
+
+namespace parvelo::net {
+
+/// Whether the answer sends the client on to another address.
+[[nodiscard]] bool isRedirect(const HttpResponse& response);
+
+/// The request that follows a redirect. Fails for an unreadable address and for one that leaves https.
+[[nodiscard]] Result<HttpRequest> redirected(HttpRequest request, const HttpResponse& redirect);
+
+} // namespace parvelo::net

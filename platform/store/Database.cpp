@@ -1,0 +1,162 @@
+#include "platform/store/Database.h"
+
+#include "platform/core/CHandle.h"
+#include "platform/core/Overloaded.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <sqlite3.h>
+#include <utility>
+
+namespace parvelo::store {
+
+namespace {
+
+constexpr auto errorDomain = "SQLite";
+constexpr int busyTimeoutMilliseconds = 5000;
+
+using Statement = CHandle<sqlite3_stmt, sqlite3_finalize>;
+
+std::unexpected<Error> lastFailureOf(sqlite3* connection)
+{
+    return std::unexpected(Error(errorDomain, sqlite3_errcode(connection), sqlite3_errmsg(connection)));
+}
+
+std::unexpected<Error> misuse(const QString& description)
+{
+    return std::unexpected(Error(errorDomain, SQLITE_MISUSE, description));
+}
+
+int bindValue(sqlite3_stmt* statement, int position, const SqlValue& value)
+{
+    const Overloaded bind{
+        [&](std::monostate) { return sqlite3_bind_null(statement, position); },
+        [&](qint64 integer) { return sqlite3_bind_int64(statement, position, integer); },
+        [&](double real) { return sqlite3_bind_double(statement, position, real); },
+        [&](const QString& text) {
+            const QByteArray utf8 = text.toUtf8();
+            return sqlite3_bind_text64(statement, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
+        },
+        [&](const QByteArray& bytes) {
+            return sqlite3_bind_blob64(statement, position, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        },
+    };
+    return std::visit(bind, value);
+}
+
+Result<Statement> prepare(sqlite3* connection, const QString& sql, const std::vector<SqlValue>& values)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(connection, text.constData(), -1, &prepared, &rest) != SQLITE_OK)
+        return lastFailureOf(connection);
+
+    Statement statement(prepared);
+    if (!statement || !QByteArray(rest).trimmed().isEmpty())
+        return misuse("Expected exactly one statement");
+    if (sqlite3_bind_parameter_count(prepared) != std::ssize(values))
+        return misuse("Expected one value for each parameter");
+    for (int index = 0; index < std::ssize(values); ++index) {
+        if (bindValue(prepared, index + 1, values[index]) != SQLITE_OK)
+            return lastFailureOf(connection);
+    }
+    return statement;
+}
+
+QByteArray columnBytes(sqlite3_stmt* statement, int column)
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return {bytes, sqlite3_column_bytes(statement, column)};
+}
+
+SqlValue columnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return QString::fromUtf8(QByteArrayView(columnBytes(statement, column)));
+    case SQLITE_BLOB: return columnBytes(statement, column);
+    default: return std::monostate();
+    }
+}
+
+SqlRow currentRow(sqlite3_stmt* statement)
+{
+    SqlRow row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        row.push_back(columnValue(statement, column));
+    return row;
+}
+
+} // namespace
+
+Result<std::unique_ptr<Database>> Database::open(const QString& path)
+{
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(QFile::encodeName(path).constData(), &connection);
+    std::unique_ptr<Database> database(new Database(connection));
+    if (status != SQLITE_OK)
+        return lastFailureOf(connection);
+
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+
+    // A write-ahead log makes a commit survive a crash of the process without waiting for the disk each time.
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+        if (const auto applied = database->execute(pragma); !applied)
+            return std::unexpected(applied.error());
+    }
+    return database;
+}
+
+Database::Database(sqlite3* connection)
+    : m_connection(connection)
+{
+}
+
+Database::~Database()
+{
+    sqlite3_close(m_connection);
+}
+
+Result<void> Database::execute(const QString& sql, const std::vector<SqlValue>& values)
+{
+    if (const auto rows = query(sql, values); !rows)
+        return std::unexpected(rows.error());
+    return {};
+}
+
+Result<std::vector<SqlRow>> Database::query(const QString& sql, const std::vector<SqlValue>& values)
+{
+    const std::scoped_lock lock(m_mutex);
+    const Result<Statement> statement = prepare(m_connection, sql, values);
+    if (!statement)
+        return std::unexpected(statement.error());
+
+    std::vector<SqlRow> rows;
+    int status = sqlite3_step(statement->get());
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement->get()))
+        rows.push_back(currentRow(statement->get()));
+    if (status != SQLITE_DONE)
+        return lastFailureOf(m_connection);
+    return rows;
+}
+
+Result<void> Database::transaction(const std::function<Result<void>()>& body)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (auto begun = execute("BEGIN IMMEDIATE"); !begun)
+        return begun;
+
+    const auto rollBackUnlessCommitted = qScopeGuard([this] {
+        if (!sqlite3_get_autocommit(m_connection))
+            sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    if (auto outcome = body(); !outcome)
+        return outcome;
+    return execute("COMMIT");
+}
+
+} // namespace parvelo::store

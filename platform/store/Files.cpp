@@ -1,0 +1,62 @@
+#include "platform/store/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace parvelo::store {
+
+namespace {
+
+constexpr auto errorDomain = "FileError";
+constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions privateDirectory = privateFile | QFile::ExeOwner;
+
+std::unexpected<Error> failureOf(const QFileDevice& file)
+{
+    return std::unexpected(Error(errorDomain, file.error(), file.fileName() + ": " + file.errorString()));
+}
+
+} // namespace
+
+Result<void> createDirectory(const QString& path)
+{
+    const QFileInfo directory(QDir::cleanPath(path));
+    if (directory.isDir())
+        return {};
+    if (auto parent = createDirectory(directory.absolutePath()); !parent)
+        return parent;
+
+    // Somebody else may have made it in the meantime.
+    if (QDir().mkdir(directory.filePath(), privateDirectory) || QFileInfo(path).isDir())
+        return {};
+    return std::unexpected(Error(errorDomain, QFile::WriteError, path + ": Cannot create the folder"));
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        return failureOf(file);
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return failureOf(file);
+    return content;
+}
+
+Result<void> writeFileAtomically(const QString& path, const QByteArray& content)
+{
+    if (auto directory = createDirectory(QFileInfo(path).absolutePath()); !directory)
+        return directory;
+
+    QSaveFile file(path);
+    if (!file.open(QFile::WriteOnly))
+        return failureOf(file);
+    file.setPermissions(privateFile);
+    if (file.write(content) != content.size() || !file.commit())
+        return failureOf(file);
+    return {};
+}
+
+} // namespace parvelo::store

@@ -1,0 +1,144 @@
+#include "platform/store/UserDefaults.h"
+
+#include "platform/core/Guarded.h"
+#include "platform/store/Directories.h"
+#include "platform/store/FileLock.h"
+#include "platform/store/Files.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QDir>
+#include <QFile>
+#include <map>
+#include <sys/stat.h>
+#include <utility>
+
+namespace parvelo::store {
+
+namespace {
+
+constexpr auto standardFileName = "parvelo-defaults.cbor";
+
+template <class T>
+std::optional<T> ifOfKind(const QVariant& value)
+{
+    if (value.metaType() != QMetaType::fromType<T>())
+        return std::nullopt;
+    return value.value<T>();
+}
+
+/// Changes whenever the file is replaced. Empty when there is no file.
+QByteArray versionOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(status.st_ino) + ' ' + QByteArray::number(status.st_size) + ' '
+           + QByteArray::number(status.st_mtim.tv_sec) + ' ' + QByteArray::number(status.st_mtim.tv_nsec);
+}
+
+/// A missing or damaged file holds no values.
+QVariantMap valuesIn(const QString& path)
+{
+    QCborParserError parsing;
+    const QCborValue content = QCborValue::fromCbor(readFile(path).value_or(QByteArray()), &parsing);
+    if (parsing.error != QCborError::NoError)
+        return {};
+    return content.toMap().toVariantMap();
+}
+
+} // namespace
+
+std::shared_ptr<UserDefaults> UserDefaults::standard()
+{
+    // Never destroyed: background work may still read its settings while the process exits.
+    static auto& instances = *new Guarded<std::map<QString, std::shared_ptr<UserDefaults>>>;
+
+    const QString path = QDir(preferencesDirectory()).filePath(standardFileName);
+    return instances.with([&](auto& byPath) {
+        std::shared_ptr<UserDefaults>& instance = byPath[path];
+        if (!instance)
+            instance = std::make_shared<UserDefaults>(path);
+        return instance;
+    });
+}
+
+UserDefaults::UserDefaults(QString filePath)
+    : m_filePath(std::move(filePath))
+{
+}
+
+QVariant UserDefaults::value(const QString& key) const
+{
+    const std::scoped_lock lock(m_mutex);
+    reloadIfReplaced();
+    return m_values.value(key);
+}
+
+std::optional<bool> UserDefaults::boolean(const QString& key) const
+{
+    return ifOfKind<bool>(value(key));
+}
+
+std::optional<qint64> UserDefaults::integer(const QString& key) const
+{
+    return ifOfKind<qint64>(value(key));
+}
+
+std::optional<QString> UserDefaults::string(const QString& key) const
+{
+    return ifOfKind<QString>(value(key));
+}
+
+std::optional<QByteArray> UserDefaults::data(const QString& key) const
+{
+    return ifOfKind<QByteArray>(value(key));
+}
+
+std::optional<QVariantMap> UserDefaults::dictionary(const QString& key) const
+{
+    return ifOfKind<QVariantMap>(value(key));
+}
+
+std::optional<double> UserDefaults::number(const QString& key) const
+{
+    const QVariant stored = value(key);
+    if (const auto whole = ifOfKind<qint64>(stored))
+        return static_cast<double>(*whole);
+    return ifOfKind<double>(stored);
+}
+
+void UserDefaults::set(const QString& key, const QVariant& value)
+{
+    const std::scoped_lock lock(m_mutex);
+    const FileLock fileLock(m_filePath);
+    // A version can repeat within one tick of the file system's clock, and a write must not lose another's on that.
+    if (m_isSaved)
+        m_values = valuesIn(m_filePath);
+
+    // Through CBOR and back, so that a value reads the same before and after a restart.
+    if (value.isValid())
+        m_values.insert(key, QCborValue::fromVariant(value).toVariant());
+    else if (m_values.remove(key) == 0)
+        return;
+
+    const QByteArray content = QCborMap::fromVariantMap(m_values).toCborValue().toCbor();
+    m_isSaved = writeFileAtomically(m_filePath, content).has_value();
+    m_loadedVersion = versionOf(m_filePath);
+}
+
+void UserDefaults::remove(const QString& key)
+{
+    set(key, {});
+}
+
+void UserDefaults::reloadIfReplaced() const
+{
+    const QByteArray version = versionOf(m_filePath);
+    if (version == m_loadedVersion)
+        return;
+    m_values = valuesIn(m_filePath);
+    m_loadedVersion = version;
+}
+
+} // namespace parvelo::store

@@ -1,0 +1,117 @@
+#include "platform/store/secrets/SecretServiceStore.h"
+
+#include "platform/core/CHandle.h"
+
+#include <libsecret/secret.h>
+#include <mutex>
+#include <utility>
+
+namespace parvelo::store {
+
+namespace {
+
+constexpr auto applicationAttribute = "application";
+constexpr auto accountAttribute = "account";
+constexpr auto serviceAttribute = "service";
+constexpr auto accessGroupAttribute = "access-group";
+constexpr auto contentType = "application/octet-stream";
+
+constexpr SecretSchema schema{
+    .name = "com.parvelo.sdk.Secret",
+    .flags = SECRET_SCHEMA_NONE,
+    .attributes = {{applicationAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                   {accountAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                   {serviceAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                   {accessGroupAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+};
+
+using Attributes = CHandle<GHashTable, g_hash_table_unref>;
+using Value = CHandle<SecretValue, secret_value_unref>;
+
+/// An add is a search followed by a store, which no other add may come between.
+std::mutex addingMutex;
+
+Attributes attributesOf(const QString& applicationId, const SecretName& name)
+{
+    Attributes attributes(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
+    const auto insert = [&](const char* key, const std::optional<QString>& value) {
+        if (value)
+            g_hash_table_insert(attributes.get(), g_strdup(key), g_strdup(value->toUtf8().constData()));
+    };
+    insert(applicationAttribute, applicationId);
+    insert(accountAttribute, name.account);
+    insert(serviceAttribute, name.service);
+    insert(accessGroupAttribute, name.accessGroup);
+    return attributes;
+}
+
+/// Frees the error. libsecret reports a search without a match as a failure without an error.
+std::unexpected<SecretStoreError> failureFrom(GError* error)
+{
+    if (!error)
+        return std::unexpected(SecretStoreError::notFound);
+    const bool lostService = error->domain == G_DBUS_ERROR || error->domain == G_IO_ERROR;
+    g_error_free(error);
+    return std::unexpected(lostService ? SecretStoreError::unavailable : SecretStoreError::failed);
+}
+
+} // namespace
+
+bool SecretServiceStore::isAvailable()
+{
+    const CHandle<SecretService, g_object_unref> service(
+        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, nullptr));
+    return service != nullptr;
+}
+
+SecretServiceStore::SecretServiceStore(QString applicationId)
+    : m_applicationId(std::move(applicationId))
+{
+}
+
+Result<void, SecretStoreError> SecretServiceStore::add(const SecretName& name, const QByteArray& secret)
+{
+    const std::scoped_lock lock(addingMutex);
+    const auto existing = find(name.completed());
+    if (existing)
+        return std::unexpected(SecretStoreError::duplicate);
+    if (existing.error() != SecretStoreError::notFound)
+        return std::unexpected(existing.error());
+
+    const Attributes attributes = attributesOf(m_applicationId, name.completed());
+    const QByteArray label = QString("ParveloSDK (%1)").arg(m_applicationId).toUtf8();
+    const Value value(secret_value_new(secret.constData(), secret.size(), contentType));
+    GError* error = nullptr;
+    if (secret_service_store_sync(nullptr, &schema, attributes.get(), SECRET_COLLECTION_DEFAULT, label.constData(),
+                                  value.get(), nullptr, &error))
+        return {};
+    return error ? failureFrom(error) : std::unexpected(SecretStoreError::failed);
+}
+
+Result<QByteArray, SecretStoreError> SecretServiceStore::find(const SecretName& name)
+{
+    const Attributes attributes = attributesOf(m_applicationId, name);
+    GError* error = nullptr;
+    const Value value(secret_service_lookup_sync(nullptr, &schema, attributes.get(), nullptr, &error));
+    if (!value)
+        return failureFrom(error);
+
+    gsize length = 0;
+    const char* bytes = secret_value_get(value.get(), &length);
+    return QByteArray(bytes, static_cast<qsizetype>(length));
+}
+
+Result<void, SecretStoreError> SecretServiceStore::remove(const SecretName& name)
+{
+    // Clearing passes over a locked keyring, whereas a search has it unlocked.
+    if (const auto existing = find(name); !existing)
+        return std::unexpected(existing.error());
+
+    const Attributes attributes = attributesOf(m_applicationId, name);
+    GError* error = nullptr;
+    if (!secret_service_clear_sync(nullptr, &schema, attributes.get(), nullptr, &error))
+        return failureFrom(error);
+    return {};
+}
+
+} // namespace parvelo::store
