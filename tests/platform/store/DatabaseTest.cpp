@@ -1,0 +1,67 @@
+#include "platform/store/Database.h"
+
+#include "platform/store/Files.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace parvelo::store {
+namespace {
+
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest() { EXPECT_TRUE(database->execute("CREATE TABLE items (value UNIQUE)")); }
+
+    Result<void> insert(const SqlValue& value) { return database->execute("INSERT INTO items VALUES (?)", {value}); }
+    std::vector<SqlRow> rows() { return database->query("SELECT value FROM items ORDER BY rowid").value(); }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("items.sqlite");
+    std::unique_ptr<Database> database = Database::open(path).value();
+};
+
+TEST_F(DatabaseTest, BoundValuesComeBackUnchangedAfterReopening)
+{
+    const std::vector<SqlRow> stored{
+        {std::monostate()},
+        {qint64{9007199254740993}},
+        {0.1},
+        {QString("Ёж'); DROP TABLE items; --")},
+        {QString::fromLatin1("a\0b", 3)},
+        {QString()},
+        {QByteArray("\0\xff", 2)},
+        {QByteArray()},
+    };
+    for (const SqlRow& row : stored)
+        ASSERT_TRUE(insert(row.front()));
+
+    database = nullptr;
+    database = Database::open(path).value();
+
+    EXPECT_EQ(rows(), stored);
+}
+
+TEST_F(DatabaseTest, AFailedTransactionLeavesNothingAndTheNextOneCommits)
+{
+    EXPECT_FALSE(database->transaction([&] {
+        EXPECT_TRUE(insert(qint64{1}));
+        return insert(qint64{1});
+    }));
+    EXPECT_TRUE(database->transaction([&] { return insert(qint64{2}); }));
+
+    EXPECT_EQ(Database::open(path).value()->query("SELECT value FROM items").value(), std::vector<SqlRow>{{qint64{2}}});
+}
+
+TEST_F(DatabaseTest, RefusesWrongStatementsAndFiles)
+{
+    for (const char* sql : {"", "nonsense", "INSERT INTO items VALUES (?)", "INSERT INTO items VALUES (1); SELECT 1"})
+        EXPECT_FALSE(database->execute(sql)) << sql;
+    EXPECT_TRUE(rows().empty());
+
+    ASSERT_TRUE(writeFileAtomically(folder.filePath("junk"), QByteArray(4096, 'x')));
+    EXPECT_FALSE(Database::open(folder.filePath("junk")));
+    EXPECT_FALSE(Database::open(folder.filePath("missing/items.sqlite")));
+}
+
+} // namespace
+} // namespace parvelo::store

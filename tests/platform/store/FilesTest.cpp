@@ -1,0 +1,52 @@
+#include "platform/store/Files.h"
+
+#include "platform/store/DeviceIdentifier.h"
+#include "platform/store/Directories.h"
+#include "tests/support/ScopedApplicationId.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace parvelo::store {
+namespace {
+
+TEST(Files, AReplacedFileIsPrivateAndItsOldContentIsNeverOverwritten)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a/b/file");
+    ASSERT_TRUE(writeFileAtomically(path, "old"));
+    QFile earlierReader(path);
+    ASSERT_TRUE(earlierReader.open(QFile::ReadOnly));
+
+    ASSERT_TRUE(writeFileAtomically(path, "new"));
+
+    EXPECT_EQ(earlierReader.readAll(), "old");
+    EXPECT_EQ(readFile(path).value(), "new");
+    for (const QString& created : {path, folder.filePath("a")})
+        EXPECT_FALSE(QFile::permissions(created) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(readFile(folder.filePath("missing")));
+    EXPECT_FALSE(writeFileAtomically(path + "/below-a-file", "x"));
+}
+
+TEST(DeviceIdentifier, IsStableAndEachApplicationsOwn)
+{
+    const test::ScopedApplicationId shop;
+    const QUuid identifier = deviceIdentifier().value();
+    {
+        const test::ScopedApplicationId other;
+        EXPECT_NE(deviceIdentifier().value(), identifier);
+    }
+    EXPECT_EQ(deviceIdentifier(), identifier);
+}
+
+TEST(DeviceIdentifier, IsNoneWhenItCannotBeStored)
+{
+    const test::ScopedApplicationId shop;
+    ASSERT_TRUE(writeFileAtomically(applicationSupportDirectory(), "a file in the folder's place"));
+
+    EXPECT_FALSE(deviceIdentifier());
+}
+
+} // namespace
+} // namespace parvelo::store

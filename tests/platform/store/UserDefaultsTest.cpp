@@ -1,0 +1,102 @@
+#include "platform/store/UserDefaults.h"
+
+#include "platform/store/Files.h"
+#include "tests/support/ScopedApplicationId.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <limits>
+#include <thread>
+#include <vector>
+
+namespace parvelo::store {
+namespace {
+
+class UserDefaultsTest : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath("settings/defaults");
+    UserDefaults defaults{path};
+};
+
+TEST_F(UserDefaultsTest, ValuesKeepTheirKindAcrossARestart)
+{
+    const QByteArray bytes("\0\xff", 2);
+    const QVariantMap nested{{"a/b", QVariantMap{{"bytes", bytes}, {"text", "Привет"}}}};
+    defaults.set("Toggle.team/flag", true);
+    defaults.set("count", std::numeric_limits<qint64>::max());
+    defaults.set("small", 7);
+    defaults.set("time", 1700000000.25);
+    defaults.set("text", "12");
+    defaults.set("bytes", bytes);
+    defaults.set("nested", nested);
+    defaults.set("gone", 1);
+    defaults.remove("gone");
+
+    UserDefaults restarted(path);
+    for (const UserDefaults* store : {&defaults, &restarted}) {
+        EXPECT_EQ(store->boolean("Toggle.team/flag"), true);
+        EXPECT_EQ(store->integer("count"), std::numeric_limits<qint64>::max());
+        EXPECT_EQ(store->number("small"), 7.0);
+        EXPECT_EQ(store->number("time"), 1700000000.25);
+        EXPECT_EQ(store->string("text"), "12");
+        EXPECT_EQ(store->data("bytes"), bytes);
+        EXPECT_EQ(store->dictionary("nested"), nested);
+        EXPECT_FALSE(store->value("gone").isValid());
+        EXPECT_FALSE(store->number("text"));
+        EXPECT_FALSE(store->data("text"));
+        EXPECT_FALSE(store->string("bytes"));
+    }
+}
+
+TEST_F(UserDefaultsTest, WritersOfOneFileLoseNoneOfEachOthersValues)
+{
+    constexpr int writers = 4;
+    constexpr int keysEach = 5;
+    {
+        std::vector<std::jthread> threads;
+        for (int writer = 0; writer < writers; ++writer) {
+            threads.emplace_back([this, writer] {
+                UserDefaults own(path);
+                for (int key = writer * keysEach; key < (writer + 1) * keysEach; ++key)
+                    own.set(QString::number(key), key);
+            });
+        }
+    }
+    for (int key = 0; key < writers * keysEach; ++key)
+        EXPECT_EQ(defaults.integer(QString::number(key)), key);
+}
+
+TEST_F(UserDefaultsTest, ADamagedFileReadsAsEmptyAndIsReplaced)
+{
+    defaults.set("old", "value");
+    ASSERT_TRUE(writeFileAtomically(path, readFile(path).value().chopped(2)));
+
+    EXPECT_FALSE(defaults.string("old"));
+    defaults.set("new", "value");
+    EXPECT_EQ(UserDefaults(path).string("new"), "value");
+}
+
+TEST_F(UserDefaultsTest, ValuesStayInMemoryWhenTheFileCannotBeWritten)
+{
+    ASSERT_TRUE(writeFileAtomically(folder.filePath("settings"), "a file in the folder's place"));
+
+    defaults.set("first", 1);
+    defaults.set("second", 2);
+
+    EXPECT_EQ(defaults.integer("first"), 1);
+    EXPECT_EQ(defaults.integer("second"), 2);
+}
+
+TEST_F(UserDefaultsTest, EachApplicationHasItsOwnStandardDefaults)
+{
+    const test::ScopedApplicationId shop;
+    UserDefaults::standard()->set("key", 1);
+    EXPECT_EQ(UserDefaults::standard()->integer("key"), 1);
+
+    const test::ScopedApplicationId other;
+    EXPECT_FALSE(UserDefaults::standard()->integer("key"));
+}
+
+} // namespace
+} // namespace parvelo::store
