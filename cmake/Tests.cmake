@@ -5,6 +5,7 @@ include(GoogleTest)
 set(PARVELO_TEST_LIBRARIES GTest::gmock Qt6::Test Qt6::Widgets)
 parvelo_add_precompiled_header(parvelo_tests_pch
     HEADERS ${PARVELO_WIDGET_HEADERS} <QTest> <gmock/gmock.h> <gtest/gtest.h>
+        "${PROJECT_SOURCE_DIR}/tests/support/Printers.h"
     LINK ${PARVELO_TEST_LIBRARIES})
 
 function(parvelo_apply_test_flags target)

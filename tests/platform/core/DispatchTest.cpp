@@ -1,0 +1,131 @@
+#include "platform/core/dispatch/DispatchGroup.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "tests/support/Wait.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <numeric>
+
+namespace parvelo {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(DispatchQueue, SerialWorkRunsInOrderEvenAfterTheHandleIsGone)
+{
+    std::vector<int> expected(500);
+    std::iota(expected.begin(), expected.end(), 0);
+    std::vector<int> seen;
+    {
+        const auto queue = DispatchQueue::serial("test");
+        for (const int value : expected) {
+            queue.async([&seen, value] { seen.push_back(value); });
+        }
+    }
+    ASSERT_TRUE(waitUntilQueuesIdle());
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(DispatchQueue, SyncWaitsItsTurnAndMayBeNested)
+{
+    const auto queue = DispatchQueue::serial("test");
+    int value = 0;
+    queue.async([&] { value = 7; });
+    EXPECT_EQ(queue.sync([&] { return queue.sync([&] { return value; }); }), 7);
+    EXPECT_FALSE(queue.isCurrent());
+}
+
+TEST(DispatchQueue, ReadersOverlapButABarrierRunsAlone)
+{
+    const auto queue = DispatchQueue::concurrent("test");
+    const DispatchGroup bothStarted;
+    std::atomic<int> readersDone = 0;
+    const auto reader = [&] {
+        bothStarted.leave();
+        readersDone += bothStarted.wait(test::patience) ? 1 : 0;
+    };
+    bothStarted.enter();
+    bothStarted.enter();
+    int seenByBarrier = 0;
+    queue.async(reader);
+    queue.async(reader);
+    queue.asyncBarrier([&] { seenByBarrier = readersDone; });
+    EXPECT_EQ(queue.sync([&] { return seenByBarrier; }), 2);
+}
+
+TEST(DispatchQueue, TheMainQueueRunsFromTheEventLoopOnTheRealClock)
+{
+    bool ranOnMainThread = false;
+    bool done = false;
+    DispatchQueue::global().asyncAfter(std::chrono::years(1000), [] { ADD_FAILURE(); });
+    DispatchQueue::global().asyncAfter(5ms, [&] {
+        ranOnMainThread = !isMainThread() && DispatchQueue::main().sync(isMainThread);
+        DispatchQueue::main().async([&] { done = true; });
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return done; }));
+    EXPECT_TRUE(ranOnMainThread);
+}
+
+TEST(DispatchQueue, CancellingSubmittedWorkStopsAndReleasesIt)
+{
+    const auto captured = std::make_shared<int>();
+    const WorkItem item([captured] { ++*captured; });
+    DispatchQueue::main().async(item);
+    item.cancel();
+    EXPECT_EQ(captured.use_count(), 1);
+    ASSERT_TRUE(waitUntilQueuesIdle());
+    EXPECT_EQ(*captured, 0);
+}
+
+TEST(DispatchGroup, NotifiesOnceWhenTheLastOperationLeaves)
+{
+    const DispatchGroup group;
+    int notices = 0;
+    group.enter();
+    group.enter();
+    group.notify(DispatchQueue::main(), [&] { ++notices; });
+    group.leave();
+    waitUntilQueuesIdle();
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(group.wait(0s));
+    group.leave();
+    group.enter();
+    group.leave();
+    waitUntilQueuesIdle();
+    EXPECT_EQ(notices, 1);
+}
+
+/// Waits for a queue from a static's destructor, as a store that flushes does.
+struct FlushesAtExit {
+    DispatchQueue queue = DispatchQueue::serial("test");
+
+    ~FlushesAtExit()
+    {
+        queue.sync([] {});
+    }
+};
+
+[[noreturn]] void exitWithWorkPending()
+{
+    static const FlushesAtExit store;
+    const DispatchGroup started;
+    started.enter();
+    store.queue.async([started] {
+        started.leave();
+        DispatchQueue::main().sync([] {});
+    });
+    store.queue.async([] { std::abort(); });
+    store.queue.asyncAfter(1h, [] { std::abort(); });
+    started.wait();
+    std::exit(0);
+}
+
+TEST(DispatchQueueDeathTest, TheProcessExitsCleanlyWithWorkPending)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWithWorkPending(), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace parvelo

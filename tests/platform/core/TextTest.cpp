@@ -1,0 +1,59 @@
+#include "platform/core/text/Digits.h"
+#include "platform/core/text/Graphemes.h"
+#include "platform/core/text/Regex.h"
+#include "platform/core/text/StringFormat.h"
+#include "platform/core/text/StringTable.h"
+
+#include <gmock/gmock.h>
+
+namespace parvelo {
+namespace {
+
+TEST(Graphemes, AreNeverSplit)
+{
+    const QString text = "и\u0306👨‍👩‍👧🇷🇺z";
+    EXPECT_EQ(graphemeCount(text), 4);
+    EXPECT_EQ(graphemeCount({}), 0);
+    EXPECT_EQ(graphemePrefix(text, 1), "и\u0306");
+    EXPECT_EQ(graphemeSuffix(text, 2), "🇷🇺z");
+    EXPECT_EQ(graphemePrefix(text, 9), text);
+}
+
+TEST(Regex, MatchesTheWholeText)
+{
+    EXPECT_TRUE(matchesWhole("ab", "a|ab"));
+    EXPECT_TRUE(matchesWhole("яЖ", R"([\u0430-\u044F]\w)"));
+    EXPECT_FALSE(matchesWhole("12\n", "^[0-9]+$"));
+    EXPECT_FALSE(matchesWhole("ab", "a|b"));
+    EXPECT_FALSE(matchesWhole("ab", "a)(b"));
+}
+
+TEST(Digits, AreAsciiOnly)
+{
+    EXPECT_EQ(digitsOnly("+7 (9٣9)"), "799");
+    EXPECT_EQ(parseInteger("-12"), -12);
+    for (const char* text : {"", "-", " 1", "1.0", "9223372036854775808"}) {
+        EXPECT_EQ(parseInteger(text), std::nullopt) << text;
+    }
+}
+
+TEST(StringFormat, NeverReadsAnArgumentAsAFormat)
+{
+    EXPECT_EQ(formatString("%@ и %ld, 5%% %@", {"%d", 7}), "%d и 7, 5% %@");
+    EXPECT_EQ(formatString("%2$@ %1$02d", {5, "мин"}), "мин 05");
+}
+
+TEST(StringTable, ChoosesRussianPluralsAndFallsBackToTheKey)
+{
+    const StringTable table(
+        Json::Object{{"days", Json::Object{{"one", "%d день"}, {"few", "%d дня"}, {"many", "%d дней"}}}});
+    for (const QString expected :
+         {"0 дней", "1 день", "4 дня", "5 дней", "11 дней", "22 дня", "101 день", "112 дней"}) {
+        EXPECT_EQ(table.plural("days", expected.section(u' ', 0, 0).toInt()), expected);
+    }
+    EXPECT_EQ(table.text("absent"), "absent");
+    EXPECT_EQ(StringTable(ResourceBundle("Absent")).plural("days", 1), "days");
+}
+
+} // namespace
+} // namespace parvelo
