@@ -55,6 +55,12 @@ private:
     bool m_isTruncated = false;
 };
 
+/// How far from the left a line starts when `spareWidth` is left over beside it.
+[[nodiscard]] double alignmentOffset(TextAlignment alignment, double spareWidth);
+
+/// The style with its font made smaller, down to `minimumScale` of its size, until the text fits the width.
+[[nodiscard]] TextStyle shrunkToFit(const AttributedText& text, TextStyle style, double width, double minimumScale);
+
 /// The room `text` takes in `font`, wrapped when a width is given.
 [[nodiscard]] QSize textSize(const QString& text, const QFont& font, std::optional<double> width = std::nullopt);
 

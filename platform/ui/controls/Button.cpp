@@ -1,0 +1,187 @@
+#include "platform/ui/controls/Button.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace parvelo::ui {
+
+namespace {
+
+constexpr double dimmedOpacity = 0.4;
+
+template <class Value>
+std::optional<Value> valueFor(const std::map<ControlState, Value>& values, ControlState state)
+{
+    const auto found = values.find(values.contains(state) ? state : ControlState::normal);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace
+
+Button::Button(QWidget* parent)
+    : Control(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+Button::Button(const QString& title, QWidget* parent)
+    : Button(parent)
+{
+    setTitle(title);
+}
+
+QString Button::title(ControlState state) const
+{
+    return valueFor(m_titles, state).value_or(QString());
+}
+
+void Button::setTitle(const QString& title, ControlState state)
+{
+    m_titles[state] = title;
+    if (state == ControlState::normal && !title.isEmpty()) {
+        setAccessibleName(title);
+    }
+    metricsDidChange();
+}
+
+Color Button::titleColor(ControlState state) const
+{
+    return valueFor(m_titleColors, state).value_or(tintColor());
+}
+
+void Button::setTitleColor(const Color& color, ControlState state)
+{
+    m_titleColors[state] = color;
+    update();
+}
+
+Image Button::image(ControlState state) const
+{
+    return valueFor(m_images, state).value_or(Image());
+}
+
+void Button::setImage(const std::optional<Image>& image, ControlState state)
+{
+    if (image) {
+        m_images[state] = *image;
+    } else {
+        m_images.erase(state);
+    }
+    metricsDidChange();
+}
+
+void Button::setBackgroundColor(const Color& color, ControlState state)
+{
+    m_backgroundColors[state] = color;
+    update();
+}
+
+void Button::setFont(const QFont& font)
+{
+    m_font = font;
+    metricsDidChange();
+}
+
+void Button::setMinimumScaleFactor(double factor)
+{
+    m_minimumScaleFactor = factor;
+    update();
+}
+
+void Button::setContentInsets(const QMargins& insets)
+{
+    setContentsMargins(insets);
+    metricsDidChange();
+}
+
+void Button::setContentAlignment(TextAlignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Button::setImageSpacing(int spacing)
+{
+    m_imageSpacing = spacing;
+    metricsDidChange();
+}
+
+void Button::setImageTrailing(bool trailing)
+{
+    m_isImageTrailing = trailing;
+    update();
+}
+
+QSize Button::sizeHint() const
+{
+    const QSize text = TextBlock({title(state())}, {.font = m_font}).size();
+    const QSize picture = image(state()).size();
+    const QSize content(picture.width() + gap() + text.width(), std::max(picture.height(), text.height()));
+    return content.grownBy(contentsMargins());
+}
+
+QSize Button::minimumSizeHint() const
+{
+    return {image(state()).size().grownBy(contentsMargins()).width(), sizeHint().height()};
+}
+
+void Button::draw(QPainter& painter)
+{
+    if (const auto background = valueFor(m_backgroundColors, state())) {
+        painter.fillPath(outline(), background->resolved(this));
+    }
+    painter.setOpacity(contentOpacity());
+    drawContent(painter);
+}
+
+void Button::stateDidChange()
+{
+    if (m_titles.size() > 1 || m_images.size() > 1) {
+        metricsDidChange();
+    }
+}
+
+QSize Button::fittedImageSize() const
+{
+    const QSize size = image(state()).size();
+    return size.scaled(size.boundedTo(contentsRect().size()), Qt::KeepAspectRatio);
+}
+
+int Button::gap() const
+{
+    return image(state()).isNull() || title(state()).isEmpty() ? 0 : m_imageSpacing;
+}
+
+double Button::contentOpacity() const
+{
+    const ControlState current = state();
+    const bool isDimmedState = current == ControlState::highlighted || current == ControlState::disabled;
+    const bool hasOwnLook
+        = m_titleColors.contains(current) || m_backgroundColors.contains(current) || m_images.contains(current);
+    return isDimmedState && !hasOwnLook ? dimmedOpacity : 1;
+}
+
+void Button::drawContent(QPainter& painter) const
+{
+    const QRect area = contentsRect();
+    const QSize picture = fittedImageSize();
+    const AttributedText text{title(state())};
+    const int room = area.width() - picture.width() - gap();
+    const TextStyle style{.font = m_font, .color = titleColor(state())};
+    const TextBlock block(text, shrunkToFit(text, style, room, m_minimumScaleFactor), room, appearanceOf(this));
+
+    const int left = area.left() + static_cast<int>(alignmentOffset(m_alignment, room - block.size().width()));
+    const int imageLeft = m_isImageTrailing ? left + block.size().width() + gap() : left;
+    const int textLeft = m_isImageTrailing ? left : left + picture.width() + gap();
+    const auto centredTop = [&](QSize size) { return area.top() + (area.height() - size.height()) / 2; };
+    image(state()).draw(painter, QRect({imageLeft, centredTop(picture)}, picture), tintColor().resolved(this));
+    block.draw(painter, QPoint(textLeft, centredTop(block.size())));
+}
+
+void Button::metricsDidChange()
+{
+    updateGeometry();
+    update();
+}
+
+} // namespace parvelo::ui

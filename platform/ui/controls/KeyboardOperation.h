@@ -1,0 +1,16 @@
+#pragma once
+
+class QKeyEvent;
+class QPainter;
+
+namespace parvelo::ui {
+
+class View;
+
+/// Space or Return, freshly pressed: a key held down must not press a pay button again and again.
+[[nodiscard]] bool isActivationKey(const QKeyEvent& event);
+
+/// Outlines the view if it has the focus and the customer is moving about with the Tab key.
+void drawFocusRing(QPainter& painter, const View& view);
+
+} // namespace parvelo::ui

@@ -1,0 +1,142 @@
+#include "platform/ui/drawing/TextBlock.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextCharFormat>
+#include <QtMath>
+#include <algorithm>
+
+namespace parvelo::ui {
+
+namespace {
+
+constexpr double unlimitedWidth = 1e6;
+
+QList<QTextLayout::FormatRange> formatsOf(const AttributedText& text, Appearance appearance)
+{
+    QList<QTextLayout::FormatRange> formats;
+    for (const auto& [range, attributes] : text.runs) {
+        QTextCharFormat format;
+        if (attributes.font) {
+            format.setFont(*attributes.font);
+        }
+        if (attributes.color) {
+            format.setForeground(attributes.color->resolved(appearance));
+        }
+        if (attributes.underline) {
+            format.setFontUnderline(true);
+        }
+        formats.append({range.location, range.length, format});
+    }
+    return formats;
+}
+
+} // namespace
+
+TextBlock::TextBlock(const AttributedText& text, const TextStyle& style, std::optional<double> width,
+                     Appearance appearance)
+    : m_style(style)
+    , m_width(width)
+    , m_color(style.color.resolved(appearance))
+{
+    if (text.text.isEmpty()) {
+        return;
+    }
+    const bool isSingleLine = style.numberOfLines == 1;
+    QTextOption option;
+    option.setWrapMode(isSingleLine ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    option.setTextDirection(Qt::LeftToRight);
+    m_layout.setTextOption(option);
+    m_layout.setFont(style.font);
+    m_layout.setFormats(formatsOf(text, appearance));
+
+    const QString whole = QString(text.text).replace(u'\n', isSingleLine ? QChar::Space : QChar::LineSeparator);
+    breakLines(whole);
+    const QTextLine last = m_layout.lineAt(lineCount() - 1);
+    m_isTruncated = last.textStart() + last.textLength() < whole.size() || (width && m_size.width() > *width);
+    if (m_isTruncated && style.elideMode != Qt::ElideNone) {
+        breakLines(truncated(whole));
+    }
+}
+
+QSize TextBlock::size() const
+{
+    return {qCeil(m_size.width()), qCeil(m_size.height())};
+}
+
+std::optional<int> TextBlock::characterAt(QPointF point) const
+{
+    for (int index = 0; index < lineCount(); ++index) {
+        const QTextLine line = m_layout.lineAt(index);
+        if (line.naturalTextRect().contains(point)) {
+            return line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
+        }
+    }
+    return std::nullopt;
+}
+
+void TextBlock::draw(QPainter& painter, QPointF topLeft) const
+{
+    painter.save();
+    painter.setPen(m_color);
+    m_layout.draw(&painter, topLeft);
+    painter.restore();
+}
+
+void TextBlock::breakLines(const QString& text)
+{
+    m_layout.setText(text);
+    m_layout.beginLayout();
+    double width = 0;
+    while (m_style.numberOfLines <= 0 || lineCount() < m_style.numberOfLines) {
+        QTextLine line = m_layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(m_width.value_or(unlimitedWidth));
+        width = std::max(width, line.naturalTextWidth());
+    }
+    m_layout.endLayout();
+
+    double top = 0;
+    for (int index = 0; index < lineCount(); ++index) {
+        QTextLine line = m_layout.lineAt(index);
+        const double spareWidth = m_width.value_or(width) - line.naturalTextWidth();
+        line.setPosition({alignmentOffset(m_style.alignment, spareWidth), top});
+        top += line.height() + m_style.lineSpacing;
+    }
+    m_size = {width, top - m_style.lineSpacing};
+}
+
+QString TextBlock::truncated(const QString& text) const
+{
+    const int start = m_layout.lineAt(lineCount() - 1).textStart();
+    const QString rest = text.mid(start).replace(QChar::LineSeparator, QChar::Space);
+    const double width = m_width.value_or(m_size.width());
+    return text.left(start) + QFontMetricsF(m_style.font).elidedText(rest, m_style.elideMode, width);
+}
+
+double alignmentOffset(TextAlignment alignment, double spareWidth)
+{
+    if (alignment == TextAlignment::left || spareWidth <= 0) {
+        return 0;
+    }
+    return alignment == TextAlignment::center ? spareWidth / 2 : spareWidth;
+}
+
+TextStyle shrunkToFit(const AttributedText& text, TextStyle style, double width, double minimumScale)
+{
+    const int smallestSize = std::max(1, qCeil(style.font.pixelSize() * minimumScale));
+    while (style.font.pixelSize() > smallestSize && TextBlock(text, style, width).isTruncated()) {
+        style.font = withSize(style.font, style.font.pixelSize() - 1);
+    }
+    return style;
+}
+
+QSize textSize(const QString& text, const QFont& font, std::optional<double> width)
+{
+    return TextBlock({text}, {.font = font, .numberOfLines = 0}, width).size();
+}
+
+} // namespace parvelo::ui
