@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/core/text/StringFormat.h"
+
+#include <QString>
+#include <cstdint>
+
+/// The texts of the product's own screens, from `resources/ParveloSDK/Localizable.json`.
+namespace parvelo::L10n {
+
+/// The text of a key with its arguments put in; the key itself when the table lacks it.
+[[nodiscard]] QString tr(const QString& key, const FormatArguments& arguments = {});
+
+// Sign-in
+[[nodiscard]] QString authTitle();
+[[nodiscard]] QString authPhoneFieldTitle();
+
+// Personal data and scoring
+[[nodiscard]] QString customerDataTitle();
+[[nodiscard]] QString birthdayText();
+[[nodiscard]] QString checkData();
+[[nodiscard]] QString parveloContract();
+/// The part of `parveloContract()` that is shown as a link.
+[[nodiscard]] QString parveloContractHighlightedPart();
+[[nodiscard]] QString errorScoringTitle();
+[[nodiscard]] QString errorScoringText();
+
+// Shared buttons
+[[nodiscard]] QString commonContinue();
+[[nodiscard]] QString commonDone();
+[[nodiscard]] QString commonClose();
+[[nodiscard]] QString returnToPartner();
+
+// Schedule
+[[nodiscard]] QString titlePaymentSchedule();
+/// The plain title when the name is empty.
+[[nodiscard]] QString titlePaymentScheduleWithName(const FormatArgument& firstName);
+[[nodiscard]] QString textPaymentSchedule();
+/// When the first part is due.
+[[nodiscard]] QString textPaymentDate();
+[[nodiscard]] QString textPaymentDate2week(const FormatArgument& day);
+[[nodiscard]] QString payNow(const FormatArgument& amount);
+[[nodiscard]] QString payNowWithoutAmount();
+[[nodiscard]] QString logout(const FormatArgument& firstName);
+[[nodiscard]] QString itemsCount(std::int64_t count);
+
+// Payment methods and card input
+[[nodiscard]] QString commonPaymentServiceIos();
+[[nodiscard]] QString newCard();
+[[nodiscard]] QString noPaymentSystem();
+[[nodiscard]] QString pay();
+[[nodiscard]] QString payWithApplePay();
+[[nodiscard]] QString payCard();
+[[nodiscard]] QString cardNumberHint();
+[[nodiscard]] QString cardCvcHint();
+
+// Payment progress
+[[nodiscard]] QString isPaying();
+[[nodiscard]] QString alertPaymentInProgressTitle();
+[[nodiscard]] QString alertPaymentInProgressText();
+[[nodiscard]] QString alertPaymentInProgressClose();
+[[nodiscard]] QString alertPaymentInProgressCancel();
+
+// Result
+[[nodiscard]] QString orderPaidTitle();
+[[nodiscard]] QString orderPaidText();
+[[nodiscard]] QString orderPrepaidTitle();
+[[nodiscard]] QString orderPrepaidText();
+[[nodiscard]] QString installParvelo();
+
+// Errors
+[[nodiscard]] QString parveloNotAvailable();
+[[nodiscard]] QString errorTitle();
+[[nodiscard]] QString errorText();
+[[nodiscard]] QString errorTryAgain();
+[[nodiscard]] QString errorCallSupport();
+[[nodiscard]] QString commonErrorCode(const FormatArgument& code);
+[[nodiscard]] QString errorAuthTitle();
+[[nodiscard]] QString errorAuthText();
+[[nodiscard]] QString errorAuthNewNumber();
+[[nodiscard]] QString errorCancelTitle();
+[[nodiscard]] QString errorCancelText();
+[[nodiscard]] QString errorNoMoneyTitle();
+[[nodiscard]] QString errorNoMoneyText();
+[[nodiscard]] QString errorEacqTitle();
+[[nodiscard]] QString errorEacqText();
+[[nodiscard]] QString errorChoosePaymentMethod();
+
+// Demo
+[[nodiscard]] QString testBuildPaymentSuccessButton();
+[[nodiscard]] QString testBuildPaymentFailButton();
+[[nodiscard]] QString testBuildPendingPaymentSuccessButton();
+[[nodiscard]] QString testBuildPendingPaymentFailButton();
+[[nodiscard]] QString testBuildRejectedButton();
+
+} // namespace parvelo::L10n
