@@ -35,5 +35,7 @@ int main(int argc, char** argv)
 
     const QApplication application(argc, argv);
     QApplication::setApplicationName("parvelo-tests");
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

@@ -33,6 +33,7 @@ public:
 
 protected:
     void loadView() override;
+    bool handleEscape() override;
 
 private:
     void choose(const AlertAction& action);

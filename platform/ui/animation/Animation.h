@@ -37,6 +37,10 @@ void animate(QObject* owner, const QString& key, const Timing& timing, Animation
 void animateValue(QObject* owner, const QString& key, double from, double to, const Timing& timing, AnimationStep step,
                   AnimationCompletion completion = {});
 
+/// The keys of the two animations below.
+inline const QString alphaAnimationKey = QStringLiteral("alpha");
+inline const QString geometryAnimationKey = QStringLiteral("geometry");
+
 void animateAlpha(View* view, double to, const Timing& timing, AnimationCompletion completion = {});
 
 /// For a widget that no layout manages.

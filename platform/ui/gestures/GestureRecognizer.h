@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -15,6 +16,10 @@ enum class GestureState { possible, began, changed, ended, cancelled, failed };
 struct Touch {
     QPointF globalPosition;
     std::chrono::milliseconds timestamp{0};
+    bool isMouse = true;
+
+    /// The widget that accepted the press, or the outermost one when none did.
+    QPointer<QWidget> receiver;
 };
 
 /// Follows the touches that begin on a view or on any of its descendants.
@@ -70,11 +75,15 @@ protected:
 
     [[nodiscard]] virtual bool canPrevent(const GestureRecognizer& other) const;
 
+    /// Whether a widget inside the view has taken the press for itself.
+    [[nodiscard]] bool isTakenByDescendant(const Touch& touch) const;
+
 private:
     friend class GestureDispatcher;
 
     [[nodiscard]] bool isInFlight() const;
     [[nodiscard]] bool followsTouch() const;
+    void finishTouch();
 
     std::vector<Handler> m_handlers;
     GestureState m_state = GestureState::possible;

@@ -19,7 +19,6 @@ public:
     static constexpr int standardHeight = 56;
 
     explicit NavigationBar(QWidget* parent = nullptr);
-    ~NavigationBar() override;
 
     /// The item must outlive its time in the bar.
     void setItem(NavigationItem* item, bool canGoBack);

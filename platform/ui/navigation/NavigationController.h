@@ -15,8 +15,9 @@ class NavigationController : public ViewController {
 public:
     using Stack = std::vector<std::shared_ptr<ViewController>>;
 
-    NavigationController() = default;
+    NavigationController();
     explicit NavigationController(std::shared_ptr<ViewController> rootViewController);
+    ~NavigationController() override;
 
     /// Bottom first.
     [[nodiscard]] const Stack& viewControllers() const { return children(); }
@@ -47,15 +48,19 @@ protected:
 private:
     enum class Direction { forward, back };
 
-    void replaceStack(Stack controllers);
+    [[nodiscard]] bool contains(const std::shared_ptr<ViewController>& controller) const;
+    void release(const std::shared_ptr<ViewController>& controller);
     void showTop(Direction direction, bool animated);
+    void beginTransition(Direction direction, bool animated);
     void finishTransition();
-    void popInteractively();
+    void updateBar();
+    [[nodiscard]] bool canPopInteractively() const;
 
-    NavigationView* m_navigationView = nullptr;
+    QPointer<NavigationView> m_navigationView;
     std::shared_ptr<ViewController> m_shown;
     std::shared_ptr<ViewController> m_leaving;
     bool m_isInTransition = false;
+    bool m_isChangingScreens = false;
     bool m_isBarHidden = false;
     bool m_isInteractivePopEnabled = true;
 };

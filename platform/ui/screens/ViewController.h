@@ -127,18 +127,25 @@ protected:
     /// The view has got its first size or a new one, and its layout has been applied.
     virtual void viewDidLayoutSubviews() {}
 
+    /// Esc was pressed while this is the screen on top. False leaves the key to the presentation.
+    virtual bool handleEscape() { return false; }
+
     /// The children that appear and disappear with this controller: all, unless overridden.
     [[nodiscard]] virtual std::vector<std::shared_ptr<ViewController>> childrenOnShow() const;
 
 private:
     friend class NavigationController;
+    friend class Presentation;
     friend class PresentationStack;
+    friend class Window;
 
     enum class Appearance { disappeared, appearing, appeared, disappearing };
 
     void beginAppearanceTransition(bool appearing, bool animated);
     void endAppearanceTransition();
+    [[nodiscard]] bool isHeadingFor(Appearance appearance) const;
     void adoptAppearance(Appearance appearance);
+    void detachView();
     void presentDeferred();
     [[nodiscard]] const ViewController& outermost() const;
 

@@ -34,8 +34,10 @@ public:
 private:
     explicit Window(QWidget* hostWindow);
 
+    void close();
+
     std::shared_ptr<ViewController> m_root;
-    std::unique_ptr<PresentationStack> m_presentations;
+    std::shared_ptr<PresentationStack> m_presentations;
 };
 
 /// The window that shows a flow (the active one, if several do), else the application's active

@@ -56,9 +56,6 @@ public:
     void setClaimsEveryDrag(bool claims) { m_claimsEveryDrag = claims; }
     [[nodiscard]] PanGestureRecognizer& panGestureRecognizer() const { return *m_pan; }
 
-    /// Brings the content's size up to date now instead of on the next turn of the event loop.
-    void layoutContent();
-
     /// The content's size with the insets.
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -66,21 +63,24 @@ public:
     std::function<void()> onWillBeginDragging;
 
 protected:
-    bool event(QEvent* event) override;
+    void layoutSubviews() override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     [[nodiscard]] int along(const QSize& size) const;
     [[nodiscard]] double along(const QPointF& point) const;
+    [[nodiscard]] int distanceForKey(int key) const;
     [[nodiscard]] int leadingInset() const;
     [[nodiscard]] int trailingInset() const;
     [[nodiscard]] QSize fittingContentSize() const;
     [[nodiscard]] bool canScrollBy(double distance) const;
     [[nodiscard]] bool shouldBeginDrag() const;
+    void layoutContent();
     void handlePan();
     void decelerate(double velocity);
+    void scrollByUser(int distance);
+    void flashIndicator();
     void applyOffset(int offset);
 
     Qt::Orientation m_axis;
@@ -88,11 +88,15 @@ private:
     ScrollIndicator* m_indicator;
     PanGestureRecognizer* m_pan;
     QMargins m_contentInset;
+    QSize m_reportedSizeHint;
     int m_contentOffset = 0;
     int m_draggedDistance = 0;
     bool m_fillsViewport = false;
     bool m_isScrollEnabled = true;
     bool m_claimsEveryDrag = false;
 };
+
+/// Makes every scroll view around the widget bring it into view.
+void scrollIntoView(const QWidget* widget);
 
 } // namespace parvelo::ui

@@ -1,0 +1,217 @@
+#include "platform/ui/presentation/Presentation.h"
+
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+#include "platform/ui/presentation/PresentingAnimator.h"
+#include "platform/ui/presentation/SheetPresentationController.h"
+#include "platform/ui/presentation/SlideAnimator.h"
+#include "platform/ui/presentation/TransitioningDelegate.h"
+#include "platform/ui/screens/Stage.h"
+#include "platform/ui/screens/ViewController.h"
+
+#include <utility>
+
+namespace parvelo::ui {
+
+namespace {
+
+std::shared_ptr<TransitionAnimator> standardAnimator(ModalTransitionStyle style, bool presenting)
+{
+    if (style == ModalTransitionStyle::coverVertical)
+        return std::make_shared<SlideAnimator>();
+    const auto fade = std::make_shared<PresentingAnimator>();
+    fade->mode = presenting ? PresentingAnimator::Mode::present : PresentingAnimator::Mode::dismiss;
+    return fade;
+}
+
+} // namespace
+
+Presentation::Presentation(std::shared_ptr<ViewController> controller, const std::shared_ptr<ViewController>& presenter)
+    : m_controller(std::move(controller))
+    , m_presenter(presenter)
+{
+}
+
+void Presentation::enter(Stage& stage, bool animated, Done done)
+{
+    m_previousFocus = stage.window()->focusWidget();
+    m_container = stage.addContainer();
+    // Some controllers choose their style only while loading.
+    m_controller->loadViewIfNeeded();
+    if (m_areViewsRemoved)
+        return;
+    makePresentationController();
+    installViews();
+
+    if (const auto below = presenter(); below && m_coversPresenter)
+        below->beginAppearanceTransition(false, animated);
+    m_controller->beginAppearanceTransition(true, animated);
+    if (m_areViewsRemoved)
+        return;
+    layout();
+    m_controller->view()->show();
+    m_presentationController->presentedView()->show();
+
+    runTransition(true, animated, [this, done = std::move(done)] {
+        didEnter();
+        done();
+    });
+}
+
+void Presentation::makePresentationController()
+{
+    const ModalPresentationStyle style = m_controller->modalPresentationStyle();
+    const auto delegate = m_controller->transitioningDelegate();
+    m_coversPresenter = style == ModalPresentationStyle::fullScreen;
+    if (style == ModalPresentationStyle::sheet)
+        m_presentationController = std::make_shared<SheetPresentationController>();
+    else if (style == ModalPresentationStyle::custom && delegate)
+        m_presentationController = delegate->presentationController();
+    if (!m_presentationController)
+        m_presentationController = std::make_shared<PresentationController>();
+
+    m_presentationController->m_presented = m_controller;
+    m_presentationController->m_containerView = m_container.data();
+}
+
+void Presentation::installViews()
+{
+    m_presentationController->presentationTransitionWillBegin();
+    // The container is on screen already, so Qt does not show new children by itself.
+    for (QWidget* child : m_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_presentationController->presentedView() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    }
+    View* presentedView = m_presentationController->presentedView();
+    presentedView->setParent(m_container);
+    presentedView->raise();
+    layout();
+
+    m_container->onLayout = ifAlive(weak_from_this(), [this] { layout(); });
+    m_container->onEscape = ifAlive(weak_from_this(), [this] { escapePressed(); });
+}
+
+void Presentation::didEnter()
+{
+    layout();
+    m_presentationController->presentationTransitionDidEnd();
+    m_controller->endAppearanceTransition();
+    if (const auto below = presenter(); below && m_coversPresenter)
+        below->endAppearanceTransition();
+    m_hasEntered = true;
+}
+
+void Presentation::willLeave(bool animated)
+{
+    m_isLeaving = true;
+    if (m_container)
+        withdrawFocusFrom(m_container);
+    if (m_presentationController && !std::exchange(m_hasBegunToLeave, true))
+        m_presentationController->dismissalTransitionWillBegin();
+    m_controller->beginAppearanceTransition(false, animated);
+}
+
+void Presentation::presenterWillReappear(bool animated)
+{
+    if (const auto below = presenter(); below && m_coversPresenter)
+        below->beginAppearanceTransition(true, animated);
+}
+
+void Presentation::animateOut(bool animated, Done done)
+{
+    if (!m_areViewsRemoved)
+        runTransition(false, animated, std::move(done));
+}
+
+void Presentation::removeViews()
+{
+    if (std::exchange(m_areViewsRemoved, true))
+        return;
+    m_transitionDone = nullptr;
+    if (m_presentationController)
+        m_presentationController->dismissalTransitionDidEnd();
+    if (!m_container)
+        return;
+
+    m_container->hide();
+    if (View* view = m_controller->m_view) {
+        m_controller->detachView();
+        stopAnimation(view, alphaAnimationKey);
+        stopAnimation(view, geometryAnimationKey);
+        view->setAlpha(1);
+    }
+    discardAnimations(m_container);
+    m_container->deleteLater();
+}
+
+void Presentation::presenterDidReappear()
+{
+    if (const auto below = presenter(); below && m_coversPresenter)
+        below->endAppearanceTransition();
+}
+
+void Presentation::didLeave()
+{
+    m_controller->endAppearanceTransition();
+}
+
+void Presentation::restoreFocus()
+{
+    if (m_previousFocus && acceptsInteraction(*m_previousFocus))
+        m_previousFocus->setFocus();
+}
+
+void Presentation::layout()
+{
+    if (!m_presentationController || m_areViewsRemoved || !m_presentationController->presentedView())
+        return;
+    m_presentationController->containerViewWillLayoutSubviews();
+    if (!m_transitionDone)
+        m_presentationController->presentedView()->setGeometry(
+            m_presentationController->frameOfPresentedViewInContainerView());
+}
+
+std::shared_ptr<TransitionAnimator> Presentation::animator(bool presenting) const
+{
+    std::shared_ptr<TransitionAnimator> custom;
+    if (const auto delegate = m_controller->transitioningDelegate())
+        custom = presenting ? delegate->animationControllerForPresented() : delegate->animationControllerForDismissed();
+    return custom ? custom : standardAnimator(m_controller->modalTransitionStyle(), presenting);
+}
+
+void Presentation::runTransition(bool presenting, bool animated, Done done)
+{
+    m_animator = animated ? animator(presenting) : nullptr;
+    animateAlongside(m_animator ? m_animator->transitionDuration() : Seconds::zero());
+    if (!m_animator) {
+        done();
+        return;
+    }
+
+    m_transitionDone = std::move(done);
+    m_animator->animateTransition({
+        .isPresenting = presenting,
+        .containerView = m_container,
+        .presentedView = m_presentationController->presentedView(),
+        .finalFrame = m_presentationController->frameOfPresentedViewInContainerView(),
+        .completeTransition = ifAlive(weak_from_this(), [this] { callOnce(m_transitionDone); }),
+    });
+}
+
+void Presentation::animateAlongside(Seconds duration)
+{
+    const auto runSteps = [steps = std::exchange(m_presentationController->m_alongsideSteps, {})](double progress) {
+        for (const AnimationStep& step : steps)
+            step(progress);
+    };
+    runSteps(0);
+    animate(m_container, "alongside", {duration}, runSteps);
+}
+
+void Presentation::escapePressed()
+{
+    if (!topViewController(m_controller)->handleEscape())
+        m_presentationController->escapePressed();
+}
+
+} // namespace parvelo::ui

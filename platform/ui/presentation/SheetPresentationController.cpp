@@ -1,0 +1,113 @@
+#include "platform/ui/presentation/SheetPresentationController.h"
+
+#include "platform/core/Callback.h"
+#include "platform/ui/drawing/SystemColors.h"
+#include "platform/ui/gestures/PanGestureRecognizer.h"
+#include "platform/ui/screens/AreaGeometry.h"
+#include "platform/ui/screens/ViewController.h"
+
+#include <algorithm>
+
+namespace parvelo::ui {
+
+namespace {
+
+constexpr int stackedTopInset = 20;
+constexpr double dimmingOpacity = 0.25;
+
+/// A little more than the card's, so that the content's hard edge lies inside the card's smooth one.
+constexpr int contentMaskRadius = sheetCornerRadius + 4;
+
+constexpr double closingShareOfHeight = 0.3;
+constexpr double closingSpeed = 1000;
+constexpr double resistedShareOfDrag = 0.1;
+constexpr Seconds returnTime = std::chrono::milliseconds(300);
+
+} // namespace
+
+QRect SheetPresentationController::frameOfPresentedViewInContainerView() const
+{
+    return containerView()->rect().adjusted(0, m_isFirst ? 0 : stackedTopInset, 0, 0);
+}
+
+void SheetPresentationController::presentationTransitionWillBegin()
+{
+    const auto presenter = presentingViewController();
+    m_isFirst = !presenter || !presenter->presentingViewController();
+
+    View* content = presentedViewController()->view();
+    const bool isContentOpaque = content->backgroundColor().light().alphaF() >= 1;
+    m_dimmingView = new View(containerView());
+    m_card = new View(containerView());
+    m_card->setBackgroundColor(isContentOpaque ? content->backgroundColor() : colors::systemBackground());
+    m_clippingView = new View(m_card);
+    content->setParent(m_clippingView);
+
+    m_pan = new PanGestureRecognizer(m_card, [this](PanGestureRecognizer& pan) { handlePan(pan); });
+    m_pan->shouldBegin = [this] { return m_pan->isAlong(Qt::Vertical) && m_pan->translation().y() > 0; };
+    animateAlongsideTransition([this](double progress) { dim(progress); });
+}
+
+void SheetPresentationController::dismissalTransitionWillBegin()
+{
+    m_pan->remove();
+    animateAlongsideTransition([this](double progress) { dim(1 - progress); });
+}
+
+void SheetPresentationController::containerViewWillLayoutSubviews()
+{
+    const QRect bounds(QPoint(), frameOfPresentedViewInContainerView().size());
+    const bool isFloating = containerView()->size() != containerView()->window()->size();
+    const bool isRounded = isFloating || !m_isFirst;
+    const Corners corners = isFloating ? Corners::all() : Corners::top();
+
+    m_dimmingView->setGeometry(containerView()->rect());
+    m_card->setCornerRadius(isRounded ? sheetCornerRadius : 0, corners);
+    m_clippingView->setGeometry(bounds);
+    m_clippingView->setMask(isRounded ? roundedMask(bounds, contentMaskRadius, corners) : QRegion());
+    presentedViewController()->view()->setGeometry(bounds);
+}
+
+void SheetPresentationController::escapePressed()
+{
+    if (canSwipeAway())
+        swipeAway();
+}
+
+void SheetPresentationController::dim(double share)
+{
+    if (!m_isFirst)
+        m_dimmingView->setBackgroundColor(Color::gray(0, dimmingOpacity * share));
+}
+
+void SheetPresentationController::handlePan(const PanGestureRecognizer& pan)
+{
+    const QRect rest = frameOfPresentedViewInContainerView();
+    const double distance = std::max(0.0, pan.translation().y());
+    if (pan.state() == GestureState::began || pan.state() == GestureState::changed) {
+        stopAnimation(m_card, geometryAnimationKey);
+        m_card->move(rest.x(), rest.y() + qRound(canSwipeAway() ? distance : distance * resistedShareOfDrag));
+        return;
+    }
+
+    const bool asksToClose = distance >= rest.height() * closingShareOfHeight || pan.velocity().y() >= closingSpeed;
+    if (pan.state() == GestureState::ended && asksToClose && canSwipeAway())
+        swipeAway();
+    else
+        animateGeometry(m_card, rest, {returnTime, Curve::spring(1)});
+}
+
+bool SheetPresentationController::canSwipeAway() const
+{
+    // A screen may have arrived on top in the middle of the drag.
+    const auto presented = presentedViewController();
+    return !presented->isModalInPresentation() && !presented->presentedViewController();
+}
+
+void SheetPresentationController::swipeAway()
+{
+    const auto presented = presentedViewController();
+    presented->dismissFromPresenter(true, [presented] { callIfSet(presented->onDismissedByUser); });
+}
+
+} // namespace parvelo::ui

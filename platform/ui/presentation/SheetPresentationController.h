@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/presentation/PresentationController.h"
+
+namespace parvelo::ui {
+
+class PanGestureRecognizer;
+
+/// The standard presentation: a card that the customer can swipe away. The first card of a window
+/// fills the flow's area; a later one leaves a dimmed strip of the screen below it showing.
+class SheetPresentationController : public PresentationController {
+public:
+    [[nodiscard]] View* presentedView() const override { return m_card; }
+    [[nodiscard]] QRect frameOfPresentedViewInContainerView() const override;
+
+    void presentationTransitionWillBegin() override;
+    void dismissalTransitionWillBegin() override;
+    void containerViewWillLayoutSubviews() override;
+    void escapePressed() override;
+
+private:
+    void dim(double share);
+    void handlePan(const PanGestureRecognizer& pan);
+    [[nodiscard]] bool canSwipeAway() const;
+    void swipeAway();
+
+    View* m_dimmingView = nullptr;
+    View* m_card = nullptr;
+    View* m_clippingView = nullptr;
+    PanGestureRecognizer* m_pan = nullptr;
+    bool m_isFirst = true;
+};
+
+} // namespace parvelo::ui

@@ -1,0 +1,180 @@
+#include "platform/ui/screens/Stage.h"
+
+#include "platform/ui/animation/Animation.h"
+#include "platform/ui/application/OrientationSource.h"
+#include "platform/ui/screens/AreaGeometry.h"
+#include "platform/ui/screens/TabOrder.h"
+#include "platform/ui/scrolling/ScrollView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <ranges>
+
+namespace parvelo::ui {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double backdropOpacity = 0.45;
+constexpr Seconds backdropFadeTime = 200ms;
+
+/// A little less than a sheet's, so that the mask spares the sheet's smooth edge.
+constexpr int areaMaskRadius = sheetCornerRadius - 3;
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+Stage::Stage(QWidget* hostWindow)
+    : View(hostWindow)
+    , m_area(new View(this))
+    , m_shield(new View(this))
+    , m_windowWatcher(hostWindow, [this] { fitWindow(); })
+{
+    setLayoutDirection(Qt::LeftToRight);
+    m_shield->hide();
+    hide();
+    fitWindow();
+}
+
+ContainerView* Stage::addContainer()
+{
+    fitWindow();
+    raise();
+    show();
+    auto* container = new ContainerView(m_area);
+    container->show();
+    container->setFocus();
+    return container;
+}
+
+void Stage::setBackdropVisible(bool visible, bool animated)
+{
+    const double from = backgroundColor().light().alphaF();
+    const Timing timing{animated ? backdropFadeTime : Seconds::zero()};
+    animateValue(this, "backdrop", from, visible ? backdropOpacity : 0, timing,
+                 [this](double opacity) { setBackgroundColor(Color::gray(0, opacity)); });
+}
+
+void Stage::setInputBlocked(bool blocked)
+{
+    m_shield->setVisible(blocked);
+}
+
+bool Stage::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        qApp->installEventFilter(this);
+    else if (event->type() == QEvent::Hide)
+        qApp->removeEventFilter(this);
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        reportOrientation();
+
+    if (!isInput(event->type()))
+        return View::event(event);
+    event->accept();
+    return true;
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!isKey || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window())
+        return false;
+
+    if (!m_shield->isHidden()) {
+        event->accept();
+        return true;
+    }
+    // The focus has strayed, as it does when its widget is deleted.
+    ContainerView* container = topContainer();
+    if (!container || isReachable(static_cast<QWidget*>(watched)))
+        return false;
+    container->setFocus();
+    QCoreApplication::sendEvent(container, event);
+    return true;
+}
+
+bool Stage::focusNextPrevChild(bool next)
+{
+    ContainerView* container = topContainer();
+    if (!container)
+        return View::focusNextPrevChild(next);
+
+    // Qt also asks when the focused widget is hidden or disabled; no field should begin editing then.
+    const QWidget* current = window()->focusWidget();
+    if (current && !(current->isVisible() && current->isEnabled())) {
+        container->setFocus();
+        return true;
+    }
+
+    std::vector<QWidget*> stops = tabStops(this);
+    std::erase_if(stops, [this](const QWidget* stop) { return !isReachable(stop); });
+    if (QWidget* stop = adjacentTabStop(stops, current, next)) {
+        scrollIntoView(stop);
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+}
+
+void Stage::fitWindow()
+{
+    setGeometry(parentWidget()->rect());
+    m_shield->setGeometry(rect());
+    m_area->setGeometry(areaFrame(size()));
+    if (m_area->size() == size())
+        m_area->clearMask();
+    else
+        m_area->setMask(roundedMask(m_area->rect(), areaMaskRadius, Corners::all()));
+
+    for (QObject* child : QObjectList(m_area->children())) {
+        if (auto* container = dynamic_cast<ContainerView*>(child))
+            container->setGeometry(m_area->rect());
+    }
+    if (!isHidden())
+        reportOrientation();
+}
+
+void Stage::reportOrientation() const
+{
+    const bool isWide = !isHidden() && m_area->width() > m_area->height();
+    OrientationSource::standard()->setOrientation(isWide ? DeviceOrientation::landscapeLeft
+                                                         : DeviceOrientation::portrait);
+}
+
+ContainerView* Stage::topContainer() const
+{
+    for (QObject* child : m_area->children() | std::views::reverse) {
+        auto* container = dynamic_cast<ContainerView*>(child);
+        if (container && !container->isHidden())
+            return container;
+    }
+    return nullptr;
+}
+
+/// Everything on the stage but the screens that others cover.
+bool Stage::isReachable(const QWidget* widget) const
+{
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        if (dynamic_cast<const ContainerView*>(widget))
+            return widget == topContainer();
+    }
+    return widget == this;
+}
+
+} // namespace parvelo::ui

@@ -1,0 +1,279 @@
+#include "tests/support/HostWindow.h"
+
+#include "platform/core/time/ManualClock.h"
+#include "platform/ui/animation/Animation.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "tests/support/Wait.h"
+
+#include <QDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto frame = 16ms;
+
+/// An animation that keeps restarting itself is given up on after this long.
+constexpr auto longestAnimation = 5s;
+
+/// Longer than a double click's interval.
+constexpr int pauseBetweenClicks = 1000;
+constexpr int dragSteps = 20;
+
+/// Shown widgets at or below the root, back to front.
+void collectShown(QWidget* root, QWidgetList& widgets)
+{
+    const auto* view = dynamic_cast<const ui::View*>(root);
+    if (!root->isVisible() || (view && view->alpha() <= 0))
+        return;
+    widgets.append(root);
+    for (QWidget* child : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        collectShown(child, widgets);
+}
+
+QWidgetList shownWidgets(QWidget* root)
+{
+    QWidgetList widgets;
+    if (root)
+        collectShown(root, widgets);
+    return widgets;
+}
+
+QString withPlainSpaces(QString text)
+{
+    return text.replace(u'\u00A0', u' ').replace(u'\u202F', u' ');
+}
+
+QString textOf(const QWidget* widget)
+{
+    if (const auto* label = dynamic_cast<const ui::Label*>(widget))
+        return withPlainSpaces(label->text());
+    if (const auto* button = dynamic_cast<const ui::Button*>(widget); button && !button->title().isEmpty())
+        return withPlainSpaces(button->title(button->state()));
+    return dynamic_cast<const ui::Control*>(widget) ? withPlainSpaces(widget->accessibleName()) : QString();
+}
+
+template <class Predicate>
+QWidget* frontmost(QWidget* root, Predicate matches)
+{
+    const QWidgetList widgets = shownWidgets(root);
+    const auto found = std::find_if(widgets.rbegin(), widgets.rend(), matches);
+    return found == widgets.rend() ? nullptr : *found;
+}
+
+/// A change of layout takes one turn of the loop for each level of widgets that it climbs.
+void settleLayout()
+{
+    constexpr int turns = 4;
+    for (int turn = 0; turn < turns; ++turn)
+        runMainLoop();
+}
+
+} // namespace
+
+HostWindow::HostWindow(QSize size)
+    : m_widget(std::make_unique<QWidget>())
+{
+    m_widget->resize(size);
+    m_widget->show();
+    m_widget->activateWindow();
+    EXPECT_TRUE(waitUntil([this] { return m_widget->isActiveWindow(); }));
+}
+
+HostWindow::~HostWindow()
+{
+    destroy();
+}
+
+std::shared_ptr<ui::ViewController> HostWindow::rootViewController() const
+{
+    return ui::Window::of(widget()).rootViewController();
+}
+
+std::shared_ptr<ui::ViewController> HostWindow::topViewController() const
+{
+    return ui::topViewController(rootViewController());
+}
+
+void HostWindow::present(std::shared_ptr<ui::ViewController> controller)
+{
+    rootViewController()->present(std::move(controller), false);
+    finishAnimations();
+}
+
+void HostWindow::presentInNavigation(std::shared_ptr<ui::ViewController> controller)
+{
+    present(std::make_shared<ui::NavigationController>(std::move(controller)));
+}
+
+void HostWindow::showView(QWidget* view)
+{
+    const auto controller = std::make_shared<ui::ViewController>();
+    controller->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+    controller->view()->setBackgroundColor(ui::colors::systemBackground());
+    auto* layout = new QVBoxLayout(controller->view());
+    layout->setContentsMargins({});
+    layout->addWidget(view);
+    layout->addStretch();
+    present(controller);
+}
+
+void HostWindow::resize(QSize size)
+{
+    m_widget->resize(size);
+    settleLayout();
+}
+
+void HostWindow::destroy()
+{
+    m_widget.reset();
+    runMainLoop();
+}
+
+QWidget* HostWindow::findNamed(const QString& objectName) const
+{
+    return frontmost(widget(), [&](const QWidget* candidate) { return candidate->objectName() == objectName; });
+}
+
+QWidget* HostWindow::findText(const QString& text) const
+{
+    const QString wanted = withPlainSpaces(text);
+    return frontmost(widget(), [&](const QWidget* candidate) { return textOf(candidate) == wanted; });
+}
+
+QStringList HostWindow::texts() const
+{
+    const auto top = rootViewController()->topmostPresentedViewController();
+    QStringList result;
+    for (const QWidget* shown : shownWidgets(top == rootViewController() ? widget() : top->view())) {
+        if (const QString text = textOf(shown); !text.isEmpty())
+            result.append(text);
+    }
+    return result;
+}
+
+bool HostWindow::shows(const QString& fragment) const
+{
+    return !texts().filter(withPlainSpaces(fragment)).isEmpty();
+}
+
+QRect HostWindow::frameOf(const QWidget* widget) const
+{
+    if (!widget || widget->window() != m_widget.get()) {
+        ADD_FAILURE() << "The widget is not in the window";
+        return {};
+    }
+    return {widget->mapTo(m_widget.get(), QPoint()), widget->size()};
+}
+
+void HostWindow::click(QWidget* widget)
+{
+    ASSERT_TRUE(widget && widget->isVisible()) << "The widget to click is not on screen";
+    const QPointer<QWidget> target(widget);
+    settleLayout();
+    ASSERT_TRUE(target) << "The widget to click has been deleted";
+    ui::scrollIntoView(target);
+    clickAt(frameOf(target).center());
+}
+
+void HostWindow::click(const QString& nameOrText)
+{
+    settleLayout();
+    QWidget* target = findNamed(nameOrText);
+    if (!target)
+        target = findText(nameOrText);
+    ASSERT_TRUE(target) << "No \"" << nameOrText.toStdString() << "\" among: " << texts().join(" | ").toStdString();
+    click(target);
+}
+
+void HostWindow::clickAt(QPoint point)
+{
+    mouseDown(point);
+    mouseUp(point);
+}
+
+void HostWindow::drag(QPoint from, QPoint by, std::chrono::milliseconds duration)
+{
+    mouseDown(from);
+    for (int step = 1; step <= dragSteps; ++step)
+        mouseMove(from + by * step / dragSteps, duration / dragSteps);
+    mouseUp(from + by);
+}
+
+void HostWindow::mouseDown(QPoint point)
+{
+    // Qt Test reads the origin as "the middle of the window".
+    const QPoint position = point.isNull() ? QPoint(1, 1) : point;
+    QTest::mousePress(m_widget->windowHandle(), Qt::LeftButton, {}, position, pauseBetweenClicks);
+}
+
+void HostWindow::mouseMove(QPoint point, std::chrono::milliseconds after)
+{
+    QTest::mouseMove(m_widget->windowHandle(), point, static_cast<int>(after.count()));
+}
+
+void HostWindow::mouseUp(QPoint point)
+{
+    QTest::mouseRelease(m_widget->windowHandle(), Qt::LeftButton, {}, point.isNull() ? QPoint(1, 1) : point);
+    settleLayout();
+}
+
+void HostWindow::scroll(QPoint point, int distance)
+{
+    const QPoint delta(0, -distance);
+    QWheelEvent event(point, m_widget->mapToGlobal(point), delta, delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(m_widget->windowHandle(), &event);
+    settleLayout();
+}
+
+void HostWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_widget->windowHandle(), key, modifiers);
+    settleLayout();
+}
+
+void HostWindow::type(const QString& text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        const auto key = static_cast<Qt::Key>(QChar::toUpper(character));
+        QTest::sendKeyEvent(QTest::Click, m_widget->windowHandle(), key, QString::fromUcs4(&character, 1), {});
+    }
+    settleLayout();
+}
+
+void HostWindow::saveScreen(const QString& name)
+{
+    finishAnimations();
+    const QDir folder(PARVELO_SCREENS_DIR);
+    EXPECT_TRUE(folder.mkpath("."));
+    EXPECT_TRUE(m_widget->grab().save(folder.filePath(name + ".png")));
+}
+
+void finishAnimations()
+{
+    settleLayout();
+    if (const auto clock = std::dynamic_pointer_cast<ManualClock>(Clock::current().get())) {
+        for (auto elapsed = 0ms; ui::hasRunningAnimations() && elapsed < longestAnimation; elapsed += frame) {
+            clock->advance(frame);
+            runMainLoop();
+        }
+    } else {
+        EXPECT_TRUE(waitUntil([] { return !ui::hasRunningAnimations(); }));
+    }
+    settleLayout();
+}
+
+} // namespace parvelo::test
