@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/ui/navigation/NavigationController.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace parvelo {
+
+class CommonCoordinatorAny;
+
+/// A coordinator whose screen is presented as it is.
+template <class Coordinator>
+concept CommonModalCoordinator = Coordinator::startsModally;
+
+/// A coordinator whose screen becomes the root of a navigation controller.
+template <class Coordinator>
+concept CommonNavigationCoordinator = Coordinator::startsInNavigation;
+
+template <class Coordinator>
+using CoordinatorCompletion = std::function<void(std::optional<typename Coordinator::ResultType>)>;
+
+/// A start of a coordinator of any result type.
+struct StartRequest {
+    std::shared_ptr<CommonCoordinatorAny> coordinator;
+    /// None for a modal start.
+    std::shared_ptr<ui::NavigationController> navigationController;
+    bool animated = true;
+    /// An empty value is "no result".
+    std::function<void(const std::any&)> completion;
+    /// None when the start comes from outside the flow.
+    std::shared_ptr<const CommonCoordinatorAny> starter;
+};
+
+/// Starts coordinators. The completion gets the result, or none, while the screens still show.
+class AdaptiveNavigation {
+public:
+    virtual ~AdaptiveNavigation() = default;
+
+    template <CommonModalCoordinator Coordinator>
+    void startModal(std::shared_ptr<Coordinator> coordinator, bool animated,
+                    CoordinatorCompletion<Coordinator> completion)
+    {
+        start({std::move(coordinator), nullptr, animated, untyped(std::move(completion))});
+    }
+
+    /// The navigation controller is a new, empty one.
+    template <CommonNavigationCoordinator Coordinator>
+    void startNavigation(std::shared_ptr<Coordinator> coordinator,
+                         std::shared_ptr<ui::NavigationController> navigationController, bool animated,
+                         CoordinatorCompletion<Coordinator> completion)
+    {
+        start({std::move(coordinator), std::move(navigationController), animated, untyped(std::move(completion))});
+    }
+
+    virtual void start(StartRequest request) = 0;
+
+private:
+    template <class Value>
+    static std::function<void(const std::any&)> untyped(std::function<void(std::optional<Value>)> completion)
+    {
+        return [completion = std::move(completion)](const std::any& result) {
+            callIfSet(completion, result.has_value() ? std::optional(std::any_cast<Value>(result)) : std::nullopt);
+        };
+    }
+};
+
+} // namespace parvelo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ParveloSDK/Navigation/AdaptiveNavigation.h"
+#include "ParveloSDK/Navigation/Coordinator.h"
+#include "ParveloSDK/Navigation/Frame.h"
+
+#include <any>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace parvelo {
+
+struct TolvaneHostState {
+    enum class Stage { ready, batching, purging };
+
+    Stage stage = Stage::ready;
+    /// False once the root coordinator has finished.
+    bool notDead = true;
+};
+
+/// Shows and removes the screens of one flow. Always made with `std::make_shared`.
+///
+/// Each coordinator's screen is presented over the one before. A result is delivered first, while
+/// the screens still show; all that finish during that delivery leave in one dismissal. A start
+/// waits for a dismissal to end, and of those asked for during one delivery only the first runs.
+class TolvaneHost : public AdaptiveNavigation, public std::enable_shared_from_this<TolvaneHost> {
+public:
+    explicit TolvaneHost(std::weak_ptr<ui::ViewController> root);
+
+    [[nodiscard]] std::shared_ptr<ui::ViewController> rootViewController() const { return m_root.lock(); }
+
+    [[nodiscard]] const TolvaneHostState& state() const { return m_state; }
+
+    void start(StartRequest request) override;
+
+private:
+    using Stage = TolvaneHostState::Stage;
+
+    [[nodiscard]] bool accepts(const StartRequest& request) const;
+    [[nodiscard]] std::shared_ptr<ui::ViewController> presenter() const;
+    void runHeldStarts();
+    void runStart(const StartRequest& request);
+    void addFrame(const StartRequest& request, ui::ViewController& presented,
+                  const std::shared_ptr<ui::ViewController>& presenter);
+    void finishFrame(const CommonCoordinatorAny* coordinator, FrameState reason, const std::any& result);
+    void purge();
+    [[nodiscard]] std::vector<Frame> dropFinishedFrames();
+    void holdScheduledStart();
+
+    std::vector<Frame> m_frames;
+    std::weak_ptr<ui::ViewController> m_root;
+    TolvaneHostState m_state;
+    /// The one start of the delivery in progress.
+    std::optional<StartRequest> m_scheduledStart;
+    /// Starts that wait for a dismissal to end.
+    std::deque<StartRequest> m_heldStarts;
+};
+
+} // namespace parvelo
