@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg WebEngineWidgets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg Pdf WebEngineWidgets)
 find_package(CURL REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -1,0 +1,193 @@
+#include "platform/web/engine/Browser.h"
+
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/web/engine/BrowserDelegate.h"
+#include "platform/web/engine/Confinement.h"
+#include "platform/web/engine/CookieMirror.h"
+#include "platform/web/engine/EngineError.h"
+
+#include <QSslCertificate>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHttpRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace parvelo::web {
+namespace {
+
+/// The engine loads an HTML string as a "data:" address.
+QUrl publicUrl(const QUrl& url)
+{
+    return url.scheme() == "data" ? QUrl("about:blank") : url;
+}
+
+bool isPdf(const QWebEngineDownloadRequest& download)
+{
+    return download.mimeType() == "application/pdf"
+           || download.suggestedFileName().endsWith(".pdf", Qt::CaseInsensitive);
+}
+
+crypto::Trust presentedTrust(const QWebEngineCertificateError& error)
+{
+    crypto::CertificateChain chain;
+    for (const QSslCertificate& presented : error.certificateChain()) {
+        if (const auto certificate = crypto::Certificate::fromDer(presented.toDer()))
+            chain.push_back(*certificate);
+    }
+    return crypto::Trust::forServer(std::move(chain), error.url().host(QUrl::FullyEncoded));
+}
+
+} // namespace
+
+template <class Method, class... Arguments>
+void Browser::report(Method method, Arguments... arguments)
+{
+    if (m_delegate)
+        DispatchQueue::main().async(ifAlive(m_reports, std::bind_front(method, m_delegate, std::move(arguments)...)));
+}
+
+void Browser::Disposer::operator()(Browser* browser) const
+{
+    browser->m_delegate = nullptr;
+    browser->m_reports.reset();
+    if (browser->m_openDecisions == 0) {
+        delete browser;
+        return;
+    }
+    browser->m_view->setParent(nullptr);
+    browser->deleteLater();
+}
+
+Browser::Pointer Browser::create(BrowserDelegate& delegate)
+{
+    return Pointer(new Browser(delegate));
+}
+
+Browser::Browser(BrowserDelegate& delegate)
+    : m_delegate(&delegate)
+    , m_profile(makeConfinedProfile([this](const QUrl& url) { report(&BrowserDelegate::browserDidReach, url); }))
+    , m_cookies(std::make_unique<CookieMirror>(*m_profile->cookieStore()))
+    , m_page(makeConfinedPage(*m_profile))
+    , m_view(std::make_unique<QWebEngineView>(m_page.get()))
+{
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+
+    connect(m_profile.get(), &QWebEngineProfile::downloadRequested, this, &Browser::handleDownload);
+    connect(m_page.get(), &QWebEnginePage::navigationRequested, this, &Browser::handleNavigation);
+    connect(m_page.get(), &QWebEnginePage::loadingChanged, this, &Browser::handleLoading);
+    connect(m_page.get(), &QWebEnginePage::certificateError, this, &Browser::handleCertificateError);
+    connect(m_page.get(), &QWebEnginePage::renderProcessTerminated, this,
+            [this] { report(&BrowserDelegate::browserDidCrash); });
+}
+
+Browser::~Browser() = default;
+
+QWidget* Browser::widget() const
+{
+    return m_view.get();
+}
+
+QUrl Browser::url() const
+{
+    return publicUrl(m_page->url());
+}
+
+void Browser::load(const net::HttpRequest& request)
+{
+    using enum QWebEngineHttpRequest::Method;
+    QWebEngineHttpRequest engineRequest(request.url, request.method == "POST" ? Post : Get);
+    for (const auto& [name, value] : request.headers.fields())
+        engineRequest.setHeader(name.toUtf8(), value.toUtf8());
+    engineRequest.setPostData(request.body.value_or(QByteArray()));
+    m_page->load(engineRequest);
+}
+
+void Browser::loadHtml(const QString& html)
+{
+    m_page->setHtml(html);
+}
+
+void Browser::stop()
+{
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
+void Browser::evaluateJavaScript(const QString& script, ScriptCompletion completion)
+{
+    m_page->runJavaScript(script, [completion = std::move(completion)](const QVariant& value) {
+        const bool isText = value.typeId() == QMetaType::QString;
+        completion(isText ? std::optional(value.toString()) : std::nullopt);
+    });
+}
+
+void Browser::allCookies(CookiesCompletion completion)
+{
+    m_cookies->read(std::move(completion));
+}
+
+void Browser::handleNavigation(QWebEngineNavigationRequest& request)
+{
+    const bool allowed = isAllowed(request);
+    if (allowed)
+        request.accept();
+    else
+        request.reject();
+
+    if (request.isMainFrame()) {
+        const bool startsOurs = request.navigationType() == QWebEngineNavigationRequest::TypedNavigation;
+        const bool isRedirect = request.navigationType() == QWebEngineNavigationRequest::RedirectNavigation;
+        m_awaitsDownload = allowed && (startsOurs || (isRedirect && m_awaitsDownload));
+    }
+}
+
+bool Browser::isAllowed(const QWebEngineNavigationRequest& request)
+{
+    if (!m_delegate)
+        return false;
+    ++m_openDecisions;
+    const NavigationPolicy policy = m_delegate->decide({publicUrl(request.url()), request.isMainFrame()});
+    --m_openDecisions;
+    return m_delegate && policy == NavigationPolicy::allow && staysInEngine(request.url());
+}
+
+void Browser::handleLoading(const QWebEngineLoadingInfo& info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus: report(&BrowserDelegate::browserDidStart); break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus: report(&BrowserDelegate::browserDidFinish); break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        if (!m_awaitsDownload)
+            report(&BrowserDelegate::browserDidStop);
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            report(&BrowserDelegate::browserDidFinish);
+        else
+            report(&BrowserDelegate::browserDidFail, transportError(info.errorCode()));
+        break;
+    }
+}
+
+/// The engine cancels a download that is not accepted here.
+void Browser::handleDownload(const QWebEngineDownloadRequest* download)
+{
+    if (isPdf(*download))
+        report(&BrowserDelegate::browserDidFindPdf, download->url());
+    else if (std::exchange(m_awaitsDownload, false))
+        report(&BrowserDelegate::browserDidStop);
+}
+
+void Browser::handleCertificateError(QWebEngineCertificateError error)
+{
+    if (!error.isOverridable())
+        return;
+    error.defer();
+    const std::function<void()> accept = [error]() mutable { error.acceptCertificate(); };
+    report(&BrowserDelegate::browserDidReject, error.url().host(QUrl::FullyEncoded), presentedTrust(error), accept);
+}
+
+} // namespace parvelo::web

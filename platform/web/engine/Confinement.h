@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWebEnginePage;
+class QWebEngineProfile;
+
+namespace parvelo::web {
+
+/// Whether a page may load the address: https, http on loopback, or content that the page already holds.
+[[nodiscard]] bool staysInEngine(const QUrl& url);
+
+/// An off-the-record profile that blocks every other request, and tells of each one that goes out over TLS.
+[[nodiscard]] std::unique_ptr<QWebEngineProfile> makeConfinedProfile(std::function<void(const QUrl&)> onSecureRequest);
+
+/// A page without dialogs, windows, file access or console output. Its owner must reject each navigation that does
+/// not stay in the engine, or the desktop is asked to open it.
+[[nodiscard]] std::unique_ptr<QWebEnginePage> makeConfinedPage(QWebEngineProfile& profile);
+
+} // namespace parvelo::web
