@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace parvelo::ui {
@@ -49,10 +50,14 @@ private:
 
         [[nodiscard]] static std::optional<Element> slot(QChar symbol);
         [[nodiscard]] bool isLiteral() const { return kind == Kind::literal; }
+        [[nodiscard]] bool canBePassed() const { return isLiteral() || isOptional; }
         [[nodiscard]] bool accepts(QChar character) const;
     };
 
     Mask() = default;
+
+    /// Places a character in the first of the remaining elements that takes it, or drops it.
+    static void consume(QChar character, std::span<const Element>& rest, MaskResult& result);
 
     QString m_format;
     std::vector<Element> m_elements;

@@ -41,12 +41,16 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// Asks one of the "should" questions; no when it is being asked already or the answer destroyed the view.
+    [[nodiscard]] bool agrees(bool& isBeingAsked, bool (Responder::*question)());
     [[nodiscard]] bool endOwnEditing(bool force);
-    void focusDidArrive(Qt::FocusReason reason);
-    void focusDidLeave(Qt::FocusReason reason);
-    void resignLaterIfUnusable();
+    void focusDidArrive(const QWidget* previous);
+    void focusDidLeave(const QWidget* previous, QWidget& next);
+    void settleLater();
 
     QPointer<QWidget> m_inputAccessoryView;
+    QMetaObject::Connection m_focusChanges;
+    Qt::FocusReason m_focusReason = Qt::NoFocusReason;
     bool m_isAskedToBegin = false;
     bool m_isAskedToEnd = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/drawing/TextBlock.h"
 #include "platform/ui/drawing/TextRange.h"
+#include "platform/ui/text/EditHistory.h"
 #include "platform/ui/text/Responder.h"
 #include "platform/ui/text/TextInputTraits.h"
 
@@ -58,6 +59,9 @@ public:
     virtual void deleteBackward();
     /// Reports `didChange`, for a formatter that has applied an edit itself.
     void sendEditingChanged();
+    /// Offers the way back, or forth again, to `shouldChange` as an edit like any other.
+    void undo();
+    void redo();
 
     [[nodiscard]] virtual bool canPerformAction(EditAction action) const;
     void performAction(EditAction action);
@@ -108,13 +112,17 @@ protected:
 private:
     friend class InputController;
 
-    [[nodiscard]] InputLayout layoutFor(QRectF area) const;
+    [[nodiscard]] QString displayedText() const;
+    [[nodiscard]] InputLayout layoutFor(const QRectF& area) const;
     [[nodiscard]] InputLayout currentLayout() const;
     [[nodiscard]] int clamped(int position) const;
     void store(const QString& text, int caret);
+    void applyIfAllowed(TextRange range, const QString& replacement);
+    void travelTo(const std::optional<QString>& text, EditHistory historyAfterwards);
     void setComposition(const QString& text);
     void drawPlaceholder(QPainter& painter) const;
     void displayDidChange();
+    void revealCaret();
 
     Lines m_lines;
     QString m_text;
@@ -126,6 +134,8 @@ private:
     int m_anchor = 0;
     int m_caret = 0;
     QPointF m_scroll;
+    EditHistory m_history;
+    bool m_isApplyingEdit = false;
     std::unique_ptr<InputController> m_controller;
 };
 
