@@ -5,6 +5,7 @@
 #include "platform/ui/screens/Stage.h"
 #include "platform/ui/screens/ViewController.h"
 #include "platform/ui/screens/Window.h"
+#include "platform/ui/text/Responder.h"
 
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -145,7 +146,9 @@ void PresentationStack::enter(const std::shared_ptr<Presentation>& presentation,
 {
     if (presentation == m_presentations.front())
         m_stage->setBackdropVisible(true, animated);
-    presentation->enter(*m_stage, animated, std::move(done));
+    endEditing(m_stage);
+    if (!m_isClosed)
+        presentation->enter(*m_stage, animated, std::move(done));
 }
 
 void PresentationStack::leave(const Presentations& topFirst, bool animated, Completion done)

@@ -1,6 +1,7 @@
 #include "platform/ui/screens/ContainerView.h"
 
 #include "platform/core/Callback.h"
+#include "platform/ui/text/Responder.h"
 
 #include <QKeyEvent>
 
@@ -22,6 +23,7 @@ void ContainerView::keyPressEvent(QKeyEvent* event)
 
 void withdrawFocusFrom(QWidget* widget)
 {
+    endEditing(widget);
     if (!widget->isAncestorOf(widget->window()->focusWidget()))
         return;
     for (QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {

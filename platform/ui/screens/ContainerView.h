@@ -18,7 +18,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-/// If the focus is at or below the widget, hands it to the container around it. That ends editing.
+/// Ends any editing at or below the widget, and hands a focus that is there to the container around it.
 void withdrawFocusFrom(QWidget* widget);
 
 } // namespace parvelo::ui

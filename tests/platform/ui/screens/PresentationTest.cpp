@@ -1,0 +1,353 @@
+#include "platform/ui/alerts/AlertController.h"
+#include "platform/ui/application/OrientationSource.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/presentation/PresentationController.h"
+#include "platform/ui/presentation/TransitioningDelegate.h"
+#include "platform/ui/screens/Window.h"
+#include "platform/ui/text/TextField.h"
+#include "tests/support/ProbeScreen.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace parvelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ui::AlertAction;
+
+class PresentationTest : public ProbeScreenTest {
+protected:
+    std::shared_ptr<ProbeScreen> shown(const std::string& name)
+    {
+        auto result = screen(name);
+        window.present(result);
+        settle();
+        return result;
+    }
+
+    std::shared_ptr<ui::AlertController> alert()
+    {
+        auto result =
+            std::make_shared<ui::AlertController>("Удаление карты", "Вы уверены, что хотите удалить карту *4242?");
+        result->addAction({"Удалить", AlertAction::Style::destructive, noting("delete")});
+        result->addAction({"Отмена", AlertAction::Style::cancel, noting("cancel")});
+        return result;
+    }
+};
+
+TEST_F(PresentationTest, OnlyAFullScreenPresentationMakesThePresenterDisappear)
+{
+    const auto a = shown("a");
+    a->present(screen("sheet"), true, noting("presented"));
+    a->dismiss(true, noting("dismissed"));
+    EXPECT_THAT(settle(), ElementsAre("sheet.willAppear", "sheet.didAppear", "presented", "sheet.willDisappear",
+                                      "sheet.didDisappear", "dismissed"));
+
+    const auto full = screen("full");
+    full->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+    a->present(full, true);
+    EXPECT_THAT(settle(), ElementsAre("a.willDisappear", "full.willAppear", "full.didAppear", "a.didDisappear"));
+    full->dismiss(true);
+    EXPECT_THAT(settle(), ElementsAre("full.willDisappear", "a.willAppear", "a.didAppear", "full.didDisappear"));
+}
+
+TEST_F(PresentationTest, RestoringAMinimisedWindowIsNoAppearance)
+{
+    shown("a");
+    window.widget()->showMinimized();
+    window.widget()->hide();
+    window.widget()->showNormal();
+    EXPECT_THAT(settle(), IsEmpty());
+}
+
+TEST_F(PresentationTest, ChildrenFollowTheirParent)
+{
+    const auto parent = screen("parent");
+    const auto child = screen("child");
+    parent->addChild(child);
+    window.present(parent);
+    EXPECT_THAT(settle(), ElementsAre("parent.willAppear", "child.willAppear", "parent.didAppear", "child.didAppear"));
+    EXPECT_EQ(child->presentingViewController(), window.rootViewController());
+
+    child->removeFromParent();
+    parent->addChild(screen("late"));
+    EXPECT_THAT(settle(),
+                ElementsAre("child.willDisappear", "child.didDisappear", "late.willAppear", "late.didAppear"));
+}
+
+TEST_F(PresentationTest, DismissingFromAPresenterTakesAllAboveInOneAnimation)
+{
+    const auto a = shown("a");
+    const std::weak_ptr<ProbeScreen> b = shown("b");
+    const std::weak_ptr<ProbeScreen> c = shown("c");
+
+    a->dismiss(true, noting("first"));
+    a->dismiss(true, noting("second"));
+    EXPECT_TRUE(c.lock()->isBeingDismissed());
+    time.advance(450ms);
+
+    EXPECT_THAT(events, ElementsAre("c.willDisappear", "b.willDisappear", "c.didDisappear", "b.didDisappear", "first",
+                                    "second"));
+    EXPECT_EQ(window.topViewController(), a);
+    EXPECT_TRUE(b.expired());
+    EXPECT_TRUE(c.expired());
+}
+
+TEST_F(PresentationTest, NoPresentationIsLost)
+{
+    const auto a = screen("a");
+    a->present(screen("early"), true);
+    window.present(a);
+    EXPECT_TRUE(window.shows("early")) << "asked of a presenter that was in no window yet";
+
+    a->dismiss(true);
+    a->present(alert(), true);
+    finishAnimations();
+    EXPECT_TRUE(window.shows("Удаление карты")) << "asked during a dismissal";
+
+    const auto challenge = screen("challenge");
+    a->present(challenge, true);
+    finishAnimations();
+    EXPECT_EQ(window.topViewController(), challenge) << "asked while an alert was up";
+
+    challenge->dismiss(true);
+    settle();
+    window.click("Удалить");
+    EXPECT_THAT(settle(), ElementsAre("delete"));
+    EXPECT_EQ(window.topViewController(), a);
+}
+
+TEST_F(PresentationTest, InputIsBlockedDuringATransition)
+{
+    const auto a = screen("a");
+    window.rootViewController()->present(a, true);
+    time.advance(350ms);
+    window.click(a->button);
+    window.press(Qt::Key_Escape);
+    EXPECT_THAT(settle(), ElementsAre("a.willAppear", "a.didAppear"));
+
+    window.click(a->button);
+    EXPECT_THAT(settle(), ElementsAre("a.tap"));
+}
+
+TEST_F(PresentationTest, TheCustomerSwipesASheetAwayUnlessItIsModal)
+{
+    const QPoint grip(195, 100);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool closes;
+    } gestures[] = {
+        {"Esc", [&] { window.press(Qt::Key_Escape); }, true},
+        {"long drag",
+         [&] {
+             window.drag(grip, {0, 400});
+         },
+         true},
+        {"flick",
+         [&] {
+             window.drag(grip, {0, 120}, 60ms);
+         },
+         true},
+        {"short drag",
+         [&] {
+             window.drag(grip, {0, 120});
+         },
+         false},
+        {"sideways",
+         [&] {
+             window.drag({10, 100}, {370, 300});
+         },
+         false},
+    };
+    for (const bool isModal : {false, true}) {
+        for (const auto& gesture : gestures) {
+            SCOPED_TRACE(testing::Message() << gesture.name << (isModal ? ", modal" : ""));
+            const auto content = screen("a");
+            const auto sheet = std::make_shared<ui::NavigationController>(content);
+            content->setModalInPresentation(isModal);
+            bool wasReported = false;
+            sheet->onDismissedByUser = [&] { wasReported = true; };
+            window.present(sheet);
+
+            gesture.act();
+            finishAnimations();
+            EXPECT_EQ(wasReported, gesture.closes && !isModal);
+            EXPECT_EQ(sheet->presentingViewController() == nullptr, wasReported);
+            if (!wasReported) {
+                EXPECT_EQ(window.frameOf(sheet->view()).top(), 0);
+            }
+            sheet->dismiss(false);
+        }
+    }
+}
+
+TEST_F(PresentationTest, TheHostGetsNoInputUntilTheFlowHasGone)
+{
+    auto* hostButton = new QPushButton("buy", window.widget());
+    hostButton->show();
+    hostButton->setFocus();
+    QObject::connect(hostButton, &QPushButton::clicked, noting("host.click"));
+    QObject::connect(new QShortcut(Qt::Key_F5, window.widget()), &QShortcut::activated, noting("host.shortcut"));
+    window.resize(desktopSize);
+    shown("a");
+    const auto b = shown("b");
+
+    window.click(hostButton);
+    window.press(Qt::Key_F5);
+    for (int round = 0; round < 3; ++round) {
+        window.press(Qt::Key_Tab);
+        window.press(Qt::Key_Space);
+    }
+    EXPECT_THAT(settle(), ElementsAre("b.tap", "b.tap", "b.tap"));
+
+    delete b->button;
+    window.press(Qt::Key_Escape);
+    finishAnimations();
+    window.press(Qt::Key_Escape);
+    settle();
+    window.press(Qt::Key_Space);
+    window.press(Qt::Key_F5);
+    window.click(hostButton);
+    EXPECT_THAT(settle(), ElementsAre("host.click", "host.shortcut", "host.click"));
+}
+
+TEST_F(PresentationTest, AScreenThatIsCoveredOrLeavesStopsEditing)
+{
+    const auto a = shown("a");
+    auto* field = new ui::TextField;
+    a->view()->layout()->addWidget(field);
+    finishAnimations();
+    window.click(field);
+    ASSERT_TRUE(field->isFirstResponder());
+
+    shown("b");
+    window.type("x");
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(field->text(), "");
+
+    a->dismiss(false);
+    field->becomeFirstResponder();
+    a->dismiss(true);
+    EXPECT_FALSE(field->isFirstResponder());
+}
+
+TEST_F(PresentationTest, TheAreaFollowsTheWindow)
+{
+    const auto a = shown("a");
+    const struct {
+        QSize window;
+        QRect area;
+        bool isLandscape;
+    } cases[] = {
+        {{1200, 900}, {405, 28, 390, 844}, false},
+        {{800, 600}, {205, 16, 390, 568}, false},
+        {{844, 390}, {0, 0, 844, 390}, true},
+        {{320, 568}, {0, 0, 320, 568}, false},
+    };
+    for (const auto& each : cases) {
+        window.resize(each.window);
+        EXPECT_EQ(window.frameOf(a->view()), each.area);
+        EXPECT_EQ(ui::screenSize(), each.area.size());
+        EXPECT_EQ(isLandscape(ui::OrientationSource::current()->orientation()), each.isLandscape);
+    }
+}
+
+TEST_F(PresentationTest, TheKeyWindowIsTheOneThatShowsAFlow)
+{
+    HostWindow other;
+    EXPECT_EQ(ui::currentKeyWindow(), &ui::Window::of(other.widget()));
+    shown("a");
+    EXPECT_EQ(ui::currentKeyWindow(), &ui::Window::of(window.widget()));
+    window.destroy();
+    other.destroy();
+    EXPECT_EQ(ui::currentKeyWindow(), nullptr);
+}
+
+TEST_F(PresentationTest, DestroyingTheWindowInMidTransitionDismissesEverything)
+{
+    const auto a = shown("a");
+    const Subscription notice = a->observeDismissal(noting("a.dismissed"));
+    a->present(screen("b"), true, noting("b.presented"));
+    a->present(screen("c"), true, noting("c.presented"));
+    time.advance(100ms);
+
+    window.destroy();
+
+    EXPECT_THAT(settle(), ElementsAre("b.willAppear", "b.willDisappear", "a.willDisappear", "b.didDisappear",
+                                      "a.didDisappear", "a.dismissed", "b.presented", "c.presented"));
+    EXPECT_EQ(a->window(), nullptr);
+    EXPECT_TRUE(a->isViewLoaded()) << "a late answer may still update the screen";
+}
+
+TEST_F(PresentationTest, TheWindowMayBeDestroyedFromAHookOrACompletion)
+{
+    const auto a = screen("a");
+    a->onWillAppear = [&] { window.destroy(); };
+    window.rootViewController()->present(a, true, noting("a.presented"));
+    EXPECT_THAT(settle(), ElementsAre("a.willAppear", "a.willDisappear", "a.didDisappear", "a.presented"));
+
+    HostWindow other;
+    const auto b = screen("b");
+    other.present(b);
+    b->dismiss(true, [&] { other.destroy(); });
+    b->afterTransition(noting("after"));
+    EXPECT_EQ(settle().back(), "after");
+}
+
+TEST_F(PresentationTest, ACustomPresentationFollowsThePreferredSize)
+{
+    struct BottomPanel : ui::PresentationController {
+        QRect frameOfPresentedViewInContainerView() const override
+        {
+            const int height = presentedViewController()->preferredContentSize().height();
+            return {0, containerView()->height() - height, containerView()->width(), height};
+        }
+        void presentationTransitionWillBegin() override
+        {
+            dimming = new ui::View(containerView());
+            animateAlongsideTransition([this](double progress) { dimming->setAlpha(progress / 2); });
+        }
+        ui::View* dimming = nullptr;
+    };
+    struct Delegate : ui::TransitioningDelegate {
+        std::shared_ptr<ui::PresentationController> presentationController() override { return panel; }
+        std::shared_ptr<BottomPanel> panel = std::make_shared<BottomPanel>();
+    };
+    const auto delegate = std::make_shared<Delegate>();
+    const auto a = screen("a");
+    a->setModalPresentationStyle(ui::ModalPresentationStyle::custom);
+    a->setTransitioningDelegate(delegate);
+    a->setPreferredContentSize({0, 430});
+
+    window.rootViewController()->present(a, true);
+    EXPECT_EQ(window.frameOf(a->view()).top(), phoneSize.height());
+    EXPECT_EQ(delegate->panel->dimming->alpha(), 0);
+    finishAnimations();
+    EXPECT_EQ(window.frameOf(a->view()), QRect(0, 414, 390, 430));
+    EXPECT_EQ(delegate->panel->dimming->alpha(), 0.5);
+    EXPECT_TRUE(delegate->panel->dimming->isVisible());
+
+    a->setPreferredContentSize({0, 600});
+    EXPECT_EQ(window.frameOf(a->view()), QRect(0, 244, 390, 600));
+}
+
+TEST_F(PresentationTest, AnAlertRunsOneHandlerAfterItHasGone)
+{
+    const auto a = shown("a");
+    a->present(alert(), true);
+    window.saveScreen("ui-alert");
+    window.clickAt({10, 422});
+    window.press(Qt::Key_Escape);
+    window.click("Удалить");
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(settle(), ElementsAre("cancel"));
+    EXPECT_EQ(window.topViewController(), a);
+}
+
+} // namespace
+} // namespace parvelo::test

@@ -1,0 +1,89 @@
+#include "platform/ui/scrolling/ScrollView.h"
+
+#include "platform/ui/controls/Label.h"
+#include "tests/support/ProbeScreen.h"
+
+namespace parvelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ScrollViewTest : public ProbeScreenTest {
+protected:
+    ScrollViewTest()
+    {
+        auto* rows = new QVBoxLayout(scrollView->contentView());
+        rows->setContentsMargins({});
+        rows->setSpacing(0);
+        for (int index = 0; index < 20; ++index) {
+            auto* row = new ui::Button(QString("row %1").arg(index));
+            row->setFixedHeight(100);
+            row->onTap = noting(row->title().toStdString());
+            rows->addWidget(row);
+        }
+        auto* layout = new QVBoxLayout(sheet->view());
+        layout->setContentsMargins({});
+        layout->addWidget(scrollView);
+        window.present(sheet);
+    }
+
+    std::shared_ptr<ui::ViewController> sheet = std::make_shared<ui::ViewController>();
+    ui::ScrollView* scrollView = new ui::ScrollView;
+};
+
+TEST_F(ScrollViewTest, InsetsWidenTheRangeAndAreKeptClear)
+{
+    scrollView->setContentInset({0, 20, 0, 300});
+    EXPECT_EQ(scrollView->contentOffset(), -20);
+    window.scroll({100, 400}, 5000);
+    EXPECT_EQ(scrollView->contentOffset(), 2000 + 300 - 844);
+
+    scrollView->scrollToVisible(window.findText("row 1"));
+    EXPECT_EQ(window.frameOf(window.findText("row 1")).top(), 20);
+    scrollView->scrollToVisible(window.findText("row 7"), {0, 0, 0, 10}, true);
+    finishAnimations();
+    EXPECT_EQ(window.frameOf(window.findText("row 7")).top(), 844 - 300 - 10 - 100);
+}
+
+TEST_F(ScrollViewTest, ADragScrollsUntilTheTopAndOnlyThenMovesTheSheet)
+{
+    window.drag({100, 700}, {0, -500}, 4s);
+    EXPECT_THAT(settle(), IsEmpty());
+    EXPECT_EQ(scrollView->contentOffset(), 500);
+
+    window.drag({100, 300}, {0, 200}, 100ms);
+    finishAnimations();
+    EXPECT_EQ(scrollView->contentOffset(), 0) << "a flick coasts";
+    EXPECT_EQ(window.topViewController(), sheet);
+
+    window.drag({100, 100}, {0, 500});
+    finishAnimations();
+    EXPECT_EQ(window.topViewController(), window.rootViewController());
+}
+
+TEST_F(ScrollViewTest, TheKeyboardReachesWhatIsOutOfSight)
+{
+    window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    window.press(Qt::Key_Space);
+    EXPECT_THAT(settle(), ElementsAre("row 19"));
+    EXPECT_EQ(scrollView->contentOffset(), scrollView->maximumContentOffset());
+    window.press(Qt::Key_PageUp);
+    window.press(Qt::Key_PageUp);
+    EXPECT_EQ(scrollView->contentOffset(), 0);
+}
+
+TEST_F(ScrollViewTest, TheContentFollowsWrappedText)
+{
+    auto* label = new ui::Label(QString("слово ").repeated(60));
+    label->setNumberOfLines(0);
+    scrollView->contentView()->layout()->addWidget(label);
+    finishAnimations();
+    EXPECT_EQ(scrollView->contentSize(), QSize(390, 2000 + label->heightForWidth(390)));
+    window.resize({320, 568});
+    EXPECT_EQ(scrollView->contentSize(), QSize(320, 2000 + label->heightForWidth(320)));
+}
+
+} // namespace
+} // namespace parvelo::test
