@@ -1,0 +1,157 @@
+#include "ParveloSDK/Navigation/TolvaneHost.h"
+
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/ProgrammingError.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+bool isInDismissal(const ui::ViewController& presenter)
+{
+    const auto presented = presenter.presentedViewController();
+    return presenter.isBeingDismissed() || (presented && presented->isBeingDismissed());
+}
+
+} // namespace
+
+TolvaneHost::TolvaneHost(std::weak_ptr<ui::ViewController> root)
+    : m_root(std::move(root))
+{
+}
+
+void TolvaneHost::start(StartRequest request)
+{
+    if (!accepts(request))
+        return;
+    if (m_state.stage == Stage::ready) {
+        m_heldStarts.push_back(std::move(request));
+        runHeldStarts();
+    } else if (m_state.stage == Stage::batching && !m_scheduledStart) {
+        m_scheduledStart = std::move(request);
+    }
+}
+
+bool TolvaneHost::accepts(const StartRequest& request) const
+{
+    const bool isStarterDropped = request.starter && request.starter->m_phase == CommonCoordinatorAny::Phase::dropped;
+    return m_state.notDead && !isStarterDropped;
+}
+
+std::shared_ptr<ui::ViewController> TolvaneHost::presenter() const
+{
+    return m_frames.empty() ? rootViewController() : m_frames.back().viewController.lock();
+}
+
+void TolvaneHost::runHeldStarts()
+{
+    const auto self = shared_from_this();
+    while (!m_heldStarts.empty()) {
+        if (const auto top = presenter(); top && isInDismissal(*top)) {
+            top->afterTransition(ifAlive(weak_from_this(), [this] { runHeldStarts(); }));
+            return;
+        }
+        const StartRequest request = std::move(m_heldStarts.front());
+        m_heldStarts.pop_front();
+        runStart(request);
+    }
+}
+
+void TolvaneHost::runStart(const StartRequest& request)
+{
+    CommonCoordinatorAny* coordinator = request.coordinator.get();
+    coordinator->attach(shared_from_this(), ifAlive(weak_from_this(), [this, coordinator](const std::any& result) {
+                            finishFrame(coordinator, FrameState::finishedByCompletion, result);
+                        }));
+    const auto screen = coordinator->viewController();
+
+    const auto top = presenter();
+    const auto& navigationController = request.navigationController;
+    if (!top || (navigationController && !m_frames.empty() && top->presentedViewController()))
+        return;
+
+    const std::shared_ptr<ui::ViewController> presented = navigationController ? navigationController : screen;
+    addFrame(request, *presented, top);
+    if (navigationController)
+        navigationController->setViewControllers({screen}, false);
+    top->present(presented, request.animated);
+}
+
+void TolvaneHost::addFrame(const StartRequest& request, ui::ViewController& presented,
+                           const std::shared_ptr<ui::ViewController>& presenter)
+{
+    const auto finishing = [this, coordinator = request.coordinator.get()](FrameState reason) {
+        return ifAlive(weak_from_this(), [this, coordinator, reason] { finishFrame(coordinator, reason, {}); });
+    };
+    m_frames.push_back({
+        .coordinator = request.coordinator,
+        .viewController = presented.weak_from_this(),
+        .previousViewController = presenter,
+        .completion = request.completion,
+        .dismissalObservation = presented.observeDismissal(finishing(FrameState::finishedByKVO)),
+        .destructionObservation = presented.observeDestruction(finishing(FrameState::finishedByDeinit)),
+    });
+}
+
+void TolvaneHost::finishFrame(const CommonCoordinatorAny* coordinator, FrameState reason, const std::any& result)
+{
+    const auto frame =
+        std::ranges::find(m_frames, coordinator, [](const Frame& each) { return each.coordinator.get(); });
+    if (frame == m_frames.end() || frame->state != FrameState::live)
+        return;
+    if (m_state.stage == Stage::purging)
+        programmingError("A coordinator finished while the host was removing screens");
+
+    frame->state = reason;
+    const bool beginsBatch = std::exchange(m_state.stage, Stage::batching) == Stage::ready;
+    callOnce(frame->completion, result);
+    if (!beginsBatch)
+        return;
+
+    m_state.stage = Stage::purging;
+    purge();
+    m_state.stage = Stage::ready;
+    runHeldStarts();
+}
+
+void TolvaneHost::purge()
+{
+    const std::vector<Frame> dropped = dropFinishedFrames();
+    m_state.notDead = !m_frames.empty();
+    holdScheduledStart();
+    std::erase_if(m_heldStarts, [this](const StartRequest& request) { return !accepts(request); });
+
+    const Frame& lowest = dropped.front();
+    const auto previous = lowest.previousViewController.lock();
+    if (lowest.state == FrameState::finishedByCompletion && previous && previous->presentedViewController())
+        previous->dismiss(true);
+}
+
+/// The lowest finished frame and all above it. Those that had not finished report nothing.
+std::vector<Frame> TolvaneHost::dropFinishedFrames()
+{
+    const auto first = std::ranges::find_if(m_frames, [](const Frame& each) { return each.state != FrameState::live; });
+    std::vector<Frame> dropped(std::make_move_iterator(first), std::make_move_iterator(m_frames.end()));
+    m_frames.erase(first, m_frames.end());
+    for (const Frame& frame : dropped)
+        frame.coordinator->m_phase = CommonCoordinatorAny::Phase::dropped;
+    return dropped;
+}
+
+void TolvaneHost::holdScheduledStart()
+{
+    std::optional<StartRequest> request = std::exchange(m_scheduledStart, std::nullopt);
+    if (!request)
+        return;
+    // A coordinator may hand over to a successor and finish in the same delivery.
+    if (!accepts(*request))
+        request->starter = nullptr;
+    m_heldStarts.push_back(*std::move(request));
+}
+
+} // namespace parvelo
