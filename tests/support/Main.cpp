@@ -23,6 +23,21 @@ void isolate(const QTemporaryDir& home)
 
 } // namespace
 
+/// The web engine frees objects through a base of another size.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+/// What the web engine, the PDF renderer and the system libraries below them never free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libQt6Pdf.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libudev.so\n";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

@@ -2,9 +2,13 @@
 #include "tests/support/HostWindow.h"
 
 #include <QBuffer>
+#include <QDesktopServices>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace parvelo::test {
 namespace {
@@ -73,6 +77,27 @@ TEST_F(WebViewScreenTest, ShowsAPageThatTakesTheCustomersInput)
     window.type("1234");
     EXPECT_TRUE(waitUntil([this] { return evaluate("document.querySelector('input').value") == "1234"; }));
     window.saveScreen("web-page");
+}
+
+TEST_F(WebViewScreenTest, HandsNoCustomSchemeToTheDesktop)
+{
+    // Any object with a signal that takes a URL can stand in for the desktop.
+    QTextBrowser desktop;
+    const QSignalSpy opened(&desktop, &QTextBrowser::anchorClicked);
+    QDesktopServices::setUrlHandler("bankapp", &desktop, "anchorClicked");
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler("bankapp"); });
+
+    const QString page = "<style>a { display: block; height: 100px; background: " + bannerColor.name()
+                         + " }</style>"
+                           "<a target=_blank href='bankapp://window'></a><a href='bankapp://link'></a>"
+                           "<iframe src='bankapp://frame'></iframe>";
+    ASSERT_EQ(load(serve("/page", page)), "finished");
+    ASSERT_TRUE(waitUntil([this] { return showsBannerAt({100, 50}); }));
+
+    window.clickAt({100, 50});
+    window.clickAt({100, 150});
+    EXPECT_EQ(outcome(), "stopped");
+    EXPECT_EQ(opened.size(), 0);
 }
 
 TEST_F(WebViewScreenTest, ShowsAPdfThatScrollsAndZooms)
