@@ -86,16 +86,19 @@ bool ActivityIndicator::event(QEvent* event)
         update();
     } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         updateRepainting();
-    } else if (event->type() == QEvent::ParentChange) {
-        updateVisibility();
     }
     return View::event(event);
 }
 
 void ActivityIndicator::updateVisibility()
 {
-    // Shown without a parent, it would open as a window of its own.
-    setVisible(parentWidget() && (m_isAnimating || !m_hidesWhenStopped));
+    const bool isWanted = m_isAnimating || !m_hidesWhenStopped;
+    if (isWanted && !parentWidget()) {
+        // Shown now, it would open as a window of its own; this lets it appear with its future parent.
+        setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    } else {
+        setVisible(isWanted);
+    }
     updateRepainting();
 }
 

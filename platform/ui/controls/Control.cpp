@@ -66,15 +66,16 @@ void Control::didTap()
 
 bool Control::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::EnabledChange:
+    const QEvent::Type type = event->type();
+    const bool result = View::event(event);
+    if (type == QEvent::Hide) {
+        cancelTracking();
+    } else if (type == QEvent::EnabledChange) {
         m_isTracking = false;
         m_isHighlighted = false;
         notifyStateChange();
-        return true;
-    case QEvent::Hide: cancelTracking(); return true;
-    default: return View::event(event);
     }
+    return result;
 }
 
 void Control::paintEvent(QPaintEvent* event)
