@@ -1,0 +1,18 @@
+#pragma once
+
+namespace parvelo {
+
+/// How a purchase ended. Every started flow reports exactly one.
+enum class ParveloPaymentCoordinatorResult {
+    /// The first part has been paid and the order is confirmed.
+    success,
+    /// The purchase did not go through.
+    failure,
+    /// The first part has been paid, but the order is not confirmed yet. Do not ask the customer to
+    /// pay again: wait for the notification to your server.
+    pending,
+    /// The customer left the flow.
+    dismissed,
+};
+
+} // namespace parvelo

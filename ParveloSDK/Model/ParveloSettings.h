@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
+#include "ParveloSDK/Model/Settings/ServiceSettings.h"
+#include "platform/core/Result.h"
+#include "platform/core/json/JsonReader.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace parvelo {
+
+/// The addresses, keys and certificates of your deployment. The SDK has none built in.
+///
+/// Fill it in code, or load a JSON object whose members are named like the fields:
+///
+///     {"backend": {"baseUrl": "https://orders.example.com"}, "sso": {"baseUrl": ...}, ...}
+///
+/// Addresses are https and may carry a port. An optional service that is left out is switched off.
+struct ParveloSettings {
+    /// The order backend's root, without a path.
+    ServiceSettings backend;
+    /// Single sign-on; its path is "/auth".
+    ServiceSettings sso;
+    ConfigurationSettings configuration;
+    PinningSettings pinning;
+    AcquiringSettings acquiring;
+    std::optional<ThreeDSecureSettings> threeDSecure;
+    /// The root below which "front-logs/logs" collects the SDK's logs.
+    std::optional<ServiceSettings> logUpload;
+    std::optional<AnalyticsSettings> analytics;
+    /// Suggests names and e-mail domains while the customer types.
+    std::optional<ServiceSettings> suggestions;
+    std::optional<AntiFraudSettings> antiFraud;
+
+    /// Reads and validates a JSON file.
+    [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> load(const QString& path);
+    /// Reads and validates a JSON text.
+    [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> parse(const QByteArray& json);
+
+    /// Names the first field that is missing or malformed.
+    [[nodiscard]] Result<void, ParveloSettingsError> validate() const;
+
+    [[nodiscard]] static ParveloSettings fromJson(JsonReader& reader);
+};
+
+} // namespace parvelo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/core/json/JsonReader.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace parvelo {
+
+/// A service that needs nothing but its address.
+struct ServiceSettings {
+    /// The SDK appends the service's own paths to it.
+    QUrl baseUrl;
+
+    [[nodiscard]] static ServiceSettings fromJson(JsonReader& reader);
+};
+
+/// The host of the partners' configurations and icons, and the links used while no configuration
+/// has been downloaded.
+struct ConfigurationSettings {
+    /// The host's root, below which "/resources/sdk/" and "/icons/ios/" lie.
+    QUrl baseUrl;
+    /// The contract, a PDF document.
+    QUrl contractUrl;
+    /// Opens a chat with the support team.
+    QUrl supportChatUrl;
+
+    [[nodiscard]] static ConfigurationSettings fromJson(JsonReader& reader);
+};
+
+/// Public-key pinning of the servers.
+struct PinningSettings {
+    /// Serves the list of hosts and their pins; its path is "/v1".
+    QUrl pinsUrl;
+    /// The root, in PEM, that the pins service's own certificate must lead to.
+    QString serviceRootCertificate;
+    /// Roots, in PEM, whose servers are accepted without a pin. Optional.
+    QStringList trustedRootCertificates;
+    /// The path of a list of hosts and pins to use until one has been downloaded.
+    std::optional<QString> fallbackPinsFile;
+
+    [[nodiscard]] static PinningSettings fromJson(JsonReader& reader);
+};
+
+/// Product analytics.
+struct AnalyticsSettings {
+    /// Where batches of events are posted.
+    QUrl url;
+    QString apiKey;
+
+    [[nodiscard]] static AnalyticsSettings fromJson(JsonReader& reader);
+};
+
+/// What the anti-fraud client is configured with; both values come from its vendor.
+struct AntiFraudSettings {
+    QString apiKey;
+    /// The regional domain label of the vendor's servers.
+    QString domain;
+
+    [[nodiscard]] static AntiFraudSettings fromJson(JsonReader& reader);
+};
+
+/// The acquiring service, which takes the first payment. Terminal keys come with each order.
+struct AcquiringSettings {
+    QUrl baseUrl;
+    /// The host of the directory servers' certificate updates.
+    std::optional<QUrl> configUrl;
+
+    [[nodiscard]] static AcquiringSettings fromJson(JsonReader& reader);
+};
+
+/// App-based 3-D Secure.
+struct ThreeDSecureSettings {
+    /// The folder with the list of directory servers and their certificates.
+    QString certificatesFolder;
+
+    [[nodiscard]] static ThreeDSecureSettings fromJson(JsonReader& reader);
+};
+
+} // namespace parvelo

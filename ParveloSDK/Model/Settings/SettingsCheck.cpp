@@ -1,0 +1,39 @@
+#include "ParveloSDK/Model/Settings/SettingsCheck.h"
+
+#include "platform/core/Url.h"
+
+namespace parvelo {
+
+void SettingsCheck::address(const QString& field, const QUrl& url)
+{
+    require(!url.isEmpty(), field, "The address is missing.");
+    require(isSecureWebUrl(url), field, "The address must be an absolute https URL.");
+}
+
+void SettingsCheck::text(const QString& field, const QString& text)
+{
+    require(!text.isEmpty(), field, "The value is missing.");
+}
+
+void SettingsCheck::certificate(const QString& field, const QString& pem)
+{
+    text(field, pem);
+    require(pem.contains("-----BEGIN CERTIFICATE-----"), field, "The certificate must be in PEM.");
+}
+
+Result<void, ParveloSettingsError> SettingsCheck::result() const
+{
+    if (m_firstError) {
+        return std::unexpected(*m_firstError);
+    }
+    return {};
+}
+
+void SettingsCheck::require(bool condition, const QString& field, const QString& problem)
+{
+    if (!condition && !m_firstError) {
+        m_firstError = ParveloSettingsError{field, problem};
+    }
+}
+
+} // namespace parvelo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace parvelo {
+
+/// What signs a backend request, and whose session it is.
+struct SessionManagerAuthData {
+    QString accessToken;
+    QString phoneNumber;
+};
+
+} // namespace parvelo
