@@ -72,6 +72,10 @@ class Service:
         """Another service."""
         return self._network.host(name).service
 
+    def peers(self):
+        """All the other services."""
+        return [host.service for host in self._network.hosts.values() if host.service is not self]
+
     def handle(self, request):
         path_is_known = False
         for handler, methods, pattern in self._routes():
