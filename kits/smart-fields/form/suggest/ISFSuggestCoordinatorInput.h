@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kits/smart-fields/form/suggest/ISFSuggestCoordinatorOutput.h"
+
+#include <QString>
+#include <optional>
+
+namespace parvelo::fields {
+
+/// What a field tells its suggest coordinator.
+class ISFSuggestCoordinatorInput {
+public:
+    virtual ~ISFSuggestCoordinatorInput() = default;
+
+    /// The field's text changed.
+    virtual void setCurrentData(const std::optional<QString>& text, bool isUserEnteredValue) = 0;
+    /// Loads for the text even if it has not changed, and even while loading is suspended.
+    virtual void reloadSuggests(const std::optional<QString>& text) = 0;
+    virtual void hideSuggests() = 0;
+
+    /// Not owned: the field sets itself here, and null before it goes.
+    ISFSuggestCoordinatorOutput* output = nullptr;
+    /// While set, a changed text starts no load.
+    bool suggestsLoadingSuspended = false;
+};
+
+} // namespace parvelo::fields
