@@ -1,0 +1,10 @@
+#include "kits/design/spinners/BDKActivityIndicatorView.h"
+
+namespace parvelo::design {
+
+BDKActivityIndicatorView::BDKActivityIndicatorView(const Style& style, QWidget* parent)
+    : CircleSpinner(style, QStringLiteral("BDKActivityIndicatorView"), parent)
+{
+}
+
+} // namespace parvelo::design
