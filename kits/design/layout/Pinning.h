@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+namespace parvelo::design {
+
+/// Makes the view fill its parent, less the insets; nothing happens without a parent. Several views may be pinned
+/// over one another. A parent that has no layout of its own also takes its size hint from them.
+void pinToSuperview(QWidget& view, const QMargins& insets = {});
+
+} // namespace parvelo::design
