@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/design/editing/BRMMaskEditor.h"
 #include "kits/smart-fields/formatting/FormatterContext.h"
 #include "kits/smart-fields/formatting/IMaskFormatter.h"
 
@@ -15,10 +16,13 @@ public:
     [[nodiscard]] const QString& mask() const override { return m_mask; }
     void setMask(QString mask);
 
+    [[nodiscard]] const design::IBRMMaskEditor& maskEditor() const { return m_maskEditor; }
+
     [[nodiscard]] QString maskedString(const QString& text) const override;
     bool textInput(ui::TextView& textView, ui::TextRange range, const QString& replacement) override;
 
 private:
+    design::BRMMaskEditor m_maskEditor;
     QString m_mask;
 };
 

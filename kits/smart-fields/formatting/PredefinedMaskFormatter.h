@@ -15,6 +15,10 @@ public:
 
     bool textInput(ui::TextView& textView, ui::TextRange range, const QString& replacement) override;
 
+protected:
+    /// Sets the text without reporting a change, and leaves the caret at its end.
+    static void replaceWholeText(ui::TextView& textView, const QString& text);
+
 private:
     QString m_predefinedMask;
 };

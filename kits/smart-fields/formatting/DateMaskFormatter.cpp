@@ -1,0 +1,114 @@
+#include "kits/smart-fields/formatting/DateMaskFormatter.h"
+
+#include "kits/smart-fields/formatting/BRFLocalizable.h"
+#include "platform/core/text/Graphemes.h"
+#include "platform/core/text/Regex.h"
+
+#include <utility>
+
+namespace parvelo::fields {
+
+namespace {
+
+constexpr auto singleDayPattern = R"([1-3]\.)";
+constexpr auto badDayPattern = R"((00|3[2-9]))";
+constexpr auto badMonthPattern = R"(\d{2}\.(00|1[3-9]))";
+constexpr auto dayMonthPattern = R"((((0[1-9]|1[0-9]|2[0-8])[\.](0[1-9]|1[012]))|((29|30|31)[\.](0[13578]|1[02]))|)"
+                                 R"(((29|30)[\.](0[4,6,9]|11))|(29[\.]02)))";
+constexpr auto fullDatePattern = R"(((((0[1-9]|1[0-9]|2[0-8])[\.](0[1-9]|1[012]))|((29|30|31)[\.](0[13578]|1[02]))|)"
+                                 R"(((29|30)[\.](0[4,6,9]|11)))[\.](19|[2-9][0-9])\d\d)|)"
+                                 R"((29[\.]02[\.](19|[2-9][0-9]))"
+                                 R"((00|04|08|12|16|20|24|28|32|36|40|44|48|52|56|60|64|68|72|76|80|84|88|92|96)))";
+
+constexpr auto singleDigitDays = "456789";
+constexpr auto singleDigitMonths = "23456789";
+constexpr auto refusedYearStarts = "03456789";
+
+// The length of the text when it has reached each point of "dd.MM.yyyy".
+constexpr int dayStarted = 1;
+constexpr int dayFilled = 2;
+constexpr int monthStarted = 4;
+constexpr int monthFilled = 5;
+constexpr int monthClosed = 6;
+constexpr int yearStarted = 7;
+constexpr int yearFilled = 10;
+
+QString withoutLast(const QString& text)
+{
+    return graphemePrefix(text, graphemeCount(text) - 1);
+}
+
+bool endsWithOneOf(const QString& text, const QString& digits)
+{
+    return digits.contains(graphemeSuffix(text, 1));
+}
+
+/// "12.5" becomes "12.05.".
+QString withLastDigitPadded(const QString& text)
+{
+    return withoutLast(text) + '0' + graphemeSuffix(text, 1) + '.';
+}
+
+QString withSingleDayPadded(const QString& text)
+{
+    const bool isSingleDay = graphemeCount(text) == dayFilled && containsMatch(text, singleDayPattern);
+    return isSingleDay ? '0' + text : text;
+}
+
+bool hasBadDayOrMonth(const QString& text)
+{
+    return containsMatch(text, badDayPattern) || containsMatch(text, badMonthPattern);
+}
+
+QString afterTyping(const QString& text)
+{
+    switch (graphemeCount(text)) {
+    case dayStarted:
+        return endsWithOneOf(text, singleDigitDays) ? withLastDigitPadded(text) : text;
+    case monthStarted:
+        return endsWithOneOf(text, singleDigitMonths) ? withLastDigitPadded(text) : text;
+    case dayFilled:
+    case monthFilled:
+        return hasBadDayOrMonth(text) ? withoutLast(text) : text + '.';
+    case yearStarted:
+        return endsWithOneOf(text, refusedYearStarts) ? withoutLast(text) : text;
+    default:
+        return text;
+    }
+}
+
+/// Deleting a dot takes the digit before it along.
+QString afterDeleting(const QString& text)
+{
+    const int length = graphemeCount(text);
+    return length == dayFilled || length == monthFilled ? withoutLast(text) : text;
+}
+
+TextFormattingResult checked(const QString& text)
+{
+    const int length = graphemeCount(text);
+    if (length == monthClosed && !containsMatch(text, dayMonthPattern)) {
+        return TextFormattingResult::interrupted(text, BRFLocalizable::Common::DateMonthError());
+    }
+    if (length == yearFilled && !containsMatch(text, fullDatePattern)) {
+        return TextFormattingResult::interrupted(text, BRFLocalizable::Common::DateNotExist());
+    }
+    return TextFormattingResult::completed(text);
+}
+
+} // namespace
+
+DateMaskFormatter::DateMaskFormatter(std::shared_ptr<ITextFormatter> maskFormatter)
+    : m_maskFormatter(std::move(maskFormatter))
+{
+}
+
+TextFormattingResult DateMaskFormatter::format(const QString& text)
+{
+    const QString masked = m_maskFormatter->format(withSingleDayPadded(text)).formattedData;
+    const bool isTyping = graphemeCount(m_previousData) < graphemeCount(masked);
+    m_previousData = isTyping ? afterTyping(masked) : afterDeleting(masked);
+    return checked(m_previousData);
+}
+
+} // namespace parvelo::fields

@@ -1,0 +1,37 @@
+#include "kits/smart-fields/formatting/conversion/ITextConvertable.h"
+
+#include "platform/core/text/Digits.h"
+#include "platform/core/time/Dates.h"
+
+#include <QLocale>
+
+namespace parvelo::fields {
+
+namespace {
+
+constexpr auto datePattern = "dd.MM.yyyy";
+
+} // namespace
+
+QString TextConversion<QDateTime>::text(const QDateTime& value)
+{
+    return formatDate(value, datePattern);
+}
+
+std::optional<QDateTime> TextConversion<QDateTime>::fromText(const QString& text)
+{
+    return parseDate(text, datePattern);
+}
+
+QString TextConversion<double>::text(double value)
+{
+    const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return parseInteger(shortest) ? shortest + ".0" : shortest;
+}
+
+std::optional<double> TextConversion<double>::fromText(const QString& text)
+{
+    return text == text.trimmed() ? text.toDouble() : 0.0;
+}
+
+} // namespace parvelo::fields
