@@ -24,6 +24,12 @@ public:
     /// RSAES-PKCS1-v1_5. The message may be at most `blockSize() - 11` bytes long.
     [[nodiscard]] Result<QByteArray, CryptoError> encryptPkcs1(const QByteArray& message) const;
 
+    /// RSAES-OAEP with SHA-256 and MGF1 on SHA-256. The message may be at most `blockSize() - 66` bytes long.
+    [[nodiscard]] Result<QByteArray, CryptoError> encryptOaepSha256(const QByteArray& message) const;
+
+    /// RSASSA-PSS with SHA-256, MGF1 on SHA-256 and a salt as long as the digest.
+    [[nodiscard]] bool verifyPssSha256(const QByteArray& message, const QByteArray& signature) const;
+
 private:
     explicit RsaPublicKey(std::shared_ptr<evp_pkey_st> key);
 

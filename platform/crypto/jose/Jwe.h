@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/crypto/RsaPublicKey.h"
+#include "platform/crypto/jose/CompactMessage.h"
+
+namespace parvelo::crypto {
+
+/// An encrypted message in compact form (RFC 7516) whose content encryption is A128CBC-HS256.
+class Jwe {
+public:
+    /// The length of a content-encryption key.
+    static constexpr int keyBits = 256;
+
+    /// "alg" "RSA-OAEP-256": a fresh key, encrypted for the recipient.
+    [[nodiscard]] static Result<QByteArray, JoseError> encryptForRecipient(const QByteArray& payload,
+                                                                           const RsaPublicKey& recipient);
+
+    /// "alg" "dir": a key that both sides already have.
+    [[nodiscard]] static Result<QByteArray, JoseError> encryptDirect(const QByteArray& payload, const QByteArray& key,
+                                                                     const Json::Object& furtherHeaderMembers = {});
+
+    [[nodiscard]] static Result<Jwe, JoseError> parse(const QByteArray& compact);
+
+    /// Checks the tag, in constant time, before anything is deciphered.
+    [[nodiscard]] Result<QByteArray, JoseError> decryptDirect(const QByteArray& key) const;
+
+private:
+    explicit Jwe(CompactMessage message);
+
+    CompactMessage m_message;
+};
+
+} // namespace parvelo::crypto

@@ -1,0 +1,130 @@
+#include "platform/core/encoding/Base64.h"
+#include "platform/crypto/jose/ConcatKdf.h"
+#include "platform/crypto/jose/EcKeyPair.h"
+#include "platform/crypto/jose/Jwe.h"
+#include "platform/crypto/jose/Jws.h"
+
+#include <gtest/gtest.h>
+
+namespace parvelo::crypto {
+namespace {
+
+// Made with jwcrypto and Python's cryptography.
+const QByteArray sharedKey = "0123456789abcdefFEDCBA9876543210";
+const QByteArray encrypted =
+    "eyJhbGciOiAiZGlyIiwgImVuYyI6ICJBMTI4Q0JDLUhTMjU2In0..3uTlYCb53bxKlFtIrXx4_A.yyDS42Tr6ExWhRBodqMxUg.mxvR_GIf-"
+    "zANep56LZi9yQ";
+const QByteArray compressedAndEncrypted =
+    "eyJhbGciOiAiZGlyIiwgImVuYyI6ICJBMTI4Q0JDLUhTMjU2IiwgInppcCI6ICJERUYifQ..dhhBFyxzzhEOAemOvwsoeQ.91ZB-EXvf6FJd"
+    "LX56BF6SxfeNskuu4u-dkEh7hFUHEw.8pg8q13XBlnf54FTi1FjxQ";
+const QByteArray rsaKey = QByteArray::fromBase64(
+    "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA0NmtMXChcmU+jiz7VhC0Nq90HmyytIWrNqhCvP95vEwQJUFyW+X3m7CUerYkRjTV"
+    "Z+pwUu8BXrfz7sElZ2CzgfZ/vVwBXEPb4NnCn3fi/l9vhHbQ4Y+G78ZMEY1XQfNv+i970h2V+1Q/Nbd29Jc3M6gx1tS5HoA6BrFbdFWGEzUY"
+    "LlbjkuumZK9/BLkmUftu7NbCZeY5aAGWyJqyhdqcvEya2LEvaWIisBmiAkc+vlPdNN/pbuXg7AUEgpSiCdty32tF+dpdxox/O3P589mNOpPB"
+    "iRfBMOQtL8SWVETmbe1/NVoH/INhMiaiF6+jdKzM+yQbnlKgEKfe/eZGwr4xewIDAQAB");
+const QByteArray p256Key = QByteArray::fromBase64(
+    "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAExEgQGrEysBgVk0QjDCBGUIy4OaV8v46e0dlPlu5CPEm8Q1I35ZSKGSSegh0s8gXs6lFqtaTK"
+    "wfvjy025554GdA==");
+const QByteArray p384Key = QByteArray::fromBase64(
+    "MHYwEAYHKoZIzj0CAQYFK4EEACIDYgAE3mJtsMSQofRagNN8PektfBr/n6BPi0Nayw3DB4WIQAaWFT3lUr5mWTdzo0K7e0KnVUvSUJIb52gV"
+    "CFDzWSyITXMywct/asQXII7fVKKen8MAZhY7BomzwArOvHoPhBEm");
+const QByteArray signedPs256 =
+    "eyJhbGciOiAiUFMyNTYifQ.c2lnbmVkIG1lc3NhZ2U.m6aw11WjdnjsNh6EHIVhe35ULWvMCf2SLpPZOJ8uMKIY40It0NZftTZz-Lzu0pIjh"
+    "td5OC8JCqnwsILyJ5NR5SJk7-FFEOojusm_9s8E74GAYHm5vu0u2uILGCpLIKib0rjvAgvn_Qd9667An7XicvGxW7jjwOqLY5UArA_mXQMXj"
+    "_AOcWpAleOn9iWsWgkhJbwQqAXkaeyPknwypsYB0VzJDIMjln8VQxXvOhQe52VtRBTtkip2fUYNGmVR290JgU-esrEPECF8XaTb_r10YqnEZ"
+    "m6D9lthUB2ojzFP7Hl7bl7qxU23YOzeVfDLFoceaOE4TK4TDa795iErA7uzbA";
+const QByteArray signedEs256 =
+    "eyJhbGciOiAiRVMyNTYifQ.c2lnbmVkIG1lc3NhZ2U.3ujPCJw_kUxitjpRXhWmfMqzzAnNxUCNoiqx-g9aeKh7FDvr5qg9kDiYsNii6ndqS"
+    "RQQHsgrBe6umnWB36rzwg";
+const QByteArray derivedKey = QByteArray::fromHex(
+    "21f2ae510314c01a46f3d68bb1748826c29e040fe9d12094f468eb2536be31fdfcf80f3df3bec75bbee138b803e7b5f3");
+
+QByteArray replacingSegment(const QByteArray& compact, int index, const QByteArray& content)
+{
+    QByteArrayList segments = compact.split('.');
+    segments[index] = encodeBase64Url(content).toLatin1();
+    return segments.join('.');
+}
+
+Result<QByteArray, JoseError> decrypt(const QByteArray& compact, const QByteArray& key = sharedKey)
+{
+    const auto jwe = Jwe::parse(compact);
+    return jwe ? jwe->decryptDirect(key) : std::unexpected(jwe.error());
+}
+
+Result<QByteArray, JoseError> verify(const QByteArray& compact, const QByteArray& key)
+{
+    return Jws::parse(compact).value().verifiedPayload(key);
+}
+
+TEST(JweTest, ReadsAPeersMessagesAndItsOwn)
+{
+    EXPECT_EQ(decrypt(encrypted).value(), "secret message");
+    EXPECT_EQ(decrypt(compressedAndEncrypted).value(), "secret message");
+
+    const QByteArray own = Jwe::encryptDirect("sixteen bytes...", sharedKey, {{"kid", "7"}}).value();
+    EXPECT_EQ(decrypt(own).value(), "sixteen bytes...");
+    EXPECT_NE(own, Jwe::encryptDirect("sixteen bytes...", sharedKey, {{"kid", "7"}}).value());
+}
+
+TEST(JweTest, RefusesWhatWasTamperedWith)
+{
+    const QByteArray block(16, 'x');
+    const std::vector<std::pair<QByteArray, JoseError>> cases{
+        {replacingSegment(encrypted, 0, R"({"alg":"dir","enc":"A128CBC-HS256"})"), JoseError::decryptionFailed},
+        {replacingSegment(encrypted, 0, R"({"alg":"dir","enc":"A256CBC-HS512"})"), JoseError::algorithmMismatch},
+        {replacingSegment(encrypted, 0, "[]"), JoseError::invalidHeader},
+        {replacingSegment(encrypted, 1, block), JoseError::invalidCompactSerialization},
+        {replacingSegment(encrypted, 2, "short"), JoseError::invalidCompactSerialization},
+        {replacingSegment(encrypted, 2, block), JoseError::decryptionFailed},
+        {replacingSegment(encrypted, 3, block), JoseError::decryptionFailed},
+        {replacingSegment(encrypted, 4, ""), JoseError::decryptionFailed},
+        {encrypted + '.', JoseError::invalidCompactSerialization},
+        {"", JoseError::invalidCompactSerialization},
+    };
+    for (const auto& [compact, error] : cases)
+        EXPECT_EQ(decrypt(compact), std::unexpected(error)) << compact.toStdString();
+    EXPECT_EQ(decrypt(encrypted, block), std::unexpected(JoseError::invalidKey));
+}
+
+TEST(JwsTest, GivesThePayloadOnlyForAGoodSignatureByTheRightKindOfKey)
+{
+    EXPECT_EQ(verify(signedPs256, rsaKey).value(), "signed message");
+    EXPECT_EQ(verify(signedEs256, p256Key).value(), "signed message");
+
+    EXPECT_EQ(verify(replacingSegment(signedPs256, 1, "other"), rsaKey), std::unexpected(JoseError::signatureInvalid));
+    EXPECT_EQ(verify(replacingSegment(signedEs256, 1, "other"), p256Key), std::unexpected(JoseError::signatureInvalid));
+    EXPECT_EQ(verify(replacingSegment(signedEs256, 2, QByteArray(64, 0)), p256Key),
+              std::unexpected(JoseError::signatureInvalid));
+    EXPECT_EQ(verify(replacingSegment(signedEs256, 0, R"({"alg":"none"})"), p256Key),
+              std::unexpected(JoseError::algorithmMismatch));
+    EXPECT_EQ(verify(signedPs256, p256Key), std::unexpected(JoseError::invalidKey));
+    EXPECT_EQ(verify(signedEs256, rsaKey), std::unexpected(JoseError::invalidKey));
+}
+
+TEST(KeyAgreementTest, BothSidesAgreeButNotWithAPointOffTheCurve)
+{
+    const EcKeyPair ours = EcKeyPair::generate().value();
+    const EcKeyPair theirs = EcKeyPair::generate().value();
+
+    const QByteArray secret = ours.sharedSecret(EcPublicKey::fromJwk(theirs.publicJwk()).value()).value();
+    EXPECT_EQ(secret.size(), 32);
+    EXPECT_EQ(secret, theirs.sharedSecret(EcPublicKey::fromJwk(ours.publicJwk()).value()).value());
+
+    EXPECT_FALSE(EcPublicKey::fromJwk(theirs.publicJwk().set("y", *ours.publicJwk().find("y"))));
+    EXPECT_EQ(ours.sharedSecret(EcPublicKey::fromDer(p384Key).value()), std::unexpected(JoseError::curveMismatch));
+}
+
+TEST(ConcatKdfTest, DerivesKeysOfAnyLength)
+{
+    const ConcatKdfInfo info{.algorithmID = "A", .partyUInfo = "UU", .partyVInfo = "VVV"};
+    EXPECT_EQ(concatKdf(HashAlgorithm::sha256, "Z", 384, info), derivedKey);
+    EXPECT_TRUE(concatKdf(HashAlgorithm::sha256, "Z", 0, info).isEmpty());
+
+    const QByteArray odd = concatKdf(HashAlgorithm::sha256, "Z", 300, info);
+    EXPECT_EQ(odd.size(), 38);
+    EXPECT_EQ(odd.back() & 0x0F, 0);
+}
+
+} // namespace
+} // namespace parvelo::crypto
