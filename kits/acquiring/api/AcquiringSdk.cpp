@@ -1,0 +1,210 @@
+#include "kits/acquiring/api/AcquiringSdk.h"
+
+#include "kits/acquiring/api/cards/SubmitRandomAmountRequest.h"
+#include "kits/acquiring/api/payapp/GetBrenmarLinkRequest.h"
+#include "kits/acquiring/api/payapp/GetBrenmarPayStatusRequest.h"
+#include "kits/acquiring/api/payment/finish/FinishAuthorizeRequest.h"
+#include "kits/acquiring/api/payment/init/InitRequest.h"
+#include "kits/acquiring/api/request/AcquiringRequestAdapter.h"
+#include "kits/acquiring/api/request/RequestBuildingError.h"
+#include "kits/acquiring/api/sbp/GetSBPBanksRequest.h"
+#include "kits/acquiring/api/terminal/GetTerminalPayMethodsRequest.h"
+#include "kits/acquiring/api/trust/DefaultAuthChallengeService.h"
+#include "kits/acquiring/api/trust/URLSessionDelegateImpl.h"
+#include "platform/net/HttpSession.h"
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+namespace parvelo::acquiring {
+
+namespace {
+
+std::shared_ptr<net::IHttpSession> makeSession(const AcquiringSdkConfiguration& configuration)
+{
+    auto settings = net::HttpSessionConfiguration::standard();
+    settings.totalTimeout =
+        std::chrono::ceil<std::chrono::milliseconds>(clampedDelay(configuration.requestsTimeoutInterval));
+    settings.idleTimeout = settings.totalTimeout;
+
+    auto challengeService = configuration.urlSessionAuthChallengeService;
+    if (!challengeService) {
+        challengeService = std::make_shared<DefaultURLSessionAuthChallengeService>();
+    }
+    return std::make_shared<net::HttpSession>(settings, std::make_shared<URLSessionDelegateImpl>(challengeService));
+}
+
+AcquiringAPIClient::Request randomAmountRequest(const Decimal& roubles, const QString& requestKey, const QUrl& baseURL)
+{
+    const auto kopecks = roubles.toKopecks(Rounding::halfUp);
+    if (!kopecks) {
+        return std::unexpected(RequestBuildingError::parametersEncodingFailed);
+    }
+    return SubmitRandomAmountRequest({.amount = *kopecks, .requestKey = requestKey}, baseURL);
+}
+
+Result<AttachCardPayload> attachmentOutcome(Result<AttachCardPayload> answer)
+{
+    if (const auto failure = answer ? answer->failure() : std::nullopt) {
+        return std::unexpected(*failure);
+    }
+    return answer;
+}
+
+} // namespace
+
+Result<std::shared_ptr<AcquiringSdk>, AcquiringSdkError>
+AcquiringSdk::make(const AcquiringSdkConfiguration& configuration, std::shared_ptr<net::IHttpSession> session)
+{
+    const auto encryptor = RSAEncryptor::make(configuration.credential.publicKey);
+    if (!encryptor) {
+        return std::unexpected(encryptor.error());
+    }
+    const auto baseURL = configuration.serverEnvironment.baseURL();
+    if (!baseURL) {
+        return std::unexpected(AcquiringSdkError::url());
+    }
+    const NetworkClient networkClient(session ? std::move(session) : makeSession(configuration));
+    return std::shared_ptr<AcquiringSdk>(new AcquiringSdk(configuration, *baseURL, *encryptor, networkClient));
+}
+
+AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL, RSAEncryptor encryptor,
+                           const NetworkClient& networkClient)
+    : m_baseURL(baseURL)
+    , m_sbpMembersBaseURL(configuration.sbpMembersBaseURL)
+    , m_terminalKey(configuration.credential.terminalKey)
+    , m_encryptor(std::move(encryptor))
+    , m_environment(configuration.language)
+    , m_acquiringAPI(AcquiringRequestAdapter(m_terminalKey, configuration.tokenProvider), networkClient)
+    , m_externalAPI(networkClient)
+    , m_urlDataLoader(networkClient)
+    , m_threeDSFacade(baseURL, configuration.language)
+{
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::initPayment(const PaymentInitData& data, Completion<InitPayload> completion)
+{
+    return m_acquiringAPI.performRequest(InitRequest::make(data, m_environment, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::finishAuthorize(const FinishAuthorizeData& data,
+                                                           Completion<FinishAuthorizePayload> completion)
+{
+    auto request = FinishAuthorizeRequest::make(data, m_encryptor, m_environment, m_baseURL);
+    return m_acquiringAPI.performRequest(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::charge(const ChargeData& data, Completion<ChargePayload> completion)
+{
+    return m_acquiringAPI.performRequest(ChargePaymentRequest(data, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::getPaymentState(const GetPaymentStateData& data,
+                                                           Completion<GetPaymentStatePayload> completion)
+{
+    return m_acquiringAPI.performRequest(GetPaymentStateRequest(data, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::initPaymentResponse(const PaymentInitData& data,
+                                                               Completion<PaymentInitResponse> completion)
+{
+    auto request = InitRequest::make(data, m_environment, m_baseURL);
+    return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::finishAuthorizeResponse(const PaymentFinishData& data,
+                                                                   Completion<PaymentFinishResponse> completion)
+{
+    auto request = FinishAuthorizeRequest::make(data.toFinishAuthorizeData(), m_encryptor, m_environment, m_baseURL);
+    return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::getPaymentStateResponse(const GetPaymentStateData& data,
+                                                                   Completion<PaymentStatusResponse> completion)
+{
+    return m_acquiringAPI.performDeprecatedRequest(GetPaymentStateRequest(data, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::check3DSVersion(const Check3DSVersionData& data,
+                                                           Completion<Check3DSVersionPayload> completion)
+{
+    auto request = Check3DSVersionRequest::make(data, m_encryptor, m_baseURL);
+    return m_acquiringAPI.performRequest(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::submit3DSAuthorizationV2(const CresData& data,
+                                                                    Completion<PaymentStatusResponse> completion)
+{
+    auto request = Submit3DSAuthorizationV2Request(data, m_baseURL);
+    return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::getCardList(const GetCardListData& data,
+                                                       Completion<std::vector<PaymentCard>> completion)
+{
+    return m_acquiringAPI.performRequest(GetCardListRequest(data, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::addCard(const AddCardData& data, Completion<AddCardPayload> completion)
+{
+    return m_acquiringAPI.performRequest(AddCardRequest(data, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::attachCard(const AttachCardData& data,
+                                                      Completion<AttachCardPayload> completion)
+{
+    auto request = AttachCardRequest::make(data, m_encryptor, m_baseURL);
+    auto onAnswer = [completion = std::move(completion)](Result<AttachCardPayload> answer) {
+        completion(attachmentOutcome(std::move(answer)));
+    };
+    return m_acquiringAPI.performRequest<AttachCardPayload>(std::move(request), std::move(onAnswer));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::submitRandomAmount(const Decimal& amount, const QString& requestKey,
+                                                              Completion<AddCardStatusResponse> completion)
+{
+    auto request = randomAmountRequest(amount, requestKey, m_baseURL);
+    return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::removeCard(const RemoveCardData& data,
+                                                      Completion<RemoveCardPayload> completion)
+{
+    return m_acquiringAPI.performRequest(RemoveCardRequest(data, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::getQR(const GetQRData& data,
+                                                 Completion<PaymentInvoiceQRCodeResponse> completion)
+{
+    return m_acquiringAPI.performDeprecatedRequest(GetQRRequest(data, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::getBrenmarPayStatus(Completion<GetBrenmarPayStatusResponse> completion)
+{
+    auto request = GetBrenmarPayStatusRequest(m_terminalKey, m_baseURL);
+    return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::getBrenmarPayLink(std::int64_t paymentId, BrenmarPayVersion version,
+                                                             Completion<GetBrenmarLinkPayload> completion)
+{
+    return m_acquiringAPI.performRequest(GetBrenmarLinkRequest(paymentId, version, m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::getTerminalPayMethods(Completion<GetTerminalPayMethodsPayload> completion)
+{
+    return m_acquiringAPI.performRequest(GetTerminalPayMethodsRequest(m_baseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::loadSBPBanks(Completion<GetSBPBanksPayload> completion)
+{
+    return m_externalAPI.performRequest(GetSBPBanksRequest(m_sbpMembersBaseURL), std::move(completion));
+}
+
+std::shared_ptr<Cancellable> AcquiringSdk::loadData(const QUrl& url, Completion<QByteArray> completion)
+{
+    return m_urlDataLoader.loadData(url, std::move(completion));
+}
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kits/acquiring/api/environment/IPAddress.h"
+
+#include <vector>
+
+namespace parvelo::acquiring {
+
+class IPAddressProvider {
+public:
+    /// The addresses of the running interfaces, without loopback and link-local ones; may be empty.
+    [[nodiscard]] static std::vector<IPAddress> addresses();
+};
+
+} // namespace parvelo::acquiring
