@@ -27,18 +27,6 @@ public:
     }
 };
 
-void followSize(QWidget& view, QWidget& parent, const QMargins& insets)
-{
-    const auto place = [&view, &parent, insets] {
-        if (view.parentWidget() == &parent) {
-            view.setGeometry(parent.rect().marginsRemoved(insets));
-        }
-    };
-    auto* watcher = new ui::ResizeWatcher(&parent, place);
-    watcher->setParent(&view);
-    place();
-}
-
 } // namespace
 
 void pinToSuperview(QWidget& view, const QMargins& insets)
@@ -51,8 +39,21 @@ void pinToSuperview(QWidget& view, const QMargins& insets)
     if (auto* pinning = dynamic_cast<PinningLayout*>(layout)) {
         pinning->pin(view, insets);
     } else {
-        followSize(view, *parent, insets);
+        followSuperviewSize(view, insets);
     }
+}
+
+void followSuperviewSize(QWidget& view, const QMargins& insets)
+{
+    QWidget& parent = *view.parentWidget();
+    const auto place = [&view, &parent, insets] {
+        if (view.parentWidget() == &parent) {
+            view.setGeometry(parent.rect().marginsRemoved(insets));
+        }
+    };
+    auto* watcher = new ui::ResizeWatcher(&parent, place);
+    watcher->setParent(&view);
+    place();
 }
 
 } // namespace parvelo::design

@@ -9,4 +9,7 @@ namespace parvelo::design {
 /// over one another. A parent that has no layout of its own also takes its size hint from them.
 void pinToSuperview(QWidget& view, const QMargins& insets = {});
 
+/// The same for a view that has a parent and is to have no say in its size.
+void followSuperviewSize(QWidget& view, const QMargins& insets = {});
+
 } // namespace parvelo::design
