@@ -10,6 +10,8 @@ namespace parvelo::acquiring {
 
 namespace {
 
+constexpr int noContentStatus = 204;
+
 class NetworkDataTask final : public Cancellable {
 public:
     explicit NetworkDataTask(std::shared_ptr<net::HttpTask> dataTask)
@@ -30,6 +32,10 @@ Result<net::HttpResponse> validated(Result<net::HttpResponse> answer)
     }
     if (!answer->isSuccessful()) {
         return std::unexpected(NetworkError::serverError(answer->statusCode));
+    }
+    if (answer->statusCode == noContentStatus) {
+        // This status announces that the body is empty, so none is missing.
+        answer->body = QByteArray();
     }
     if (!answer->body) {
         return std::unexpected(NetworkError::emptyResponse());

@@ -1,0 +1,61 @@
+"""The acquiring host, and the state that its groups of calls share."""
+
+import itertools
+
+from sandbox import Service, action
+from sandbox.services.acquiring import answers
+from sandbox.services.acquiring.card_calls import CardCalls
+from sandbox.services.acquiring.payment_calls import PaymentCalls
+from sandbox.services.acquiring.terminal import Terminal
+from sandbox.services.acquiring.test_cards import Card
+from sandbox.services.acquiring.three_ds_calls import ThreeDSCalls
+from sandbox.services.acquiring.vault import Vault
+
+FIRST_PAYMENT_ID = 700001
+
+
+class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, Service):
+    name = "acquiring"
+    default_switches = {"paidStatus": "CONFIRMED", "heldAmount": 123}
+
+    def set_up(self):
+        self.vault = Vault()
+        self.terminal = Terminal(self.authority, self.vault)
+        self.payment_ids = itertools.count(FIRST_PAYMENT_ID)
+        self.payments = {}
+        self.attachments = {}
+        self.transaction_ids = {}
+        self.challenges = {}
+        self.completed_methods = []
+
+    def state(self):
+        return {
+            "payments": {payment_id: payment.describe() for payment_id, payment in self.payments.items()},
+            "charges": sum(payment.charges for payment in self.payments.values()),
+            "cards": [{**saved.describe(), "CustomerKey": saved.customer_key} for saved in self.vault.cards],
+            "completedMethods": self.completed_methods,
+        }
+
+    def refuse(self, refusal):
+        """The API refuses wrong parameters in its envelope, under status 200."""
+        status = 200 if refusal.status == 400 else refusal.status
+        return answers.failure(answers.WRONG_REQUEST, {"Details": refusal.reason}, status)
+
+    @action
+    def credential(self):
+        """What the order backend hands to a client that is to pay."""
+        return {"terminalKey": answers.TERMINAL_KEY, "publicKey": self.terminal.public_key()}
+
+    @action
+    def save_card(self, customer_key, number, expiry="1230"):
+        """Gives a customer a card without a payment."""
+        return self.vault.save(customer_key, Card(number, expiry)).describe()
+
+    @action
+    def settle(self, payment_id, status):
+        """Ends a payment as if the bank had; a paid status takes the money."""
+        payment = self.known_payment(payment_id)
+        if status in ("AUTHORIZED", "CONFIRMED") and not payment.is_paid:
+            self.take_money(payment)
+        payment.status = status
+        payment.polls_left = None

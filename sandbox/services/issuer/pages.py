@@ -1,0 +1,64 @@
+"""The issuer's HTML."""
+
+from html import escape
+from pathlib import Path
+
+from sandbox import Response
+from sandbox.services.issuer.challenge import ATTEMPTS, CODE
+
+STYLE_FILE = Path(__file__).with_name("style.css")
+
+
+def _page(title, content):
+    return Response.html(
+        f"""<!DOCTYPE html>
+<html lang="ru">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{title}</title>
+<link rel="icon" href="data:,">
+<style>{STYLE_FILE.read_text()}</style>
+</head>
+<body>
+<header><span class="bank">Тестовый банк</span><span class="badge">3-D Secure</span></header>
+<main><h1>{title}</h1>{content}</main>
+</body>
+</html>"""
+    )
+
+
+def _roubles(kopecks):
+    whole = f"{kopecks // 100:,}".replace(",", "&nbsp;")
+    return f"{whole},{kopecks % 100:02}&nbsp;₽"
+
+
+def challenge_page(challenge):
+    is_payment = challenge.amount is not None
+    amount = f"<div><dt>Сумма</dt><dd>{_roubles(challenge.amount)}</dd></div>" if is_payment else ""
+    is_retry = challenge.attempts_left < ATTEMPTS
+    error = f'<p id="error">Неверный код. Осталось попыток: {challenge.attempts_left}</p>' if is_retry else ""
+    return _page(
+        "Подтвердите платёж" if is_payment else "Подтвердите карту",
+        f"""<p>Мы отправили код в СМС. Никому его не сообщайте.</p>
+<dl>{amount}<div><dt>Карта</dt><dd>•• {challenge.last_digits}</dd></div></dl>
+<form method="post" action="/challenges/{challenge.acs_id}">
+<label for="code">Код из СМС</label>
+<input id="code" name="code" inputmode="numeric" autocomplete="off" maxlength="{len(CODE)}" required autofocus>
+{error}
+<button id="confirm">Подтвердить</button>
+</form>
+<a id="cancel" href="/cancel.do">Отменить</a>
+<p class="hint">Это тестовая страница: подойдёт код {CODE}</p>""",
+    )
+
+
+def forwarding_page(url, fields):
+    """Posts a form as soon as it is shown."""
+    inputs = "".join(f'<input type="hidden" name="{name}" value="{escape(value)}">' for name, value in fields.items())
+    form = f'<form method="post" action="{escape(url)}">{inputs}</form>'
+    return _page("Подождите немного", f"{form}<script>document.forms[0].submit()</script>")
+
+
+def cancelled_page():
+    return _page("Подтверждение отменено", "<p>Деньги не списаны.</p>")
