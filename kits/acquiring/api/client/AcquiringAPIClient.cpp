@@ -23,15 +23,15 @@ std::shared_ptr<Cancellable> AcquiringAPIClient::send(Request request, Completio
             completion(std::move(response));
         }
     };
-    m_requestAdapter.adapt(*std::move(request),
-                           [node, report, networkClient = m_networkClient](Result<AcquiringRequest> adapted) {
-                               if (!adapted) {
-                                   report(std::unexpected(adapted.error()));
-                               } else if (!node->isCancelled()) {
-                                   const auto task = networkClient.performRequest(*adapted, report);
-                                   node->setCancellationHandler([task] { task->cancel(); });
-                               }
-                           });
+    const auto sendAdapted = [node, report, networkClient = m_networkClient](Result<AcquiringRequest> adapted) {
+        if (!adapted) {
+            report(std::unexpected(adapted.error()));
+        } else if (!node->isCancelled()) {
+            const auto task = networkClient.performRequest(*adapted, report);
+            node->setCancellationHandler([task] { task->cancel(); });
+        }
+    };
+    m_requestAdapter.adapt(*std::move(request), sendAdapted);
     return node;
 }
 
