@@ -1,8 +1,7 @@
 #include "ParveloSDK/Services/Errors/ParveloChainableError.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
+#include "platform/core/TypeName.h"
+
 #include <typeinfo>
 
 namespace parvelo {
@@ -39,9 +38,7 @@ std::optional<QString> joinedReasons(const std::optional<QString>& own, const st
 
 QString ParveloChainableError::typeName() const
 {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), &std::free);
-    return QString::fromUtf8(name.get()).section("::", -1);
+    return unqualifiedTypeName(typeid(*this));
 }
 
 QString ParveloChainableError::chainCode() const

@@ -27,6 +27,11 @@ BackgroundExecutor::BackgroundExecutor(QString label, Mode mode)
 {
 }
 
+const Executor* BackgroundExecutor::innermost()
+{
+    return innermostFrame ? innermostFrame->executor : nullptr;
+}
+
 bool BackgroundExecutor::isCurrent() const
 {
     for (const Frame* frame = innermostFrame; frame; frame = frame->outer) {

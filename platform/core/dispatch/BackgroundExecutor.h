@@ -21,6 +21,9 @@ public:
 
     BackgroundExecutor(QString label, Mode mode);
 
+    /// The executor whose work this thread is running, or null.
+    [[nodiscard]] static const Executor* innermost();
+
     [[nodiscard]] bool isCurrent() const override;
     void submit(Work work, bool barrier) override;
     void runAndWait(const Work& work, bool barrier) override;
