@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kits/reliability/analytics/AnalyticsParameter.h"
+
+#include <QString>
+
+namespace parvelo::reliability {
+
+/// The resolved value of a toggle.
+template <class T>
+struct Feature {
+    T value{};
+    QString id;
+    AnalyticsParameters analyticsParameters{};
+};
+
+} // namespace parvelo::reliability
