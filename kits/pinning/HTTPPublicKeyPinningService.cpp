@@ -1,0 +1,236 @@
+#include "kits/pinning/HTTPPublicKeyPinningService.h"
+
+#include "kits/pinning/warden/BRMExceptionCatcher.h"
+#include "platform/core/Callback.h"
+#include "platform/net/HttpSession.h"
+#include "platform/net/Origin.h"
+#include "platform/net/trust/WeakChallengeHandler.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace parvelo::pinning {
+
+namespace {
+
+using ChainKind = SSLCertificateChainCorruptedState::Kind;
+
+bool isSameHost(const QString& first, const QString& second)
+{
+    return first.compare(second, Qt::CaseInsensitive) == 0;
+}
+
+bool isAccepted(const net::AuthChallenge& challenge, const ISecTrustValidator& validator)
+{
+    return challenge.serverTrust && validator.validate(*challenge.serverTrust);
+}
+
+void vouchFor(const net::AuthChallenge& challenge, const net::ChallengeCompletion& completion)
+{
+    completion(net::ChallengeDisposition::useCredential, net::Credential{*challenge.serverTrust});
+}
+
+} // namespace
+
+HTTPPublicKeyPinningService::HTTPPublicKeyPinningService(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies))
+    , m_untrustedConnectionResolver(std::make_shared<UntrustedConnectionResolver>(
+          m_dependencies.untrustedConnectionPolicy, m_dependencies.interactiveSyncQueue))
+{
+}
+
+void HTTPPublicKeyPinningService::handleChallenge(const net::AuthChallenge& challenge,
+                                                  net::ChallengeCompletion completion)
+{
+    if (isPinsServiceHost(challenge.host)) {
+        checkPinsService(challenge, completion);
+    } else {
+        checkServer(challenge, std::move(completion));
+    }
+}
+
+void HTTPPublicKeyPinningService::handleWebViewChallenge(const net::AuthChallenge& challenge,
+                                                         net::ChallengeCompletion completion)
+{
+    checkServer(challenge, std::move(completion));
+}
+
+SSLHostsAndPinsListState HTTPPublicKeyPinningService::hostsAndPinsListState() const
+{
+    return m_hostsAndPinsListState.get();
+}
+
+std::optional<SSLInfoDatasource::CorruptedHosts> HTTPPublicKeyPinningService::corruptedHosts() const
+{
+    return m_corruptedHosts.get();
+}
+
+std::shared_ptr<HTTPPublicKeyPinningServiceDelegate> HTTPPublicKeyPinningService::delegate() const
+{
+    return m_delegate.get().lock();
+}
+
+void HTTPPublicKeyPinningService::setDelegate(std::weak_ptr<HTTPPublicKeyPinningServiceDelegate> delegate)
+{
+    m_delegate.set(std::move(delegate));
+}
+
+void HTTPPublicKeyPinningService::requestHostsAndPins(std::function<void()> completion)
+{
+    auto onEnd = [self = shared_from_this(), completion = std::move(completion)](Result<net::HttpResponse> response) {
+        if (response) {
+            self->handlePinsResponse(*response);
+        } else {
+            self->handlePinsRequestFailure(response.error());
+        }
+        callIfSet(completion);
+    };
+    session().send(makePinsRequest(m_dependencies.hostAndPinsUrl, m_dependencies.parameters), std::move(onEnd));
+}
+
+void HTTPPublicKeyPinningService::makePinWarden()
+{
+    // Without the lock, the slower of two overlapping refreshes could put an older list back into force.
+    const std::scoped_lock lock(m_rebuildMutex);
+    if (const auto hostsAndPins = m_dependencies.hostsAndPinsStorage->hostsAndPins()) {
+        m_dependencies.certificateChainValidator->setHostsAndPins(*hostsAndPins);
+    }
+}
+
+bool HTTPPublicKeyPinningService::isPinsServiceHost(const QString& host) const
+{
+    const QString serviceHost = net::canonicalHost(m_dependencies.hostAndPinsUrl);
+    return !serviceHost.isEmpty() && isSameHost(serviceHost, host);
+}
+
+void HTTPPublicKeyPinningService::checkPinsService(const net::AuthChallenge& challenge,
+                                                   const net::ChallengeCompletion& completion)
+{
+    if (isAccepted(challenge, *m_dependencies.secTrustValidator)) {
+        vouchFor(challenge, completion);
+        return;
+    }
+    setListState(SSLHostsAndPinsListState::wrongServiceCertificate);
+    m_logger.logWrongServiceCertificate();
+    completion(net::ChallengeDisposition::cancelAuthenticationChallenge, std::nullopt);
+}
+
+void HTTPPublicKeyPinningService::checkServer(const net::AuthChallenge& challenge, net::ChallengeCompletion completion)
+{
+    if (m_dependencies.isEnabledSecTrustListValidator && isAccepted(challenge, *m_dependencies.secTrustListValidator)) {
+        vouchFor(challenge, completion);
+        return;
+    }
+    if (const ChainVerdict verdict = checkPins(challenge); !verdict.isCorrupted()) {
+        conclude(challenge.host, verdict, std::move(completion));
+        return;
+    }
+    requestHostsAndPins([this, challenge, completion = std::move(completion)] {
+        makePinWarden();
+        conclude(challenge.host, checkPins(challenge), completion);
+    });
+}
+
+ChainVerdict HTTPPublicKeyPinningService::checkPins(const net::AuthChallenge& challenge) const
+{
+    ChainVerdict verdict;
+    const auto validate = [&] { verdict = m_dependencies.certificateChainValidator->validate(challenge); };
+    const bool hasFailed = !BRMExceptionCatcher::catchException(validate);
+    // A validator that breaks down must not let a pinned host through unchecked.
+    return hasFailed && isListed(challenge.host) ? ChainVerdict::corrupted(challenge) : verdict;
+}
+
+bool HTTPPublicKeyPinningService::isListed(const QString& host) const
+{
+    const auto namesHost = [&](const BRMSSLPinningPayload& entry) { return isSameHost(entry.host, host); };
+    const auto hostsAndPins = m_dependencies.hostsAndPinsStorage->hostsAndPins();
+    return hostsAndPins && std::ranges::any_of(*hostsAndPins, namesHost);
+}
+
+void HTTPPublicKeyPinningService::conclude(const QString& host, const ChainVerdict& verdict,
+                                           net::ChallengeCompletion completion)
+{
+    const DispatchQueue& queue = m_dependencies.interactiveSyncQueue;
+    const auto self = shared_from_this();
+    queue.async([self, host, state = verdict.state] { self->updateCorruptedHosts(host, state); });
+    if (verdict.isCorrupted()) {
+        queue.async(
+            [self, host, completion] { self->m_untrustedConnectionResolver->resolve(*self, host, completion); });
+        return;
+    }
+    queue.async([self] { self->m_untrustedConnectionResolver->forgetAnswer(); });
+    completion(verdict.answer.disposition, verdict.answer.credential);
+}
+
+void HTTPPublicKeyPinningService::updateCorruptedHosts(const QString& host,
+                                                       const SSLCertificateChainCorruptedState& state)
+{
+    CorruptedHosts hosts = m_corruptedHosts.get().value_or(CorruptedHosts());
+    const bool wasEmpty = hosts.empty();
+    if (state.kind == ChainKind::corrupted) {
+        hosts[host] = state;
+        m_logger.logCertChainCorrupted(host, state.certificateChain);
+    } else {
+        m_logger.logPinCheckSuccess(host);
+    }
+    if (state.kind == ChainKind::valid) {
+        hosts.erase(host);
+    }
+    m_corruptedHosts.set(hosts);
+
+    if (const auto observer = delegate(); observer && wasEmpty != hosts.empty()) {
+        observer->didChangeCertificateChainState(*this, state);
+    }
+}
+
+net::IHttpSession& HTTPPublicKeyPinningService::session()
+{
+    std::call_once(m_sessionCreation, [this] {
+        m_session = std::make_unique<net::HttpSession>(net::HttpSessionConfiguration::ephemeral(),
+                                                       std::make_shared<net::WeakChallengeHandler>(weak_from_this()));
+    });
+    return *m_session;
+}
+
+void HTTPPublicKeyPinningService::handlePinsResponse(const net::HttpResponse& response)
+{
+    const auto configuration = readPinsResponse(response);
+    if (!configuration) {
+        setListState(SSLHostsAndPinsListState::invalidResponse);
+        m_logger.logUsingLocalPinsList();
+        return;
+    }
+    m_dependencies.hostsAndPinsStorage->saveHostsAndPins(*configuration);
+    m_logger.logPinUpdateSuccess();
+}
+
+void HTTPPublicKeyPinningService::handlePinsRequestFailure(const Error& error)
+{
+    // A refused certificate of the pins service ends the request too, and is the more telling reason.
+    const bool isNewReason = m_hostsAndPinsListState.with([](SSLHostsAndPinsListState& state) {
+        if (state == SSLHostsAndPinsListState::wrongServiceCertificate) {
+            return false;
+        }
+        state = SSLHostsAndPinsListState::requestFailed;
+        return true;
+    });
+    if (isNewReason) {
+        notifyListState(SSLHostsAndPinsListState::requestFailed);
+        m_logger.logPinsUpdateError(error);
+    }
+}
+
+void HTTPPublicKeyPinningService::setListState(SSLHostsAndPinsListState state)
+{
+    m_hostsAndPinsListState.set(state);
+    notifyListState(state);
+}
+
+void HTTPPublicKeyPinningService::notifyListState(SSLHostsAndPinsListState state)
+{
+    if (const auto observer = delegate()) {
+        observer->didChangeHostsAndPinsListState(*this, state);
+    }
+}
+
+} // namespace parvelo::pinning

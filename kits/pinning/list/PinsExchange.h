@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kits/pinning/list/Configuration.h"
+#include "platform/core/Result.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace parvelo::pinning {
+
+/// Tells the pins service who is asking.
+struct AppParameters {
+    QString version;
+    QString origin;
+    std::optional<QString> name{};
+};
+
+enum class HTTPPublicKeyPinningServiceError { emptyPinsConfig, emptyPinsResponse, unsuccessfulStatus };
+
+[[nodiscard]] ErrorInfo errorInfo(HTTPPublicKeyPinningServiceError error);
+
+[[nodiscard]] net::HttpRequest makePinsRequest(const QUrl& hostAndPinsUrl, const AppParameters& parameters);
+
+/// Succeeds only for an answer that may replace the stored list.
+[[nodiscard]] Result<Configuration> readPinsResponse(const net::HttpResponse& response);
+
+} // namespace parvelo::pinning
