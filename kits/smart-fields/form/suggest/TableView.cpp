@@ -1,0 +1,89 @@
+#include "kits/smart-fields/form/suggest/TableView.h"
+
+#include "kits/design/cells/TypeName.h"
+#include "platform/core/Callback.h"
+#include "platform/core/ProgrammingError.h"
+#include "platform/ui/gestures/TapGestureRecognizer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace parvelo::fields {
+
+TableView::TableView(QWidget* parent)
+    : ScrollView(parent)
+    , m_column(new QVBoxLayout(contentView()))
+{
+    m_column->setContentsMargins({});
+    m_column->setSpacing(0);
+}
+
+void TableView::reloadData(std::size_t rowCount, const CellSource& cellForRow)
+{
+    // From the bottom up, so that each reusable cell comes back in the row that it had.
+    for (; !m_rows.empty(); m_rows.pop_back()) {
+        retireRow(m_rows.back());
+    }
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        appendRow(cellForRow(row));
+    }
+    setNeedsLayout();
+}
+
+void TableView::setHeaderView(ui::View* header)
+{
+    delete std::exchange(m_headerView, header);
+    if (header) {
+        m_column->insertWidget(0, header);
+        header->show();
+    }
+    setNeedsLayout();
+}
+
+ui::View* TableView::takeFreeCell(const std::type_info& type)
+{
+    const auto queue = m_reuseQueues.find(type);
+    if (queue == m_reuseQueues.end()) {
+        programmingError("Could not dequeue cell with identifier: " + design::typeNameWithoutModule(type));
+    }
+    std::vector<ui::View*>& cells = queue->second;
+    if (cells.empty()) {
+        return nullptr;
+    }
+    ui::View* cell = cells.back();
+    cells.pop_back();
+    return cell;
+}
+
+void TableView::appendRow(ui::View* cell)
+{
+    const bool isNew = cell->parentWidget() != contentView();
+    if (isNew) {
+        new ui::TapGestureRecognizer(cell, [this, cell] { select(cell); });
+    }
+    m_rows.push_back(cell);
+    m_column->addWidget(cell);
+    cell->show();
+}
+
+void TableView::retireRow(ui::View* cell)
+{
+    m_column->removeWidget(cell);
+    cell->hide();
+    const auto queue = m_reuseQueues.find(typeid(*cell));
+    if (queue == m_reuseQueues.end()) {
+        cell->deleteLater();
+    } else {
+        queue->second.push_back(cell);
+    }
+}
+
+void TableView::select(const ui::View* cell)
+{
+    const auto found = std::ranges::find(m_rows, cell);
+    if (found != m_rows.end()) {
+        callIfSet(onSelectRow, static_cast<std::size_t>(found - m_rows.begin()));
+    }
+}
+
+} // namespace parvelo::fields
