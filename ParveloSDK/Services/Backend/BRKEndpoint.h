@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/WireName.h"
+
+#include <QUrl>
+
+namespace parvelo {
+
+enum class BRKEndpoint { registerLink, create, resume, fill, complete, userInfo };
+
+/// The endpoints' path components.
+[[nodiscard]] WireNames<BRKEndpoint> wireNames(BRKEndpoint);
+
+[[nodiscard]] QUrl endpointUrl(const QUrl& baseUrl, BRKEndpoint endpoint);
+
+} // namespace parvelo

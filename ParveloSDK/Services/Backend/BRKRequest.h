@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ParveloSDK/Services/Backend/BRKEndpoint.h"
+#include "ParveloSDK/Services/Session/SessionManagerAuthData.h"
+#include "platform/core/json/Json.h"
+#include "platform/net/HttpRequest.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace parvelo {
+
+enum class ParveloHTTPMethod { get, post };
+
+/// One call of the backend, before it is addressed and signed.
+struct BRKRequest {
+    ParveloHTTPMethod method = ParveloHTTPMethod::post;
+    BRKEndpoint url = BRKEndpoint::create;
+    net::HttpHeaders headers = jsonHeaders();
+    std::optional<Json> body;
+
+    [[nodiscard]] static net::HttpHeaders jsonHeaders();
+
+    [[nodiscard]] net::HttpRequest httpRequest(const QUrl& baseUrl, const QString& sdkVersion,
+                                               const std::optional<SessionManagerAuthData>& authData) const;
+};
+
+} // namespace parvelo

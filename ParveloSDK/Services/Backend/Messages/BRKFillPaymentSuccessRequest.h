@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ParveloSDK/Services/Backend/Messages/BRKDemoFlow.h"
+#include "ParveloSDK/Services/Backend/Messages/PaymentCodes.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace parvelo {
+
+/// Reports a first payment that went through. It is sent as a `BRKFillRequest`.
+struct BRKFillPaymentSuccessRequest {
+    struct Payment {
+        QString paymentId;
+        std::optional<QString> maskedPan;
+        std::optional<QString> rebillId;
+        std::optional<QString> cardId;
+        std::optional<PaymentCardType> cardType;
+        PaymentOperationType operationType = PaymentOperationType::firstPay;
+        bool setDefault = false;
+        QString hookVersion;
+        QString paymentApp;
+    };
+
+    QString id;
+    Payment payment;
+    std::optional<BRKDemoFlow> demoFlow;
+};
+
+} // namespace parvelo

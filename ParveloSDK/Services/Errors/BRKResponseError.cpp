@@ -1,0 +1,77 @@
+#include "ParveloSDK/Services/Errors/BRKResponseError.h"
+
+#include "ParveloSDK/Services/Errors/RequestLogParameters.h"
+#include "ParveloSDK/Telemetry/SDKLogTag.h"
+#include "platform/core/encoding/Utf8.h"
+
+#include <utility>
+
+namespace parvelo {
+
+BRKResponseError::BRKResponseError(BRKResponseErrorCode typedCode, std::optional<Error> underlyingError,
+                                   const std::optional<net::HttpRequest>& request,
+                                   const std::optional<net::HttpResponse>& response)
+    : m_typedCode(typedCode)
+    , m_underlyingError(std::move(underlyingError))
+{
+    if (request) {
+        m_requestData = request->body;
+    }
+    if (response) {
+        m_url = response->url;
+        m_statusCode = response->statusCode;
+        m_responseData = response->body;
+        m_correlationId = response->headers.value("x-correlation-id");
+    }
+}
+
+std::optional<BRKErrorBody> BRKResponseError::brkErrorBody() const
+{
+    return m_responseData ? toOptional(decodeJson<BRKErrorBody>(*m_responseData)) : std::nullopt;
+}
+
+std::optional<QString> BRKResponseError::responseDataString() const
+{
+    return m_responseData ? decodeUtf8(*m_responseData) : std::nullopt;
+}
+
+const std::optional<QString>& BRKResponseError::failureReason() const
+{
+    static const std::optional<QString> none;
+    return none;
+}
+
+QString BRKResponseError::logTag() const
+{
+    if (ssoNetworkingError()) {
+        return SDKLogTag::sso;
+    }
+    return m_typedCode == BRKResponseErrorCode::parsing ? SDKLogTag::handling : SDKLogTag::brk;
+}
+
+std::optional<QString> BRKResponseError::unredactedLogMessage() const
+{
+    const auto* ssoError = ssoNetworkingError();
+    return ssoError ? ssoError->logMessage() : responseDataString();
+}
+
+Json::Object BRKResponseError::unredactedLogParameters() const
+{
+    if (const auto* ssoError = ssoNetworkingError()) {
+        return ssoError->logParameters();
+    }
+    Json::Object parameters = requestLogParameters(m_url, m_requestData);
+    if (m_typedCode != BRKResponseErrorCode::parsing) {
+        parameters.setIfPresent("errorCode", brkErrorBody().value_or(BRKErrorBody{}).code);
+        parameters.setIfPresent("correlationId", m_correlationId);
+    }
+    return parameters;
+}
+
+const IBrenmarLoggerFriendlyError* BRKResponseError::ssoNetworkingError() const
+{
+    const auto* error = firstUnderlyingError<IBrenmarLoggerFriendlyError>();
+    return error && error->logTag() == SDKLogTag::sso ? error : nullptr;
+}
+
+} // namespace parvelo

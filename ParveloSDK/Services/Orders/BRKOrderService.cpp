@@ -1,0 +1,98 @@
+#include "ParveloSDK/Services/Orders/BRKOrderService.h"
+
+#include "ParveloSDK/Services/Errors/ServiceErrorCode.h"
+#include "ParveloSDK/Telemetry/SDKEvents.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+
+#include <functional>
+#include <utility>
+
+namespace parvelo {
+
+BRKOrderService::BRKOrderService(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies))
+{
+}
+
+void BRKOrderService::create(OrderCompletion completion)
+{
+    const auto send = ifAlive(weak_from_this(), [this, completion](const std::optional<QString>& sessionId) {
+        sendCreate(sessionId, completion);
+    });
+    m_dependencies.juicyScoreService->getSessionId([send](std::optional<QString> sessionId) {
+        DispatchQueue::main().async(std::bind_front(send, std::move(sessionId)));
+    });
+}
+
+void BRKOrderService::fill(const QString& orderId, const BRKFillContact& contact, const BRKJuicyScoreValues& juicyScore,
+                           OrderCompletion completion)
+{
+    const auto request = BRKFillRequest::scoring(orderId, contact, juicyScore);
+    m_dependencies.networkingService->fill(request, makeOrderStatus(std::move(completion)));
+}
+
+void BRKOrderService::fillPaymentSuccess(const BRKFillPaymentSuccessRequest& request, OrderCompletion completion)
+{
+    m_dependencies.networkingService->fill(BRKFillRequest::paymentSuccess(request),
+                                           makeOrderStatus(std::move(completion)));
+}
+
+void BRKOrderService::fillPaymentFailure(const BRKFillPaymentFailureRequest& request, OrderCompletion completion)
+{
+    m_dependencies.networkingService->fill(BRKFillRequest::paymentFailure(request),
+                                           makeOrderStatus(std::move(completion)));
+}
+
+void BRKOrderService::resume(const QString& orderId, OrderCompletion completion)
+{
+    m_dependencies.networkingService->resume(orderId, makeOrderStatus(std::move(completion)));
+}
+
+void BRKOrderService::complete(const QString& orderId, BRKCompleteRequest::Stage stage, OrderCompletion completion)
+{
+    m_dependencies.networkingService->complete({orderId, stage}, makeOrderStatus(std::move(completion)));
+}
+
+void BRKOrderService::sendCreate(const std::optional<QString>& sessionId, const OrderCompletion& completion)
+{
+    if (!sessionId) {
+        m_dependencies.loggingService->log(SDKEvents::juicyTokenNull("create"));
+    }
+    const auto request = BRKCreateRequest::make(*m_dependencies.globalConfig, BRKJuicyScoreValues::current(sessionId),
+                                                m_dependencies.demoFlowService->demoFlow());
+    m_dependencies.networkingService->create(request, makeOrderStatus([this, completion](OrderResult result) {
+                                                 if (result) {
+                                                     recordCreation(result->orderStatusResponse);
+                                                 }
+                                                 completion(std::move(result));
+                                             }));
+}
+
+void BRKOrderService::recordCreation(const BRKOrderStatusResponse& order)
+{
+    // The id comes first, so that the entry below already carries it.
+    m_dependencies.brkOrderIdHolder->setBrkOrderId(order.appId);
+    m_dependencies.loggingService->log(SDKEvents::bidCreated(order.stage));
+}
+
+IBRKNetworkingService::OrderCompletion BRKOrderService::makeOrderStatus(OrderCompletion completion)
+{
+    return ifAlive(weak_from_this(), [this, completion = std::move(completion)](const auto& answer) {
+        if (answer) {
+            completion(OrderStatus(answer->auth.phoneNumber, answer->response));
+        } else {
+            completion(std::unexpected(mapError(answer.error())));
+        }
+    });
+}
+
+BRKOrderServiceError BRKOrderService::mapError(const BRKResponseError& error)
+{
+    if (const auto body = error.brkErrorBody(); body && body->errorDetailCode) {
+        m_dependencies.globalEventBus->publish(*body->errorDetailCode);
+    }
+    return BRKOrderServiceError(serviceErrorCode<BRKOrderServiceErrorCode>(error), error);
+}
+
+} // namespace parvelo

@@ -1,0 +1,16 @@
+#include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
+
+namespace parvelo {
+
+WireNames<BRKOrderServiceErrorCode> wireNames(BRKOrderServiceErrorCode)
+{
+    using enum BRKOrderServiceErrorCode;
+    return {
+        {authorizationError, "authorizationError"},
+        {networking, "networking"},
+        {wrongResponse, "wrongResponse"},
+        {noAuthorization, "noAuthorization"},
+    };
+}
+
+} // namespace parvelo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kits/acquiring/api/payment/PaymentSourceData.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace parvelo {
+
+/// A first payment that the acquiring service has taken.
+struct PaymentDetails {
+    /// The order's identifier at the backend.
+    QString appId;
+    QString paymentId;
+    std::optional<QString> rebillId;
+    acquiring::PaymentSourceData paymentSource;
+    std::optional<QString> cardId;
+};
+
+} // namespace parvelo

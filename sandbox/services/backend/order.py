@@ -1,0 +1,111 @@
+"""An order and its stages: filling, then payment or rejected, then paid or canceled."""
+
+from datetime import date, timedelta
+from decimal import ROUND_DOWN, Decimal
+
+from sandbox import require
+
+PARTS = 4
+PART_INTERVAL = timedelta(weeks=2)
+KOPECK = Decimal("0.01")
+CONFLICT = 409
+
+
+def schedule(amount, start):
+    """Equal parts two weeks apart; the last takes the remainder."""
+    part = (amount / PARTS).quantize(KOPECK, ROUND_DOWN)
+    amounts = [part] * (PARTS - 1) + [amount - part * (PARTS - 1)]
+    return [
+        {"no": index + 1, "date": (start + index * PART_INTERVAL).isoformat(), "amountStr": f"{value:.2f}"}
+        for index, value in enumerate(amounts)
+    ]
+
+
+class Order:
+    def __init__(self, app_id, customer, new_order, switches):
+        self.app_id = app_id
+        self.customer = customer
+        self.partner_order_id = new_order.partner_order_id
+        self.parts = schedule(new_order.amount, date.today())
+        self.scoring = None
+        self.payment = None
+        self.failed_payments = 0
+        self._switches = switches
+        self._demo_flow = new_order.demo_flow
+        self._pending_polls = 0
+        self.stage = "filling"
+        if customer.is_scored:
+            self.scoring = self._verdict()
+            self._finish_filling()
+
+    def start_scoring(self, contact):
+        self._require_stage("filling")
+        self.customer.contact = contact
+        self._pending_polls = self._switches["scoringPolls"] or int(self.customer.profile == "slowScoring")
+        self.scoring = "pending" if self._pending_polls else self._verdict()
+
+    def resume(self):
+        if self.scoring == "pending":
+            self._pending_polls -= 1
+            self.scoring = "pending" if self._pending_polls else self._verdict()
+
+    def report_success(self, payment, demo_flow):
+        self._require_stage("payment")
+        require(
+            self.payment is None or self.payment["paymentId"] == payment["paymentId"],
+            "the order has been paid for twice",
+            CONFLICT,
+        )
+        self.payment = payment
+        self._demo_flow = demo_flow
+        if payment.get("maskedPan") and payment.get("rebillId") and not demo_flow:
+            self.customer.save_card(payment["maskedPan"], payment["rebillId"], payment.get("cardId"))
+
+    def report_failure(self):
+        if self.stage == "payment":
+            self.failed_payments += 1
+            if self.failed_payments >= self._switches["maxPaymentAttempts"]:
+                self.stage = "canceled"
+
+    def complete(self, stage):
+        self._require_stage(stage)
+        if stage == "filling":
+            require(self.scoring not in (None, "pending"), "scoring has no result yet", CONFLICT)
+            self._finish_filling()
+        else:
+            require(self.payment, "no payment has been reported", CONFLICT)
+            self.stage = self._stage_after_payment()
+
+    def status(self):
+        is_rejected = self.stage == "rejected"
+        contact = self.customer.contact if self.scoring else None
+        return {
+            "app_id": self.app_id,
+            "stage": self.stage,
+            "customerKey": self.customer.key,
+            "autofill": self.customer.autofill(),
+            "scoring": {"status": self.scoring} if self.scoring else None,
+            "paymentInfo": self.parts,
+            "cards": self.customer.cards,
+            "values": {"contact": {**(contact or {}), "mobilePhone": f"+7{self.customer.number}"}},
+            "rejectionInfo": self._switches["rejectionInfo"] if is_rejected else None,
+            "options": {"paymentAttemptNumber": self.failed_payments},
+        }
+
+    def _verdict(self):
+        return "rejected" if self.customer.profile == "rejected" or self._demo_flow == "reject" else "approved"
+
+    def _finish_filling(self):
+        is_approved = self.scoring == "approved"
+        self.stage = "payment" if is_approved else "rejected"
+        self.customer.is_scored = self.customer.is_scored or is_approved
+
+    def _stage_after_payment(self):
+        if self._demo_flow == "reject":
+            return "rejected"
+        if self._demo_flow == "payment-pending" or self.customer.profile == "staysInPayment":
+            return "payment"
+        return self._switches["stageAfterPayment"]
+
+    def _require_stage(self, stage):
+        require(self.stage == stage, f"the order is in stage {self.stage}, not {stage}", CONFLICT)

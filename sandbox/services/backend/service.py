@@ -1,0 +1,141 @@
+"""The backend's endpoints."""
+
+import uuid
+
+from sandbox import Response, Service, action, require, route
+from sandbox.services.backend import messages
+from sandbox.services.backend.customers import Customer, national_number
+from sandbox.services.backend.order import Order
+from sandbox.tokens import TokenRegistry
+
+API = "/api/bnpl/sdk/v1"
+
+
+class Backend(Service):
+    name = "backend"
+    default_switches = {
+        "profile": None,
+        "scoringPolls": 0,
+        "rejectionInfo": {"code": "rejected"},
+        "stageAfterPayment": "paid",
+        "maxPaymentAttempts": 5,
+        "personalInfoUpdate": False,
+    }
+
+    def set_up(self):
+        self.tokens = TokenRegistry()
+        self.customers = {}
+        self.orders = {}
+
+    def state(self):
+        return {
+            "orders": {
+                app_id: {**order.status(), "partnerOrderId": order.partner_order_id, "payment": order.payment}
+                for app_id, order in self.orders.items()
+            }
+        }
+
+    def refuse(self, refusal):
+        body = {"message": refusal.reason, "code": f"E-{refusal.status}"}
+        if isinstance(refusal, messages.PartnerDataError):
+            body["errorDetailCode"] = refusal.detail_code
+        return Response.json(body, refusal.status).with_header("X-Correlation-Id", str(uuid.uuid4()))
+
+    @route("POST", f"{API}/register_link")
+    def register_link(self, request):
+        require(request.header("Authorization") is None, "a link is registered without credentials")
+        return Response.json({"link": self.peer("sso").register_link(messages.read_link(request.json()))})
+
+    @route("GET", f"{API}/userinfo")
+    def user_info(self, request):
+        contact = self._signed_in(request).contact
+        first_name = contact["fio"]["firstName"] if contact else None
+        return Response.json({"first_name": first_name, "personal_info_update": self.switches["personalInfoUpdate"]})
+
+    @route("POST", f"{API}/create")
+    def create(self, request):
+        customer = self._signed_in(request)
+        app_id = f"order-{len(self.orders) + 1}"
+        self.orders[app_id] = Order(app_id, customer, messages.read_create(request.json()), self.switches)
+        return self._status(self.orders[app_id])
+
+    @route("POST", f"{API}/resume")
+    def resume(self, request):
+        order, _ = self._order(request)
+        order.resume()
+        return self._status(order)
+
+    @route("POST", f"{API}/fill")
+    def fill(self, request):
+        order, body = self._order(request, "values", "actions")
+        if "payment" in body.object("values"):
+            self._fill_payment(order, body)
+        else:
+            self._fill_contact(order, body)
+        return self._status(order)
+
+    @route("POST", f"{API}/complete")
+    def complete(self, request):
+        order, body = self._order(request, "stage")
+        order.complete(body.one_of("stage", "filling", "payment"))
+        return self._status(order)
+
+    @action
+    def mint_token(self, phone):
+        return self.tokens.issue(phone)
+
+    @action
+    def revoke_tokens(self):
+        self.tokens.revoke_all()
+
+    @action
+    def set_stage(self, app_id, stage):
+        self.orders[app_id].stage = stage
+
+    @action
+    def save_card(self, phone, number):
+        """Gives a customer a card that the acquiring service will charge."""
+        customer = self._customer(phone)
+        card = self.peer("acquiring").save_card(customer.key, number)
+        customer.save_card(card["Pan"], str(card["RebillId"]), str(card["CardId"]))
+
+    @staticmethod
+    def _fill_contact(order, body):
+        require(body.array("actions") == ["scoring"], "personal data is sent for scoring")
+        values = body.object("values").only("contact", "juicyScore")
+        messages.check_juicy_score(values.object("juicyScore"))
+        order.start_scoring(messages.read_contact(values.object("contact")))
+
+    @staticmethod
+    def _fill_payment(order, body):
+        values = body.only("id", "values").object("values").only("payment", "demoFlow")
+        payment = messages.read_payment(values.object("payment"))
+        demo_flow = values.one_of("demoFlow", *messages.FILL_DEMO_FLOWS, optional=True)
+        if payment["operationType"] in messages.SUCCESS_OPERATIONS:
+            order.report_success(payment, demo_flow)
+        else:
+            order.report_failure()
+
+    def _customer(self, phone):
+        number = national_number(phone)
+        if number not in self.customers:
+            self.customers[number] = Customer.first_seen(number, self.switches["profile"])
+        return self.customers[number]
+
+    def _signed_in(self, request):
+        require(request.require_header("User-Agent").startswith("sdk_iOS_"), "unknown client")
+        phone = self.tokens.phone_of(request.bearer_token())
+        require(phone, "the token is not valid", 401)
+        return self._customer(phone)
+
+    def _order(self, request, *other_members):
+        customer = self._signed_in(request)
+        body = request.json().only("id", *other_members)
+        order = self.orders.get(body.text("id"))
+        require(order and order.customer is customer, "no such order", 404)
+        return order, body
+
+    def _status(self, order):
+        credential = self.peer("acquiring").credential()
+        terminal = {"terminal": credential["terminalKey"], "publicKey": credential["publicKey"]}
+        return Response.json({**order.status(), **terminal})

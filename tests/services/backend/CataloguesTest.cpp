@@ -1,0 +1,50 @@
+#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/SDKEvents.h"
+#include "platform/core/device/HostApplication.h"
+#include "tests/services/backend/Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+TEST(AnalyticsEventsTest, UnsetFlagsAreLeftOutAndOnlyTheAmountIsANumber)
+{
+    const auto backend = std::make_shared<RecordingAnalytics>();
+    ParveloGeneratedAnalyticsService analytics(backend);
+
+    analytics.sdkClosed("shop", BRMAScreen::errorScreen, {.callSupport = BRMAAuth::yes});
+    analytics.telephoneInputContinueButton("shop", std::nullopt);
+    analytics.paymentScheduleShown("shop", 1500.5, BRMAAuth::no, BRMAAuth::yes);
+    analytics.paymentSchedulePayButton(BRMAPayType::newCard, "shop");
+    analytics.checkPaymentEACQError("shop", "", BRMAPayMethod::newCard);
+
+    const std::vector<std::pair<QString, Json>> expected{
+        {"SDK_Closed", json(R"({"Partner": "shop", "Screen": "error_screen", "Call_Support": "true"})")},
+        {"Telephone_Input_Continue_Button", json(R"({"Partner": "shop"})")},
+        {"Payment_Schedule_Shown",
+         json(R"({"Partner": "shop", "Amount": 1500.5, "Auth": "false", "Personal_info_update": "true"})")},
+        {"Payment_Schedule_Pay_Button", json(R"({"Partner": "shop", "Pay_type": "New_card"})")},
+        {"Check_Payment_EACQ_Error", json(R"({"Partner": "shop", "error_code": "", "Pay_Method": "New_Card"})")},
+    };
+    EXPECT_EQ(backend->events, expected);
+}
+
+TEST(LogEventsTest, APaymentIsLoggedByItsKindWithTheHostsIdentifier)
+{
+    const SDKEvent event = SDKEvents::successfullyPaid(acquiring::payment_source::ParentPayment{"rebill"});
+
+    const Json::Object expected{
+        {"paymentMethod", "Attach card"},
+        {"type", "success"},
+        {"code", "paid"},
+        {"iosAppBundleId", HostApplication::current()->identifier()},
+    };
+    EXPECT_EQ(event.tag, "event");
+    EXPECT_EQ(Json(event.metadata), Json(expected));
+}
+
+} // namespace
+
+} // namespace parvelo::test

@@ -1,0 +1,105 @@
+#include "ParveloSDK/Services/Errors/BRKResponseError.h"
+#include "ParveloSDK/Services/Errors/Redaction.h"
+#include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
+#include "platform/core/TransportError.h"
+#include "tests/services/backend/Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+using Code = BRKResponseErrorCode;
+
+BRKOrderServiceError over(std::optional<Error> underlying, std::optional<QString> reason = std::nullopt)
+{
+    return BRKOrderServiceError(BRKOrderServiceErrorCode::networking, std::move(underlying), std::move(reason));
+}
+
+BRKResponseError answered(Code code, const QByteArray& body, const QString& url = "https://host/fill")
+{
+    const net::HttpRequest request{.body = R"({"values":{"payment":{"rebillId":"secret","cardId":"7"}}})"};
+    return BRKResponseError(code, std::nullopt, request,
+                            net::HttpResponse{QUrl(url), 400, {{"X-Correlation-ID", "c-1"}}, body});
+}
+
+TEST(ChainedErrorTest, TheChainIsSpeltDownToItsForeignRoot)
+{
+    const TransportError offline{TransportErrorCode::notConnectedToInternet};
+    const auto error = over(BRKResponseError(Code::networking, offline));
+
+    EXPECT_EQ(error.chainCode(), "OSE2-BRKRS1-NSURLED-1009");
+    EXPECT_EQ(error.chainDescription(),
+              "BRKOrderServiceError(networking) - BRKResponseError(1) - NSURLErrorDomain(-1009)");
+    EXPECT_TRUE(error.rootError().is(offline));
+    EXPECT_EQ(Error(error), Error(error.chainCode(), 1));
+    EXPECT_EQ(over(Error("errors", -3)).chainCode(), "OSE2--3");
+    EXPECT_TRUE(over(BRKResponseError(Code::noData)).rootError().is<BRKResponseError>());
+}
+
+TEST(ChainedErrorTest, ReasonsAreJoinedOverLinksThatHaveNone)
+{
+    EXPECT_EQ(over(over(over(std::nullopt, "c")), "a").chainedFailureReason(), "a | c");
+    EXPECT_EQ(over(over(std::nullopt, "x"), "").chainedFailureReason(), "x");
+    EXPECT_FALSE(over(over(std::nullopt)).chainedFailureReason());
+}
+
+TEST(ChainedErrorTest, TheSearchEndsAtTheFirstForeignError)
+{
+    const BRKResponseError backendError(Code::networking, TransportError{});
+    const Error foreign(ErrorInfo{.domain = "Foreign", .underlying = backendError});
+
+    EXPECT_TRUE(over(over(backendError)).firstError<TransportError>());
+    EXPECT_TRUE(firstLoggerFriendlyError(over(over(backendError))));
+    EXPECT_FALSE(firstLoggerFriendlyError(over(foreign)));
+}
+
+TEST(BackendErrorLogTest, ARefusedFillIsLoggedWithoutItsRebillId)
+{
+    const auto error = answered(Code::statusCode, R"({"code":"E-1"})");
+
+    EXPECT_EQ(error.logTag(), "brk");
+    EXPECT_EQ(error.logMessage(), R"({"code":"E-1"})");
+    EXPECT_EQ(Json(error.logMetadata()), json(R"json({"method": "https://host/fill",
+        "params": {"values": {"payment": {"rebillId": "***", "cardId": "7"}}}, "errorCode": "E-1",
+        "correlationId": "c-1", "chainDescription": "BRKResponseError(4)", "chainDescriptionShort": "BRKRS4"})json"));
+}
+
+TEST(BackendErrorLogTest, AnUndecodableAnswerIsLoggedAsHandlingWithTheQueryForParameters)
+{
+    const auto error = answered(Code::parsing, R"({"cards":[{"rebillId":"secr)", "https://host/fill?a=1&b&a=2");
+
+    EXPECT_EQ(error.logTag(), "handling");
+    EXPECT_EQ(error.logMessage(), R"({"cards":[{"rebillId":"***)");
+    EXPECT_EQ(Json(error.logParameters()), json(R"({"method": "https://host/fill", "params": {"a": "2"}})"));
+}
+
+TEST(BackendErrorLogTest, AnUnknownDetailCodeLosesTheBodyButNotItsText)
+{
+    const auto error = answered(Code::statusCode, R"({"code":"E-1","errorDetailCode":"NEW"})");
+
+    EXPECT_FALSE(error.brkErrorBody());
+    EXPECT_TRUE(error.responseDataString().value().contains("E-1"));
+}
+
+TEST(RedactionTest, SecretsGoWhateverTheTextAroundThem)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {R"({"access_token" : "a\"b", "expires_in":5, "id_token":"c\\"})",
+         R"({"access_token" : "***", "expires_in":5, "id_token":"***"})"},
+        {R"([{"rebillId":12345},{"rebillId":["1","]"],"x":1}])", R"([{"rebillId":"***"},{"rebillId":"***","x":1}])"},
+        {R"({"echo":"{\"refresh_token\":\"abc\",\"a\":1}"})", R"({"echo":"{\"refresh_token\":\"***\",\"a\":1}"})"},
+        {"refresh_token=abc.def&scope=all", "refresh_token=***&scope=all"},
+        {"{'id_token': 'abc'}", "{'id_token': '***'}"},
+        {R"({"refresh_token":"abc\)", R"({"refresh_token":"***)"},
+        {R"({"error":"the access_token has expired"})", R"({"error":"the access_token has expired"})"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(redactedText(text), expected);
+    }
+}
+
+} // namespace
+
+} // namespace parvelo::test
