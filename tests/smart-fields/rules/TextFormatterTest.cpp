@@ -1,0 +1,114 @@
+#include "kits/smart-fields/formatting/BRFLocalizable.h"
+#include "kits/smart-fields/formatting/DateMaskFormatter.h"
+#include "kits/smart-fields/formatting/FormattersFactory.h"
+#include "kits/smart-fields/formatting/MaskFormatter.h"
+#include "kits/smart-fields/formatting/SmartFieldFormatContainer.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace parvelo::fields {
+
+namespace {
+
+std::shared_ptr<DateMaskFormatter> makeDateFormatter()
+{
+    return std::make_shared<DateMaskFormatter>(FormattersFactory().makeMaskFormatter("__.__.____"));
+}
+
+/// Types key by key at the end of the text; "<" is Backspace.
+TextFormattingResult typeDate(const QString& keys)
+{
+    const auto formatter = makeDateFormatter();
+    TextFormattingResult result;
+    for (const QChar key : keys) {
+        result = formatter->format(key == '<' ? result.formattedData.chopped(1) : result.formattedData + key);
+    }
+    return result;
+}
+
+TEST(MaskFormatter, AddsLiteralsAndStopsAtTheFirstMisfit)
+{
+    constexpr auto phone = "+7 (___) ___-__-__";
+    const struct {
+        QString mask, text, expected;
+    } cases[] = {
+        {phone, "9123456789", "+7 (912) 345-67-89"},
+        {phone, "+79123456789", "+7 (912) 345-67-89"},
+        {phone, "79", "+7 (9"},
+        {phone, "(912)", "+7 (912)"},
+        {phone, "a1", ""},
+        {"__.__.____", "9123456789", "91.23.4567"},
+        {"__.__.____", "9.1", "9"},
+        {"##-__", "ab12", "ab-12"},
+        {"##-__", "a-12", "a"},
+        {"?-?", "😀yz", "😀-y"},
+        {"", "12", ""},
+    };
+    for (const auto& [mask, text, expected] : cases) {
+        EXPECT_EQ(MaskFormatter(mask).format(text).formattedData, expected) << text.toStdString();
+    }
+}
+
+TEST(DateMaskFormatter, CompletesAndRefusesDigitsWhileTyping)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"12", "12."},
+        {"12051990", "12.05.1990"},
+        {"79", "07.09."},
+        {"35", "3"},
+        {"00", "0"},
+        {"0.", "0"},
+        {"3.", "03."},
+        {"12.", "12."},
+        {"1213", "12.1"},
+        {"1200", "12.0"},
+        {"12055", "12.05."},
+        {"29022024", "29.02.2024"},
+        {"29021900", "29.02.1900"},
+        {"1205<", "12.0"},
+        {"12<", "1"},
+        {"12051<", "12.05."},
+    };
+    for (const auto& [keys, expected] : cases) {
+        const auto result = typeDate(keys);
+        EXPECT_EQ(result.formattedData, expected) << keys.toStdString();
+        EXPECT_FALSE(result.isInterrupted) << keys.toStdString();
+    }
+}
+
+TEST(DateMaskFormatter, ReportsDaysThatDoNotExistAndKeepsTheText)
+{
+    const QString noSuchDay = "В этом месяце нет такого дня";
+    const QString noSuchDate = "Такой даты не существует";
+    EXPECT_EQ(typeDate("3104"), TextFormattingResult::interrupted("31.04.", noSuchDay));
+    EXPECT_EQ(typeDate("29022023"), TextFormattingResult::interrupted("29.02.2023", noSuchDate));
+    EXPECT_EQ(typeDate("12051090"), TextFormattingResult::interrupted("12.05.1090", noSuchDate));
+    EXPECT_EQ(makeDateFormatter()->format("31.11.1990"), TextFormattingResult::interrupted("31.11.1990", noSuchDate));
+    EXPECT_EQ(makeDateFormatter()->format("15.06.1990"), TextFormattingResult::completed("15.06.1990"));
+}
+
+TEST(SmartFieldFormatContainer, PrefersTheFirstCompletedResult)
+{
+    const auto day = std::make_shared<MaskFormatter>("__");
+    EXPECT_EQ(SmartFieldFormatContainer({makeDateFormatter(), day}).format("30.02."),
+              TextFormattingResult::completed("30"));
+    EXPECT_EQ(SmartFieldFormatContainer({makeDateFormatter()}).format("30.02."),
+              TextFormattingResult::interrupted("30.02.", BRFLocalizable::Common::DateMonthError()));
+    EXPECT_EQ(SmartFieldFormatContainer().format("1"), TextFormattingResult::interrupted("", std::nullopt));
+}
+
+TEST(BRFLocalizable, HasARussianTextForEveryKey)
+{
+    using namespace BRFLocalizable;
+    for (const QString& text : {Common::Done(), Common::Next(), Validation::russianPhoneLengthError(),
+                                Validation::russianPhoneOperatorsCodeError()}) {
+        EXPECT_EQ(text.front().script(), QChar::Script_Cyrillic) << text.toStdString();
+    }
+}
+
+} // namespace
+
+} // namespace parvelo::fields
