@@ -16,11 +16,6 @@ FieldView::FieldView()
     setSizePolicy(policy);
 }
 
-bool FieldView::isExplicitlyHidden() const
-{
-    return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
-
 QSize FieldView::sizeHint() const
 {
     return {0, heightForWidth(unlimitedWidth)};
@@ -29,6 +24,11 @@ QSize FieldView::sizeHint() const
 QSize FieldView::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+bool isExplicitlyHidden(const QWidget& view)
+{
+    return view.isHidden() && view.testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 } // namespace parvelo::fields

@@ -13,14 +13,14 @@ public:
     virtual bool becomeFirstResponder() = 0;
     virtual bool resignFirstResponder() = 0;
 
-    /// Whether the field was hidden on purpose; a field that merely is not on screen yet is not.
-    [[nodiscard]] bool isExplicitlyHidden() const;
-
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     FieldView();
 };
+
+/// Whether a view was hidden on purpose; one that merely is not on screen yet is not.
+[[nodiscard]] bool isExplicitlyHidden(const QWidget& view);
 
 } // namespace parvelo::fields

@@ -1,0 +1,52 @@
+#include "kits/smart-fields/form/hint/HintTextView.h"
+
+#include "kits/smart-fields/form/input/FieldPalette.h"
+#include "platform/ui/drawing/Font.h"
+
+#include <QVBoxLayout>
+
+namespace parvelo::fields {
+
+namespace {
+
+constexpr int fontSize = 15;
+constexpr QMargins textInsets(0, 16, 0, 16);
+
+} // namespace
+
+HintTextView::HintTextView(const QString& text, const ui::Color& backgroundColor)
+    : m_label(new ui::Label)
+    , m_initialText(text)
+    , m_textBackgroundColor(backgroundColor)
+{
+    setObjectName(QStringLiteral("SmartFieldsHintTextView"));
+    setScrollEnabled(false);
+    setShowsScrollIndicator(false);
+    m_label->setFont(ui::systemFont(fontSize));
+    m_label->setTextColor(ui::Color::rgb(palette::secondaryText));
+    m_label->setNumberOfLines(0);
+
+    auto* layout = new QVBoxLayout(contentView());
+    layout->setContentsMargins(textInsets);
+    layout->addWidget(m_label);
+    display(text);
+}
+
+void HintTextView::showError(const QString& message)
+{
+    display(message);
+}
+
+void HintTextView::hideError()
+{
+    display(m_initialText);
+}
+
+void HintTextView::display(const QString& text)
+{
+    m_label->setText(text);
+    contentView()->setBackgroundColor(text.isEmpty() ? ui::Color() : m_textBackgroundColor);
+    layoutIfNeeded();
+}
+
+} // namespace parvelo::fields

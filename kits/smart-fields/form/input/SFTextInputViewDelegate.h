@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/drawing/TextRange.h"
+
+#include <QString>
+
+namespace parvelo::fields {
+
+/// What a text field's view asks of its module and tells it.
+class SFTextInputViewDelegate {
+public:
+    virtual ~SFTextInputViewDelegate() = default;
+
+    virtual void sfTextInputViewDidBecomeActive() = 0;
+    /// Sent whenever the view is told to resign, also when it was not active.
+    virtual void sfTextInputViewDidBecomeInactive() = 0;
+    virtual void sfTextInputViewDidChangeBounds() = 0;
+    /// The text is empty already.
+    virtual void didTapOnClearButton() = 0;
+
+    virtual bool textViewShouldBeginEditing() { return true; }
+    virtual void textViewDidBeginEditing() {}
+    virtual bool textViewShouldEndEditing() { return true; }
+    virtual void textViewDidEndEditing() {}
+    /// Asked about every edit, however it was made, except a Return that ends the editing.
+    virtual bool textViewShouldChangeText(ui::TextRange /*range*/, const QString& /*replacement*/) { return true; }
+    virtual void textViewDidChange() {}
+    virtual void textViewDidChangeSelection() {}
+};
+
+} // namespace parvelo::fields
