@@ -1,17 +1,12 @@
 #include "kits/smart-fields/form/covering/CoverView.h"
 
+#include "kits/smart-fields/form/contract/FormTiming.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/animation/Animation.h"
 
 #include <utility>
 
 namespace parvelo::fields {
-
-namespace {
-
-constexpr Seconds fadeDuration{0.25};
-
-} // namespace
 
 CoverView::CoverView(QWidget& parent, const QWidget& initiator, const ui::Color& color, std::function<void()> handler)
     : View(&parent)
@@ -28,7 +23,7 @@ void CoverView::appear(bool animated)
 {
     if (animated) {
         setAlpha(0);
-        ui::animateAlpha(this, 1, {fadeDuration});
+        ui::animateAlpha(this, 1, {formTransitionDuration});
     }
     show();
 }
@@ -38,7 +33,7 @@ void CoverView::disappear(bool animated)
     m_initiator = nullptr;
     setUserInteractionEnabled(false);
     if (animated) {
-        ui::animateAlpha(this, 0, {fadeDuration}, [this](bool) { disappear(false); });
+        ui::animateAlpha(this, 0, {formTransitionDuration}, [this](bool) { disappear(false); });
     } else {
         hide();
         deleteLater();
