@@ -1,0 +1,76 @@
+#include "ParveloSDK/Services/Configuration/ConfigService.h"
+
+#include "ParveloSDK/Telemetry/SDKEvents.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+
+namespace parvelo {
+
+namespace {
+
+using Code = ConfigServiceErrorCode;
+using ConfigResult = Result<PartnerServerConfig, ConfigServiceError>;
+using Download = Result<PartnerServerConfig, ConfigNetworkingServiceError>;
+
+} // namespace
+
+ConfigService::ConfigService(std::shared_ptr<IConfigNetworkingService> networkingService,
+                             std::shared_ptr<IConfigStorage> configStorage,
+                             const ParveloPaymentConfiguration& globalConfig,
+                             std::shared_ptr<IDemoFlowService> demoFlowService,
+                             std::shared_ptr<ILoggingService> loggingService, DefaultConfig defaultConfig)
+    : m_networkingService(std::move(networkingService))
+    , m_configStorage(std::move(configStorage))
+    , m_partnerId(globalConfig.partner.id)
+    , m_demoFlowService(std::move(demoFlowService))
+    , m_loggingService(std::move(loggingService))
+    , m_defaultConfig(std::move(defaultConfig))
+{
+}
+
+QString ConfigService::clientId() const
+{
+    const auto config = m_configStorage->config();
+    if (!config) {
+        return "undefined";
+    }
+    return m_demoFlowService->demoFlow() ? config->clientIdTest : config->clientId;
+}
+
+void ConfigService::loadConfig(Completion<PartnerServerConfig, ConfigServiceError> completion)
+{
+    const auto answer = [completion = std::move(completion)](const ConfigResult& result) {
+        DispatchQueue::main().async([completion, result] { completion(result); });
+    };
+    const auto succeed = ifAlive(weak_from_this(), [this, answer](const PartnerServerConfig& config) {
+        m_configStorage->setConfig(config);
+        answer(config);
+    });
+    const auto fail = [weakSelf = weak_from_this(), answer,
+                       location = std::source_location::current()](const Error& cause) {
+        const ConfigServiceError error(Code::configRequestFailed, cause);
+        const auto self = weakSelf.lock();
+        if (const auto earlierConfig = self ? self->recoverFrom(error, location) : std::nullopt) {
+            answer(*earlierConfig);
+        } else {
+            answer(std::unexpected(ConfigServiceError(Code::receivingConfigFailed, error)));
+        }
+    };
+    m_networkingService->loadConfig(m_partnerId, [succeed, fail](const Download& download) {
+        if (download) {
+            succeed(*download);
+        } else {
+            fail(download.error());
+        }
+    });
+}
+
+std::optional<PartnerServerConfig> ConfigService::recoverFrom(const ConfigServiceError& error,
+                                                              std::source_location location)
+{
+    m_loggingService->logError(error, location);
+    m_loggingService->log(SDKEvents::remoteConfigLoadFailed(), location);
+    return m_configStorage->config();
+}
+
+} // namespace parvelo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ParveloSDK/Services/SSO/SSOTokenResponse.h"
+
+#include <QString>
+#include <optional>
+
+namespace parvelo {
+
+/// What is kept of a sign-in between flows. Usable from any thread; what cannot be read is none.
+class ISSOCredentialStorage {
+public:
+    virtual ~ISSOCredentialStorage() = default;
+
+    /// The refresh token.
+    [[nodiscard]] virtual std::optional<QString> credentials() const = 0;
+    [[nodiscard]] virtual std::optional<QString> phoneNumber() const = 0;
+    [[nodiscard]] virtual std::optional<QString> ssoId() const = 0;
+
+    // None deletes the item.
+    virtual void setCredentials(const std::optional<QString>& refreshToken) = 0;
+    virtual void setPhoneNumber(const std::optional<QString>& phoneNumber) = 0;
+    virtual void setSsoId(const std::optional<QString>& ssoId) = 0;
+
+    /// Takes renewed tokens, unless the session that `sentRefreshToken` belonged to has ended or been replaced.
+    virtual void storeRenewal(const QString& sentRefreshToken, const SSOTokenResponse& response) = 0;
+
+    /// Forgets the sign-in.
+    virtual void clear() = 0;
+    /// True once `clear` has failed to delete the refresh token. This storage no longer gives that
+    /// token out, but the next flow's would.
+    [[nodiscard]] virtual bool hasUndeletedCredentials() const = 0;
+};
+
+} // namespace parvelo

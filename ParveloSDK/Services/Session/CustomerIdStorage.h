@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
+#include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
+#include "ParveloSDK/Services/Session/ISessionManager.h"
+#include "kits/keychain/IKeychain.h"
+
+#include <QString>
+#include <memory>
+
+namespace parvelo {
+
+class CustomerIdStorage final : public ICustomerIdStorage {
+public:
+    CustomerIdStorage(const ParveloPaymentConfiguration& globalConfig, std::shared_ptr<ISessionManager> sessionManager,
+                      std::shared_ptr<keychain::IKeychain> keychain);
+
+    void checkCustomerId() override;
+
+private:
+    QString m_customerId;
+    std::shared_ptr<ISessionManager> m_sessionManager;
+    std::shared_ptr<keychain::IKeychain> m_keychain;
+};
+
+} // namespace parvelo

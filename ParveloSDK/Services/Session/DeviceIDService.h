@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ParveloSDK/Services/Session/IDeviceIDService.h"
+
+namespace parvelo {
+
+class DeviceIDService final : public IDeviceIDService {
+public:
+    [[nodiscard]] QString deviceId() const override;
+};
+
+} // namespace parvelo
