@@ -93,6 +93,11 @@ void BrenmarLogger::addAdditionalProcessors(const Processors& processors, Log::E
         [&](auto& registrations) { append(registrations[environment].additionalProcessors, processors); });
 }
 
+void BrenmarLogger::removeProcessor(const std::shared_ptr<ILogEntryProcessor>& processor, Log::Env environment)
+{
+    m_registrations.with([&](auto& registrations) { std::erase(registrations[environment].processors, processor); });
+}
+
 BrenmarLogger::Processors BrenmarLogger::processors(Log::Env environment) const
 {
     Registration registration = m_registrations.with([environment](const auto& registrations) {

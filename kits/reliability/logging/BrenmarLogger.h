@@ -26,6 +26,8 @@ public:
     void addProcessors(const Processors& processors, Log::Env environment);
     /// These run after all that `addProcessors` adds.
     void addAdditionalProcessors(const Processors& processors, Log::Env environment);
+    /// Undoes `addProcessors` for one processor.
+    void removeProcessor(const std::shared_ptr<ILogEntryProcessor>& processor, Log::Env environment);
     [[nodiscard]] Processors processors(Log::Env environment) const;
     /// Removes the processors of both kinds from all environments.
     void reset();

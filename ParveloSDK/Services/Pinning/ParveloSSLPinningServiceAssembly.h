@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ParveloSDK/Model/Settings/ServiceSettings.h"
+#include "ParveloSDK/Services/Pinning/IParveloSSLPinningServiceAssembly.h"
+#include "ParveloSDK/Services/Session/ISDKVersionService.h"
+
+#include <memory>
+
+namespace parvelo {
+
+/// Builds a purchase's pinning service, which hangs up on every server that fails its pins.
+class ParveloSSLPinningServiceAssembly final : public IParveloSSLPinningServiceAssembly {
+public:
+    /// Where the user defaults keep the downloaded list.
+    static constexpr char cachedHostsAndPinsDefaultsKey[] = "com.parvelo.sdk.cachedHostsAndPins";
+
+    ParveloSSLPinningServiceAssembly(PinningSettings settings, std::shared_ptr<ISDKVersionService> sdkVersionService);
+
+    [[nodiscard]] std::shared_ptr<pinning::IHTTPPublicKeyPinningService> httpPublicKeyPinningService() override;
+
+private:
+    [[nodiscard]] std::shared_ptr<pinning::IHTTPPublicKeyPinningService> startService() const;
+
+    const PinningSettings m_settings;
+    const std::shared_ptr<ISDKVersionService> m_sdkVersionService;
+    std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_httpPublicKeyPinningService;
+};
+
+} // namespace parvelo
