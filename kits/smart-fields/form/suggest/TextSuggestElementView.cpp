@@ -1,7 +1,10 @@
 #include "kits/smart-fields/form/suggest/TextSuggestElementView.h"
 
 #include "kits/design/cells/TypeName.h"
+#include "kits/design/colors/SmartFieldsColors.h"
+#include "kits/design/gestures/BRMHighlightingGestureRecognizer.h"
 #include "kits/design/layout/Pinning.h"
+#include "kits/smart-fields/form/suggest/GestureAnimation.h"
 #include "platform/ui/drawing/Font.h"
 
 #include <QMargins>
@@ -24,6 +27,10 @@ TextSuggestElementView::TextSuggestElementView(QWidget* parent)
     m_textLabel->setTextColor({QColor(lightAppearanceText), QColor(Qt::white)});
     m_textLabel->setNumberOfLines(0);
     design::pinToSuperview(*m_textLabel, textInsets);
+
+    new design::BRMHighlightingGestureRecognizer(this, [this](const ui::GestureRecognizer& press) {
+        GestureAnimation::animateRelease(press, [this](double amount) { setPressed(amount); });
+    });
 }
 
 void TextSuggestElementView::configure(const QString& text)
@@ -39,6 +46,11 @@ QString TextSuggestElementView::reuseId() const
 void TextSuggestElementView::prepareForReuse()
 {
     m_textLabel->setText({});
+}
+
+void TextSuggestElementView::setPressed(double amount)
+{
+    setBackgroundColor(design::smartFieldsSuggestBackground().withAlpha(amount));
 }
 
 } // namespace parvelo::fields

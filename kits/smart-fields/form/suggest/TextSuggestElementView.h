@@ -23,6 +23,8 @@ public:
     void setSelection(bool /*selected*/) {}
 
 private:
+    void setPressed(double amount);
+
     ui::Label* m_textLabel;
 };
 
