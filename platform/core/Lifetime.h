@@ -59,7 +59,14 @@ template <class Owner, class Body>
 template <class Body>
 [[nodiscard]] auto ifAlive(const Lifetime& lifetime, Body body)
 {
-    return ifAlive(lifetime.watch(), std::move(body));
+    // The token is not held during the call: other closures must see at once if the body destroys the owner.
+    return [token = lifetime.watch(),
+            body = std::move(body)]<class... Args>(Args&&... args) -> std::invoke_result_t<const Body&, Args...> {
+        if (!token.expired()) {
+            return std::invoke(body, std::forward<Args>(args)...);
+        }
+        return std::invoke_result_t<const Body&, Args...>();
+    };
 }
 
 template <class Body>

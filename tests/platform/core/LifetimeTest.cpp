@@ -27,6 +27,17 @@ TEST(IfAlive, SkipsTheBodyOnceAnyKindOfOwnerIsGone)
     }
 }
 
+TEST(IfAlive, SeesAnOwnerThatWasDestroyedInsideAnotherOfItsClosures)
+{
+    auto lifetime = std::make_unique<Lifetime>();
+    const auto isAlive = ifAlive(*lifetime, [] { return true; });
+    const auto destroyAndAsk = ifAlive(*lifetime, [&] {
+        lifetime.reset();
+        return isAlive();
+    });
+    EXPECT_FALSE(destroyAndAsk());
+}
+
 TEST(IfAlive, HoldsASharedOwnerDuringTheCall)
 {
     auto owner = std::make_shared<int>();
