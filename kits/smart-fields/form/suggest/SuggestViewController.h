@@ -5,6 +5,7 @@
 #include "kits/smart-fields/form/suggest/SuggestViewConfiguration.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
+#include "platform/ui/drawing/SystemColors.h"
 #include "platform/ui/screens/ViewController.h"
 
 #include <cstddef>
@@ -19,7 +20,8 @@ namespace parvelo::fields {
 template <ISuggestProviderElement T>
 class SuggestViewController : public ui::ViewController {
 public:
-    SuggestViewController(std::shared_ptr<SuggestListCellProviderBase<T>> cellsProvider, SuggestViewConfiguration configuration)
+    SuggestViewController(std::shared_ptr<SuggestListCellProviderBase<T>> cellsProvider,
+                          SuggestViewConfiguration configuration)
         : m_cellsProvider(std::move(cellsProvider))
         , m_configuration(configuration)
     {
@@ -42,6 +44,7 @@ protected:
     void loadView() override
     {
         m_tableView = new TableView;
+        m_tableView->setBackgroundColor(ui::colors::systemBackground());
         m_tableView->setShowsScrollIndicator(false);
         m_tableView->setContentInset(m_configuration.contentInsets);
         m_tableView->onSelectRow = ifAlive(weak_from_this(), [this](std::size_t row) { select(row); });
