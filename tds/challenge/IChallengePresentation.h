@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "tds/challenge/ChallengeLogos.h"
+#include "tds/challenge/ICardholderActions.h"
+#include "tds/messages/CRes.h"
+
+#include <functional>
+#include <memory>
+
+namespace parvelo::tds {
+
+class ProgressDialog;
+class SpinnerProducerProtocol;
+class UiCustomization;
+class UiCustomizationConstraints;
+
+/// What a transaction asks of its screens, always on the main thread. The transaction owns its presentation.
+class IChallengePresentation {
+public:
+    virtual ~IChallengePresentation() = default;
+
+    /// Shows the first screen. The presented screens keep `transaction` alive; the presentation itself must not.
+    /// A failure ends the challenge, reported as "Got error on challenge VC init from CRes: " and its description.
+    [[nodiscard]] virtual Result<void> presentChallengeRoot(const CRes& cRes, const ChallengeLogos& logos,
+                                                            std::shared_ptr<ICardholderActions> transaction) = 0;
+
+    /// Stops the spinner and shows a further response. A failure ends the challenge; its description is the whole
+    /// message for the host.
+    [[nodiscard]] virtual Result<void> showNextChallengeScreen(const CRes& cRes) = 0;
+
+    /// True from the sending of a request until its answer has been shown; rotation changes nothing meanwhile.
+    virtual void setAwaitingAnswer(bool isAwaiting) = 0;
+
+    /// Stops the spinner, stops following rotation and takes the screens away. Called once, at the end of the
+    /// challenge, also when nothing was presented.
+    virtual void dismiss() = 0;
+
+    /// The indicator that the host may show while it waits for its own server.
+    [[nodiscard]] virtual std::shared_ptr<ProgressDialog> makeProgressView() = 0;
+};
+
+/// The host's say in how the screens look; any of it may be null.
+struct ChallengeAppearance {
+    std::shared_ptr<UiCustomization> uiCustomization{};
+    std::shared_ptr<UiCustomizationConstraints> uiCustomizationConstraints{};
+    std::shared_ptr<SpinnerProducerProtocol> spinnerProducer{};
+};
+
+using ChallengePresentationFactory = std::function<std::shared_ptr<IChallengePresentation>(const ChallengeAppearance&)>;
+
+} // namespace parvelo::tds

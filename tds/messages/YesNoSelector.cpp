@@ -1,0 +1,10 @@
+#include "tds/messages/YesNoSelector.h"
+
+namespace parvelo::tds {
+
+WireNames<YesNoSelector> wireNames(YesNoSelector)
+{
+    return {{YesNoSelector::Y, "Y"}, {YesNoSelector::N, "N"}};
+}
+
+} // namespace parvelo::tds
