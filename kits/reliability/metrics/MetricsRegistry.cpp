@@ -16,6 +16,18 @@ void MetricsRegistry::log(const BasicEvent& metric)
     m_queue.async([self = shared_from_this(), metric] { self->record(metric); });
 }
 
+void MetricsRegistry::traceDidStop(const ITrace& trace, Seconds time)
+{
+    for (const auto& delegate : m_delegates.get()) {
+        delegate->traceDidStop(trace, time);
+    }
+}
+
+void MetricsRegistry::addDelegate(std::shared_ptr<TraceDelegate> delegate)
+{
+    m_delegates.with([&](auto& delegates) { delegates.push_back(std::move(delegate)); });
+}
+
 void MetricsRegistry::addOutput(std::shared_ptr<IMetricsOutput> output)
 {
     m_queue.async([self = shared_from_this(), output = std::move(output)] { self->m_outputs.push_back(output); });

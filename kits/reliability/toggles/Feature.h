@@ -9,8 +9,9 @@ namespace parvelo::reliability {
 /// The resolved value of a toggle.
 template <class T>
 struct Feature {
-    T value{};
+    T value;
     QString id;
+    /// Empty unless the toggle's source gave some.
     AnalyticsParameters analyticsParameters{};
 };
 

@@ -1,41 +1,48 @@
 #include "kits/reliability/toggles/FeatureRegistry.h"
 
 #include "kits/reliability/logging/KitLogger.h"
+#include "kits/reliability/metrics/MetricsRegistry.h"
 #include "platform/core/Guarded.h"
 
-#include <map>
+#include <QHash>
+
 #include <utility>
 
 namespace parvelo::reliability {
 
 namespace {
 
-using Contexts = std::map<QString, std::shared_ptr<IContext>>;
+using Contexts = QHash<QString, std::shared_ptr<const ReliabilityKitContext>>;
 
 Guarded<Contexts>& contexts()
 {
-    static Guarded<Contexts> table;
-    return table;
+    // Never destroyed: background work may still read a toggle while the process ends.
+    static auto* const table = new Guarded<Contexts>;
+    return *table;
 }
 
 } // namespace
 
-void FeatureRegistry::registerContext(const QString& id, std::shared_ptr<IContext> context)
+std::shared_ptr<const ReliabilityKitContext>
+FeatureRegistry::registerFeature(const QString& id, const std::shared_ptr<FeatureRepository>& repo,
+                                 OverridingStrategy strategy)
 {
-    const auto replaced =
-        contexts().with([&](Contexts& table) { return std::exchange(table[id], std::move(context)); });
+    const auto context = std::make_shared<const ReliabilityKitContext>(repo, std::move(strategy), kitLogger(),
+                                                                       MetricsRegistry::shared());
+    const auto replaced = contexts().with([&](Contexts& table) { return std::exchange(table[id], context); });
+
+    // Logged outside the lock, because a log output may read a toggle.
     if (replaced) {
         kitLogger()->log({"context with this id already registered"}, Log::Level::warning, std::nullopt,
                          LogMetadata{{"id", id}}, LogSite::named("registerFeature(id:repo:cache:cacheType:strategy:)"));
     }
+    repo->registerFeatureId(id);
+    return context;
 }
 
-std::shared_ptr<IContext> FeatureRegistry::context(const QString& id)
+std::shared_ptr<const ReliabilityKitContext> FeatureRegistry::context(const QString& id)
 {
-    return contexts().with([&](const Contexts& table) {
-        const auto found = table.find(id);
-        return found == table.end() ? nullptr : found->second;
-    });
+    return contexts().get().value(id);
 }
 
 } // namespace parvelo::reliability

@@ -1,37 +1,29 @@
 #pragma once
 
-#include "kits/reliability/toggles/Feature.h"
-#include "kits/reliability/toggles/FeatureDescription.h"
-#include "kits/reliability/toggles/IContext.h"
-#include "platform/core/json/JsonReader.h"
-
-#include <QString>
+#include "kits/reliability/toggles/ReliabilityKitContext.h"
 
 #include <memory>
 
 namespace parvelo::reliability {
 
-/// The table of the process through which every toggle is read. Usable from any thread.
+/// The process's table of toggles. Usable from any thread.
 class FeatureRegistry {
 public:
     FeatureRegistry() = delete;
 
-    /// Replaces, with a warning, a context that is registered under the same id.
-    static void registerContext(const QString& id, std::shared_ptr<IContext> context);
-    /// Null for a toggle that is not registered.
-    [[nodiscard]] static std::shared_ptr<IContext> context(const QString& id);
+    /// Replaces an earlier context of that id, with a warning.
+    static std::shared_ptr<const ReliabilityKitContext>
+    registerFeature(const QString& id, const std::shared_ptr<FeatureRepository>& repo, OverridingStrategy strategy);
 
-    /// Never fails: whatever gives no value of the toggle's type ends in its default value.
+    /// Null if the toggle is not registered.
+    [[nodiscard]] static std::shared_ptr<const ReliabilityKitContext> context(const QString& id);
+
+    /// The default if the toggle is not registered, even when an override of it is stored.
     template <class T>
     [[nodiscard]] static Feature<T> feature(const FeatureDescription<T>& description)
     {
         const auto registered = context(description.id);
-        if (const auto resolved = registered ? registered->feature(description.id) : std::nullopt) {
-            if (const auto value = decodeJson<T>(resolved->value)) {
-                return {*value, resolved->id, resolved->analyticsParameters};
-            }
-        }
-        return {description.defaultValue, description.id};
+        return registered ? registered->feature(description) : description.defaultFeature();
     }
 };
 

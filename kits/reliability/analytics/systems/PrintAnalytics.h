@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kits/reliability/analytics/IAnalyticsSystem.h"
+#include "kits/reliability/logging/KitLogger.h"
+
+namespace parvelo::reliability {
+
+/// Writes events into the log instead of sending them anywhere.
+class PrintAnalytics final : public IAnalyticsSystem {
+public:
+    explicit PrintAnalytics(std::shared_ptr<ILogger> logger = kitLogger());
+
+    [[nodiscard]] QString tag() const override { return "PrintAnalytics"; }
+    void logEvent(const QString& name, const std::optional<AnalyticsParameters>& parameters) override;
+
+private:
+    std::shared_ptr<ILogger> m_logger;
+};
+
+} // namespace parvelo::reliability

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kits/reliability/storage/IOSFileSystem.h"
+#include "kits/reliability/toggles/caches/IFeatureCache.h"
+#include "platform/core/Guarded.h"
+
+#include <memory>
+#include <optional>
+
+namespace parvelo::reliability {
+
+/// Reads a JSON array of toggles from a file in the kit's folder, and keeps it once that has succeeded.
+class FileFeatureCache final : public IFeatureCache {
+public:
+    explicit FileFeatureCache(QString fileName,
+                              std::shared_ptr<FileSystem> fileSystem = std::make_shared<IOSFileSystem>());
+
+    [[nodiscard]] Result<std::vector<AnyFeature>> features() const override;
+
+private:
+    QString m_fileName;
+    std::shared_ptr<FileSystem> m_fileSystem;
+    mutable Guarded<std::optional<std::vector<AnyFeature>>> m_features;
+};
+
+} // namespace parvelo::reliability

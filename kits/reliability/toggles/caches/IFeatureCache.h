@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kits/reliability/toggles/AnyFeature.h"
+
+#include <vector>
+
+namespace parvelo::reliability {
+
+/// Keeps toggles as they came from their source. Usable from any thread.
+class IFeatureCache {
+public:
+    virtual ~IFeatureCache() = default;
+
+    /// Fails with `FeatureCacheError::emptyCache` if nothing was ever put there.
+    [[nodiscard]] virtual Result<std::vector<AnyFeature>> features() const = 0;
+};
+
+} // namespace parvelo::reliability

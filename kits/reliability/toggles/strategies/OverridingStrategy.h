@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kits/reliability/logging/ILogger.h"
+#include "kits/reliability/toggles/strategies/BasicStrategy.h"
+#include "platform/store/UserDefaults.h"
+
+#include <memory>
+#include <optional>
+
+namespace parvelo::reliability {
+
+/// Answers from a value forced into the user defaults, and only without one asks the strategy that it wraps.
+class OverridingStrategy final : public IResolutionStrategy {
+public:
+    OverridingStrategy(QString keyPrefix, std::shared_ptr<const IResolutionStrategy> strategy,
+                       std::shared_ptr<ILogger> logger, std::shared_ptr<store::UserDefaults> defaults);
+
+    [[nodiscard]] Result<Feature<Json>> resolve(const FeatureQuery& query, const IFeatureCache& cache) const override;
+
+    /// Nothing if no override is stored; fails if the stored one cannot be read.
+    [[nodiscard]] Result<std::optional<Feature<Json>>> getFeatureOverride(const FeatureQuery& query) const;
+    /// Forces the toggle that the feature names, in this launch and in later ones.
+    void overrideFeature(const Feature<Json>& feature) const;
+
+private:
+    QString m_keyPrefix;
+    std::shared_ptr<const IResolutionStrategy> m_strategy;
+    std::shared_ptr<ILogger> m_logger;
+    std::shared_ptr<store::UserDefaults> m_defaults;
+};
+
+} // namespace parvelo::reliability

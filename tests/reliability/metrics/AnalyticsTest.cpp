@@ -1,0 +1,164 @@
+#include "kits/reliability/analytics/Analytics.h"
+
+#include "kits/reliability/analytics/statistics/MetranoAnalyticsSystem.h"
+#include "kits/reliability/analytics/storage/InMemoryEventsStorage.h"
+#include "kits/reliability/analytics/systems/AmplitudeAnalytics.h"
+#include "kits/reliability/analytics/systems/NotificationsPermissionResolver.h"
+#include "kits/reliability/analytics/systems/PrintAnalytics.h"
+#include "kits/reliability/analytics/systems/SharedBusinessLogic.h"
+#include "platform/core/device/Device.h"
+#include "tests/reliability/Recorders.h"
+#include "tests/support/ManualTime.h"
+
+#include <gmock/gmock.h>
+
+namespace parvelo::reliability {
+namespace {
+
+using namespace std::chrono_literals;
+using test::json;
+using testing::ElementsAre;
+
+struct RecordingSystem final : IAnalyticsSystem {
+    explicit RecordingSystem(QString name, bool isTracking = false)
+        : name(std::move(name))
+        , isTracking(isTracking)
+    {
+    }
+
+    QString tag() const override { return name; }
+    bool isTrackingSystem() const override { return isTracking; }
+    void logEvent(const QString& event, const std::optional<AnalyticsParameters>&) override { events.append(event); }
+
+    QString name;
+    bool isTracking;
+    QStringList events;
+};
+
+Toggle<bool> sampling(bool isOn)
+{
+    return Toggle<bool>({.id = "sampling", .defaultValue = isOn});
+}
+
+TEST(AnalyticsTest, SamplingWithholdsMarkedEventsFromListedSystemsOnlyWhileItIsOn)
+{
+    const QStringList all{"plain", "named", "Named", "flagged", "two"};
+    const SamplingStrategy strategy{
+        .samplingSystems = {{"sampled", 1}, {"atPosition", 0}},
+        .samplingFilters = {std::make_shared<EventNameSamplingFilter>(std::set<QString>{"named"}),
+                            std::make_shared<FlagEventSamplingFilter>()},
+    };
+
+    for (const bool isOn : {true, false}) {
+        const auto sampled = std::make_shared<RecordingSystem>("sampled");
+        const auto atPosition = std::make_shared<RecordingSystem>("atPosition");
+        const auto unlisted = std::make_shared<RecordingSystem>("unlisted");
+        const auto tracking = std::make_shared<RecordingSystem>("tracking", true);
+        const auto analytics = Analytics::create({sampled, atPosition, tracking, unlisted}, strategy, sampling(isOn));
+
+        for (const char* name : {"plain", "named", "Named"})
+            analytics->logEvent(name, std::nullopt);
+        analytics->logEvent("flagged", AnalyticsParameters{{"samplingFlag", true}});
+        analytics->logEvent("two", AnalyticsParameters{{"samplingFlag", 2}});
+        ASSERT_TRUE(waitUntilQueuesIdle());
+
+        EXPECT_EQ(sampled->events, (isOn ? QStringList{"plain", "Named", "two"} : all));
+        EXPECT_EQ(atPosition->events, all);
+        EXPECT_EQ(unlisted->events, all);
+        EXPECT_TRUE(tracking->events.isEmpty());
+    }
+}
+
+TEST(AnalyticsTest, TheNetworkPropertyPrecedesTheEventOnTheNamedClient)
+{
+    struct Client final : IAmplitudeInstance {
+        void identify(const Json::Object& properties) override { calls.append(Json(properties).serialize()); }
+        void logEvent(const QString& name, const Json::Object& properties) override
+        {
+            calls.append(name + Json(properties).serialize());
+        }
+
+        QStringList calls;
+    };
+    struct WiredDevice final : Device {
+        ConnectionKind connectionKind() const override { return ConnectionKind::wifi; }
+    };
+    const auto wired = Device::current().scopedOverride(std::make_shared<WiredDevice>());
+    const auto client = std::make_shared<Client>();
+    const auto instance = [&](const std::optional<QString>& name) {
+        return name == "shop" ? client : std::make_shared<Client>();
+    };
+
+    AmplitudeAnalytics({instance, "shop", true}).logEvent("first", AnalyticsParameters{{"n", 1}});
+    AmplitudeAnalytics({instance, "shop", false}).logEvent("second", std::nullopt);
+
+    EXPECT_THAT(client->calls, ElementsAre(R"({"network":"Wi-Fi"})", R"(first{"n":1})", "second{}"));
+}
+
+TEST(AnalyticsTest, AChangedNotificationPermissionIsReportedOnceASecondLater)
+{
+    struct Allowed final : NotificationsPermissionResolver {
+        void resolve(std::function<void(bool)> completion) const override { completion(true); }
+    };
+    test::ManualTime time;
+    const auto logger = std::make_shared<test::CallRecorder>();
+    const auto watcher = std::make_shared<SharedBusinessLogic>(store::UserDefaults::standard());
+    const auto analytics = Analytics::create({watcher, std::make_shared<PrintAnalytics>(logger)}, {}, sampling(false));
+    const auto check = [&] {
+        watcher->logUserNotificationSettingsIfChanged();
+        time.advance(1s);
+    };
+
+    check();
+    EXPECT_TRUE(logger->calls.empty());
+    {
+        const auto allowed = NotificationsPermissionResolver::current().scopedOverride(std::make_shared<Allowed>());
+        check();
+        check();
+    }
+    watcher->saveUserNotificationSettings();
+    ASSERT_TRUE(waitUntilQueuesIdle());
+    check();
+
+    ASSERT_THAT(logger->messages, ElementsAre("Push_Settings_Changed  →  [pushEnabled: true]"));
+    EXPECT_EQ(logger->calls[0].metadata, (LogMetadata{{"pushEnabled", true}}));
+}
+
+TEST(MetranoEventsServiceTest, StoredEventsAreStampedAndNumberedWithoutGaps)
+{
+    struct Provider final : IMetranoParametersProvider {
+        void clientParameters(std::function<void(const ReliabilityEnv&)> completion) override
+        {
+            completion(ReliabilityEnv("OLD", "NEW", std::nullopt, std::nullopt, "shop"));
+        }
+    };
+    const auto storage = std::make_shared<InMemoryEventsStorage>();
+    const auto logger = std::make_shared<test::CallRecorder>();
+    const MetranoAnalyticsSystem system(
+        std::make_shared<MetranoEventsService>(std::make_shared<Provider>(), storage, logger), false);
+    const auto log = [&](const QString& uuid, const QByteArray& parameters) {
+        BasicEvent event = BasicEvent::telemetry("event", "tag", json(parameters));
+        event.uuid = uuid;
+        event.timestamp = 1.5;
+        event.projectParameters = Json::Object{{"list", Json::Array{2}}};
+        system.service()->log(event);
+    };
+
+    log("A", "{}");
+    log("B", "7");
+    log("C", R"({"list":[1],"own":true})");
+    ASSERT_TRUE(waitUntilQueuesIdle());
+
+    ASSERT_EQ(storage->events().size(), 2U);
+    const Json last = storage->events().at("c");
+    EXPECT_EQ(last["parameters"], json(R"({"list":[1,2],"own":true})"));
+    EXPECT_EQ(last["eventParameters"],
+              json(R"({"uuid":"c","sequence":1,"clientEventTimestamp":1500,"clientUploadTimestamp":-1})"));
+    EXPECT_EQ(last["clientParameters"]["deviceId"], Json("new"));
+    EXPECT_EQ(last["clientParameters"]["client"], Json("shop_ios"));
+    EXPECT_FALSE(last["clientParameters"].find("ssoId"));
+    EXPECT_THAT(logger->messages, ElementsAre("received error MetranoEventServiceError 0"));
+}
+
+} // namespace
+} // namespace parvelo::reliability
