@@ -1,0 +1,170 @@
+#include "kits/reliability/analytics/storage/EventsStorage.h"
+#include "kits/reliability/errors/ErrorValue.h"
+#include "kits/reliability/logging/pipeline/LogEntryProcessor.h"
+#include "kits/reliability/logging/storage/LogsStorage.h"
+#include "kits/reliability/logging/storage/LogsStorageV2.h"
+#include "kits/reliability/logging/upload/UploadQueue.h"
+#include "platform/store/Files.h"
+#include "tests/reliability/logging/UploadFixtures.h"
+#include "tests/support/RecordedLogs.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace parvelo::reliability {
+
+namespace {
+
+class StorageTest : public testing::Test {
+protected:
+    ~StorageTest() override { waitUntilQueuesIdle(); }
+
+    std::unique_ptr<store::Database> openFile() const
+    {
+        return store::Database::open(folder.filePath("Vesk.sqlite")).value();
+    }
+
+    QTemporaryDir folder;
+    StoreDescription description{.fileName = "Vesk", .directory = folder.path()};
+    test::RecordedLogs logs;
+};
+
+template <class Storage>
+class AnyLogsStorageTest : public StorageTest {
+};
+
+using LogsStorages = testing::Types<LogsStorageV2, LogsStorage>;
+TYPED_TEST_SUITE(AnyLogsStorageTest, LogsStorages);
+
+TYPED_TEST(AnyLogsStorageTest, ReadsBackWhatAnEarlierInstanceStored)
+{
+    const LogMetadata metadata{{"n", 1}, {"b", true}, {"list", QVariantList{"x"}}};
+    const LogEntry full{"it's'); --", Log::Level::warning, metadata, "tag", 1.5, "file", 0, "f", Log::Thread{""}};
+    const LogEntry bare{.message = "", .level = Log::Level::off, .timestamp = 2};
+    TypeParam(this->description).log(full);
+    TypeParam(this->description).log(bare);
+
+    const auto stored = TypeParam(this->description).getLogs(0);
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[0].entity, full);
+    EXPECT_EQ(stored[1].entity, bare);
+}
+
+TYPED_TEST(AnyLogsStorageTest, OrdersAndTrimsByTimeAndNeverReusesAnId)
+{
+    TypeParam storage(this->description);
+    for (const int time : {10, 40, 30, 20}) {
+        storage.log({.message = QString::number(time), .timestamp = static_cast<double>(time)});
+    }
+    EXPECT_EQ(storedMessages(storage, 2), QStringList({"10", "20"}));
+    const auto stale = storage.getLogs(0);
+
+    storage.removeOldEntries(3);
+    EXPECT_EQ(storedMessages(storage), QStringList({"20", "30", "40"}));
+    storage.remove(storage.getLogs(3));
+    storage.log({.message = "new"});
+    storage.remove(stale);
+    EXPECT_EQ(storedMessages(storage), QStringList{"new"});
+}
+
+TYPED_TEST(AnyLogsStorageTest, ACorruptFileDoesNotSpinTheQueue)
+{
+    struct StoringOutput final : ILogOutput {
+        std::shared_ptr<ILogsStorage> storage;
+
+        void write(const LogEntry& entry) override
+        {
+            uploadQueue().async([target = storage, entry] { target->log(entry); });
+        }
+    };
+    ASSERT_TRUE(store::writeFileAtomically(this->folder.filePath("Vesk.sqlite"), QByteArray(4096, 'x')));
+    const auto output = std::make_shared<StoringOutput>();
+    output->storage = std::make_shared<TypeParam>(this->description);
+    EXPECT_TRUE(output->storage->getLogs(0).empty());
+    BrenmarLogger::shared()->addProcessors({std::make_shared<LogEntryProcessor>(LogOutputs{output}, LogEntryFilters())},
+                                           Log::Env::production);
+    const auto before = this->logs.messages().size();
+
+    BrenmarLogger::shared()->log({"lost"}, Log::Level::info);
+
+    EXPECT_TRUE(waitUntilQueuesIdle());
+    EXPECT_EQ(this->logs.messages().size() - before, 2) << "the entry and one report";
+    BrenmarLogger::shared()->reset();
+}
+
+TEST_F(StorageTest, AMissingFolderIsReportedOnceAndRefusesEveryOperation)
+{
+    description.directory = folder.filePath("missing");
+    LogsStorageV2 storage(description);
+    storage.log({.message = "lost"});
+    storage.removeOldEntries(0);
+
+    EXPECT_EQ(logs.messages(),
+              QStringList({"received error CoreDataStorageError 0", "received error LogsStorageV2Error 0",
+                           "received error LogsStorageV2Error 2"}));
+    EXPECT_EQ(logs.entries().at(0).metadata->value("fileName"), "Vesk");
+}
+
+TEST_F(StorageTest, ALockedFileDoesNotHoldUpConstruction)
+{
+    const auto other = openFile();
+    ASSERT_TRUE(other->execute("BEGIN EXCLUSIVE"));
+    LogsStorageV2 storage(description);
+    ASSERT_TRUE(other->execute("COMMIT"));
+
+    fill(storage, 1);
+    EXPECT_EQ(storedMessages(storage), QStringList{"e1"});
+}
+
+TEST_F(StorageTest, KeepsAnErrorInMetadataAsItsDescription)
+{
+    LogsStorageV2 storage(description);
+    storage.log({.message = "m", .metadata = LogMetadata{{"cause", errorValue(Error("D", 7))}}});
+
+    EXPECT_TRUE(
+        storage.getLogs(0).at(0).entity.metadata->value("cause").toString().startsWith("Error Domain=D Code=7"));
+}
+
+TEST_F(StorageTest, DamagedRecordsCostAtMostThemselves)
+{
+    LogsStorageV2 strict(description);
+    fill(strict, 3);
+    const auto file = openFile();
+    ASSERT_TRUE(file->execute("UPDATE LogMO SET message = NULL WHERE id = 1"));
+    ASSERT_TRUE(file->execute("UPDATE LogMO SET metadata = ? WHERE id = 2", {QByteArray("{")}));
+    ASSERT_TRUE(file->execute("UPDATE LogMO SET metadata = ?, level = 9, line = -5 WHERE id = 3", {QByteArray("[]")}));
+
+    const auto stored = strict.getLogs(0);
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].entity, (LogEntry{.message = "e3", .level = Log::Level::info, .timestamp = 3}));
+    LogsStorage lenient(description);
+    EXPECT_EQ(storedMessages(lenient), QStringList({"e2", "e3"}));
+}
+
+TEST_F(StorageTest, FetchesByPredicateInEitherOrder)
+{
+    LogsStorageV2 writer(description);
+    fill(writer, 2);
+    writer.log({.message = "tagged", .tag = "t", .timestamp = 3});
+
+    const auto untagged = CoreDataStorage<LogMO>(description, "Vesk")
+                              .fetch({Predicate{"tag", {}}, 1, SortDescriptor{"timestamp", false}});
+    EXPECT_EQ(untagged.value().at(0).entity.message, "e2");
+}
+
+TEST_F(StorageTest, StoresAnEventUnlessItsParametersAreABareValue)
+{
+    EventsStorage storage(description, BrenmarLogger::shared());
+    storage.log(
+        {.name = "good", .parameters = Json::Object{{"a", 1}}, .eventParameters = {.clientEventTimestamp = 1500}});
+    storage.log({.name = "bad", .parameters = 5});
+
+    const std::vector<store::SqlRow> expected{{QString("good"), QByteArray(R"({"a":1})"), qint64(1500)}};
+    EXPECT_EQ(openFile()->query("SELECT name, parameters, timestamp FROM EventMO").value(), expected);
+    EXPECT_TRUE(logs.messages().contains("received error EventsStorageError 0"));
+}
+
+} // namespace
+
+} // namespace parvelo::reliability

@@ -1,0 +1,178 @@
+#include "kits/reliability/logging/storage/LogsStorageV2.h"
+#include "kits/reliability/logging/upload/GzipAdapter.h"
+#include "kits/reliability/logging/upload/VeskLogSender.h"
+#include "kits/reliability/logging/upload/VeskLogSenderError.h"
+#include "kits/reliability/metrics/MetricsRegistry.h"
+#include "platform/core/device/HostApplication.h"
+#include "platform/core/encoding/Compression.h"
+#include "platform/core/time/Dates.h"
+#include "platform/net/HttpSession.h"
+#include "tests/reliability/logging/UploadFixtures.h"
+#include "tests/support/ManualTime.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/ScopedApplicationId.h"
+#include "tests/support/Wait.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace parvelo::reliability {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char applicationIdVariable[] = "PARVELO_TEST_APPLICATION_ID";
+
+std::unique_ptr<VeskOutput> makeOutput(std::shared_ptr<ILogSender> sender)
+{
+    return std::make_unique<VeskOutput>(productionUpload, sender,
+                                        std::make_shared<LogsStorageV2>(StoreDescription{"Vesk"}),
+                                        std::make_shared<FixedParameters>());
+}
+
+std::shared_ptr<VeskLogSender> makeSender(const QUrl& baseUrl)
+{
+    const auto session = std::make_shared<net::HttpSession>(net::HttpSessionConfiguration::ephemeral());
+    return std::make_shared<VeskLogSender>(VeskLogSender::endpoint(baseUrl), session, std::make_shared<GzipAdapter>());
+}
+
+Json uploadedBatch(const test::Sandbox& sandbox)
+{
+    return Json::parse(gunzip(sandbox.requests("logs", "/front-logs/logs").at(0).body).value()).value();
+}
+
+void awaitUpload(test::ManualTime& time, const ILogSender& sender)
+{
+    time.advance(1s);
+    ASSERT_TRUE(test::waitUntil([&] { return sender.lastSendingTimestamp() > 0; }));
+    time.advance(0s);
+}
+
+class UploadTest : public testing::Test {
+protected:
+    Result<void> send(const LogBatch& batch)
+    {
+        const auto outcome = std::make_shared<Guarded<std::optional<Result<void>>>>();
+        sender->send(batch, [outcome](Result<void> result) { outcome->set(result); });
+        EXPECT_TRUE(test::waitUntil([&] { return outcome->get().has_value(); }));
+        time.advance(0s);
+        return outcome->get().value();
+    }
+
+    static QString lastMetric() { return MetricsRegistry::shared()->storage().metrics().back().description; }
+
+    test::Sandbox sandbox;
+    test::ScopedApplicationId application;
+    test::ManualTime time;
+    std::shared_ptr<VeskLogSender> sender = makeSender(QUrl(sandbox.url("logs")));
+};
+
+TEST_F(UploadTest, EntriesArriveWithTheClientsParameters)
+{
+    const auto output = makeOutput(sender);
+    const LogMetadata metadata{{"message", "loses"}, {"deviceId", "wins"}, {"clientTimestamp", "loses"}, {"n", 5}};
+    output->write({.message = "привет",
+                   .level = Log::Level::warning,
+                   .metadata = metadata,
+                   .tag = "brk",
+                   .timestamp = 1.123,
+                   .file = "f"});
+    output->write(
+        {.message = "dated", .level = Log::Level::off, .metadata = LogMetadata{{"at", time.now()}}, .timestamp = 2});
+    awaitUpload(time, *sender);
+
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+    const Json batch = uploadedBatch(sandbox);
+    Json::Object first = *batch[0].asObject();
+    first.remove("osVersion").remove("model");
+    const Json::Object expected{
+        {"level", "WARN"},
+        {"message", "привет"},
+        {"tag", "brk"},
+        {"n", 5},
+        {"timestamp", "1970-01-01T00:00:01.123Z"},
+        {"clientTimestamp", "2024-03-01T12:00:01.000Z"},
+        {"deviceId", "wins"},
+        {"ssoId", "sso"},
+        {"platform", "ios"},
+        {"appVersion", "unknown"},
+        {"origin", "origin"},
+        {"system", "bnpl_sdk_ios"},
+    };
+    EXPECT_EQ(Json(first), Json(expected));
+    EXPECT_EQ(batch[1]["level"], Json("DEBUG"));
+    EXPECT_EQ(batch[1]["error"], Json("original metadata was discarded because it is not valid json object"));
+}
+
+TEST_F(UploadTest, FailuresAreClassifiedAndLeaveTheSendingTimeAlone)
+{
+    const std::pair<test::SandboxScript, QString> failures[] = {
+        {{.status = 429}, "tooManyRequests"},
+        {{.status = 503}, "serverError"},
+        {{.status = 408}, "timeOut"},
+        {{.status = 404}, "other"},
+        {{.drop = test::Drop::beforeHandling}, "other"},
+        {{.status = 500, .body = "half of this", .drop = test::Drop::midBody}, "serverError"},
+    };
+    for (const auto& [script, errorType] : failures) {
+        SCOPED_TRACE(script.status);
+        sandbox.script("logs", script);
+        const Result<void> outcome = send({{{"message", "m"}}});
+
+        ASSERT_FALSE(outcome);
+        EXPECT_EQ(outcome.error().is(VeskLogSenderError::requestRateLimitExceeded), script.status == 429);
+        EXPECT_TRUE(lastMetric().contains("logger.logsSending.fail"));
+        EXPECT_TRUE(lastMetric().contains('"' + errorType + '"'));
+        EXPECT_FALSE(sender->isSending());
+    }
+    EXPECT_EQ(sender->lastSendingTimestamp(), 0);
+}
+
+TEST_F(UploadTest, AnEmptyBatchMakesNoRequestButAnInvalidOneDoes)
+{
+    EXPECT_TRUE(send({}));
+    EXPECT_EQ(sender->lastSendingTimestamp(), 0);
+
+    EXPECT_TRUE(send({{{"at", time.now()}}, {{"n", qQNaN()}}}));
+    EXPECT_EQ(uploadedBatch(sandbox).serialize(), "[]");
+    EXPECT_TRUE(lastMetric().contains("\"batchSize\" : 2"));
+    EXPECT_EQ(makeSender({})->lastSendingTimestamp(), secondsSinceEpoch(time.now()).count());
+}
+
+void logAndQuit(const QString& applicationId)
+{
+    const test::ScopedApplicationId application(applicationId);
+    const auto output = makeOutput(makeSender({}));
+    output->write({.message = "closing", .timestamp = 1});
+    output->write({.message = "last words", .timestamp = 2});
+}
+
+/// Runs itself once more, as the earlier process.
+TEST(UploadRestartTest, TheNextProcessUploadsWhatWasLoggedAtTheVeryEnd)
+{
+    if (qEnvironmentVariableIsSet(applicationIdVariable)) {
+        logAndQuit(qEnvironmentVariable(applicationIdVariable));
+        return;
+    }
+    test::Sandbox sandbox;
+    const test::ScopedApplicationId application;
+    qputenv(applicationIdVariable, HostApplication::current()->identifier().toUtf8());
+    const int status =
+        QProcess::execute(QCoreApplication::applicationFilePath(), {"--gtest_filter=UploadRestartTest.*"});
+    qunsetenv(applicationIdVariable);
+    ASSERT_EQ(status, 0);
+
+    test::ManualTime time;
+    const auto sender = makeSender(QUrl(sandbox.url("logs")));
+    const auto output = makeOutput(sender);
+    awaitUpload(time, *sender);
+
+    EXPECT_EQ(uploadedBatch(sandbox)[1]["message"], Json("last words"));
+}
+
+} // namespace
+
+} // namespace parvelo::reliability
