@@ -1,8 +1,10 @@
+#include "kits/reliability/logging/KitLogger.h"
 #include "kits/reliability/logging/storage/LogsStorageV2.h"
 #include "kits/reliability/logging/upload/OnDemandLogPipeline.h"
 #include "kits/reliability/logging/upload/UploadQueue.h"
 #include "kits/reliability/logging/upload/UploadToggles.h"
 #include "kits/reliability/toggles/FeatureRegistry.h"
+#include "kits/reliability/toggles/caches/InMemoryFeatureCache.h"
 #include "platform/core/time/Dates.h"
 #include "tests/reliability/logging/UploadFixtures.h"
 #include "tests/support/ManualTime.h"
@@ -49,20 +51,16 @@ class ForcedToggle {
 public:
     explicit ForcedToggle(const FeatureDescription<bool>& description)
     {
-        m_context->value = Feature<Json>{!description.defaultValue, description.id};
-        FeatureRegistry::registerContext(description.id, m_context);
+        m_cache->setFeatures({{.value = !description.defaultValue, .path = description.id}});
+        FeatureRegistry::registerFeature(
+            description.id, std::make_shared<LocalFeatureRepository>(m_cache),
+            {"FeatureToggle.", CacheFirstStrategy::shared(), kitLogger(), store::UserDefaults::standard()});
     }
 
-    ~ForcedToggle() { m_context->value.reset(); }
+    ~ForcedToggle() { m_cache->setFeatures({}); }
 
 private:
-    struct Context final : IContext {
-        std::optional<Feature<Json>> value;
-
-        std::optional<Feature<Json>> feature(const QString&) const override { return value; }
-    };
-
-    std::shared_ptr<Context> m_context = std::make_shared<Context>();
+    std::shared_ptr<InMemoryFeatureCache> m_cache = std::make_shared<InMemoryFeatureCache>();
 };
 
 class SendingLoopsTest : public testing::Test {
