@@ -70,7 +70,14 @@ int ScrollView::minimumContentOffset() const
 
 int ScrollView::maximumContentOffset() const
 {
-    return std::max(minimumContentOffset(), along(contentSize()) + trailingInset() - along(size()));
+    const int offsetAtEnd = along(contentSize()) + trailingInset() - along(size());
+    return std::max({minimumContentOffset(), offsetAtEnd, m_reachableOffset.value_or(offsetAtEnd)});
+}
+
+void ScrollView::setReachableOffset(std::optional<int> offset)
+{
+    m_reachableOffset = offset;
+    layoutContent();
 }
 
 void ScrollView::setContentOffset(int offset, bool animated)

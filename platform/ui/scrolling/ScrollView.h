@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 namespace parvelo::ui {
 
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] int contentOffset() const { return m_contentOffset; }
     [[nodiscard]] int minimumContentOffset() const;
     [[nodiscard]] int maximumContentOffset() const;
+
+    /// Stretches the range up to this offset where the content is too short for it; none ends that.
+    void setReachableOffset(std::optional<int> offset);
 
     /// The offset is kept within its range.
     void setContentOffset(int offset, bool animated = false);
@@ -90,6 +94,7 @@ private:
     QMargins m_contentInset;
     QSize m_reportedSizeHint;
     int m_contentOffset = 0;
+    std::optional<int> m_reachableOffset;
     int m_draggedDistance = 0;
     bool m_fillsViewport = false;
     bool m_isScrollEnabled = true;

@@ -10,20 +10,12 @@ namespace parvelo::fields {
 
 using FieldModules = std::vector<std::shared_ptr<ISmartFieldModule>>;
 
-/// One row of a form.
+/// One row of a form: its fields stand side by side, with equal widths.
 struct FieldLayoutType {
-    enum class Kind { line, single };
-
-    Kind kind = Kind::single;
     FieldModules modules;
 
-    /// Fields side by side, with equal widths.
-    [[nodiscard]] static FieldLayoutType line(FieldModules modules) { return {Kind::line, std::move(modules)}; }
-
-    [[nodiscard]] static FieldLayoutType single(std::shared_ptr<ISmartFieldModule> module)
-    {
-        return {Kind::single, {std::move(module)}};
-    }
+    [[nodiscard]] static FieldLayoutType line(FieldModules modules) { return {std::move(modules)}; }
+    [[nodiscard]] static FieldLayoutType single(std::shared_ptr<ISmartFieldModule> module) { return line({std::move(module)}); }
 };
 
 } // namespace parvelo::fields

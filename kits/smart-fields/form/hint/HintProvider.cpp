@@ -10,6 +10,11 @@ HintProvider::HintProvider(std::unique_ptr<HintTextView> textView)
     m_hintView->setUserInteractionEnabled(false);
 }
 
+std::shared_ptr<IHintProvider> makeHintProvider(const IHintViewsFactory& factory, const std::optional<QString>& text)
+{
+    return text ? std::make_shared<HintProvider>(factory.makeHintTextView(*text)) : nullptr;
+}
+
 int visibleHintHeight(const KeyboardAvoidingContainer* hintView, int width)
 {
     return hintView && !isExplicitlyHidden(*hintView) ? hintView->heightForWidth(width) : 0;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "kits/smart-fields/form/contract/OwnedView.h"
-#include "kits/smart-fields/form/hint/HintTextView.h"
+#include "kits/smart-fields/form/hint/HintViewsFactory.h"
 #include "kits/smart-fields/form/hint/KeyboardAvoidingContainer.h"
 
 #include <memory>
+#include <optional>
 
 namespace parvelo::fields {
 
@@ -27,6 +28,9 @@ public:
 private:
     OwnedView<KeyboardAvoidingContainer> m_hintView;
 };
+
+/// Null without a text. An empty text gives a hint that shows only validation messages.
+[[nodiscard]] std::shared_ptr<IHintProvider> makeHintProvider(const IHintViewsFactory& factory, const std::optional<QString>& text);
 
 /// The height of a hint at that width; 0 without one, or when it has been hidden.
 [[nodiscard]] int visibleHintHeight(const KeyboardAvoidingContainer* hintView, int width);

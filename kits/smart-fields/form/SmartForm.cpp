@@ -1,0 +1,223 @@
+#include "kits/smart-fields/form/SmartForm.h"
+
+#include "kits/smart-fields/form/contract/IStepable.h"
+#include "kits/smart-fields/formatting/BRFLocalizable.h"
+#include "platform/ui/animation/Animation.h"
+
+#include <QBoxLayout>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace parvelo::fields {
+
+namespace {
+
+constexpr Seconds updateDuration{0.3};
+
+/// A weak reference to an object that no `std::shared_ptr` owns.
+template <class Role>
+std::weak_ptr<Role> weakReference(Role* object, const Lifetime& lifetime)
+{
+    return std::shared_ptr<Role>(lifetime.watch().lock(), object);
+}
+
+template <class Layout>
+Layout* makeTightLayout()
+{
+    auto* layout = new Layout;
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
+std::shared_ptr<ISmartFieldModule> moduleAfter(FieldModules::const_iterator current, const FieldModules& modules)
+{
+    const auto next = std::find_if(std::next(current), modules.end(), [](const auto& module) {
+        return !isExplicitlyHidden(*module->view()) && !module->isDisabled();
+    });
+    return next == modules.end() ? nullptr : *next;
+}
+
+bool isOnLastStep(const ISmartFieldModule& module)
+{
+    const auto* steps = dynamic_cast<const IStepable*>(&module);
+    return !steps || steps->currentStep().value_or(0) == steps->stepsCount() - 1;
+}
+
+bool stepForward(ISmartFieldModule& module)
+{
+    auto* steps = dynamic_cast<IStepable*>(&module);
+    return steps && steps->canStepForward() && steps->stepForward();
+}
+
+void applyUpdate(const SmartFormUpdate& update)
+{
+    for (const auto& field : update.insertedFields) {
+        if (isExplicitlyHidden(*field->view())) {
+            field->view()->setAlpha(0);
+            field->view()->show();
+            ui::animateAlpha(field->view(), 1, {updateDuration});
+        }
+    }
+    for (const auto& field : update.removedFields) {
+        field->view()->hide();
+    }
+}
+
+} // namespace
+
+SmartForm::SmartForm(Setup setup)
+    : m_setup(std::move(setup))
+    , m_nextButton(containerView())
+{
+    nextButton().tapBlock = ifAlive(m_lifetime, [this] { performNextAction(); });
+    m_keyboardObserver.on({ui::KeyboardEvent::willShow}, [this](ui::KeyboardEvent, const auto& info) {
+        m_keyboardFrame = info.endFrame;
+    });
+    buildRows();
+}
+
+SmartForm::~SmartForm()
+{
+    m_lifetime.reset();
+    // The modules own their views, and may outlive the form.
+    for (const QPointer<FieldView>& view : std::as_const(m_fieldViews)) {
+        if (view && isAncestorOf(view)) {
+            view->setParent(nullptr);
+        }
+    }
+}
+
+void SmartForm::setStyle(const Style& style)
+{
+    m_style = style;
+    nextButton().apply(style.customNextButtonStyle.value_or(Style::defaultNextButtonStyle()));
+}
+
+void SmartForm::setScrollStrategy(std::shared_ptr<SmartFormScrollingDelegate> strategy)
+{
+    m_scrollDelegate = std::move(strategy);
+}
+
+bool SmartForm::validate()
+{
+    bool isValid = true;
+    for (const auto& module : allModules()) {
+        if (!isExplicitlyHidden(*module->view()) && !module->validate()) {
+            isValid = false;
+        }
+    }
+    return isValid;
+}
+
+std::shared_ptr<ui::ViewController> SmartForm::containerViewController()
+{
+    const auto provider = m_setup.containerProvider.lock();
+    return provider ? provider->containerViewController() : nullptr;
+}
+
+ui::View* SmartForm::containerView()
+{
+    const auto provider = m_setup.containerProvider.lock();
+    return provider ? provider->containerView() : nullptr;
+}
+
+void SmartForm::buildRows()
+{
+    auto* rows = makeTightLayout<QVBoxLayout>();
+    rows->setAlignment(Qt::AlignTop);
+    setLayout(rows);
+    const auto dataSource = m_setup.dataSource.lock();
+    if (!dataSource) {
+        return;
+    }
+    for (const FieldLayoutType& row : dataSource->layoutModules()) {
+        auto* line = makeTightLayout<QHBoxLayout>();
+        rows->addLayout(line);
+        for (const auto& module : row.modules) {
+            line->addWidget(adopt(*module), 1);
+        }
+    }
+}
+
+FieldView* SmartForm::adopt(ISmartFieldModule& module)
+{
+    module.setDelegate(weakReference<SmartFieldModuleDelegate>(this, m_lifetime));
+    module.setContainerProvider(weakReference<ISmartFieldModuleContainerProvider>(this, m_lifetime));
+    m_fieldViews.append(module.view());
+    return module.view();
+}
+
+FieldModules SmartForm::allModules() const
+{
+    FieldModules modules;
+    if (const auto dataSource = m_setup.dataSource.lock()) {
+        for (const FieldLayoutType& row : dataSource->layoutModules()) {
+            modules.insert(modules.end(), row.modules.begin(), row.modules.end());
+        }
+    }
+    return modules;
+}
+
+void SmartForm::performNextAction()
+{
+    const FieldModules modules = allModules();
+    if (modules.empty()) {
+        return;
+    }
+    m_nextButton.setTitle(BRFLocalizable::Common::Next());
+    const auto focused = std::ranges::find_if(modules, &ISmartFieldModule::isActive);
+    const auto current = focused == modules.end() ? modules.begin() : focused;
+    if (stepForward(**current)) {
+        return;
+    }
+    if (const auto next = moduleAfter(current, modules)) {
+        next->view()->becomeFirstResponder();
+    } else {
+        finish(modules);
+    }
+}
+
+void SmartForm::finish(const FieldModules& modules)
+{
+    m_nextButton.setTitle(BRFLocalizable::Common::Done());
+    const auto focused = std::ranges::find_if(modules, &ISmartFieldModule::isActive);
+    if (m_isActive && focused != modules.end()) {
+        (*focused)->deactivate();
+    }
+    if (m_scrollDelegate) {
+        m_scrollDelegate->endUserInput();
+    }
+    if (const auto delegate = m_setup.delegate.lock()) {
+        delegate->smartFormDidFinish(*this);
+    }
+}
+
+void SmartForm::refreshNextButtonTitle(const ISmartFieldModule& module)
+{
+    const FieldModules modules = allModules();
+    const auto current = std::ranges::find(modules, module.view(), &ISmartFieldModule::view);
+    if (current == modules.end()) {
+        return;
+    }
+    const bool isLast = !moduleAfter(current, modules) && isOnLastStep(module);
+    const QString& title = isLast ? BRFLocalizable::Common::Done() : BRFLocalizable::Common::Next();
+    const auto configuration = m_setup.configurationDataSource.lock();
+    m_nextButton.setTitle(configuration ? configuration->nextButtonTitle().value_or(title) : title);
+}
+
+SmartFormUpdateCompletion SmartForm::updateCompletion(ISmartFieldModule& module)
+{
+    return ifAlive(m_lifetime, [this, weakModule = module.weak_from_this()](const SmartFormUpdate& update) {
+        if (update.insertedFields.empty() && update.removedFields.empty()) {
+            return;
+        }
+        applyUpdate(update);
+        if (const auto changed = weakModule.lock()) {
+            refreshNextButtonTitle(*changed);
+        }
+    });
+}
+
+} // namespace parvelo::fields

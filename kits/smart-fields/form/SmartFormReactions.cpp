@@ -1,0 +1,170 @@
+#include "kits/smart-fields/form/SmartForm.h"
+#include "kits/smart-fields/form/covering/ContainerCovering.h"
+#include "kits/smart-fields/form/floating/AttachedView.h"
+#include "kits/smart-fields/form/hint/KeyboardAvoidingContainer.h"
+
+#include <utility>
+
+namespace parvelo::fields {
+
+namespace {
+
+/// Kept free between the edited field and the next button.
+constexpr int gapAboveNextButton = 8;
+
+} // namespace
+
+void SmartForm::smartFieldModuleWillBecomeActive(ISmartFieldModule& module,
+                                                 std::optional<SFUserInputSource> inputSource)
+{
+    if (const auto delegate = m_setup.delegate.lock()) {
+        delegate->smartFormModuleWillBecomeActive(module, *this);
+    }
+    if (m_nextButton.isAboveInput() && inputSource == SFUserInputSource::systemKeyboard()) {
+        m_nextButton.restore(false);
+    }
+    refreshNextButtonTitle(module);
+    if (m_scrollDelegate) {
+        const int inset = FloatingNextButton::margin + m_nextButton.height() + gapAboveNextButton;
+        m_scrollDelegate->focusField(module, *this, inputSource, inset);
+    }
+    coverFor(module);
+}
+
+void SmartForm::smartFieldModuleDidChangeBounds(ISmartFieldModule&)
+{
+    if (m_scrollDelegate) {
+        m_scrollDelegate->restoreExpandedContextFixation();
+    }
+}
+
+void SmartForm::smartFieldModuleDidBecomeActive(ISmartFieldModule& module)
+{
+    refreshNextButtonTitle(module);
+    m_isActive = true;
+    for (const auto& other : allModules()) {
+        if (other->view() != module.view() && other->view()->isFirstResponder()) {
+            other->view()->resignFirstResponder();
+        }
+    }
+}
+
+void SmartForm::smartFieldModuleDidBecomeInactive(ISmartFieldModule& module)
+{
+    if (const auto delegate = m_setup.delegate.lock()) {
+        delegate->smartFormModuleDidBecomeInactive(module, *this);
+    }
+    if (m_nextButton.isAboveInput() && m_suggsetModule.lock().get() == &module) {
+        m_nextButton.restore(true);
+    }
+    uncoverFor(module);
+}
+
+void SmartForm::smartFieldModuleDidChangeText(ISmartFieldModule& module, const QString& text)
+{
+    if (const auto delegate = m_setup.delegate.lock()) {
+        delegate->smartFormModuleDidChangeText(module, text, updateCompletion(module));
+    }
+}
+
+void SmartForm::smartFieldModuleDidChangeValue(ISmartFieldModule& module)
+{
+    if (const auto delegate = m_setup.delegate.lock()) {
+        delegate->smartFormModuleDidChangeValue(module, updateCompletion(module));
+    }
+}
+
+void SmartForm::smartFieldModuleDidRequestNext(ISmartFieldModule&)
+{
+    performNextAction();
+}
+
+void SmartForm::smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& module, bool isShown,
+                                                            std::optional<SFUserInputSource>, bool force)
+{
+    // A field that is left takes its list away only afterwards; scrolling must not stay locked because of that.
+    const bool isExpanded = m_expandedModule.lock().get() == &module;
+    if (!m_scrollDelegate || !(module.view()->isFirstResponder() || force || isExpanded)) {
+        return;
+    }
+    m_expandedModule = isShown ? module.weak_from_this() : std::weak_ptr<ISmartFieldModule>();
+    m_scrollDelegate->setExpandedContext(isShown, module, *this);
+}
+
+void SmartForm::smartFieldModuleShowAttachedView(ISmartFieldModule& module, ui::View* view, bool stretchesToBottom)
+{
+    ui::View* container = containerView();
+    if (container && view) {
+        attachView(*view, *module.view(), *container, stretchesToBottom);
+    }
+    nextButton().raise();
+    if (auto* avoidingView = dynamic_cast<KeyboardAvoidingContainer*>(view)) {
+        avoidingView->setAdditionalBottomInset(m_nextButton.height() + FloatingNextButton::margin);
+        avoidingView->setKeyboardFrame(m_keyboardFrame);
+    }
+}
+
+void SmartForm::smartFieldModuleHideAttachedView(ISmartFieldModule&, ui::View* view, bool)
+{
+    if (view) {
+        detachView(*view);
+    }
+}
+
+void SmartForm::smartFieldModuleDidShowStaticSuggests(ISmartFieldModule& module, std::optional<int> height)
+{
+    m_suggsetModule = module.weak_from_this();
+    refreshNextButtonTitle(module);
+    m_nextButton.floatAboveInput(height.value_or(0));
+}
+
+void SmartForm::smartFieldModuleDidPresentInputController(ISmartFieldModule&,
+                                                          const std::shared_ptr<ui::ViewController>& controller)
+{
+    m_activeInputController = controller;
+}
+
+bool SmartForm::isCoveringSuitable() const
+{
+    const auto count = allModules().size();
+    return count > 1 || (count == 1 && m_setup.isSingleFieldCoveringSuitable);
+}
+
+void SmartForm::coverFor(ISmartFieldModule& module)
+{
+    ui::View* root = containerView();
+    if (!root || !isCoveringSuitable() || m_coveringInitiators.contains(module.view())) {
+        return;
+    }
+    CoverOptions options{
+        .animated = !m_isActive && m_coveringInitiators.isEmpty(),
+        .color = m_style.coverViewBackgroundColor.withAlpha(m_style.coverViewAlpha),
+        .handler = ifAlive(m_lifetime, ifAlive(module.weak_from_this(), [this, &module] { coverTapped(module); })),
+    };
+    if (const auto inputController = m_activeInputController.lock()) {
+        options.uncoverableViews.append(inputController->view());
+    }
+    cover(*module.view(), *root, options);
+    m_coveringInitiators.insert(module.view());
+}
+
+void SmartForm::uncoverFor(const ISmartFieldModule& module)
+{
+    ui::View* root = containerView();
+    if (m_coveringInitiators.remove(module.view()) && root) {
+        uncover(*module.view(), *root, !m_isActive);
+    }
+}
+
+void SmartForm::coverTapped(ISmartFieldModule& module)
+{
+    if (!std::exchange(m_isActive, false)) {
+        return;
+    }
+    if (m_scrollDelegate) {
+        m_scrollDelegate->endUserInput();
+    }
+    module.view()->resignFirstResponder();
+}
+
+} // namespace parvelo::fields

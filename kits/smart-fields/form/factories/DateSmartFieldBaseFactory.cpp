@@ -1,0 +1,55 @@
+#include "kits/smart-fields/form/factories/DateSmartFieldBaseFactory.h"
+
+#include "kits/smart-fields/form/text/TextSmartFieldModuleBase.h"
+#include "kits/smart-fields/formatting/DateMaskFormatter.h"
+#include "kits/smart-fields/validation/SmartFieldValidatorContainer.h"
+
+#include <utility>
+
+namespace parvelo::fields {
+
+namespace {
+
+const QString dateMask = QStringLiteral("__.__.____");
+const QString defaultPlaceholder = QStringLiteral("ДД.ММ.ГГГГ");
+
+} // namespace
+
+DateSmartFieldBaseFactory::DateSmartFieldBaseFactory(std::shared_ptr<IFormattersFactory> formattersFactory,
+                                                     std::shared_ptr<IHintViewsFactory> hintViewFactory,
+                                                     std::shared_ptr<IDateValidatorsFactory> validatorsFactory)
+    : m_formattersFactory(std::move(formattersFactory))
+    , m_hintViewFactory(std::move(hintViewFactory))
+    , m_validatorsFactory(std::move(validatorsFactory))
+{
+}
+
+std::shared_ptr<TextFieldModule> DateSmartFieldBaseFactory::makeDateField(
+    const DateFieldConfiguration& configuration) const
+{
+    const auto formatter = std::make_shared<DateMaskFormatter>(m_formattersFactory->makeMaskFormatter(dateMask));
+    const TextFieldContext<QDateTime> context{
+        .validationContext =
+            ValidationContext<QDateTime>::make(makeValidator(configuration.validations), configuration.emptinessPolicy),
+        .formatter = FormatterContext::textFormatter(formatter),
+        .hintProvider = makeHintProvider(*m_hintViewFactory, configuration.hint),
+    };
+    const SFTextInputViewConfiguration look{
+        .baseConfiguration = {.title = configuration.title,
+                              .placeholder = configuration.placeholder.value_or(defaultPlaceholder),
+                              .clearButtonEnabled = true},
+        .textViewConfiguration = {.traits = {.keyboardType = ui::KeyboardType::numberPad}},
+    };
+    return TextSmartFieldModuleBase<QDateTime>::make(context, look);
+}
+
+ValidatorPtr<QDateTime> DateSmartFieldBaseFactory::makeValidator(const std::vector<DateValidationType>& rules) const
+{
+    auto container = std::make_shared<SmartFieldValidatorContainer<QDateTime>>();
+    for (const DateValidationType& rule : rules) {
+        container->validators.push_back(m_validatorsFactory->makeValidator(rule, nullptr));
+    }
+    return container;
+}
+
+} // namespace parvelo::fields

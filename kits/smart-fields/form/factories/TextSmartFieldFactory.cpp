@@ -1,0 +1,129 @@
+#include "kits/smart-fields/form/factories/TextSmartFieldFactory.h"
+
+#include "kits/smart-fields/form/suggest/NameSuggestListCellProvider.h"
+#include "kits/smart-fields/form/suggest/SFListSuggestCoordinator.h"
+#include "kits/smart-fields/form/text/TextSmartFieldModuleBase.h"
+#include "kits/smart-fields/formatting/BRFLocalizable.h"
+#include "kits/smart-fields/formatting/RussianPhoneMaskFormatter.h"
+#include "kits/smart-fields/suggestions/email/EmailSuggestDataProvider.h"
+#include "kits/smart-fields/suggestions/names/NameComponentSuggestDataProvider.h"
+#include "kits/smart-fields/validation/SmartFieldValidatorContainer.h"
+#include "platform/core/Overloaded.h"
+
+#include <utility>
+
+namespace parvelo::fields {
+
+namespace {
+
+using Module = TextSmartFieldModuleBase<QString>;
+using Validation = ValidationContext<QString>;
+
+const QString phonePrefix = QStringLiteral("+7 ");
+const QString phoneMask = QStringLiteral("+7 (___) ___-__-__");
+const QString operatorCodePattern = QStringLiteral(R"(\+7\ {1}\({1}([3489]\d\d)\){1}\ {1}\d\d\d\-{1}\d\d\-{1}\d\d)");
+const QString emailPattern = QStringLiteral(R"(^[-\w.]+@([A-z0-9][-A-z0-9]+\.)+[A-z]{2,4}$)");
+
+std::shared_ptr<ISFSuggestCoordinatorInput> makeEmailSuggestions(const SuggestionsSession& session)
+{
+    return std::make_shared<SFListSuggestCoordinator<TextSuggestElement>>(
+        std::make_shared<EmailSuggestDataProvider>(std::make_shared<EmailDomainsService>(session)),
+        std::make_shared<SuggestListCellProviderBase<TextSuggestElement>>());
+}
+
+std::shared_ptr<ISFSuggestCoordinatorInput> makeNameSuggestions(
+    const FullNameFieldConfiguration::ComponentConfiguration& component)
+{
+    auto provider = std::make_shared<NameComponentSuggestDataProvider>(
+        popularNameComponent(component.type), component.suggestsContext,
+        std::make_shared<PopularNamesService>(component.suggestionsUrlSession));
+    return std::make_shared<SFListSuggestCoordinator<NameSuggestElement>>(
+        std::move(provider), std::make_shared<NameSuggestListCellProvider>());
+}
+
+} // namespace
+
+TextSmartFieldFactory::TextSmartFieldFactory(std::shared_ptr<ITextValidatorsFactory> validatorFactory,
+                                             std::shared_ptr<IHintViewsFactory> hintViewsFactory)
+    : m_validatorFactory(std::move(validatorFactory))
+    , m_hintViewsFactory(std::move(hintViewsFactory))
+{
+}
+
+std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makePhoneField(const QString& title,
+                                                                       const std::optional<QString>& hint,
+                                                                       const std::optional<QString>& pattern) const
+{
+    const auto formatter = std::make_shared<RussianPhoneMaskFormatter>(phonePrefix, phoneMask);
+    const TextFieldContext<QString> context{
+        .validationContext = phoneValidation(pattern.value_or(operatorCodePattern)),
+        .formatter = FormatterContext::textInputNumberFormatter(formatter),
+        .hintProvider = makeHintProvider(*m_hintViewsFactory, hint),
+        .predefinition = std::make_shared<PredefiningContext>(phonePrefix),
+    };
+    const SFTextInputViewConfiguration look{
+        .baseConfiguration = {.title = title, .clearButtonEnabled = true},
+        .textViewConfiguration = {.traits = {.keyboardType = ui::KeyboardType::numberPad}},
+    };
+    return Module::make(context, look);
+}
+
+std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makeEmailField(
+    const EmailFieldConfiguration& configuration) const
+{
+    const TextFieldContext<QString> context{
+        .validationContext = emailValidation(configuration.validation),
+        .hintProvider = makeHintProvider(*m_hintViewsFactory, configuration.hint),
+        .suggestCoordinator = makeEmailSuggestions(configuration.suggestionsUrlSession),
+    };
+    const SFTextInputViewConfiguration look{
+        .baseConfiguration = {.title = configuration.title, .clearButtonEnabled = true},
+        .textViewConfiguration = {.traits = {.keyboardType = ui::KeyboardType::emailAddress},
+                                  .capitalazedFirstLetter = false},
+    };
+    return Module::make(context, look);
+}
+
+std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makeNameComponentField(
+    const FullNameFieldConfiguration::ComponentConfiguration& configuration) const
+{
+    const TextFieldContext<QString> context{
+        .validationContext = configuration.validationContext,
+        .hintProvider = makeHintProvider(*m_hintViewsFactory, QString()),
+        .suggestCoordinator = makeNameSuggestions(configuration),
+    };
+    const SFTextInputViewConfiguration look{
+        .baseConfiguration = {.title = configuration.title, .placeholder = configuration.placeholder, .clearButtonEnabled = true},
+        .textViewConfiguration = {.traits = {.autocapitalization = ui::Autocapitalization::words}},
+    };
+    auto module = Module::make(context, look);
+    if (configuration.value) {
+        module->setValue(*configuration.value);
+    }
+    return module;
+}
+
+Validation TextSmartFieldFactory::phoneValidation(const QString& pattern) const
+{
+    const auto length = m_validatorFactory->makeValidator(TextValidationType::exactLength(phoneMask.size()));
+    length->errorDescription = BRFLocalizable::Validation::russianPhoneLengthError();
+    const auto operatorCode = m_validatorFactory->makeValidator(TextValidationType::regex(pattern));
+    operatorCode->errorDescription = BRFLocalizable::Validation::russianPhoneOperatorsCodeError();
+    return Validation::make(std::make_shared<SmartFieldValidatorContainer<QString>>(std::vector{length, operatorCode}),
+                            ValidationEmptinessPolicy::cannotBeEmpty());
+}
+
+Validation TextSmartFieldFactory::emailValidation(const EmailValidationType& type) const
+{
+    const Overloaded toContext{
+        [](const EmailValidationType::None& none) { return Validation::make(nullptr, none.policy); },
+        [this](const EmailValidationType::Email& email) {
+            const auto validator = m_validatorFactory->makeValidator(TextValidationType::regex(emailPattern));
+            return Validation::make(validator, email.policy);
+        },
+        [](const EmailValidationType::Custom& context) { return context; },
+    };
+    return std::visit(toContext, type.rule);
+}
+
+} // namespace parvelo::fields

@@ -1,0 +1,53 @@
+#include "kits/smart-fields/form/floating/AttachedView.h"
+
+#include "kits/smart-fields/form/contract/FormTiming.h"
+#include "kits/smart-fields/form/floating/FloatingPlacement.h"
+#include "platform/ui/animation/Animation.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace parvelo::fields {
+
+namespace {
+
+constexpr int sideInset = 16;
+
+QRect frameUnder(const QWidget& field, const QWidget& view, const QWidget& container, bool stretchesToBottom)
+{
+    const int top = field.mapTo(&container, QPoint(0, field.height())).y();
+    const int width = container.width() - 2 * sideInset;
+    const int height = stretchesToBottom ? container.height() - top : view.heightForWidth(width);
+    return {sideInset, top, width, std::max(0, height)};
+}
+
+} // namespace
+
+void attachView(ui::View& view, QWidget& field, QWidget& container, bool stretchesToBottom)
+{
+    if (!container.isAncestorOf(&field)) {
+        return;
+    }
+    if (view.parentWidget() != &container) {
+        view.setAlpha(0);
+    }
+    FloatingPlacement::place(view, container, &field, [&view, &container, anchor = QPointer(&field), stretchesToBottom] {
+        const bool isAnchored = anchor && container.isAncestorOf(anchor);
+        return isAnchored ? frameUnder(*anchor, view, container, stretchesToBottom) : view.geometry();
+    });
+    ui::animateAlpha(&view, 1, {attachedViewFadeDuration, ui::Curve::easeIn()});
+}
+
+void detachView(ui::View& view)
+{
+    if (!view.parentWidget()) {
+        return;
+    }
+    ui::animateAlpha(&view, 0, {attachedViewFadeDuration}, [&view](bool finished) {
+        if (finished) {
+            FloatingPlacement::remove(view);
+        }
+    });
+}
+
+} // namespace parvelo::fields
