@@ -31,8 +31,8 @@ std::shared_ptr<ISFSuggestCoordinatorInput> makeEmailSuggestions(const Suggestio
         std::make_shared<SuggestListCellProviderBase<TextSuggestElement>>());
 }
 
-std::shared_ptr<ISFSuggestCoordinatorInput> makeNameSuggestions(
-    const FullNameFieldConfiguration::ComponentConfiguration& component)
+std::shared_ptr<ISFSuggestCoordinatorInput>
+makeNameSuggestions(const FullNameFieldConfiguration::ComponentConfiguration& component)
 {
     auto provider = std::make_shared<NameComponentSuggestDataProvider>(
         popularNameComponent(component.type), component.suggestsContext,
@@ -54,7 +54,7 @@ std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makePhoneField(const QSt
                                                                        const std::optional<QString>& hint,
                                                                        const std::optional<QString>& pattern) const
 {
-    const auto formatter = std::make_shared<RussianPhoneMaskFormatter>(phonePrefix, phoneMask);
+    const auto formatter = std::make_shared<RussianPhoneMaskFormatter>(phoneMask, phonePrefix);
     const TextFieldContext<QString> context{
         .validationContext = phoneValidation(pattern.value_or(operatorCodePattern)),
         .formatter = FormatterContext::textInputNumberFormatter(formatter),
@@ -68,8 +68,8 @@ std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makePhoneField(const QSt
     return Module::make(context, look);
 }
 
-std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makeEmailField(
-    const EmailFieldConfiguration& configuration) const
+std::shared_ptr<TextFieldModule>
+TextSmartFieldFactory::makeEmailField(const EmailFieldConfiguration& configuration) const
 {
     const TextFieldContext<QString> context{
         .validationContext = emailValidation(configuration.validation),
@@ -93,7 +93,9 @@ std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makeNameComponentField(
         .suggestCoordinator = makeNameSuggestions(configuration),
     };
     const SFTextInputViewConfiguration look{
-        .baseConfiguration = {.title = configuration.title, .placeholder = configuration.placeholder, .clearButtonEnabled = true},
+        .baseConfiguration = {.title = configuration.title,
+                              .placeholder = configuration.placeholder,
+                              .clearButtonEnabled = true},
         .textViewConfiguration = {.traits = {.autocapitalization = ui::Autocapitalization::words}},
     };
     auto module = Module::make(context, look);
