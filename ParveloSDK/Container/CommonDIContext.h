@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
+#include "ParveloSDK/Model/ParveloSettings.h"
+
+#include <memory>
+
+namespace parvelo {
+
+namespace acquiring {
+class IAcquiringAuthChallengeService;
+}
+namespace pinning {
+class IHTTPPublicKeyPinningService;
+}
+
+class AnalyticsImplementationService;
+class ConfigStorage;
+class GlobalEventsBus;
+class IAcquiringFacade;
+class IApplePayService;
+class IBRKAuthService;
+class IBRKNetworkingService;
+class IBRKOrderIdHolder;
+class IBRKOrderService;
+class IBRKScoringFacade;
+class IBRKUserInfoService;
+class IConfigNetworkingService;
+class IConfigService;
+class ICustomerIdStorage;
+class IDemoFlowService;
+class IDeviceIDService;
+class IImageResolverFactory;
+class IJuicyScoreService;
+class ILoggingService;
+class INetworkingService;
+class IOrderBusinessService;
+class IPaymentService;
+class IReliabilityConfigurationService;
+class IRemoteImageService;
+class ISDKVersionService;
+class ISSOAuthService;
+class ISSOCredentialStorage;
+class ISSOFingerprintService;
+class ISSONetworkingService;
+class ISessionManager;
+class ParveloGeneratedAnalyticsService;
+
+/// The services of one purchase. Its coordinators and presenters share it as `di`; no service holds it.
+///
+/// An accessor builds its service on first use and gives the same one from then on. Main thread only.
+class CommonDIContext {
+public:
+    CommonDIContext(ParveloPaymentConfiguration partnerPaymentConfig, ParveloSettings settings);
+    CommonDIContext(const CommonDIContext&) = delete;
+    CommonDIContext& operator=(const CommonDIContext&) = delete;
+
+    [[nodiscard]] const ParveloPaymentConfiguration& partnerPaymentConfig() const { return *m_partnerPaymentConfig; }
+    [[nodiscard]] const ParveloSettings& settings() const { return m_settings; }
+
+    [[nodiscard]] std::shared_ptr<ISDKVersionService> sdkVersionService() const { return m_sdkVersionService; }
+    [[nodiscard]] std::shared_ptr<GlobalEventsBus> globalEventBus() const { return m_globalEventBus; }
+    [[nodiscard]] std::shared_ptr<IDeviceIDService> deviceIdService() const { return m_deviceIdService; }
+    [[nodiscard]] std::shared_ptr<IDemoFlowService> demoFlowService();
+    [[nodiscard]] std::shared_ptr<IBRKOrderIdHolder> brkOrderIdHolder();
+
+    // Transport
+    [[nodiscard]] std::shared_ptr<pinning::IHTTPPublicKeyPinningService> httpPublicKeyPinningService();
+    [[nodiscard]] std::shared_ptr<INetworkingService> networkingService();
+
+    // Logs and analytics
+    [[nodiscard]] std::shared_ptr<IReliabilityConfigurationService> reliabilityConfigurationService();
+    [[nodiscard]] std::shared_ptr<ILoggingService> loggingService();
+    [[nodiscard]] std::shared_ptr<AnalyticsImplementationService> analyticsImplementationService();
+    [[nodiscard]] std::shared_ptr<ParveloGeneratedAnalyticsService> analyticsService();
+
+    // The partner's configuration and images
+    [[nodiscard]] std::shared_ptr<IConfigNetworkingService> configNetworkingService();
+    [[nodiscard]] std::shared_ptr<ConfigStorage> configStorage();
+    [[nodiscard]] std::shared_ptr<IConfigService> configService();
+    [[nodiscard]] std::shared_ptr<IRemoteImageService> remoteImageService();
+    [[nodiscard]] std::shared_ptr<IImageResolverFactory> imageResolverFactory();
+
+    // Sign-in
+    [[nodiscard]] std::shared_ptr<ISSOFingerprintService> ssoFingerprintService();
+    [[nodiscard]] std::shared_ptr<ISSONetworkingService> ssoNetworkingService();
+    [[nodiscard]] std::shared_ptr<ISSOCredentialStorage> ssoCredentialsStorage();
+    [[nodiscard]] std::shared_ptr<ISSOAuthService> ssoAuthService();
+    [[nodiscard]] std::shared_ptr<ISessionManager> sessionManager();
+    [[nodiscard]] std::shared_ptr<ICustomerIdStorage> customerIdStorage();
+
+    // The order backend
+    [[nodiscard]] std::shared_ptr<IJuicyScoreService> juicyScoreService();
+    [[nodiscard]] std::shared_ptr<IBRKNetworkingService> brkNetworkingService();
+    [[nodiscard]] std::shared_ptr<IBRKAuthService> authService();
+    [[nodiscard]] std::shared_ptr<IBRKOrderService> brkOrderService();
+    [[nodiscard]] std::shared_ptr<IBRKUserInfoService> brkUserInfoService();
+
+    // Payment
+    [[nodiscard]] std::shared_ptr<IApplePayService> applePayService();
+    [[nodiscard]] std::shared_ptr<IOrderBusinessService> orderBusinessService();
+    [[nodiscard]] std::shared_ptr<IPaymentService> paymentService();
+    [[nodiscard]] std::shared_ptr<acquiring::IAcquiringAuthChallengeService> acquiringAuthChallengeService();
+    [[nodiscard]] std::shared_ptr<IAcquiringFacade> acquiringFacade();
+    /// The facade that screens pay through: in a demo it takes no money.
+    [[nodiscard]] std::shared_ptr<IAcquiringFacade> acquiringFacadeDecorator();
+
+    /// A new one on every call: it follows a single order, and stops when it is released.
+    [[nodiscard]] std::shared_ptr<IBRKScoringFacade> makeScoringFacade();
+
+private:
+    const std::shared_ptr<const ParveloPaymentConfiguration> m_partnerPaymentConfig;
+    const ParveloSettings m_settings;
+    const std::shared_ptr<ISDKVersionService> m_sdkVersionService;
+    const std::shared_ptr<GlobalEventsBus> m_globalEventBus;
+    const std::shared_ptr<IDeviceIDService> m_deviceIdService;
+
+    std::shared_ptr<IDemoFlowService> m_demoFlowService;
+    std::shared_ptr<IBRKOrderIdHolder> m_brkOrderIdHolder;
+    std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_httpPublicKeyPinningService;
+    std::shared_ptr<INetworkingService> m_networkingService;
+    std::shared_ptr<IReliabilityConfigurationService> m_reliabilityConfigurationService;
+    std::shared_ptr<ILoggingService> m_loggingService;
+    std::shared_ptr<AnalyticsImplementationService> m_analyticsImplementationService;
+    std::shared_ptr<ParveloGeneratedAnalyticsService> m_analyticsService;
+    std::shared_ptr<IConfigNetworkingService> m_configNetworkingService;
+    std::shared_ptr<ConfigStorage> m_configStorage;
+    std::shared_ptr<IConfigService> m_configService;
+    std::shared_ptr<IRemoteImageService> m_remoteImageService;
+    std::shared_ptr<IImageResolverFactory> m_imageResolverFactory;
+    std::shared_ptr<ISSOFingerprintService> m_ssoFingerprintService;
+    std::shared_ptr<ISSONetworkingService> m_ssoNetworkingService;
+    std::shared_ptr<ISSOCredentialStorage> m_ssoCredentialsStorage;
+    std::shared_ptr<ISSOAuthService> m_ssoAuthService;
+    std::shared_ptr<ISessionManager> m_sessionManager;
+    std::shared_ptr<ICustomerIdStorage> m_customerIdStorage;
+    std::shared_ptr<IJuicyScoreService> m_juicyScoreService;
+    std::shared_ptr<IBRKNetworkingService> m_brkNetworkingService;
+    std::shared_ptr<IBRKAuthService> m_authService;
+    std::shared_ptr<IBRKOrderService> m_brkOrderService;
+    std::shared_ptr<IBRKUserInfoService> m_brkUserInfoService;
+    std::shared_ptr<IApplePayService> m_applePayService;
+    std::shared_ptr<IOrderBusinessService> m_orderBusinessService;
+    std::shared_ptr<IPaymentService> m_paymentService;
+    std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
+    std::shared_ptr<IAcquiringFacade> m_acquiringFacade;
+    std::shared_ptr<IAcquiringFacade> m_acquiringFacadeDecorator;
+};
+
+} // namespace parvelo
