@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ParveloSDK/Model/Order/OrderStatus.h"
+
+#include <variant>
+
+namespace parvelo {
+
+/// The customer is signed in, and this order is ready for payment.
+struct PaymentWithNewOrder {
+    OrderStatus orderStatus;
+};
+
+/// The ends of a sign-in that bring no new order. Where an end has a sheet, it has been shown.
+enum class AuthOutcome {
+    /// The customer is signed in, and the order that the starter already had stays valid.
+    orderHasntChanged,
+    closedOnPhone,
+    closedOnScoring,
+    scoringRejected,
+    terminalError,
+    orderCanceled,
+    authorizationRevoked,
+    prematurelyPaid,
+};
+
+using AuthCoordinatorResult = std::variant<PaymentWithNewOrder, AuthOutcome>;
+
+} // namespace parvelo
