@@ -1,0 +1,16 @@
+#include "ParveloSDK/Container/ProductKeychain.h"
+
+#include "kits/keychain/BrenmarKeychainSDK.h"
+#include "kits/keychain/KeychainInput.h"
+
+namespace parvelo {
+
+std::shared_ptr<keychain::IKeychain> makeProductKeychain()
+{
+    using keychain::BrenmarKeychainSDK;
+    const BrenmarKeychainSDK sdk(std::make_shared<keychain::KeychainInput>(),
+                                 BrenmarKeychainSDK::DevicePasscodeRequirement::optional);
+    return sdk.makeKeychain();
+}
+
+} // namespace parvelo

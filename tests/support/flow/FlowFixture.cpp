@@ -1,0 +1,105 @@
+#include "tests/support/flow/FlowFixture.h"
+
+#include "ParveloSDK/Services/AntiFraud/IJuicyScoreService.h"
+#include "ParveloSDK/Services/Configuration/IConfigService.h"
+#include "ParveloSDK/Services/Orders/IBRKOrderService.h"
+#include "ParveloSDK/Services/SSO/ISSOAuthService.h"
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
+#include "kits/reliability/logging/BrenmarLogger.h"
+
+#include <QJsonDocument>
+#include <stdexcept>
+
+namespace parvelo::test {
+
+namespace {
+
+template <class Value, class Failure>
+Value valueOrThrow(const Result<Value, Failure>& result)
+{
+    if (!result)
+        throw std::runtime_error(::testing::PrintToString(Error(result.error())));
+    return *result;
+}
+
+template <class Value, class Failure>
+Value awaitValue(const std::function<void(Completion<Value, Failure>)>& request)
+{
+    const auto answer = std::make_shared<std::optional<Result<Value, Failure>>>();
+    request([answer](Result<Value, Failure> result) { answer->emplace(std::move(result)); });
+    if (!waitUntil([&] { return answer->has_value(); }))
+        throw std::runtime_error("A request of the fixture was not answered");
+    return valueOrThrow(**answer);
+}
+
+void runSessionChecks(CommonDIContext& di)
+{
+    di.customerIdStorage()->checkCustomerId();
+    di.ssoAuthService()->resetCredentialsOnFirstLaunch();
+}
+
+} // namespace
+
+FlowFixture::FlowFixture()
+    : settings(valueOrThrow(ParveloSettings::parse(QJsonDocument(sandbox.settings()).toJson())))
+{
+}
+
+void FlowFixture::TearDown()
+{
+    host.destroy();
+    m_tolvaneHost.reset();
+    m_di.reset();
+    reliability::BrenmarLogger::shared()->reset();
+    time.advance(Seconds::zero());
+    runMainLoop();
+}
+
+const std::shared_ptr<CommonDIContext>& FlowFixture::di()
+{
+    if (!m_di)
+        m_di = std::make_shared<CommonDIContext>(configuration, settings);
+    return m_di;
+}
+
+void FlowFixture::signIn(const QString& phone)
+{
+    CommonDIContext earlierFlow(configuration, settings);
+    runSessionChecks(earlierFlow);
+    const auto storage = earlierFlow.ssoCredentialsStorage();
+    storage->setCredentials(sandbox.call("sso", "mint_refresh_token", {{"phone", phone}}).toString());
+    storage->setPhoneNumber(phone);
+}
+
+void FlowFixture::prepareFlow()
+{
+    runSessionChecks(*di());
+    di()->juicyScoreService()->startSessionIdRetrieval();
+    time.advance(Seconds::zero());
+    awaitValue<PartnerServerConfig, ConfigServiceError>([this](auto done) { di()->configService()->loadConfig(done); });
+}
+
+OrderStatus FlowFixture::createOrder(const QString& phone)
+{
+    signIn(phone);
+    prepareFlow();
+    return awaitValue<OrderStatus, BRKOrderServiceError>([this](auto done) { di()->brkOrderService()->create(done); });
+}
+
+bool FlowFixture::waitFor(const std::function<bool()>& condition)
+{
+    return waitUntil([&] {
+        finishAnimations();
+        return condition();
+    });
+}
+
+::testing::AssertionResult FlowFixture::waitForText(const QString& fragment)
+{
+    if (waitFor([&] { return host.shows(fragment); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "The screen shows: " << host.texts().join(" | ").toStdString();
+}
+
+} // namespace parvelo::test
