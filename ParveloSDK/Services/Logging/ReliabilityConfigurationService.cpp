@@ -5,8 +5,12 @@
 #include "kits/reliability/logging/pipeline/LogPipeline.h"
 #include "kits/reliability/logging/storage/LogsStorageV2.h"
 #include "kits/reliability/logging/upload/GzipAdapter.h"
+#include "kits/reliability/logging/upload/UploadToggles.h"
 #include "kits/reliability/logging/upload/VeskLogSender.h"
 #include "kits/reliability/logging/upload/VeskOutput.h"
+#include "kits/reliability/toggles/FeatureAdapter.h"
+#include "kits/reliability/toggles/FeatureRegistry.h"
+#include "kits/reliability/toggles/caches/InMemoryFeatureCache.h"
 #include "platform/core/encoding/Uuid.h"
 #include "platform/store/DeviceIdentifier.h"
 
@@ -21,6 +25,7 @@ using namespace reliability;
 constexpr char clientSystem[] = "bnpl_sdk_ios";
 constexpr char clientOrigin[] = "parveloSdk";
 constexpr char logStoreName[] = "Vesk";
+constexpr char toggleOverrideKeyPrefix[] = "FeatureToggle.";
 
 constexpr VeskOutput::Configuration outputConfiguration{
     .silenceInterval = Seconds(1.0),
@@ -36,6 +41,18 @@ void replaceInstalledProcessor(const std::shared_ptr<ILogEntryProcessor>& proces
     BrenmarLogger::shared()->removeProcessor(installed.lock(), Log::Env::production);
     BrenmarLogger::shared()->addProcessors({processor}, Log::Env::production);
     installed = processor;
+}
+
+/// Registers the toggle locally and stores an override, which also holds in later launches.
+void forceToggleOn(const FeatureDescription<bool>& toggle)
+{
+    const auto repository = std::make_shared<LocalFeatureRepository>(std::make_shared<InMemoryFeatureCache>());
+    const OverridingStrategy strategy(toggleOverrideKeyPrefix, CacheFirstStrategy::shared(), BrenmarLogger::shared(),
+                                      store::UserDefaults::standard());
+    const auto context = FeatureRegistry::registerFeature(toggle.id, repository, strategy);
+    featureAdapters().with(
+        [&](auto& adapters) { adapters.insert_or_assign(toggle.id, FeatureAdapter(toggle, context)); });
+    context->overrideFeature(toggle, {.value = true, .id = toggle.id});
 }
 
 } // namespace
@@ -64,6 +81,7 @@ void ReliabilityConfigurationService::setup()
         pipeline.outputs({LogOutputWrapper{makeVeskOutput(m_logUpload->baseUrl)}});
     }
     pipeline.build();
+    forceToggleOn(schedulerForVeskOutput());
 }
 
 void ReliabilityConfigurationService::getParameters(std::function<void(VeskClientParameters)> completion)

@@ -7,6 +7,9 @@
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "kits/keychain/BrenmarKeychainSDK.h"
 #include "kits/keychain/KeychainInput.h"
+#include "kits/reliability/logging/upload/UploadToggles.h"
+#include "kits/reliability/toggles/FeatureAdapter.h"
+#include "kits/reliability/toggles/Toggle.h"
 #include "tests/services/telemetry/PurchaseFixture.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
@@ -41,13 +44,19 @@ protected:
         time.advance(0s);
     }
 
-    /// The entries of the first upload, which is due a second after the setup.
+    /// The purchase's own entries in the first upload, which is due a second after the setup.
     QJsonArray upload()
     {
         time.advance(1s);
         EXPECT_TRUE(sandbox.waitForRequests("logs", "/front-logs/logs"));
         EXPECT_THAT(sandbox.refusals(), testing::IsEmpty());
-        return sandbox.state("logs")["entries"].toArray();
+        QJsonArray entries;
+        for (const QJsonValue entry : sandbox.state("logs")["entries"].toArray()) {
+            if (entry["partnerId"].isString()) {
+                entries.append(entry);
+            }
+        }
+        return entries;
     }
 
     Sandbox sandbox;
@@ -114,6 +123,19 @@ TEST_F(LogUploadTest, NothingIsKeptWhileUploadIsOff)
     logging->log(SDKEvents::loggedIn());
 
     EXPECT_EQ(upload().size(), 1);
+}
+
+TEST_F(LogUploadTest, SetupForcesTheSchedulerOnOverAStoredOverride)
+{
+    const auto description = reliability::schedulerForVeskOutput();
+    const reliability::Toggle toggle(description);
+    setup();
+    ASSERT_TRUE(reliability::featureAdapters().get().at(description.id).setValue("false"));
+    ASSERT_FALSE(toggle.wrappedValue());
+
+    setup();
+
+    EXPECT_TRUE(toggle.wrappedValue());
 }
 
 TEST_F(PurchaseFixture, AnErrorThatCannotDescribeItselfIsLoggedByItsReasonAtTheCallersPlace)
