@@ -1,0 +1,136 @@
+#include "ParveloSDK/Services/Acquiring/AcquiringFacade.h"
+
+#include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/ui/AcquiringUISDK.h"
+
+namespace parvelo {
+
+using namespace acquiring;
+
+namespace {
+
+constexpr Seconds requestsTimeout{40};
+constexpr Seconds payAppStatusCacheLifeTime{300};
+constexpr int paymentStatusRetriesCount = 10;
+
+constexpr int noMoneyErrorCode = 1051;
+constexpr char invalidResponseErrorCode[] = "0";
+constexpr char localErrorCode[] = "unknown_local";
+
+bool hasChargeableAmount(const PaymentFlow& flow)
+{
+    const auto* full = std::get_if<payment_flow::Full>(&flow);
+    return !full || full->paymentOptions.orderOptions.amount > 0;
+}
+
+Error unusableAmountError()
+{
+    return {"AcquiringPaymentAmount", 0, "The first payment has no amount that can be charged"};
+}
+
+} // namespace
+
+AcquiringFacade::AcquiringFacade(AcquiringSdkEnvironment environment,
+                                 std::shared_ptr<IAcquiringAuthChallengeService> acquiringAuthChallengeService)
+    : m_environment(std::move(environment))
+    , m_acquiringAuthChallengeService(std::move(acquiringAuthChallengeService))
+{
+}
+
+void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
+                              const QString& publicKey, const PaymentSourceData& paymentSource,
+                              const PaymentFlow& paymentFlow)
+{
+    m_paymentController.reset();
+    if (!hasChargeableAmount(paymentFlow)) {
+        reportFailure(unusableAmountError());
+        return;
+    }
+    const auto controller = makePaymentController({terminalKey, publicKey});
+    if (!controller) {
+        reportFailure(controller.error());
+        return;
+    }
+    m_paymentController = *controller;
+    m_paymentController->setUIProvider(std::move(uiProvider));
+    m_paymentController->setDelegate(shared_from_this());
+    m_paymentController->perform(paymentFlow, paymentSource);
+}
+
+Result<std::shared_ptr<PaymentController>>
+AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
+{
+    const AcquiringSdkConfiguration configuration{
+        .credential = std::move(credential),
+        .serverEnvironment = m_environment,
+        .requestsTimeoutInterval = requestsTimeout,
+        .brenmarPayStatusCacheLifeTime = payAppStatusCacheLifeTime,
+        .urlSessionAuthChallengeService = m_acquiringAuthChallengeService,
+    };
+    const UISDKConfiguration uiConfiguration{
+        .webViewAuthChallengeService = m_acquiringAuthChallengeService,
+        .paymentStatusRetriesCount = paymentStatusRetriesCount,
+    };
+    const auto kit = AcquiringUISDK::make(configuration, uiConfiguration, DefaultStyle());
+    if (!kit) {
+        return std::unexpected(kit.error());
+    }
+    return (*kit)->paymentControllerAssembly()->paymentController();
+}
+
+void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
+                                                 const GetPaymentStatePayload& state,
+                                                 const std::optional<QString>& cardId,
+                                                 const std::optional<QString>& rebillId)
+{
+    const auto receiver = delegate();
+    if (!receiver) {
+        return;
+    }
+    if (state.status == PaymentStatus::authorized || state.status == PaymentStatus::confirmed) {
+        receiver->aquiringFacade(*this, {state.paymentId, cardId, rebillId});
+        return;
+    }
+    const QString status = wireName(state.status);
+    const AcquiringFacadeError error(AcquiringFacadeErrorCode::unsuccessfulPaymentControllerStatus, std::nullopt,
+                                     status + " payment status received");
+    receiver->handleAcquiringFinished(error, state.paymentId, status);
+}
+
+void AcquiringFacade::paymentControllerDidCancel(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
+                                                 const std::optional<QString>& /*cardId*/,
+                                                 const std::optional<QString>& /*rebillId*/)
+{
+    if (const auto receiver = delegate()) {
+        receiver->handleAcquiringCancelled();
+    }
+}
+
+void AcquiringFacade::paymentControllerDidFail(IPaymentController& /*controller*/, const Error& error,
+                                               const std::optional<QString>& /*cardId*/,
+                                               const std::optional<QString>& /*rebillId*/)
+{
+    reportFailure(error);
+}
+
+void AcquiringFacade::reportFailure(const Error& error) const
+{
+    using enum AcquiringFacadeErrorCode;
+    const auto receiver = delegate();
+    if (!receiver) {
+        return;
+    }
+    const auto* apiError = error.as<APIError>();
+    if (!apiError || !apiError->failureError) {
+        const QString eacqErrorCode = apiError ? QString(invalidResponseErrorCode) : QString(localErrorCode);
+        receiver->handleAcquiringFinished(AcquiringFacadeError(paymentControllerFailed, error), std::nullopt,
+                                          eacqErrorCode);
+        return;
+    }
+    const APIFailureError& refusal = *apiError->failureError;
+    const auto code = refusal.errorCode == noMoneyErrorCode ? noMoney : paymentControllerFailed;
+    receiver->handleAcquiringFinished(AcquiringFacadeError(code, error), refusal.paymentId,
+                                      QString::number(refusal.errorCode));
+}
+
+} // namespace parvelo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
+#include "kits/acquiring/api/configuration/AcquiringSdkConfiguration.h"
+#include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
+#include "kits/acquiring/payments/controller/PaymentControllerDelegate.h"
+#include "platform/core/Result.h"
+
+#include <memory>
+
+namespace parvelo::acquiring {
+class PaymentController;
+}
+
+namespace parvelo {
+
+/// Builds the acquiring kit anew for each payment, from the order's terminal, and translates the kit's outcome.
+/// Always made with `std::make_shared`.
+class AcquiringFacade final : public IAcquiringFacade,
+                              public acquiring::PaymentControllerDelegate,
+                              public std::enable_shared_from_this<AcquiringFacade> {
+public:
+    AcquiringFacade(acquiring::AcquiringSdkEnvironment environment,
+                    std::shared_ptr<acquiring::IAcquiringAuthChallengeService> acquiringAuthChallengeService);
+
+    [[nodiscard]] std::shared_ptr<AcquiringFacadeDelegate> delegate() const override { return m_delegate.lock(); }
+    void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> delegate) override { m_delegate = std::move(delegate); }
+
+    /// An unusable key, or an amount that is not positive, fails within the call and sends nothing.
+    void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
+                 const QString& publicKey, const acquiring::PaymentSourceData& paymentSource,
+                 const acquiring::PaymentFlow& paymentFlow) override;
+
+private:
+    void paymentControllerDidFinish(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
+                                    const acquiring::GetPaymentStatePayload& state,
+                                    const std::optional<QString>& cardId,
+                                    const std::optional<QString>& rebillId) override;
+    void paymentControllerDidCancel(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
+                                    const std::optional<QString>& cardId,
+                                    const std::optional<QString>& rebillId) override;
+    void paymentControllerDidFail(acquiring::IPaymentController& controller, const Error& error,
+                                  const std::optional<QString>& cardId,
+                                  const std::optional<QString>& rebillId) override;
+
+    [[nodiscard]] Result<std::shared_ptr<acquiring::PaymentController>>
+    makePaymentController(acquiring::AcquiringSdkCredential credential) const;
+    void reportFailure(const Error& error) const;
+
+    std::weak_ptr<AcquiringFacadeDelegate> m_delegate;
+    acquiring::AcquiringSdkEnvironment m_environment;
+    std::shared_ptr<acquiring::PaymentController> m_paymentController;
+    std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
+};
+
+} // namespace parvelo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
+
+#include <QString>
+#include <optional>
+
+namespace parvelo {
+
+class IAcquiringFacade;
+
+/// A payment that the acquirer has authorised or confirmed.
+struct AcquiringPaymentSuccess {
+    QString paymentId;
+    std::optional<QString> cardId{};
+    std::optional<QString> rebillId{};
+
+    bool operator==(const AcquiringPaymentSuccess&) const = default;
+};
+
+/// Gets one of its three calls for each payment, on the main queue; possibly before `payment` returns.
+class AcquiringFacadeDelegate {
+public:
+    virtual ~AcquiringFacadeDelegate() = default;
+
+    virtual void aquiringFacade(IAcquiringFacade& facade, const AcquiringPaymentSuccess& success) = 0;
+    /// `eacqErrorCode` is what the backend is told about the failure.
+    virtual void handleAcquiringFinished(const AcquiringFacadeError& acquiringError,
+                                         const std::optional<QString>& paymentId, const QString& eacqErrorCode) = 0;
+    virtual void handleAcquiringCancelled() = 0;
+};
+
+} // namespace parvelo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kits/acquiring/api/payment/state/GetPaymentStatePayload.h"
+#include "kits/acquiring/payments/process/PaymentProcess.h"
+#include "platform/core/Error.h"
+
+#include <optional>
+
+namespace parvelo::acquiring {
+
+class IPaymentController;
+
+/// Gets one of its three calls for each payment: on the main queue, after the 3-D Secure screen has gone. It may
+/// release the controller or start the next payment from there.
+class PaymentControllerDelegate {
+public:
+    virtual ~PaymentControllerDelegate() = default;
+
+    virtual void paymentControllerDidFinish(IPaymentController& controller, const PaymentProcess& process,
+                                            const GetPaymentStatePayload& state, const std::optional<QString>& cardId,
+                                            const std::optional<QString>& rebillId) = 0;
+    virtual void paymentControllerDidCancel(IPaymentController& controller, const PaymentProcess& process,
+                                            const std::optional<QString>& cardId,
+                                            const std::optional<QString>& rebillId) = 0;
+    virtual void paymentControllerDidFail(IPaymentController& controller, const Error& error,
+                                          const std::optional<QString>& cardId,
+                                          const std::optional<QString>& rebillId) = 0;
+};
+
+} // namespace parvelo::acquiring

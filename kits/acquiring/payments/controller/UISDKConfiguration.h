@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
+
+#include <memory>
+
+namespace parvelo::acquiring {
+
+/// What the kit's screens and payment controllers need beyond the core's configuration.
+struct UISDKConfiguration {
+    static constexpr int defaultPaymentStatusRetriesCount = 10;
+
+    /// Without one, the default service decides.
+    std::shared_ptr<IWebViewAuthChallengeService> webViewAuthChallengeService{};
+    /// How many times the state of one payment may be asked for.
+    int paymentStatusRetriesCount = defaultPaymentStatusRetriesCount;
+
+    /// The configured service, or a default one.
+    [[nodiscard]] std::shared_ptr<IWebViewAuthChallengeService> makeWebViewAuthChallengeService() const;
+};
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,68 @@
+#include "kits/acquiring/payments/process/AuthorizingPaymentProcess.h"
+
+#include "kits/acquiring/payments/process/FlowCustomer.h"
+#include "platform/core/Overloaded.h"
+
+namespace parvelo::acquiring {
+
+namespace {
+
+constexpr char uncheckedMessageVersion[] = "2.1.0";
+
+} // namespace
+
+void AuthorizingPaymentProcess::authorize(const QString& paymentId, std::optional<ThreeDSDeviceInfo> deviceInfo,
+                                          const std::optional<QString>& checkedVersion)
+{
+    const auto customer = customerOptionsOf(paymentFlow());
+    FinishAuthorizeData data{.paymentId = paymentId, .paymentSource = paymentSource()};
+    data.infoEmail = customer ? customer->email : std::nullopt;
+    data.threeDSVersion = deviceInfo ? checkedVersion : std::nullopt;
+    data.deviceInfo = std::move(deviceInfo);
+
+    const QString messageVersion = checkedVersion.value_or(uncheckedMessageVersion);
+    send(paymentsService(), &IAcquiringPaymentsService::finishAuthorize, data,
+         [this, messageVersion](const FinishAuthorizePayload& payload) { follow(payload, messageVersion); });
+}
+
+void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, const QString& messageVersion)
+{
+    const auto owner = delegate();
+    if (!owner) {
+        return;
+    }
+    if (payload.rebillId) {
+        setRebillId(*payload.rebillId);
+    }
+    const auto self = shared_from_this();
+    const auto onCancel = cancellationReport(payload.paymentState);
+    const auto completion = confirmationReport();
+    const Overloaded nextStep{
+        [&](const finish_status::NeedConfirmation3DS& need) {
+            owner->paymentProcessNeedsConfirmation3DS(self, need.data, onCancel, completion);
+        },
+        [&](const finish_status::NeedConfirmation3DSACS& need) {
+            owner->paymentProcessNeedsConfirmation3DSACS(self, need.data, messageVersion, onCancel, completion);
+        },
+        [&](const finish_status::NeedConfirmation3DS2AppBased& need) {
+            owner->paymentProcessNeedsConfirmation3DS2AppBased(self, need.data, onCancel, completion);
+        },
+        [&](const finish_status::Done&) { report(payload.paymentState); },
+        [&](const finish_status::Unknown&) { report(payload.paymentState); },
+    };
+    std::visit(nextStep, payload.responseStatus);
+}
+
+// The owner cancels the process before it reports a closed challenge, so this must work on a cancelled process.
+std::function<void()> AuthorizingPaymentProcess::cancellationReport(GetPaymentStatePayload state)
+{
+    state.status = PaymentStatus::cancelled;
+    return ifAlive(weak_from_this(), [this, state] { report(state); });
+}
+
+Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport()
+{
+    return ifAlive(weak_from_this(), [this](const Result<GetPaymentStatePayload>& outcome) { report(outcome); });
+}
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kits/acquiring/payments/process/BasePaymentProcess.h"
+
+#include <optional>
+
+namespace parvelo::acquiring {
+
+/// A process that pays by FinishAuthorize and has its owner run the confirmation that the answer asks for.
+class AuthorizingPaymentProcess : public BasePaymentProcess {
+protected:
+    using BasePaymentProcess::BasePaymentProcess;
+
+    /// `checkedVersion` is the answer of the 3-D Secure version check, if there was one.
+    void authorize(const QString& paymentId, std::optional<ThreeDSDeviceInfo> deviceInfo,
+                   const std::optional<QString>& checkedVersion);
+
+private:
+    void follow(const FinishAuthorizePayload& payload, const QString& messageVersion);
+    [[nodiscard]] std::function<void()> cancellationReport(GetPaymentStatePayload state);
+    [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport();
+};
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,60 @@
+#include "kits/acquiring/payments/process/BasePaymentProcess.h"
+
+#include <utility>
+
+namespace parvelo::acquiring {
+
+BasePaymentProcess::BasePaymentProcess(PaymentProcessContext context)
+    : m_context(std::move(context))
+{
+    if (const auto* finish = std::get_if<payment_flow::Finish>(&m_context.paymentFlow)) {
+        m_paymentId = finish->paymentId;
+    }
+    if (const auto* parent = std::get_if<payment_source::ParentPayment>(&m_context.paymentSource)) {
+        m_rebillId = parent->rebuidId;
+    }
+}
+
+void BasePaymentProcess::start()
+{
+    if (const auto* full = std::get_if<payment_flow::Full>(&paymentFlow())) {
+        open(full->paymentOptions);
+    } else {
+        pay(*m_paymentId);
+    }
+}
+
+void BasePaymentProcess::cancel()
+{
+    m_cancellation.cancel();
+}
+
+void BasePaymentProcess::open(const PaymentOptions& options)
+{
+    const auto data = PaymentInitData::fromPaymentOptions(options, isCharge());
+    send(paymentsService(), &IAcquiringPaymentsService::initPayment, data, [this](const InitPayload& payload) {
+        m_paymentId = payload.paymentId;
+        pay(payload.paymentId);
+    });
+}
+
+void BasePaymentProcess::report(const Result<GetPaymentStatePayload>& outcome)
+{
+    const auto owner = delegate();
+    if (std::exchange(m_hasReported, true) || !owner) {
+        return;
+    }
+    if (outcome) {
+        owner->paymentProcessDidFinish(shared_from_this(), *outcome, cardId(), m_rebillId);
+    } else {
+        owner->paymentProcessDidFail(shared_from_this(), outcome.error(), cardId(), m_rebillId);
+    }
+}
+
+std::optional<QString> BasePaymentProcess::cardId() const
+{
+    const auto* saved = std::get_if<payment_source::SavedCard>(&paymentSource());
+    return saved ? std::optional(saved->cardId) : std::nullopt;
+}
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "kits/acquiring/api/cancellation/CancellableNode.h"
+#include "kits/acquiring/api/payment/IAcquiringPaymentsService.h"
+#include "kits/acquiring/payments/process/PaymentProcess.h"
+#include "kits/acquiring/payments/process/PaymentProcessDelegate.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/dispatch/OnMainQueue.h"
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace parvelo::acquiring {
+
+/// What every payment process is made from.
+struct PaymentProcessContext {
+    std::shared_ptr<IAcquiringPaymentsService> paymentsService;
+    PaymentSourceData paymentSource;
+    PaymentFlow paymentFlow;
+    std::weak_ptr<PaymentProcessDelegate> delegate;
+};
+
+/// Opens the payment unless it exists already, leaves the paying to a subclass, and reports at most once.
+/// After `cancel()` it sends nothing more and drops the answers that are on their way.
+class BasePaymentProcess : public PaymentProcess, public std::enable_shared_from_this<BasePaymentProcess> {
+public:
+    [[nodiscard]] const std::optional<QString>& paymentId() const final { return m_paymentId; }
+    [[nodiscard]] const PaymentFlow& paymentFlow() const final { return m_context.paymentFlow; }
+    [[nodiscard]] const PaymentSourceData& paymentSource() const final { return m_context.paymentSource; }
+
+    void start() final;
+    void cancel() final;
+
+protected:
+    explicit BasePaymentProcess(PaymentProcessContext context);
+
+    /// Whether Init announces that the payment will be charged by a rebill id.
+    [[nodiscard]] virtual bool isCharge() const { return false; }
+    virtual void pay(const QString& paymentId) = 0;
+
+    [[nodiscard]] IAcquiringPaymentsService& paymentsService() const { return *m_context.paymentsService; }
+    [[nodiscard]] std::shared_ptr<PaymentProcessDelegate> delegate() const { return m_context.delegate.lock(); }
+    [[nodiscard]] const std::optional<QString>& rebillId() const { return m_rebillId; }
+    void setRebillId(const QString& rebillId) { m_rebillId = rebillId; }
+
+    /// Runs one call of the acquiring API. Its failure is the failure of the process.
+    template <class Service, class Data, class Payload>
+    void send(Service& service, std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
+              const std::type_identity_t<Data>& data,
+              std::type_identity_t<std::function<void(const Payload&)>> onSuccess);
+
+    void report(const Result<GetPaymentStatePayload>& outcome);
+
+private:
+    void open(const PaymentOptions& options);
+    [[nodiscard]] std::optional<QString> cardId() const;
+
+    PaymentProcessContext m_context;
+    CancellableNode m_cancellation;
+    std::optional<QString> m_paymentId;
+    std::optional<QString> m_rebillId;
+    bool m_hasReported = false;
+};
+
+template <class Service, class Data, class Payload>
+void BasePaymentProcess::send(Service& service,
+                              std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
+                              const std::type_identity_t<Data>& data,
+                              std::type_identity_t<std::function<void(const Payload&)>> onSuccess)
+{
+    if (m_cancellation.isCancelled()) {
+        return;
+    }
+    const auto onAnswer =
+        ifAlive(weak_from_this(), [this, onSuccess = std::move(onSuccess)](const Result<Payload>& answer) {
+            if (m_cancellation.isCancelled()) {
+                return;
+            }
+            if (answer) {
+                onSuccess(*answer);
+            } else {
+                report(std::unexpected(answer.error()));
+            }
+        });
+    const std::shared_ptr<Cancellable> request = (service.*operation)(data, onMainQueue(onAnswer));
+    m_cancellation.setCancellationHandler([request] { request->cancel(); });
+}
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kits/acquiring/api/payment/IAcquiringPaymentsService.h"
+#include "kits/acquiring/api/threeds/IAcquiringThreeDSService.h"
+#include "kits/acquiring/payments/process/PaymentProcess.h"
+#include "kits/acquiring/payments/process/PaymentProcessDelegate.h"
+
+#include <memory>
+
+namespace parvelo::acquiring {
+
+class IPaymentFactory {
+public:
+    virtual ~IPaymentFactory() = default;
+
+    /// The process that suits the source, not yet started.
+    [[nodiscard]] virtual std::shared_ptr<PaymentProcess>
+    createPayment(const PaymentSourceData& paymentSource, const PaymentFlow& paymentFlow,
+                  std::weak_ptr<PaymentProcessDelegate> paymentDelegate) const = 0;
+};
+
+class PaymentFactory final : public IPaymentFactory {
+public:
+    PaymentFactory(std::shared_ptr<IAcquiringPaymentsService> paymentsService,
+                   std::shared_ptr<IAcquiringThreeDSService> threeDsService);
+
+    [[nodiscard]] std::shared_ptr<PaymentProcess>
+    createPayment(const PaymentSourceData& paymentSource, const PaymentFlow& paymentFlow,
+                  std::weak_ptr<PaymentProcessDelegate> paymentDelegate) const override;
+
+private:
+    std::shared_ptr<IAcquiringPaymentsService> m_paymentsService;
+    std::shared_ptr<IAcquiringThreeDSService> m_threeDsService;
+};
+
+} // namespace parvelo::acquiring

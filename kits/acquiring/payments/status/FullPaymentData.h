@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kits/acquiring/api/payment/state/GetPaymentStatePayload.h"
+#include "kits/acquiring/payments/process/PaymentProcess.h"
+
+#include <memory>
+#include <optional>
+
+namespace parvelo::acquiring {
+
+/// A payment whose process has ended, with its last known state.
+struct FullPaymentData {
+    std::shared_ptr<PaymentProcess> paymentProcess;
+    GetPaymentStatePayload payload;
+    std::optional<QString> cardId{};
+    std::optional<QString> rebillId{};
+};
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,96 @@
+#include "kits/acquiring/payments/status/PaymentStatusUpdateService.h"
+
+#include "kits/acquiring/api/errors/KorvoError.h"
+#include "platform/core/Lifetime.h"
+
+namespace parvelo::acquiring {
+
+struct PaymentStatusUpdateService::Poll {
+    Poll(FullPaymentData data, int requestRepeatCount, Seconds delay)
+        : data(std::move(data))
+        , requestRepeatCount(requestRepeatCount)
+        , repeatedRequestHelper(delay)
+    {
+    }
+
+    FullPaymentData data;
+    /// How many more requests may be sent.
+    int requestRepeatCount;
+    RepeatedRequestHelper repeatedRequestHelper;
+    Lifetime lifetime;
+};
+
+PaymentStatusUpdateService::PaymentStatusUpdateService(PaymentStatusService paymentStatusService, Seconds delay,
+                                                       int maxRequestRepeatCount)
+    : m_paymentStatusService(std::move(paymentStatusService))
+    , m_delay(delay)
+    , m_maxRequestRepeatCount(maxRequestRepeatCount)
+{
+}
+
+void PaymentStatusUpdateService::setDelegate(std::weak_ptr<IPaymentStatusUpdateServiceDelegate> delegate)
+{
+    m_delegate = std::move(delegate);
+}
+
+void PaymentStatusUpdateService::startUpdateStatusIfNeeded(const FullPaymentData& data)
+{
+    m_polls.push_back(std::make_shared<Poll>(data, m_maxRequestRepeatCount, m_delay));
+    decide(*m_polls.back());
+}
+
+void PaymentStatusUpdateService::decide(Poll& poll)
+{
+    using enum PaymentStatus;
+    const PaymentStatus status = poll.data.payload.status;
+    if (status == cancelled || status == authorized || status == confirmed) {
+        end(poll, std::nullopt);
+    } else if (status == rejected) {
+        end(poll, KorvoError{KorvoError::Code::rejected});
+    } else if (status == deadlineExpired || poll.requestRepeatCount < 1) {
+        end(poll, KorvoError{KorvoError::Code::timeout});
+    } else {
+        requestState(poll);
+    }
+}
+
+void PaymentStatusUpdateService::requestState(Poll& poll)
+{
+    const auto onAnswer = ifAlive(
+        poll.lifetime, [this, &poll](const Result<GetPaymentStatePayload>& answer) { handleAnswer(poll, answer); });
+    poll.repeatedRequestHelper.executeWithWaitingIfNeeded(
+        [this, &poll, onAnswer] { m_paymentStatusService.getPaymentState(poll.data.payload.paymentId, onAnswer); });
+}
+
+void PaymentStatusUpdateService::handleAnswer(Poll& poll, const Result<GetPaymentStatePayload>& answer)
+{
+    --poll.requestRepeatCount;
+    if (answer) {
+        poll.data.payload = *answer;
+        decide(poll);
+    } else if (poll.requestRepeatCount < 1) {
+        end(poll, answer.error());
+    } else {
+        requestState(poll);
+    }
+}
+
+void PaymentStatusUpdateService::end(Poll& poll, const std::optional<Error>& failure)
+{
+    const FullPaymentData data = std::move(poll.data);
+    std::erase_if(m_polls, [&](const auto& candidate) { return candidate.get() == &poll; });
+
+    const auto delegate = m_delegate.lock();
+    if (!delegate) {
+        return;
+    }
+    if (failure) {
+        delegate->paymentStatusDidFail(data, *failure);
+    } else if (data.payload.status == PaymentStatus::cancelled) {
+        delegate->paymentStatusDidCancel(data);
+    } else {
+        delegate->paymentStatusDidFinish(data);
+    }
+}
+
+} // namespace parvelo::acquiring

@@ -1,0 +1,76 @@
+#include "kits/acquiring/payments/threeds/ThreeDSViewController.h"
+
+#include "kits/acquiring/payments/threeds/WebViewTrust.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+#include "platform/ui/drawing/SystemColors.h"
+#include "platform/ui/navigation/BarButtonItem.h"
+#include "platform/web/WebView.h"
+
+namespace parvelo::acquiring {
+
+namespace {
+
+/// The browser shows a JSON document as the text of a `pre` element.
+constexpr char answerScript[] = "document.getElementsByTagName('pre')[0].innerText";
+
+} // namespace
+
+ThreeDSViewController::ThreeDSViewController(net::HttpRequest urlRequest, ThreeDSWebViewHandler handler,
+                                             std::shared_ptr<IWebViewAuthChallengeService> authChallengeService)
+    : m_urlRequest(std::move(urlRequest))
+    , m_handler(std::move(handler))
+    , m_authChallengeService(std::move(authChallengeService))
+{
+}
+
+void ThreeDSViewController::loadView()
+{
+    m_webView = new web::WebView;
+    m_webView->setObjectName("threeDSWebView");
+    m_webView->setBackgroundColor(ui::colors::systemBackground());
+    m_webView->onFinished = ifAlive(weak_from_this(), [this] { readPage(); });
+    routeChallenges(*m_webView, m_authChallengeService);
+    setView(m_webView);
+}
+
+void ThreeDSViewController::viewDidLoad()
+{
+    const auto onClose = ifAlive(weak_from_this(), [this] { closeButtonTapped(); });
+    navigationItem().setRightBarButtonItem(ui::BarButtonItem::close(onClose));
+}
+
+void ThreeDSViewController::viewWillAppear(bool /*animated*/)
+{
+    m_webView->load(m_urlRequest);
+}
+
+void ThreeDSViewController::readPage()
+{
+    const QUrl pageUrl = m_webView->url();
+    if (!m_handler.isCallbackPage(pageUrl)) {
+        handlePage(pageUrl, std::nullopt);
+        return;
+    }
+    const auto onText = [this, pageUrl](const std::optional<QString>& text) {
+        // Had the view moved on meanwhile, the text could be another page's.
+        if (text && m_webView->url() == pageUrl) {
+            handlePage(pageUrl, text->toUtf8());
+        }
+    };
+    m_webView->evaluateJavaScript(answerScript, ifAlive(weak_from_this(), onText));
+}
+
+void ThreeDSViewController::handlePage(const QUrl& pageUrl, const std::optional<QByteArray>& responseData)
+{
+    if (const auto result = m_handler.handle<GetPaymentStatePayload>(pageUrl, responseData)) {
+        callOnce(onResultReceived, *result);
+    }
+}
+
+void ThreeDSViewController::closeButtonTapped()
+{
+    callOnce(onResultReceived, web_result::Cancelled{});
+}
+
+} // namespace parvelo::acquiring
