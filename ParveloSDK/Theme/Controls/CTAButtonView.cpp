@@ -1,0 +1,71 @@
+#include "ParveloSDK/Theme/Controls/CTAButtonView.h"
+
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "platform/ui/animation/Animation.h"
+
+namespace parvelo {
+
+namespace {
+
+constexpr double buttonCornerRadius = 12;
+constexpr double highlightedTitleAlpha = 0.5;
+constexpr Seconds spinnerFadeDuration{0.3};
+
+design::CircleSpinnerStyle spinnerStyle()
+{
+    return {.lineColor = ProductPalette::buttonTitle, .diameter = 24, .width = 2, .lineCap = Qt::RoundCap};
+}
+
+} // namespace
+
+CTAButtonView::CTAButtonView(QWidget* parent)
+    : Button(parent)
+    , m_spinner(new design::BDKActivityIndicatorView(spinnerStyle(), this))
+{
+    setBackgroundColor(ProductPalette::buttonBackground);
+    setCornerRadius(buttonCornerRadius);
+    m_spinner->setUserInteractionEnabled(false);
+    setState(State::normal);
+}
+
+void CTAButtonView::setState(State state)
+{
+    if (state == State::loading) {
+        showSpinner();
+    } else {
+        showTitle();
+    }
+    setUserInteractionEnabled(state != State::inactive);
+    setEnabled(state != State::loading);
+}
+
+void CTAButtonView::layoutSubviews()
+{
+    const QSize size = m_spinner->sizeHint();
+    m_spinner->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+}
+
+void CTAButtonView::showSpinner()
+{
+    setTitleColor(Qt::transparent);
+    setTitleColor(Qt::transparent, ui::ControlState::highlighted);
+
+    m_spinner->showCircle({spinnerFadeDuration});
+    m_spinner->addStrokeAnimation();
+    m_spinner->addRotationAnimation();
+    m_spinner->setAnimating(true);
+    m_spinner->show();
+}
+
+void CTAButtonView::showTitle()
+{
+    const ui::Color color = ProductPalette::buttonTitle;
+    setTitleColor(color);
+    setTitleColor(color.withAlpha(highlightedTitleAlpha), ui::ControlState::highlighted);
+
+    // Hiding also ends the spinner's motions.
+    m_spinner->hide();
+    m_spinner->hideCircle();
+}
+
+} // namespace parvelo

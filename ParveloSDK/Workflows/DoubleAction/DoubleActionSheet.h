@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/screens/ViewController.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace parvelo {
+
+class CommonDIContext;
+
+struct SheetAction {
+    QString title;
+    std::function<void()> onTap;
+};
+
+/// What a coordinator puts on its closing sheet.
+struct DoubleActionSheet {
+    /// A file among the main icons; empty for no image.
+    QString iconName;
+    QString title;
+    QString text;
+    SheetAction primary;
+    std::optional<SheetAction> secondary{};
+    std::function<void()> onClose;
+};
+
+/// The double-action screen as the root of a new navigation controller. The sheet's closures are called only while
+/// `owner` lives, so they may capture it as `this`.
+[[nodiscard]] std::shared_ptr<ui::ViewController> makeSheet(CommonDIContext& di, const std::weak_ptr<const void>& owner,
+                                                            const DoubleActionSheet& sheet);
+
+} // namespace parvelo

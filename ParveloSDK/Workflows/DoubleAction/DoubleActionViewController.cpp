@@ -1,0 +1,39 @@
+#include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewController.h"
+
+#include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Workflows/DoubleAction/DoubleActionView.h"
+#include "kits/design/images/ImageBinding.h"
+#include "kits/design/layout/Pinning.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+
+#include <utility>
+
+namespace parvelo {
+
+DoubleActionViewController::DoubleActionViewController(DoubleActionViewModel viewModel)
+    : m_viewModel(std::move(viewModel))
+{
+}
+
+void DoubleActionViewController::viewDidLoad()
+{
+    applyScreenChrome(*this, [this] { callIfSet(onClose); });
+
+    auto* body = new DoubleActionView(view());
+    design::followSuperviewSize(*body);
+
+    if (m_viewModel.imageResolver) {
+        design::setImage(*body->contentView()->mainImageView(), m_viewModel.imageResolver);
+    }
+    body->contentView()->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);
+
+    body->primaryButton()->button()->setTitle(m_viewModel.primaryActionButtonTitle);
+    body->primaryButton()->onTap = ifAlive(weak_from_this(), [this] { callIfSet(onPrimaryActionTap); });
+
+    body->secondaryButton()->setHidden(!m_viewModel.secondaryActionButtonTitle);
+    body->secondaryButton()->button()->setTitle(m_viewModel.secondaryActionButtonTitle.value_or(QString()));
+    body->secondaryButton()->onTap = ifAlive(weak_from_this(), [this] { callIfSet(onSecondaryActionTap); });
+}
+
+} // namespace parvelo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewModel.h"
+#include "platform/ui/screens/ViewController.h"
+
+#include <functional>
+
+namespace parvelo {
+
+/// The screen on which most branches of the flow end: an image, two texts and one or two actions.
+class DoubleActionViewController : public ui::ViewController {
+public:
+    explicit DoubleActionViewController(DoubleActionViewModel viewModel);
+
+    std::function<void()> onClose;
+    std::function<void()> onPrimaryActionTap;
+    std::function<void()> onSecondaryActionTap;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    DoubleActionViewModel m_viewModel;
+};
+
+} // namespace parvelo

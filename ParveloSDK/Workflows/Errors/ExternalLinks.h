@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace parvelo {
+
+class CommonDIContext;
+
+/// Hands a link from the partner's configuration to the system. Does nothing for one that is no valid address, has no
+/// scheme or names a local file.
+void openExternalLink(const QString& link);
+
+/// Opens the partner's support chat, or the default one while there is no configuration.
+void openSupportChat(CommonDIContext& di);
+
+} // namespace parvelo

@@ -1,0 +1,73 @@
+#include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
+#include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+#include "ParveloSDK/Workflows/Errors/ErrorText.h"
+#include "ParveloSDK/Workflows/Errors/ExternalLinks.h"
+
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+BRMASource analyticsSource(SomethingWrongSource source)
+{
+    switch (source) {
+    case SomethingWrongSource::auth: return BRMASource::auth;
+    case SomethingWrongSource::personalData: return BRMASource::personalData;
+    case SomethingWrongSource::paymentScreen: return BRMASource::paymentScreen;
+    case SomethingWrongSource::config: return BRMASource::config;
+    case SomethingWrongSource::schedule: return BRMASource::paymentSchedule;
+    }
+    std::unreachable();
+}
+
+} // namespace
+
+SomethingWrongCoordinator::SomethingWrongCoordinator(std::optional<Error> error, SomethingWrongSource source,
+                                                     std::shared_ptr<CommonDIContext> di)
+    : m_error(std::move(error))
+    , m_source(source)
+    , m_di(std::move(di))
+{
+}
+
+std::shared_ptr<ui::ViewController> SomethingWrongCoordinator::viewController()
+{
+    m_di->analyticsService()->errorScreenShown(m_di->partnerPaymentConfig().partner.id, analyticsSource(m_source));
+
+    const DoubleActionSheet sheet{
+        .iconName = SheetIcon::noAccess,
+        .title = L10n::errorTitle(),
+        .text = errorTextWithCode(m_error),
+        .primary = {L10n::errorTryAgain(), [this] { finish(SomethingWrongCoordinatorResult::retry); }},
+        .secondary = SheetAction{L10n::errorCallSupport(), [this] { callSupport(); }},
+        .onClose = [this] { close(); },
+    };
+    return makeSheet(*m_di, weak_from_this(), sheet);
+}
+
+void SomethingWrongCoordinator::callSupport()
+{
+    // Reports count leaving for the chat as closing, although the sheet stays.
+    reportClosed(BRMAAuth::yes);
+    openSupportChat(*m_di);
+}
+
+void SomethingWrongCoordinator::close()
+{
+    reportClosed(BRMAAuth::no);
+    finish(SomethingWrongCoordinatorResult::close);
+}
+
+void SomethingWrongCoordinator::reportClosed(BRMAAuth callSupport)
+{
+    m_di->analyticsService()->sdkClosed(m_di->partnerPaymentConfig().partner.id, BRMAScreen::errorScreen,
+                                        {.callSupport = callSupport});
+}
+
+} // namespace parvelo
