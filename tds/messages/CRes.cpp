@@ -1,5 +1,6 @@
 #include "tds/messages/CRes.h"
 
+#include "platform/core/text/Regex.h"
 #include "tds/errors/ParsingError.h"
 
 #include <QStringList>
@@ -101,6 +102,13 @@ Result<CRes> CRes::decode(const QByteArray& json)
 std::optional<UiType> CRes::uiType() const
 {
     return acsUiType ? fromWireName<UiType>(*acsUiType) : std::nullopt;
+}
+
+std::optional<std::int64_t> CRes::counter() const
+{
+    bool fits = false;
+    const std::int64_t value = acsCounterAtoS.toLongLong(&fits);
+    return fits && matchesWhole(acsCounterAtoS, "[+-]?[0-9]+") ? std::optional(value) : std::nullopt;
 }
 
 } // namespace parvelo::tds

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -55,6 +56,8 @@ struct CRes {
 
     /// None if `acsUiType` is absent or unknown.
     [[nodiscard]] std::optional<UiType> uiType() const;
+    /// None if `acsCounterAtoS` is not a decimal integer.
+    [[nodiscard]] std::optional<std::int64_t> counter() const;
 };
 
 } // namespace parvelo::tds

@@ -3,12 +3,10 @@
 #include "kits/reliability/errors/ErrorDescription.h"
 #include "kits/reliability/errors/ErrorValue.h"
 #include "platform/core/encoding/Utf8.h"
+#include "platform/core/text/DoubleText.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
-
-#include <cmath>
 
 namespace parvelo::reliability {
 
@@ -50,12 +48,6 @@ QString valueText(const QVariant& value)
     case QMetaType::QVariantMap: return mapText(value.toMap());
     default: return value.canConvert<QString>() ? value.toString() : QString::fromUtf8(value.typeName());
     }
-}
-
-QString doubleText(double value)
-{
-    const QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    return std::isfinite(value) && !text.contains('.') ? text + ".0" : text;
 }
 
 } // namespace parvelo::reliability

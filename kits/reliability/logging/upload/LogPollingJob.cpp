@@ -5,8 +5,8 @@
 #include "kits/reliability/logging/upload/UploadToggles.h"
 #include "kits/reliability/logging/upload/VeskOutputError.h"
 #include "kits/reliability/toggles/Toggle.h"
-#include "kits/reliability/values/ValueText.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/text/DoubleText.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/time/Dates.h"
 

@@ -2,8 +2,8 @@
 
 #include "kits/reliability/errors/ErrorDescription.h"
 #include "kits/reliability/logging/upload/UploadDiagnostics.h"
-#include "kits/reliability/values/ValueText.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/text/DoubleText.h"
 
 #include <utility>
 

@@ -1,9 +1,7 @@
 #include "kits/smart-fields/formatting/conversion/ITextConvertable.h"
 
+#include "platform/core/text/DoubleText.h"
 #include "platform/core/time/Dates.h"
-
-#include <QLocale>
-#include <cmath>
 
 namespace parvelo::fields {
 
@@ -25,8 +23,7 @@ std::optional<QDateTime> TextConversion<QDateTime>::fromText(const QString& text
 
 QString TextConversion<double>::text(double value)
 {
-    const QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    return std::isfinite(value) && !shortest.contains('.') ? shortest + ".0" : shortest;
+    return doubleText(value);
 }
 
 std::optional<double> TextConversion<double>::fromText(const QString& text)

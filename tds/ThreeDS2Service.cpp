@@ -1,0 +1,86 @@
+#include "tds/ThreeDS2Service.h"
+
+#include "tds/Versions.h"
+#include "tds/device/DeviceInfoCollection.h"
+#include "tds/errors/SdkError.h"
+
+namespace parvelo::tds {
+
+ThreeDS2Service::ThreeDS2Service(ChallengePresentationFactory makePresentation)
+    : m_makePresentation(std::move(makePresentation))
+{
+}
+
+void ThreeDS2Service::setCertProducer(std::shared_ptr<TransactionCertsProducerProtocol> producer)
+{
+    m_certsProducer = std::move(producer);
+}
+
+void ThreeDS2Service::setSpinnerProducer(std::shared_ptr<SpinnerProducerProtocol> producer)
+{
+    m_appearance.spinnerProducer = std::move(producer);
+}
+
+void ThreeDS2Service::initialize(ConfigParameters configParameters, std::shared_ptr<UiCustomization> uiCustomization,
+                                 const QString& locale)
+{
+    m_configParameters = std::move(configParameters);
+    m_appearance.uiCustomization = std::move(uiCustomization);
+    m_deviceInfo = collectDeviceInfo(locale);
+}
+
+void ThreeDS2Service::initialize(ConfigParameters configParameters, std::shared_ptr<UiCustomization> uiCustomization,
+                                 std::shared_ptr<UiCustomizationConstraints> uiCustomizationConstraints,
+                                 const QString& locale)
+{
+    m_appearance.uiCustomizationConstraints = std::move(uiCustomizationConstraints);
+    initialize(std::move(configParameters), std::move(uiCustomization), locale);
+}
+
+Result<std::shared_ptr<Transaction>> ThreeDS2Service::createTransaction(const QString& directoryServerID,
+                                                                        const QString& /*messageVersion*/) const
+{
+    if (!m_configParameters) {
+        return invalidInput("Can not get ConfigParameters.");
+    }
+    auto keys = makeKeysContainer(directoryServerID);
+    if (!keys) {
+        return std::unexpected(keys.error());
+    }
+    const auto deviceData = keys->encryptDeviceInfo(Json(deviceInfoWithWarnings()).serialize());
+    if (!deviceData) {
+        return invalidInput("Can not create DeviceInfo Jwe");
+    }
+    return std::make_shared<Transaction>(*deviceData, m_configParameters->sdkReferenceNumber(), *std::move(keys),
+                                         m_makePresentation(m_appearance));
+}
+
+QString ThreeDS2Service::getSDKVersion() const
+{
+    return sdkVersion;
+}
+
+Result<KeysContainer> ThreeDS2Service::makeKeysContainer(const QString& directoryServerID) const
+{
+    if (m_certsProducer) {
+        return mapValue(m_certsProducer->getCerts(directoryServerID),
+                        [](const TransactionCerts& certs) { return KeysContainer(certs); });
+    }
+    const auto& configured = m_configParameters->devInfoCerts();
+    const auto found = configured.find(directoryServerID);
+    if (found == configured.end()) {
+        return invalidInput("Can not create devInfoCerts");
+    }
+    return KeysContainer(found->second);
+}
+
+DeviceInfo ThreeDS2Service::deviceInfoWithWarnings() const
+{
+    DeviceInfo info = m_deviceInfo;
+    for (const Warning& warning : m_warnings) {
+        info.securityWarning.append(warning.getId());
+    }
+    return info;
+}
+
+} // namespace parvelo::tds

@@ -1,0 +1,50 @@
+#include "tds/exchange/ChallengeContext.h"
+
+namespace parvelo::tds {
+
+namespace {
+
+constexpr int counterDigits = 3;
+constexpr auto sdkComponent = "C";
+
+template <class Message>
+Result<Message> addressed(Message message, const ChallengeContext& context)
+{
+    const auto serverTransID = context.challengeParameters.get3DSServerTransactionId();
+    if (!serverTransID) {
+        return std::unexpected(serverTransID.error());
+    }
+    const auto acsTransID = context.challengeParameters.getAcsTransactionId();
+    if (!acsTransID) {
+        return std::unexpected(acsTransID.error());
+    }
+    message.threeDSServerTransID = *serverTransID;
+    message.acsTransID = *acsTransID;
+    message.messageVersion = context.messageVersion;
+    message.sdkTransID = context.sdkTransID;
+    return message;
+}
+
+} // namespace
+
+Result<CReq> ChallengeContext::completeCReq(CReq cReq) const
+{
+    cReq.messageType = "CReq";
+    cReq.sdkCounterStoA = QString::number(sdkToAcsCounter).rightJustified(counterDigits, u'0');
+    return addressed(std::move(cReq), *this);
+}
+
+Result<Erro> ChallengeContext::makeErro(const TdsError& error) const
+{
+    Erro erro{
+        .errorCode = QString::number(error.code),
+        .errorComponent = sdkComponent,
+        .errorDescription = error.description,
+        .errorDetail = error.details,
+        .errorMessageType = "CRes",
+        .messageType = "Erro",
+    };
+    return addressed(std::move(erro), *this);
+}
+
+} // namespace parvelo::tds

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "tds/Versions.h"
+#include "tds/challenge/ChallengeParameters.h"
+#include "tds/errors/TdsError.h"
+#include "tds/messages/CReq.h"
+#include "tds/messages/Erro.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace parvelo::tds {
+
+/// What ties a message to its challenge: written into all that the SDK sends, and expected of all that it receives.
+struct ChallengeContext {
+    /// In lower case.
+    QString sdkTransID;
+    QString messageVersion = protocolVersion;
+    ChallengeParameters challengeParameters{};
+    /// The number of the latest request; the first is 0.
+    std::int64_t sdkToAcsCounter = 0;
+
+    /// Fills in the required members of a request. Both fail if the parameters lack a transaction id.
+    [[nodiscard]] Result<CReq> completeCReq(CReq cReq) const;
+    [[nodiscard]] Result<Erro> makeErro(const TdsError& error) const;
+};
+
+} // namespace parvelo::tds

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/net/HttpSession.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace parvelo::tds {
+
+/// At most one member is present; neither when the wait ran out or no request could be made.
+struct HttpAnswer {
+    /// Whatever the HTTP status was.
+    std::optional<QByteArray> body{};
+    std::optional<QString> failureText{};
+};
+
+/// A transaction's channel to the ACS. Every request ends once, on the main queue, within 12 seconds.
+class HttpClient {
+public:
+    using AnswerHandler = std::function<void(const HttpAnswer&)>;
+
+    explicit HttpClient(QString acsUrlString);
+
+    void send(const QByteArray& data, AnswerHandler onAnswer);
+    /// The ACS names the address, so nothing but a web address is fetched.
+    void downloadImage(const QUrl& url, AnswerHandler onAnswer);
+
+private:
+    void perform(net::HttpRequest request, AnswerHandler onAnswer);
+
+    net::HttpSession m_session;
+    QString m_acsUrlString;
+};
+
+} // namespace parvelo::tds
