@@ -72,9 +72,8 @@ SmartForm::SmartForm(Setup setup)
     , m_nextButton(containerView())
 {
     nextButton().tapBlock = ifAlive(m_lifetime, [this] { performNextAction(); });
-    m_keyboardObserver.on({ui::KeyboardEvent::willShow}, [this](ui::KeyboardEvent, const auto& info) {
-        m_keyboardFrame = info.endFrame;
-    });
+    m_keyboardObserver.on({ui::KeyboardEvent::willShow},
+                          [this](ui::KeyboardEvent, const auto& info) { m_keyboardFrame = info.endFrame; });
     buildRows();
 }
 
@@ -126,7 +125,6 @@ ui::View* SmartForm::containerView()
 void SmartForm::buildRows()
 {
     auto* rows = makeTightLayout<QVBoxLayout>();
-    rows->setAlignment(Qt::AlignTop);
     setLayout(rows);
     const auto dataSource = m_setup.dataSource.lock();
     if (!dataSource) {
@@ -139,6 +137,9 @@ void SmartForm::buildRows()
             line->addWidget(adopt(*module), 1);
         }
     }
+    // Takes any spare height from the rows, but unlike a stretch does not make the form ask for it.
+    rows->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    rows->setStretch(rows->count() - 1, 1);
 }
 
 FieldView* SmartForm::adopt(ISmartFieldModule& module)

@@ -3,6 +3,7 @@
 #include "kits/design/views/Uncoverable.h"
 #include "kits/smart-fields/form/SmartForm.h"
 #include "kits/smart-fields/form/covering/CoverView.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 namespace parvelo::fields {
 
@@ -36,6 +37,10 @@ CoverView* addCover(QWidget& parent, const QWidget& initiator, const CoverOption
 void coverAround(QWidget& view, const QWidget& initiator, const CoverOptions& options)
 {
     addCover(*view.parentWidget(), initiator, options)->stackUnder(&view);
+    if (dynamic_cast<ui::ScrollView*>(view.parentWidget())) {
+        // Above its content a scroll view has only its indicator, whose clear frame would show once covered.
+        return;
+    }
     for (QWidget* sibling : siblingsAbove(view)) {
         if (isCoverable(sibling, options)) {
             addCover(*sibling, initiator, options);

@@ -1,0 +1,121 @@
+#include "tests/smart-fields/form/FormFixture.h"
+
+namespace parvelo::fields {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Keeps every request until the test answers it, cancelled or not.
+class HeldSession : public net::IHttpSession {
+public:
+    std::shared_ptr<net::HttpTask> send(net::HttpRequest request, Completion<net::HttpResponse> completion) override
+    {
+        queries << request.url.query();
+        m_completions.push_back(std::move(completion));
+        return std::make_shared<Task>();
+    }
+
+    void answerLast(const QByteArray& payload)
+    {
+        std::exchange(m_completions.back(),
+                      nullptr)(net::HttpResponse{.statusCode = 200, .body = R"({"payload":)" + payload + "}"});
+    }
+
+    QStringList queries;
+
+private:
+    struct Task : net::HttpTask {
+        void cancel() override {}
+        std::optional<int> statusCode() const override { return std::nullopt; }
+    };
+
+    std::vector<Completion<net::HttpResponse>> m_completions;
+};
+
+const QString list = "suggestList";
+const QByteArray names = R"([{"value":"Иванов","gender":"male"},{"value":"Иванова","gender":"female"}])";
+const QByteArray addresses = R"(["iv@example.com","iv@example.org"])";
+
+class FieldSuggestionsTest : public FormFixture {
+protected:
+    FieldSuggestionsTest() { show({name, email}); }
+
+    void type(const QString& text)
+    {
+        host.type(text);
+        time.advance(200ms);
+    }
+
+    void answer(const QByteArray& payload)
+    {
+        http->answerLast(payload);
+        time.advance(0s);
+        settle();
+    }
+
+    std::shared_ptr<HeldSession> http = std::make_shared<HeldSession>();
+    SuggestionsSession session{http, QUrl("https://suggest.example")};
+    std::shared_ptr<CombinedFieldModule> name = makeFullName(FullNameFieldConfiguration::default_(session));
+    std::shared_ptr<TextFieldModule> email = makeEmail(session);
+};
+
+TEST_F(FieldSuggestionsTest, PickFillsTheFieldAndMovesOnWithoutAnotherLoad)
+{
+    const auto& surname = name->modules()[0];
+    click(name->view());
+    type("и");
+    answer(names);
+    ASSERT_NE(host.find(list), nullptr);
+    EXPECT_EQ(host.frameOf(surname->view()).top(), host.frameOf(screen->scrollView).top());
+    EXPECT_EQ(host.frameOf(host.find(list)).top(), host.frameOf(surname->view()).bottom() + 1);
+    host.saveScreen("smart-form-suggestions");
+
+    host.click("Иванова");
+    settle();
+    time.advance(1s);
+    EXPECT_EQ(surname->getValue<QString>(), "Иванова");
+    EXPECT_TRUE(name->modules()[1]->isActive());
+    EXPECT_EQ(host.find(list), nullptr);
+    EXPECT_TRUE(screen->children().empty());
+    EXPECT_EQ(screen->scrollView->contentOffset(), 0);
+
+    type("а");
+    EXPECT_EQ(http->queries, (QStringList{"name=И&type=surname", "name=А&type=name&gender=female"}));
+}
+
+TEST_F(FieldSuggestionsTest, LeavingTheFieldFreesTheScrollingAndALateAnswerShowsNothing)
+{
+    click(email->view());
+    type("iv");
+    answer(addresses);
+    EXPECT_FALSE(screen->scrollView->isScrollEnabled());
+
+    type("a");
+    host.press(Qt::Key_Return);
+    answer(addresses);
+    EXPECT_EQ(host.find(list), nullptr);
+    EXPECT_TRUE(screen->scrollView->isScrollEnabled());
+    EXPECT_EQ(screen->scrollView->contentOffset(), 0);
+}
+
+TEST_F(FieldSuggestionsTest, ListAskedForAgainDuringItsFadeOutStays)
+{
+    click(email->view());
+    type("i");
+    answer(addresses);
+    type("v");
+    http->answerLast("[]");
+    time.advance(50ms);
+    ASSERT_LT(host.find<ui::View>(list)->alpha(), 1);
+    host.type("@");
+    time.advance(0s);
+    answer(addresses);
+
+    ASSERT_NE(host.find(list), nullptr);
+    EXPECT_EQ(host.find<ui::View>(list)->alpha(), 1);
+}
+
+} // namespace
+
+} // namespace parvelo::fields

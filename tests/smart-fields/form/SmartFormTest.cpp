@@ -1,0 +1,303 @@
+#include "kits/smart-fields/form/suggest/picker/SFDataListProvider.h"
+#include "kits/smart-fields/form/text/TextSmartFieldModuleBase.h"
+#include "kits/smart-fields/suggestions/lists/CarDocumentSuggestDataProvider.h"
+#include "tests/smart-fields/form/FormFixture.h"
+
+namespace parvelo::fields {
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::Not;
+
+class PersonalDataFormTest : public FormFixture {
+protected:
+    PersonalDataFormTest() { show({name, date, email}); }
+
+    [[nodiscard]] QString editedTitle() const
+    {
+        return ui::Responder::current() ? ui::Responder::current()->accessibleName() : QString();
+    }
+
+    [[nodiscard]] QColor colorAt(QPoint point) const { return host.widget()->grab().toImage().pixelColor(point); }
+    [[nodiscard]] QPoint edgeOf(const QWidget* view) const { return host.frameOf(view).topLeft() + QPoint(8, 8); }
+
+    std::shared_ptr<CombinedFieldModule> name = makeFullName();
+    std::shared_ptr<TextFieldModule> date = makeDate();
+    std::shared_ptr<TextFieldModule> email = makeEmail();
+};
+
+TEST_F(PersonalDataFormTest, NextGoesThroughEveryInputAndThenFinishesOnce)
+{
+    host.saveScreen("smart-form-empty");
+    EXPECT_EQ(screen->form->nextButton().alpha(), 0);
+    click(name->view());
+    const QRect button = host.frameOf(&screen->form->nextButton());
+    EXPECT_EQ(button.bottomRight(), host.frameOf(screen->view()).bottomRight() - QPoint(16, 16));
+
+    for (const auto& [title, buttonTitle] : std::vector<std::pair<QString, QString>>{{"Фамилия", "Далее"},
+                                                                                     {"Имя", "Далее"},
+                                                                                     {"Отчество", "Далее"},
+                                                                                     {"Дата рождения", "Далее"},
+                                                                                     {"E-Mail", "Готово"}}) {
+        EXPECT_EQ(editedTitle(), title);
+        EXPECT_EQ(nextTitle(), buttonTitle);
+        EXPECT_EQ(screen->form->nextButton().alpha(), 1);
+        pressNext();
+    }
+    EXPECT_EQ(editedTitle(), "");
+    EXPECT_EQ(takeEvents().count("finish"), 1);
+    EXPECT_EQ(screen->form->nextButton().alpha(), 0);
+    EXPECT_EQ(coverCount(), 0);
+}
+
+TEST_F(PersonalDataFormTest, DisabledAndHiddenFieldsAreSkipped)
+{
+    date->setDisabled(true);
+    click(date->view());
+    EXPECT_EQ(editedTitle(), "");
+
+    click(name->view());
+    click(name->modules().back()->view());
+    pressNext();
+    EXPECT_EQ(editedTitle(), "E-Mail");
+
+    click(name->view());
+    click(name->modules().back()->view());
+    email->view()->hide();
+    pressNext();
+    EXPECT_THAT(takeEvents(), Contains("finish"));
+}
+
+TEST_F(PersonalDataFormTest, ValidationMarksEveryVisibleInvalidField)
+{
+    name->setValue(FullName{"Ivanov", "Иван", ""});
+    EXPECT_FALSE(screen->form->validate());
+    EXPECT_EQ(name->view()->inactiveView().state(), TextSmartFieldViewState::error);
+    EXPECT_EQ(date->view()->state(), TextSmartFieldViewState::error);
+    EXPECT_EQ(email->view()->state(), TextSmartFieldViewState::error);
+    host.saveScreen("smart-form-invalid");
+
+    name->setValue(FullName{"Иванов", "Иван", ""});
+    date->setValue(QDateTime({1990, 5, 12}, {0, 0}, Qt::UTC));
+    email->view()->hide();
+    EXPECT_TRUE(screen->form->validate());
+}
+
+TEST_F(PersonalDataFormTest, ScreenShowsAndHidesFieldsInAnswerToAChange)
+{
+    click(date->view());
+    screen->update = {.removedFields = {email}};
+    host.type("1");
+    settle();
+    EXPECT_FALSE(email->view()->isVisible());
+    EXPECT_EQ(nextTitle(), "Готово");
+
+    screen->update = {.insertedFields = {email}};
+    host.type("2");
+    settle();
+    EXPECT_TRUE(email->view()->isVisible());
+    EXPECT_EQ(email->view()->alpha(), 1);
+    EXPECT_EQ(nextTitle(), "Далее");
+}
+
+TEST_F(PersonalDataFormTest, NameRowExpandsAndStaysOpenUntilItIsLeft)
+{
+    const int collapsed = name->view()->height();
+    host.click("Фамилия, Имя, Отчество");
+    EXPECT_EQ(editedTitle(), "Фамилия");
+    time.advance(150ms);
+    screen->view()->layoutIfNeeded();
+    EXPECT_GT(name->view()->height(), collapsed);
+    EXPECT_LT(name->view()->height(), 3 * collapsed);
+    time.advance(150ms);
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(name->view()->height(), 3 * collapsed);
+
+    host.type("иванов");
+    click(name->modules()[1]->view());
+    host.type("иван");
+    host.saveScreen("smart-form-name");
+    EXPECT_EQ(name->view()->height(), 3 * collapsed);
+    EXPECT_THAT(takeEvents(), Not(Contains("inactive")));
+
+    click(email->view());
+    EXPECT_EQ(takeEvents().count("inactive"), 1);
+    EXPECT_EQ(name->view()->height(), collapsed);
+    EXPECT_EQ(name->view()->inactiveView().textView().text(), "Иванов Иван");
+    EXPECT_EQ(name->getValue<FullName>(), (FullName{"Иванов", "Иван", ""}));
+}
+
+TEST_F(PersonalDataFormTest, EmptiedNameRowLowersItsTitle)
+{
+    name->setValue(FullName{"Ким", "", ""});
+    click(name->view());
+    host.click("SmartFieldsClearButton");
+    click(email->view());
+    EXPECT_EQ(name->view()->inactiveView().titleView().y(), 27);
+}
+
+TEST_F(PersonalDataFormTest, LeavingTheNameRowWhileItExpandsKeepsTheNewFocus)
+{
+    host.click(name->view());
+    time.advance(50ms);
+    email->view()->becomeFirstResponder();
+    settle();
+    EXPECT_EQ(editedTitle(), "E-Mail");
+}
+
+TEST_F(PersonalDataFormTest, KeyboardAloneReachesEveryInput)
+{
+    click(date->view());
+    host.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    host.press(Qt::Key_Space);
+    settle();
+    for (const char* title : {"Фамилия", "Имя", "Отчество", "Дата рождения", "E-Mail"}) {
+        EXPECT_EQ(editedTitle(), title);
+        host.press(Qt::Key_Tab);
+        settle();
+    }
+    EXPECT_EQ(coverCount(), 0);
+}
+
+TEST_F(PersonalDataFormTest, OnlyTheEditedFieldAndTheNextButtonStayUndimmed)
+{
+    for (const auto& field : FieldModules{name, date, email}) {
+        field->view()->setBackgroundColor(Qt::black);
+    }
+    screen->title->setBackgroundColor(Qt::black);
+    screen->doneButton->setBackgroundColor(Qt::black);
+    click(date->view());
+
+    const int dimmed = qRound(0.65 * 255);
+    EXPECT_NEAR(colorAt(edgeOf(name->view())).red(), dimmed, 1);
+    EXPECT_NEAR(colorAt(edgeOf(email->view())).red(), dimmed, 1);
+    EXPECT_NEAR(colorAt(edgeOf(screen->doneButton)).red(), dimmed, 1);
+    EXPECT_NEAR(colorAt(edgeOf(screen->title)).red(), dimmed, 1);
+    EXPECT_EQ(colorAt(edgeOf(date->view())), QColor(Qt::black));
+    EXPECT_EQ(colorAt(edgeOf(&screen->form->nextButton())), QColor(0x428BF9));
+}
+
+TEST_F(PersonalDataFormTest, PressOutsideTheFormOnlyEndsTheEditing)
+{
+    for (QWidget* outside : std::vector<QWidget*>{screen->title, screen->doneButton}) {
+        click(date->view());
+        click(email->view());
+        host.mouseMove(edgeOf(outside));
+        host.scroll(edgeOf(outside), 40);
+        settle();
+        EXPECT_EQ(editedTitle(), "E-Mail");
+
+        click(outside);
+        settle();
+        EXPECT_EQ(editedTitle(), "");
+        EXPECT_FALSE(screen->form->isActive());
+        EXPECT_THAT(takeEvents(), Not(Contains("submit")));
+        EXPECT_EQ(coverCount(), 0);
+    }
+    click(screen->doneButton);
+    EXPECT_THAT(takeEvents(), Contains("submit"));
+}
+
+TEST_F(PersonalDataFormTest, ModulesOutliveAScreenThatGoesInMidEdit)
+{
+    click(name->view());
+    host.type("Ким");
+    host.destroy();
+    screen.reset();
+    settle();
+
+    date->setValue(QDateTime({1990, 5, 12}, {0, 0}, Qt::UTC));
+    EXPECT_EQ(textOf(date), "12.05.1990");
+    EXPECT_FALSE(name->validate());
+    EXPECT_EQ(name->getValue<FullName>()->lastName, "Ким");
+    EXPECT_EQ(name->focusHeight(), 0);
+}
+
+TEST_F(PersonalDataFormTest, FocusedFieldIsScrolledIntoSightInALowWindow)
+{
+    host.resize({390, 380});
+    settle();
+    email->view()->becomeFirstResponder();
+    settle();
+    const int roomBelow = host.frameOf(screen->scrollView).bottom() - host.frameOf(email->view()).bottom();
+    EXPECT_EQ(roomBelow, 16 + 44 + 8);
+
+    pressNext();
+    EXPECT_EQ(screen->scrollView->contentInset().bottom(), 0);
+}
+
+using SmartFormTest = FormFixture;
+
+TEST_F(SmartFormTest, FieldsOfALineShareItsWidth)
+{
+    const auto date = makeDate();
+    const auto email = makeEmail();
+    email->setValue(QString("ivanov@mail.ru"));
+    showRows({FieldLayoutType::line({date, email})});
+    EXPECT_EQ(date->view()->geometry(), QRect(0, 0, 179, date->view()->height()));
+    EXPECT_EQ(email->view()->geometry(), date->view()->geometry().translated(179, 0));
+}
+
+TEST_F(SmartFormTest, JointRuleShowsItsMessageAndALockedRowStaysLocked)
+{
+    struct NoNamesakes : SmartFieldValidator<FullName> {
+        ValidationResult validate(const FullName& name) const override
+        {
+            return validIf(name.lastName != name.firstName);
+        }
+    };
+    auto configuration = FullNameFieldConfiguration::default_({});
+    configuration.validationContext = {.validator = std::make_shared<NoNamesakes>()};
+    configuration.validationContext->validator->errorDescription = "Проверьте имя";
+    const auto name = makeFullName(configuration);
+    const auto& hint = dynamic_cast<HintTextView&>(*name->hintView()->contentView());
+    show({name});
+
+    name->setValue(FullName{"Иван", "Иван", ""});
+    EXPECT_FALSE(name->validate());
+    EXPECT_EQ(hint.text(), "Проверьте имя");
+    EXPECT_TRUE(name->modules().back()->needToShowError());
+
+    name->setDisabled(true);
+    name->setValue(FullName{"Иванов", "Иван", ""});
+    EXPECT_EQ(hint.text(), "");
+    EXPECT_TRUE(name->validate());
+    click(name->view());
+    EXPECT_FALSE(name->isActive());
+    EXPECT_EQ(name->view()->inactiveView().titleView().look().color, ui::Color::rgb(0xC7C9CC));
+    host.saveScreen("smart-form-locked");
+}
+
+TEST_F(SmartFormTest, ListTakesTheKeyboardsPlaceAndItsPickMovesOn)
+{
+    constexpr int listHeight = 320;
+    const auto list = std::make_shared<SFDataListProvider<CarDocumentType>>(
+        std::make_shared<CarDocumentSuggestDataProvider>("Документ"), listHeight);
+    const auto document = TextSmartFieldModuleBase<CarDocumentType>::make(
+        {.inputDataSource = list}, {.baseConfiguration = {.title = "Документ на автомобиль"}});
+    const auto email = makeEmail();
+    show({document, email});
+    const auto gapUnderButton = [this] {
+        return host.frameOf(screen->view()).bottom() - host.frameOf(&screen->form->nextButton()).bottom();
+    };
+
+    click(email->view());
+    click(document->view());
+    EXPECT_EQ(ui::Responder::current(), nullptr);
+    EXPECT_EQ(screen->form->nextButton().alpha(), 1);
+    EXPECT_EQ(gapUnderButton(), listHeight + 16);
+
+    host.click(fields::textOf(CarDocumentType::sts));
+    settle();
+    EXPECT_EQ(document->getValue<CarDocumentType>(), CarDocumentType::sts);
+    EXPECT_FALSE(document->isActive());
+    EXPECT_TRUE(email->isActive());
+    EXPECT_EQ(screen->form->nextButton().alpha(), 1);
+    EXPECT_EQ(gapUnderButton(), 16);
+}
+
+} // namespace
+
+} // namespace parvelo::fields
