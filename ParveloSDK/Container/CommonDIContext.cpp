@@ -2,6 +2,9 @@
 
 #include "ParveloSDK/Container/PreprocessorValue.h"
 #include "ParveloSDK/Container/ProductKeychain.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringAuthChallengeService.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringFacade.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringFacadeDemoDecorator.h"
 #include "ParveloSDK/Services/Analytics/AnalyticsImplementationService.h"
 #include "ParveloSDK/Services/AntiFraud/JuicyScoreService.h"
 #include "ParveloSDK/Services/Backend/BRKAuthService.h"
@@ -256,6 +259,27 @@ std::shared_ptr<IPaymentService> CommonDIContext::paymentService()
 {
     return builtOnce(m_paymentService,
                      [this] { return std::make_shared<PaymentService>(brkOrderService(), demoFlowService()); });
+}
+
+std::shared_ptr<acquiring::IAcquiringAuthChallengeService> CommonDIContext::acquiringAuthChallengeService()
+{
+    return builtOnce(m_acquiringAuthChallengeService,
+                     [this] { return std::make_shared<AcquiringAuthChallengeService>(httpPublicKeyPinningService()); });
+}
+
+std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacade()
+{
+    return builtOnce(m_acquiringFacade, [this] {
+        const auto environment = acquiring::AcquiringSdkEnvironment::prod(m_settings.acquiring.baseUrl.authority());
+        return std::make_shared<AcquiringFacade>(environment, acquiringAuthChallengeService());
+    });
+}
+
+std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacadeDecorator()
+{
+    return builtOnce(m_acquiringFacadeDecorator, [this] {
+        return std::make_shared<AcquiringFacadeDemoDecorator>(acquiringFacade(), demoFlowService());
+    });
 }
 
 std::shared_ptr<IBRKScoringFacade> CommonDIContext::makeScoringFacade()

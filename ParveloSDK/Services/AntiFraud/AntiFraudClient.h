@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace parvelo {
 
 /// The anti-fraud vendor's client, which collects device signals and turns them into a session id.
@@ -37,6 +39,9 @@ public:
     virtual void setCollectsDeviceUuid(bool) {}
     virtual void setDebugMode(bool) {}
     virtual void startPortCollection() {}
+
+    /// Hands over a screen's root view, for the client to watch how the customer uses it. Called on the main thread.
+    virtual void configureView(QWidget&) {}
 
     /// Called on a background queue, which it must not block. Call the completion once, on any thread.
     virtual void requestSessionId(IJuicyScoreService::SessionIdCompletion completion);

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "ParveloSDK/Navigation/Coordinator.h"
+#include "ParveloSDK/Workflows/Auth/AuthCoordinatorResult.h"
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/PayWithNewCardCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentMethods/PaymentMethodsCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressCoordinator.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleCoordinatorResult.h"
+#include "ParveloSDK/Workflows/Schedule/SchedulePresenter.h"
+#include "ParveloSDK/Workflows/Scoring/StandaloneScoringResult.h"
 
 #include <memory>
 
@@ -9,7 +15,8 @@ namespace parvelo {
 
 class CommonDIContext;
 
-/// Drives a purchase from the payment schedule to its end.
+/// Drives a purchase from the payment schedule to its end: it turns each outcome of the schedule, and of the steps
+/// that open over it, into the next step or the flow's result. A step that is left without a result changes nothing.
 class ScheduleCoordinator final : public NavigationCoordinator<ScheduleCoordinatorResult> {
 public:
     explicit ScheduleCoordinator(std::shared_ptr<CommonDIContext> di);
@@ -18,7 +25,41 @@ protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
 
 private:
+    using RetryAction = void (SchedulePresenter::*)();
+
+    [[nodiscard]] SchedulePresenter::Navigation makeNavigation();
+
+    void startAuth(const ScheduleAuthRequestedEvent& event);
+    void startScoring(const OrderStatus& orderStatus);
+    void startPaymentMethods(const OrderStatus& orderStatus);
+    void startPayWithNewCard(const OrderStatus& orderStatus);
+    void startPaymentProgress(const OrderStatus& orderStatus, BRMAPayMethod paymentMethod,
+                              acquiring::PaymentSourceData paymentSource);
+    void showSomethingWrong(const Error& error, RetryAction retry);
+    void handlePrematurelyPaid();
+
+    /// Shows a sheet, and finishes with `result` however the customer leaves it.
+    template <class Sheet, class... Args>
+    void finishAfter(ScheduleCoordinatorResult result, Args&&... args);
+
+    /// The completion of a step: passes its result, if it has one, to the handler.
+    template <class Handler>
+    [[nodiscard]] auto onResult(Handler handler);
+
+    void handle(const AuthCoordinatorResult& result);
+    void handle(AuthOutcome outcome);
+    void handle(const StandaloneScoringResult& result);
+    void handle(ScoringOutcome outcome);
+    void handle(const PaymentMethodCoordinatorResult& result, const OrderStatus& orderStatus);
+    void handle(PayWithNewCardCoordinatorResult result, const OrderStatus& orderStatus);
+    void handle(PaymentProgressCoordinatorResult result, const OrderStatus& orderStatus);
+
+    void continueWithNewOrder(const OrderStatus& orderStatus);
+    void handleAuthorizationRevoked();
+
     const std::shared_ptr<CommonDIContext> m_di;
+    /// Owned by its screen.
+    std::weak_ptr<SchedulePresenter> m_schedulePresenter;
 };
 
 } // namespace parvelo

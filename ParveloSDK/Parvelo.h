@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ParveloSDK/Model/ParveloSettings.h"
+
+#include <memory>
+#include <optional>
+
+namespace parvelo {
+
+/// What the SDK keeps for the whole application: your settings and the signed-in customer.
+///
+///     if (const auto settings = ParveloSettings::load("parvelo.json"))
+///         Parvelo::shared().configure(*settings);
+class Parvelo {
+public:
+    [[nodiscard]] static Parvelo& shared();
+
+    Parvelo(const Parvelo&) = delete;
+    Parvelo& operator=(const Parvelo&) = delete;
+
+    /// Call it before the first purchase. A purchase that is running keeps the settings it started with.
+    void configure(ParveloSettings settings);
+
+    /// What `configure` was last given.
+    [[nodiscard]] std::optional<ParveloSettings> settings() const;
+
+    /// Forgets the signed-in customer on this device, so that the next purchase asks for a phone number. Call it when
+    /// your own user signs out. It contacts no server and does not stop a purchase that is running.
+    void logout();
+
+private:
+    struct Private;
+
+    Parvelo();
+    ~Parvelo();
+
+    const std::unique_ptr<Private> m_private;
+};
+
+} // namespace parvelo

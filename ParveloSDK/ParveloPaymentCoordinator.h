@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
+#include "ParveloSDK/Model/ParveloPaymentCoordinatorResult.h"
+#include "ParveloSDK/Model/ParveloUnexpectedEvent.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace parvelo {
+
+/// Runs one purchase over your window: the schedule, sign-in, scoring and the first payment.
+///
+///     m_purchase = std::make_unique<ParveloPaymentCoordinator>(configuration, this);
+///     m_purchase->onFinish = [this](ParveloPaymentCoordinatorResult result) { showResult(result); };
+///     m_purchase->start();
+///
+/// Give `Parvelo::shared()` your settings first. Use the coordinator on the main thread, where it also calls you, and
+/// keep it until `onFinish`: destroying it earlier leaves the screens up, and you learn nothing more of the purchase.
+class ParveloPaymentCoordinator {
+public:
+    /// The screens appear over the window that contains `modalHost`, which the coordinator does not own.
+    ParveloPaymentCoordinator(ParveloPaymentConfiguration configuration, QWidget* modalHost);
+    ParveloPaymentCoordinator(const ParveloPaymentCoordinator&) = delete;
+    ParveloPaymentCoordinator& operator=(const ParveloPaymentCoordinator&) = delete;
+    ~ParveloPaymentCoordinator();
+
+    /// Shows the first screen and returns; your event loop drives the rest. It does nothing while this coordinator's
+    /// purchase is running, or once `modalHost` is gone. Without usable settings it logs a warning with the reason,
+    /// and the purchase ends with `failure`.
+    void start();
+
+    /// Called once for each purchase, never from inside `start()`. The screens may still be sliding away. You may
+    /// destroy the coordinator or start it again from here.
+    ///
+    /// If your window is destroyed in mid-purchase the result is `dismissed`, or `pending` when a payment was under
+    /// way.
+    std::function<void(ParveloPaymentCoordinatorResult)> onFinish;
+
+    /// Called when the backend finds a mistake in your order or customer. The purchase goes on.
+    std::function<void(ParveloUnexpectedEvent)> onUnexpectedEvent;
+
+private:
+    class Private;
+
+    const std::unique_ptr<Private> m_private;
+};
+
+} // namespace parvelo

@@ -1,0 +1,318 @@
+#include "ParveloSDK/Workflows/Schedule/SchedulePresenter.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Services/Analytics/AnalyticsImplementationService.h"
+#include "ParveloSDK/Services/AntiFraud/IJuicyScoreService.h"
+#include "ParveloSDK/Services/Backend/IBRKUserInfoService.h"
+#include "ParveloSDK/Services/Configuration/IConfigService.h"
+#include "ParveloSDK/Services/Logging/ILoggingService.h"
+#include "ParveloSDK/Services/Orders/Payment/IOrderBusinessService.h"
+#include "ParveloSDK/Services/SSO/ISSOAuthService.h"
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
+#include "ParveloSDK/Services/Session/IDeviceIDService.h"
+#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Workflows/Schedule/SchedulePresenterError.h"
+#include "platform/core/Callback.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+/// Lets the customer see the order's schedule before the payment step covers it.
+constexpr Seconds paymentStepDelay{0.4};
+constexpr char analyticsDeviceIdPrefix[] = "Parvelo";
+
+BRMAAuth flag(bool value)
+{
+    return value ? BRMAAuth::yes : BRMAAuth::no;
+}
+
+bool hasPassedScoring(const OrderStatus& orderStatus)
+{
+    const BRKOrderStage stage = orderStatus.orderStatusResponse.stage;
+    return stage == BRKOrderStage::payment || stage == BRKOrderStage::paymentFail || stage == BRKOrderStage::paid;
+}
+
+ScoringRejectedParams rejectionOf(const OrderStatus& orderStatus)
+{
+    return {orderStatus.orderStatusResponse.rejectionInfo};
+}
+
+} // namespace
+
+SchedulePresenter::SchedulePresenter(std::shared_ptr<CommonDIContext> di,
+                                     std::unique_ptr<IScheduleViewModelFactory> viewModelFactory)
+    : m_di(std::move(di))
+    , m_viewModelFactory(std::move(viewModelFactory))
+{
+}
+
+void SchedulePresenter::viewDidLoad()
+{
+    m_di->customerIdStorage()->checkCustomerId();
+    m_di->ssoAuthService()->resetCredentialsOnFirstLaunch();
+    m_di->juicyScoreService()->startSessionIdRetrieval();
+    m_di->analyticsImplementationService()->setDeviceId(analyticsDeviceIdPrefix + m_di->deviceIdService()->deviceId());
+    loadConfig();
+}
+
+void SchedulePresenter::payButtonTapped()
+{
+    m_continuation.reset();
+    reportPayTap();
+    dropOrderOfAnotherCustomer();
+
+    const bool needsPersonalData = !m_orderStatus && m_viewModel && m_viewModel->orderCreationRequiresAuth;
+    if (!isSignedIn() || needsPersonalData)
+        callIfSet(navigation.onAuthRequested, ScheduleAuthRequestedEvent{});
+    else if (m_orderStatus)
+        routeByStage(*m_orderStatus);
+    else
+        internalCreateOrder();
+}
+
+void SchedulePresenter::logoutTapped()
+{
+    m_continuation.reset();
+    // The verdict on this customer's order must not open a screen over the next one's sign-in.
+    m_scoringService.reset();
+    dropOrderOfAnotherCustomer();
+
+    m_di->analyticsService()->paymentScheduleLogoutButton(partnerId());
+    callIfSet(navigation.onAuthRequested, ScheduleAuthRequestedEvent{m_orderStatus, BRMAAuth::yes});
+}
+
+void SchedulePresenter::closeTapped()
+{
+    m_continuation.reset();
+    reportClose();
+    callIfSet(navigation.onClose);
+}
+
+void SchedulePresenter::loadConfig()
+{
+    updateView(ScheduleActivityIndicator{});
+    m_di->configService()->loadConfig(
+        ifAlive(weak_from_this(), [this](const auto& config) { handleConfigLoaded(config); }));
+}
+
+void SchedulePresenter::continueWithNewOrder(const OrderStatus& orderStatus)
+{
+    updateView(ScheduleActivityIndicator{});
+    reloadAndProceed(orderStatus, scheduleShownReporter(BRMAAuth::yes, BRMAAuth::no));
+}
+
+void SchedulePresenter::showSchedulePreview()
+{
+    reloadData(std::nullopt, scheduleShownReporter(BRMAAuth::yes, BRMAAuth::no));
+}
+
+void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, ConfigServiceError>& config)
+{
+    if (!config) {
+        callIfSet(navigation.onConfigDownloadFailed, config.error());
+        return;
+    }
+    m_serverConfig = *config;
+    if (!config->isSdkAvailable) {
+        callIfSet(navigation.onSDKUnavailable);
+        return;
+    }
+    m_viewModelFactory->setCustomTintColor(config->partnerColor);
+    reloadData(std::nullopt, scheduleShownReporter(BRMAAuth::no, BRMAAuth::yes));
+}
+
+void SchedulePresenter::reloadData(const std::optional<OrderStatus>& orderStatus, const ReloadCompletion& completion)
+{
+    if (!m_serverConfig)
+        return;
+    if (!isSignedIn()) {
+        showSchedule(std::nullopt, std::nullopt);
+        completion(std::nullopt);
+        return;
+    }
+    const auto show = [this, orderStatus, completion](const Result<BRKUserInfo, BRKUserInfoError>& result) {
+        if (!result)
+            m_di->loggingService()->logError(
+                SchedulePresenterError(SchedulePresenterErrorCode::userInfoFailed, result.error()));
+        const std::optional<BRKUserInfo> userInfo = toOptional(result);
+        showSchedule(orderStatus, userInfo);
+        completion(userInfo);
+    };
+    m_di->brkUserInfoService()->fetchUserInfo(ifAlive(weak_from_this(), show));
+}
+
+void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStatus,
+                                     const std::optional<BRKUserInfo>& userInfo)
+{
+    const auto& order = m_di->partnerPaymentConfig().order;
+    if (orderStatus)
+        m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *orderStatus, userInfo);
+    else
+        m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo);
+    updateView(*m_viewModel);
+}
+
+void SchedulePresenter::internalCreateOrder()
+{
+    setCTALoading(true);
+    m_di->brkOrderService()->create(
+        ifAlive(weak_from_this(), [this](const OrderResult& order) { handleOrderCreated(order); }));
+}
+
+void SchedulePresenter::handleOrderCreated(const OrderResult& order)
+{
+    setCTALoading(false);
+    if (!order) {
+        handleCreationFailure(order.error());
+    } else if (order->orderStatusResponse.stage == BRKOrderStage::payment) {
+        reloadAndProceed(*order);
+    } else {
+        m_orderStatus = *order;
+        routeByStage(*order);
+    }
+}
+
+void SchedulePresenter::handleCreationFailure(const BRKOrderServiceError& error)
+{
+    m_di->loggingService()->logError(error);
+    switch (error.errorCode()) {
+    case BRKOrderServiceErrorCode::networking:
+    case BRKOrderServiceErrorCode::wrongResponse: return reportUnexpectedResponse(error);
+    case BRKOrderServiceErrorCode::authorizationError:
+    case BRKOrderServiceErrorCode::noAuthorization:
+        return callIfSet(navigation.onAuthRequested, ScheduleAuthRequestedEvent{});
+    }
+}
+
+void SchedulePresenter::routeByStage(OrderStatus orderStatus)
+{
+    switch (orderStatus.orderStatusResponse.stage) {
+    case BRKOrderStage::new_:
+    case BRKOrderStage::paymentFail:
+    case BRKOrderStage::paid: return callIfSet(navigation.onTerminalError);
+    case BRKOrderStage::filling: return internalObtainFilling(orderStatus);
+    case BRKOrderStage::canceled: return callIfSet(navigation.onCanceled);
+    case BRKOrderStage::rejected: return callIfSet(navigation.onRejected, rejectionOf(orderStatus));
+    case BRKOrderStage::payment: return proceedToPayment(orderStatus);
+    }
+}
+
+void SchedulePresenter::internalObtainFilling(const OrderStatus& orderStatus)
+{
+    const BRKOrderStatusResponse& response = orderStatus.orderStatusResponse;
+    if (!response.scoring || !response.autofill) {
+        callIfSet(navigation.onFillingRequested, orderStatus);
+        return;
+    }
+    if (m_scoringService)
+        return;
+    m_scoringService = m_di->makeScoringFacade();
+    m_scoringService->resumeOrder(
+        response.appId, ifAlive(weak_from_this(), [this](const ScoringResult& result) { handleOrderResumed(result); }));
+}
+
+void SchedulePresenter::handleOrderResumed(const ScoringResult& result)
+{
+    const auto finishedService = std::exchange(m_scoringService, nullptr);
+    if (!result) {
+        m_di->loggingService()->logError(result.error());
+        reportUnexpectedResponse(result.error());
+        return;
+    }
+    switch (result->outcome) {
+    case BRKScoringFacadeSuccess::Outcome::success: return reloadAndProceed(result->orderStatus);
+    case BRKScoringFacadeSuccess::Outcome::paid: return callIfSet(navigation.onPrematurelyPaid);
+    case BRKScoringFacadeSuccess::Outcome::rejected:
+        return callIfSet(navigation.onRejected, rejectionOf(result->orderStatus));
+    case BRKScoringFacadeSuccess::Outcome::canceled: return callIfSet(navigation.onCanceled);
+    }
+}
+
+/// Keeps an order that is ready for payment and shows its schedule. Without user info the flow then waits for a tap.
+void SchedulePresenter::reloadAndProceed(const OrderStatus& orderStatus, const ReloadCompletion& onReloaded)
+{
+    m_orderStatus = orderStatus;
+    m_continuation.reset();
+    const auto proceed = ifAlive(m_continuation, [this, orderStatus] { proceedToPayment(orderStatus); });
+    reloadData(orderStatus, [onReloaded, proceed](const std::optional<BRKUserInfo>& userInfo) {
+        callIfSet(onReloaded, userInfo);
+        if (userInfo)
+            DispatchQueue::main().asyncAfter(paymentStepDelay, proceed);
+    });
+}
+
+void SchedulePresenter::proceedToPayment(const OrderStatus& orderStatus)
+{
+    const bool hasChoice = m_di->orderBusinessService()->hasPaymentMethods(orderStatus);
+    callIfSet(hasChoice ? navigation.onPaymentMethodsRequested : navigation.onPayWithNewCardRequested, orderStatus);
+}
+
+/// Someone who has signed in with another number must not be offered the previous customer's order and cards.
+void SchedulePresenter::dropOrderOfAnotherCustomer()
+{
+    if (m_orderStatus && m_orderStatus->phoneNumber != m_di->ssoCredentialsStorage()->phoneNumber())
+        m_orderStatus.reset();
+}
+
+bool SchedulePresenter::isSignedIn() const
+{
+    return m_di->ssoCredentialsStorage()->credentials().has_value();
+}
+
+const QString& SchedulePresenter::partnerId() const
+{
+    return m_di->partnerPaymentConfig().partner.id;
+}
+
+void SchedulePresenter::updateView(const ScheduleViewState& state)
+{
+    if (const auto screen = view.lock())
+        screen->update(state);
+}
+
+void SchedulePresenter::setCTALoading(bool loading)
+{
+    if (const auto screen = view.lock())
+        screen->setCTALoading(loading);
+}
+
+void SchedulePresenter::reportUnexpectedResponse(const Error& cause)
+{
+    callIfSet(navigation.onError, SchedulePresenterError(SchedulePresenterErrorCode::unexpectedResponse, cause));
+}
+
+SchedulePresenter::ReloadCompletion SchedulePresenter::scheduleShownReporter(BRMAAuth auth, BRMAAuth fallback)
+{
+    return ifAlive(weak_from_this(), [this, auth, fallback](const std::optional<BRKUserInfo>& userInfo) {
+        const double amount = m_di->partnerPaymentConfig().order.amount.toDouble();
+        const BRMAAuth personalInfoUpdate = userInfo ? flag(userInfo->personalInfoUpdate) : fallback;
+        m_di->analyticsService()->paymentScheduleShown(partnerId(), amount, auth, personalInfoUpdate);
+    });
+}
+
+void SchedulePresenter::reportPayTap()
+{
+    if (!m_viewModel)
+        return;
+    const bool offersPayment = std::holds_alternative<ScheduleCTAViewModel::AuthorizedData>(m_viewModel->cta.state);
+    const BRMAButton button = offersPayment ? BRMAButton::payNowPrediction : BRMAButton::commonContinue;
+    m_di->analyticsService()->paymentScheduleStartFlowButton(button, partnerId());
+}
+
+void SchedulePresenter::reportClose()
+{
+    const SDKClosedFlags flags{
+        .auth = flag(isSignedIn()),
+        .scoring = flag(m_orderStatus && hasPassedScoring(*m_orderStatus)),
+        .personalInfoUpdate = flag(!m_viewModel || m_viewModel->orderCreationRequiresAuth),
+        .paymentInProgress = BRMAAuth::no,
+    };
+    m_di->analyticsService()->sdkClosed(partnerId(), BRMAScreen::paymentSchedule, flags);
+}
+
+} // namespace parvelo

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ParveloSDK/Model/Order/ScoringRejectedParams.h"
+#include "ParveloSDK/Services/Configuration/ConfigServiceError.h"
+#include "ParveloSDK/Services/Orders/IBRKOrderService.h"
+#include "ParveloSDK/Services/Orders/Scoring/IBRKScoringFacade.h"
+#include "ParveloSDK/Workflows/Schedule/IScheduleViewInput.h"
+#include "ParveloSDK/Workflows/Schedule/IScheduleViewModelFactory.h"
+#include "ParveloSDK/Workflows/Schedule/IScheduleViewOutput.h"
+#include "ParveloSDK/Workflows/Schedule/ScheduleAuthRequestedEvent.h"
+#include "platform/core/Lifetime.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace parvelo {
+
+class CommonDIContext;
+
+/// Prepares the flow, fills the schedule screen and decides what its main button does: sign in, create the order,
+/// finish its scoring or pay. Must be owned by a `std::shared_ptr`.
+class SchedulePresenter final : public IScheduleViewOutput, public std::enable_shared_from_this<SchedulePresenter> {
+public:
+    struct Navigation {
+        std::function<void(const ScheduleAuthRequestedEvent&)> onAuthRequested;
+        std::function<void(const OrderStatus&)> onFillingRequested;
+        std::function<void()> onCanceled;
+        std::function<void(const ScoringRejectedParams&)> onRejected;
+        std::function<void(const OrderStatus&)> onPaymentMethodsRequested;
+        std::function<void(const OrderStatus&)> onPayWithNewCardRequested;
+        /// Retried by `loadConfig`.
+        std::function<void(const Error&)> onConfigDownloadFailed;
+        /// The order is in a stage from which the schedule cannot go on.
+        std::function<void()> onTerminalError;
+        /// Retried by `payButtonTapped`.
+        std::function<void(const Error&)> onError;
+        std::function<void()> onSDKUnavailable;
+        std::function<void()> onClose;
+        std::function<void()> onPrematurelyPaid;
+    };
+
+    SchedulePresenter(std::shared_ptr<CommonDIContext> di, std::unique_ptr<IScheduleViewModelFactory> viewModelFactory);
+
+    void viewDidLoad() override;
+    void payButtonTapped() override;
+    void logoutTapped() override;
+    void closeTapped() override;
+
+    /// Shows the spinner until the partner's configuration is there, and then the preview.
+    void loadConfig();
+
+    /// After a sign-in or a scoring: shows the order's schedule and goes on to payment.
+    void continueWithNewOrder(const OrderStatus& orderStatus);
+
+    /// After the sign-in has been revoked.
+    void showSchedulePreview();
+
+    Navigation navigation;
+    std::weak_ptr<IScheduleViewInput> view;
+
+private:
+    /// No user info comes for a customer who is signed out, or when the request for it fails.
+    using ReloadCompletion = std::function<void(const std::optional<BRKUserInfo>&)>;
+
+    void handleConfigLoaded(const Result<PartnerServerConfig, ConfigServiceError>& config);
+    void reloadData(const std::optional<OrderStatus>& orderStatus, const ReloadCompletion& completion);
+    void showSchedule(const std::optional<OrderStatus>& orderStatus, const std::optional<BRKUserInfo>& userInfo);
+
+    void internalCreateOrder();
+    void handleOrderCreated(const OrderResult& order);
+    void handleCreationFailure(const BRKOrderServiceError& error);
+    void routeByStage(OrderStatus orderStatus);
+    void internalObtainFilling(const OrderStatus& orderStatus);
+    void handleOrderResumed(const ScoringResult& result);
+    void reloadAndProceed(const OrderStatus& orderStatus, const ReloadCompletion& onReloaded = {});
+    void proceedToPayment(const OrderStatus& orderStatus);
+    void dropOrderOfAnotherCustomer();
+
+    [[nodiscard]] bool isSignedIn() const;
+    [[nodiscard]] const QString& partnerId() const;
+    void updateView(const ScheduleViewState& state);
+    void setCTALoading(bool loading);
+    void reportUnexpectedResponse(const Error& cause);
+
+    /// `fallback` stands for "Personal_info_update" when there is no user info.
+    [[nodiscard]] ReloadCompletion scheduleShownReporter(BRMAAuth auth, BRMAAuth fallback);
+    void reportPayTap();
+    void reportClose();
+
+    const std::shared_ptr<CommonDIContext> m_di;
+    const std::unique_ptr<IScheduleViewModelFactory> m_viewModelFactory;
+    /// Set for as long as the order's scoring is being polled.
+    std::shared_ptr<IBRKScoringFacade> m_scoringService;
+    std::optional<ScheduleDetailsViewModel> m_viewModel;
+    std::optional<OrderStatus> m_orderStatus;
+    std::optional<PartnerServerConfig> m_serverConfig;
+    /// Of the payment step that is about to open by itself. Any tap calls that off.
+    Lifetime m_continuation;
+};
+
+} // namespace parvelo

@@ -1,0 +1,112 @@
+#include "ParveloSDK/Workflows/Schedule/ScheduleViewController.h"
+
+#include "ParveloSDK/Services/AntiFraud/AntiFraudClient.h"
+#include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleCTAView.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
+#include "kits/design/spinners/BDKActivityIndicatorView.h"
+#include "platform/core/Lifetime.h"
+
+#include <QBoxLayout>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+constexpr double loaderDiameter = 32;
+constexpr double loaderLineWidth = 3;
+constexpr Seconds loaderFadeDuration{0.3};
+
+QVBoxLayout* makeColumn(QWidget* owner)
+{
+    auto* column = new QVBoxLayout(owner);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    return column;
+}
+
+} // namespace
+
+ScheduleViewController::ScheduleViewController(std::shared_ptr<IScheduleViewOutput> presenter)
+    : m_presenter(std::move(presenter))
+{
+}
+
+void ScheduleViewController::update(const ScheduleViewState& state)
+{
+    if (const auto* model = std::get_if<ScheduleDetailsViewModel>(&state))
+        showSchedule(*model);
+    else
+        showLoader();
+}
+
+void ScheduleViewController::setCTALoading(bool loading)
+{
+    m_ctaView->setLoading(loading);
+}
+
+void ScheduleViewController::viewDidLoad()
+{
+    applyScreenChrome(*this, [this] { m_presenter->closeTapped(); });
+    buildLoader();
+    buildSchedule();
+
+    QVBoxLayout* stack = makeColumn(view());
+    stack->addWidget(m_loaderContainerView);
+    stack->addWidget(m_containerView);
+    m_containerView->hide();
+
+    AntiFraudClient::current()->configureView(*view());
+    m_presenter->viewDidLoad();
+}
+
+void ScheduleViewController::buildLoader()
+{
+    m_loader = new design::BDKActivityIndicatorView({
+        .lineColor = ProductPalette::separator,
+        .diameter = loaderDiameter,
+        .width = loaderLineWidth,
+        .lineCap = Qt::RoundCap,
+    });
+    m_loader->setObjectName("scheduleLoader");
+
+    m_loaderContainerView = new ui::View;
+    makeColumn(m_loaderContainerView)->addWidget(m_loader, 1, Qt::AlignCenter);
+}
+
+void ScheduleViewController::buildSchedule()
+{
+    m_paymentDetailsView = new ScheduleDetailsView;
+    m_ctaView = new ScheduleCTAView;
+    m_ctaView->onPayTap = ifAlive(weak_from_this(), [this] { m_presenter->payButtonTapped(); });
+    m_ctaView->onLogoutTap = ifAlive(weak_from_this(), [this] { m_presenter->logoutTapped(); });
+
+    m_containerView = new ui::View;
+    QVBoxLayout* column = makeColumn(m_containerView);
+    column->addWidget(m_paymentDetailsView, 1);
+    column->addWidget(m_ctaView);
+}
+
+/// The spinner turns for as long as it is on screen.
+void ScheduleViewController::showLoader()
+{
+    m_containerView->hide();
+    if (!m_loaderContainerView->isHidden())
+        return;
+    m_loaderContainerView->show();
+    m_loader->hideCircle();
+    m_loader->showCircle({loaderFadeDuration});
+}
+
+void ScheduleViewController::showSchedule(const ScheduleDetailsViewModel& model)
+{
+    m_paymentDetailsView->setModel(model);
+    m_ctaView->configure(model.cta);
+    setCTALoading(false);
+    m_loaderContainerView->hide();
+    m_containerView->show();
+}
+
+} // namespace parvelo

@@ -1,0 +1,65 @@
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleCTAView.h"
+
+#include "ParveloSDK/Model/AmountFormatter.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleStyle.h"
+#include "platform/core/Callback.h"
+#include "platform/ui/drawing/Font.h"
+
+#include <QBoxLayout>
+
+namespace parvelo {
+
+namespace {
+
+constexpr int buttonSpacing = 26;
+constexpr int bottomInset = 18;
+constexpr int logoutFontSize = 15;
+constexpr int logoutHeight = 30;
+
+QString payTitle(const std::optional<Decimal>& amount)
+{
+    return amount ? L10n::payNow(AmountFormatter().string(*amount)) : L10n::payNowWithoutAmount();
+}
+
+} // namespace
+
+ScheduleCTAView::ScheduleCTAView(QWidget* parent)
+    : View(parent)
+    , m_payButton(new CTAButtonView)
+    , m_logoutButton(new ui::Button)
+{
+    m_payButton->setObjectName("schedulePay");
+    m_payButton->setFixedHeight(CTAButtonView::standardHeight);
+    m_payButton->onTap = [this] { callIfSet(onPayTap); };
+
+    m_logoutButton->setObjectName("scheduleLogout");
+    m_logoutButton->setFont(ui::systemFont(logoutFontSize));
+    m_logoutButton->setFixedHeight(logoutHeight);
+    m_logoutButton->onTap = [this] { callIfSet(onLogoutTap); };
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(ScheduleStyle::sideInset, 0, ScheduleStyle::sideInset, bottomInset);
+    column->setSpacing(buttonSpacing);
+    column->addWidget(m_payButton);
+    column->addWidget(m_logoutButton);
+}
+
+void ScheduleCTAView::configure(const ScheduleCTAViewModel& model)
+{
+    const auto* customer = std::get_if<ScheduleCTAViewModel::AuthorizedData>(&model.state);
+    m_payButton->setTitle(customer ? payTitle(customer->amount) : L10n::commonContinue());
+    m_logoutButton->setVisible(customer != nullptr);
+    if (customer)
+        m_logoutButton->setTitle(L10n::logout(customer->firstName));
+    if (const auto tint = ScheduleStyle::tint(model.tintColor))
+        m_payButton->setBackgroundColor(*tint);
+}
+
+void ScheduleCTAView::setLoading(bool loading)
+{
+    m_payButton->setState(loading ? CTAButtonView::State::loading : CTAButtonView::State::normal);
+    m_logoutButton->setEnabled(!loading);
+}
+
+} // namespace parvelo

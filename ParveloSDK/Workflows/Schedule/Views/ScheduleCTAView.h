@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ParveloSDK/Theme/Controls/CTAButtonView.h"
+#include "ParveloSDK/Workflows/Schedule/ScheduleDetailsViewModel.h"
+#include "platform/ui/controls/Button.h"
+
+#include <functional>
+
+namespace parvelo {
+
+/// The buttons below the schedule: continue or pay, and for a known customer, log out.
+class ScheduleCTAView final : public ui::View {
+public:
+    explicit ScheduleCTAView(QWidget* parent = nullptr);
+
+    void configure(const ScheduleCTAViewModel& model);
+
+    /// The pay button spins, and neither button takes taps.
+    void setLoading(bool loading);
+
+    std::function<void()> onPayTap;
+    std::function<void()> onLogoutTap;
+
+private:
+    CTAButtonView* m_payButton;
+    ui::Button* m_logoutButton;
+};
+
+} // namespace parvelo

@@ -1,0 +1,69 @@
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemHeader.h"
+
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "ParveloSDK/Theme/SDKImages.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleStyle.h"
+#include "kits/design/images/ImageBinding.h"
+#include "platform/ui/animation/Animation.h"
+
+#include <QBoxLayout>
+#include <iterator>
+
+namespace parvelo {
+
+namespace {
+
+constexpr int arrowSpacing = 4;
+constexpr double openArrowRotation = 90;
+constexpr Seconds arrowTurnDuration{0.3};
+
+} // namespace
+
+ScheduleItemHeader::ScheduleItemHeader(QWidget* parent)
+    : Control(parent)
+    , m_iconView(new ui::ImageView)
+    , m_titleLabel(ScheduleStyle::makeHeadline())
+    , m_subtitleLabel(ScheduleStyle::makeCaption(ProductPalette::secondaryText))
+    , m_arrowView(new ui::ImageView(SDKImages::disclosureIndicator()))
+{
+    using namespace ScheduleStyle;
+    setObjectName("itemsHeader");
+
+    m_iconView->setObjectName("storeIcon");
+    m_iconView->setFixedSize(iconSize, iconSize);
+    m_iconView->setCornerRadius(iconSize / 2.0);
+    m_arrowView->setFixedSize(m_arrowView->sizeHint());
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(captionSpacing);
+    texts->addWidget(m_titleLabel);
+    texts->addWidget(m_subtitleLabel);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(sideInset, rowInset, sideInset, rowInset);
+    row->setSpacing(0);
+    row->addWidget(m_iconView, 0, Qt::AlignTop);
+    row->addSpacing(iconSpacing);
+    row->addLayout(texts, 1);
+    row->addSpacing(arrowSpacing);
+    row->addWidget(m_arrowView, 0, Qt::AlignVCenter);
+}
+
+void ScheduleItemHeader::configure(const ScheduleDetailsViewModel& model)
+{
+    if (model.companyIconResolver)
+        design::setImage(*m_iconView, model.companyIconResolver);
+    m_titleLabel->setText(model.totalAmount);
+    m_subtitleLabel->setText(L10n::itemsCount(std::ssize(model.items)) + "・" + model.companyName);
+    setAccessibleName(m_titleLabel->text() + ", " + m_subtitleLabel->text());
+}
+
+void ScheduleItemHeader::setItemsHidden(bool hidden)
+{
+    const double from = m_arrowView->transform().rotation;
+    ui::animateValue(m_arrowView, "rotation", from, hidden ? 0 : openArrowRotation, {arrowTurnDuration},
+                     [this](double rotation) { m_arrowView->setTransform({.rotation = rotation}); });
+}
+
+} // namespace parvelo
