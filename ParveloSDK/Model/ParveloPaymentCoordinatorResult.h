@@ -8,7 +8,7 @@ enum class ParveloPaymentCoordinatorResult {
     success,
     /// The purchase did not go through.
     failure,
-    /// The first part has been paid, but the order is not confirmed yet. Do not ask the customer to
+    /// The first part may have been paid, but the order is not confirmed. Do not ask the customer to
     /// pay again: wait for the notification to your server.
     pending,
     /// The customer left the flow.

@@ -59,6 +59,12 @@ View::View(QWidget* parent)
     setLayoutDirection(Qt::LeftToRight);
 }
 
+View::~View()
+{
+    // The effect reads this view, and `~QWidget` would still ask it for its bounds.
+    setGraphicsEffect(nullptr);
+}
+
 void View::setBackgroundColor(const Color& color)
 {
     m_backgroundColor = color;

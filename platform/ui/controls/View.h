@@ -27,6 +27,7 @@ struct Transform {
 class View : public QWidget {
 public:
     explicit View(QWidget* parent = nullptr);
+    ~View() override;
 
     [[nodiscard]] const Color& backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const Color& color);
