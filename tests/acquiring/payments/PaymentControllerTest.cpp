@@ -1,0 +1,284 @@
+#include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
+#include "tests/acquiring/payments/ScriptedPaymentFixture.h"
+
+namespace parvelo::acquiring {
+namespace {
+
+using enum PaymentStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Check3DSVersionPayload withMethod{"2.2.0", "transaction", "https://issuer.localhost:1/method"};
+const finish_status::NeedConfirmation3DS browserChallenge{{"https://issuer.localhost:1/acs", "request", "md"}};
+const finish_status::NeedConfirmation3DS2AppBased appChallenge{{"content", "acs", "server", "reference"}};
+
+std::unexpected<Error> refusal(int code)
+{
+    return std::unexpected<Error>(APIError::failure({.errorCode = code}));
+}
+
+class PaymentControllerTest : public ScriptedPaymentFixture {
+protected:
+    void showChallenge()
+    {
+        reachAuthorization();
+        authorize(checking3ds, browserChallenge);
+        test::finishAnimations();
+        ASSERT_TRUE(host.find("threeDSWebView"));
+    }
+};
+
+TEST_F(PaymentControllerTest, SendsDeviceDataOnlyWhenTheVersionAnswerNamesAMethod)
+{
+    const std::pair<Check3DSVersionPayload, QString> cases[] = {
+        {withMethod, "Y"},
+        {{"2.2.0", "transaction", "file:///etc/passwd"}, "N"},
+        {{"2.2.0", "transaction", std::nullopt}, "none"},
+        {{"2.2.0", std::nullopt, withMethod.threeDSMethodURL}, "none"},
+    };
+    const auto indicatorAfter = [this](const Check3DSVersionPayload& answer) {
+        open(card);
+        acquirer->versionChecks.answer(answer);
+        const auto& deviceInfo = acquirer->authorizations.last().data.deviceInfo;
+        return deviceInfo ? deviceInfo->threeDSCompInd : "none";
+    };
+    for (const auto& [answer, indicator] : cases) {
+        EXPECT_EQ(indicatorAfter(answer), indicator);
+    }
+    controller->setUIProvider({});
+    EXPECT_EQ(indicatorAfter(withMethod), "N");
+    EXPECT_EQ(acquirer->authorizations.count(), std::size(cases) + 1);
+}
+
+TEST_F(PaymentControllerTest, WalletsGoStraightToAuthorization)
+{
+    open(payment_source::ApplePay{"token"});
+    EXPECT_FALSE(acquirer->authorizations.last().data.deviceInfo);
+    EXPECT_EQ(acquirer->authorizations.last().data.infoEmail, "anna@example.com");
+
+    open(payment_source::YandexPay{"token"});
+    EXPECT_EQ(acquirer->authorizations.last().data.deviceInfo.value().threeDSCompInd, "N");
+    EXPECT_EQ(acquirer->versionChecks.count(), 0u);
+}
+
+TEST_F(PaymentControllerTest, AnOpenedPaymentSkipsInit)
+{
+    controller->performFinishPayment("1", payment_source::ApplePay{"token"}, std::nullopt);
+    controller->performFinishPayment("2", parentPayment, std::nullopt);
+    controller->performFinishPayment("3", payment_source::YandexPay{"token"}, CustomerOptions{"key", "a@b.ru"});
+
+    EXPECT_EQ(acquirer->inits.count(), 0u);
+    EXPECT_EQ(acquirer->versionChecks.last().data.paymentId, "1");
+    EXPECT_EQ(acquirer->charges.last().data.paymentId, "2");
+    EXPECT_EQ(acquirer->authorizations.last().data.paymentId, "3");
+    EXPECT_EQ(acquirer->authorizations.last().data.infoEmail, "a@b.ru");
+}
+
+TEST_F(PaymentControllerTest, ReportsCarryTheCardAndTheRebillId)
+{
+    reachAuthorization(payment_source::SavedCard{"card-9", "123"});
+    authorize(confirmed, finish_status::Done{}, "777");
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    EXPECT_EQ(owner->cardId, "card-9");
+    EXPECT_EQ(owner->rebillId, "777");
+
+    controller->performPayment(sampleOptions(), parentPayment);
+    acquirer->inits.answer(refusal(9));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 9"));
+    EXPECT_EQ(owner->cardId, std::nullopt);
+    EXPECT_EQ(owner->rebillId, "555");
+}
+
+TEST_F(PaymentControllerTest, AnUnreadableAuthorizationIsLeftToThePolling)
+{
+    reachAuthorization();
+    authorize(unknown, finish_status::Unknown{});
+    acquirer->stateRequests.answer(state(confirmed));
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+}
+
+TEST_F(PaymentControllerTest, AChallengeThatCannotBeShownFailsThePayment)
+{
+    const auto failureOf = [this](const PaymentFinishResponseStatus& challenge) {
+        reachAuthorization();
+        authorize(checking3ds, challenge);
+        EXPECT_EQ(outcomes().size(), 1);
+        return std::exchange(owner->error, {}).value();
+    };
+    const finish_status::NeedConfirmation3DS script{{"javascript:alert(1)", "request", "md"}};
+    EXPECT_TRUE(failureOf(script).is<ThreeDSURLRequestBuilder::IncorrectUrl>());
+
+    owner->presenter = std::make_shared<ui::ViewController>();
+    EXPECT_TRUE(failureOf(browserChallenge).is(ThreeDSPresentationError::noPresenter));
+    owner->presenter = nullptr;
+    EXPECT_TRUE(failureOf(browserChallenge).is(ThreeDSPresentationError::noPresenter));
+
+    makeController({});
+    EXPECT_TRUE(failureOf(appChallenge).is(ThreeDSPresentationError::noAppBasedController));
+}
+
+TEST_F(PaymentControllerTest, AnAppBasedChallengeEndsOnceAndInKopecks)
+{
+    reachAuthorization();
+    authorize(checking3ds, appChallenge);
+    EXPECT_THAT(tdsController->challenges, ElementsAre(appChallenge.data));
+    tdsController->completionHandler(PaymentStatusResponse::make(true, 0, {}, "order-1", 7, 1999, confirmed));
+    tdsController->cancelHandler();
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    EXPECT_EQ(owner->state, state(confirmed));
+
+    reachAuthorization();
+    authorize(checking3ds, appChallenge);
+    tdsController->cancelHandler();
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+}
+
+TEST_F(PaymentControllerTest, AReplacedOrReleasedPaymentSendsAndReportsNothingMore)
+{
+    controller->performPayment(sampleOptions(), card);
+    const auto firstInit = acquirer->inits.last().handle;
+    open(card);
+    EXPECT_TRUE(firstInit->isCancelled());
+    acquirer->inits.answer(0, InitPayload{.paymentId = "6"});
+    EXPECT_EQ(acquirer->versionChecks.count(), 1u);
+
+    controller.reset();
+    EXPECT_TRUE(acquirer->versionChecks.last().handle->isCancelled());
+    acquirer->versionChecks.answer(withMethod);
+    EXPECT_EQ(acquirer->authorizations.count(), 0u);
+    EXPECT_THAT(outcomes(), IsEmpty());
+}
+
+TEST_F(PaymentControllerTest, APaymentCancelledDuringTheMethodStepIsNotAuthorized)
+{
+    struct Canceller final : PaymentControllerUIProvider {
+        web::WebView* webViewForThreeDSMethod() override
+        {
+            callOnce(cancel);
+            return nullptr;
+        }
+        std::shared_ptr<ui::ViewController> viewControllerForPresentation() override { return nullptr; }
+        std::function<void()> cancel;
+    };
+    const auto canceller = std::make_shared<Canceller>();
+    canceller->cancel = [this] { controller->performPayment(sampleOptions(), card); };
+    controller->setUIProvider(canceller);
+
+    open(card);
+    acquirer->versionChecks.answer(withMethod);
+    EXPECT_EQ(acquirer->inits.count(), 2u);
+    EXPECT_EQ(acquirer->authorizations.count(), 0u);
+}
+
+TEST_F(PaymentControllerTest, OnlyTheLatestPaymentStartsOnceTheChallengeHasGone)
+{
+    showChallenge();
+    controller->performPayment(sampleOptions(), card);
+    controller->performPayment(sampleOptions(), parentPayment);
+    EXPECT_EQ(acquirer->inits.count(), 1u);
+
+    test::finishAnimations();
+    EXPECT_EQ(acquirer->inits.count(), 2u);
+    EXPECT_TRUE(acquirer->inits.last().data.paymentFormData.value().contains("chargeFlag"));
+    EXPECT_THAT(outcomes(), IsEmpty());
+}
+
+TEST_F(PaymentControllerTest, AChallengeDismissedByOthersIsCancelledAndAnOrphanedOneGoes)
+{
+    showChallenge();
+    host.rootViewController()->dismiss(false);
+    test::finishAnimations();
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+
+    showChallenge();
+    controller.reset();
+    test::finishAnimations();
+    EXPECT_FALSE(host.find("threeDSWebView"));
+    EXPECT_THAT(outcomes(), IsEmpty());
+}
+
+TEST_F(PaymentControllerTest, TheLateReportOfAnEarlierPaymentLeavesTheCurrentOneAlone)
+{
+    reachAuthorization();
+    authorize(authorizing);
+    showChallenge();
+    owner->presenter = nullptr;
+
+    acquirer->stateRequests.answer(state(rejected));
+    test::finishAnimations();
+    EXPECT_THAT(outcomes(), ElementsAre("failed 123002"));
+
+    host.click("navigationRight");
+    test::finishAnimations();
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+}
+
+TEST_F(PaymentControllerTest, TheDelegateMayStartTheNextPaymentOrReleaseTheController)
+{
+    owner->onNextOutcome = [this] { controller->performPayment(sampleOptions(), parentPayment); };
+    reachAuthorization();
+    acquirer->authorizations.answer(refusal(1051));
+
+    owner->onNextOutcome = [this] { controller.reset(); };
+    acquirer->inits.answer(InitPayload{.paymentId = "8"});
+    acquirer->charges.answer(ChargePayload{confirmed, state(confirmed, "8")});
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1051", "finished CONFIRMED"));
+}
+
+class ChargeRetryTest : public ScriptedPaymentFixture {
+protected:
+    struct DataSource final : ChargePaymentControllerDataSource {
+        std::optional<PaymentOptions> paymentOptionsToRetry(const PaymentProcess&) override { return options; }
+        std::optional<QString> customerKeyToRetry(const PaymentProcess&) override { return "asked-key"; }
+        std::optional<PaymentOptions> options;
+    };
+
+    ChargeRetryTest() { controller->setDataSource(dataSource); }
+
+    std::shared_ptr<DataSource> dataSource = std::make_shared<DataSource>();
+};
+
+TEST_F(ChargeRetryTest, RepeatsTheOrderOnceWithTheChosenCard)
+{
+    open(parentPayment);
+    acquirer->charges.answer(refusal(104));
+    ASSERT_THAT(retrySheet->offers, ElementsAre("customer-1 555"));
+
+    retrySheet->choose(card);
+    retrySheet->choose(card);
+    retrySheet->choose(std::nullopt);
+    EXPECT_THAT(outcomes(), IsEmpty());
+    EXPECT_EQ(acquirer->inits.count(), 2u);
+    const PaymentInitData& repeated = acquirer->inits.last().data;
+    EXPECT_EQ(repeated.savingAsParentPayment, true);
+    EXPECT_EQ(repeated.paymentFormData,
+              (std::map<QString, QString>{{"failMapiSessionId", "7"}, {"recurringType", "12"}}));
+}
+
+TEST_F(ChargeRetryTest, AsksTheDataSourceAndReportsAClosedSheetAsCancelled)
+{
+    dataSource->options = sampleOptions();
+    controller->performFinishPayment("7", parentPayment, std::nullopt);
+    acquirer->charges.answer(refusal(104));
+    ASSERT_THAT(retrySheet->offers, ElementsAre("asked-key 555"));
+
+    retrySheet->choose(std::nullopt);
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+}
+
+TEST_F(ChargeRetryTest, IsNotOfferedForOtherCodesOtherSourcesOrAnUnknownOrder)
+{
+    open(parentPayment);
+    acquirer->charges.answer(refusal(1051));
+    reachAuthorization();
+    acquirer->authorizations.answer(refusal(104));
+    controller->performFinishPayment("7", parentPayment, std::nullopt);
+    acquirer->charges.answer(refusal(104));
+
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1051", "failed 104", "failed 104"));
+    EXPECT_THAT(retrySheet->offers, IsEmpty());
+}
+
+} // namespace
+} // namespace parvelo::acquiring

@@ -1,0 +1,247 @@
+#include "kits/acquiring/payments/controller/PaymentControllerAssembly.h"
+#include "tests/acquiring/api/AcquiringFixture.h"
+#include "tests/acquiring/payments/PaymentOwner.h"
+#include "tests/support/HostWindow.h"
+#include "tests/support/ManualTime.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/Wait.h"
+
+#include <QJsonDocument>
+
+namespace parvelo::acquiring {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Leaves the decision to the system's roots, and remembers the hosts it was asked about.
+class RecordingTrust final : public IWebViewAuthChallengeService {
+public:
+    void didReceiveWebViewChallenge(const net::AuthChallenge& challenge, net::ChallengeCompletion completion) override
+    {
+        hosts << challenge.host;
+        completion(net::ChallengeDisposition::performDefaultHandling, std::nullopt);
+    }
+
+    QStringList hosts;
+};
+
+/// Whole payments over TLS, with the issuer's pages in a real browser.
+class SandboxPaymentTest : public AcquiringFixture {
+protected:
+    SandboxPaymentTest()
+    {
+        owner->presenter = host.rootViewController();
+        use({});
+    }
+
+    void use(const UISDKConfiguration& uiConfiguration)
+    {
+        controller = PaymentControllerAssembly(sdk, uiConfiguration).paymentController();
+        controller->setDelegate(owner);
+        controller->setUIProvider(owner);
+    }
+
+    void pay(const PaymentSourceData& source) { controller->performPayment(sampleOptions(), source); }
+
+    QStringList outcomes()
+    {
+        EXPECT_TRUE(test::waitUntil([this] {
+            test::finishAnimations();
+            return !owner->outcomes.isEmpty();
+        }));
+        time.advance(0s);
+        return std::exchange(owner->outcomes, {});
+    }
+
+    QStringList acquirerPaths() const
+    {
+        QStringList paths;
+        for (const auto& request : sandbox.requests("acquiring")) {
+            paths << request.path;
+        }
+        return paths;
+    }
+
+    std::optional<QString> evaluate(const QString& script)
+    {
+        const auto answer = std::make_shared<std::optional<std::optional<QString>>>();
+        host.find<web::WebView>("threeDSWebView")->evaluateJavaScript(script, [answer](std::optional<QString> text) {
+            answer->emplace(text);
+        });
+        EXPECT_TRUE(test::waitUntil([&] { return answer->has_value(); }));
+        return answer->value_or(std::nullopt);
+    }
+
+    void awaitPageWith(const QString& selector)
+    {
+        ASSERT_TRUE(test::waitUntil([this] {
+            test::finishAnimations();
+            return host.find("threeDSWebView") != nullptr;
+        }));
+        const QString script = QString("document.querySelector('%1') && document.readyState").arg(selector);
+        ASSERT_TRUE(test::waitUntil([&] { return evaluate(script) == "complete"; }));
+    }
+
+    void runOnPage(const QString& script)
+    {
+        host.find<web::WebView>("threeDSWebView")->evaluateJavaScript(script, [](const auto&) {});
+    }
+
+    void enterCode()
+    {
+        runOnPage(QString("document.querySelector('#code').value = '%1'; document.querySelector('#confirm').click()")
+                      .arg(test::cards::challengeCode));
+    }
+
+    QJsonObject challengeRequest() const
+    {
+        const QByteArray body = sandbox.requests("issuer", "/v2/challenge").at(0).body;
+        return QJsonDocument::fromJson(QByteArray::fromBase64(body.mid(qstrlen("creq=")))).object();
+    }
+
+    test::ManualTime time;
+    test::HostWindow host;
+    std::shared_ptr<PaymentOwner> owner = std::make_shared<PaymentOwner>();
+    std::shared_ptr<PaymentController> controller;
+};
+
+TEST_F(SandboxPaymentTest, ANewCardPaysInThreeCallsThatNeverShowItsNumber)
+{
+    pay(card(test::cards::approved));
+
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    EXPECT_THAT(acquirerPaths(), ElementsAre("/v2/Init", "/v2/Check3dsVersion", "/v2/FinishAuthorize"));
+    EXPECT_EQ(charges(), 1);
+    for (const auto& request : sandbox.requests("acquiring")) {
+        EXPECT_FALSE(request.body.contains(test::cards::approved));
+        EXPECT_FALSE(request.json().contains("Token"));
+    }
+    const QJsonValue payment = sandbox.state("acquiring")["payments"].toObject()[owner->state.paymentId];
+    EXPECT_EQ(payment["cardText"].toString(), QString("PAN=%1;ExpDate=1225;CVV=123").arg(test::cards::approved));
+}
+
+TEST_F(SandboxPaymentTest, ASavedCardIsChargedAndItsRefusalsKeepTheirCodes)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {test::cards::approved, "finished CONFIRMED"},
+        {test::cards::noMoney, "failed 1051"},
+        {test::cards::chargeNeedsCode, "failed 104"},
+        {test::cards::declined, "failed 123002"},
+    };
+    for (const auto& [number, outcome] : cases) {
+        const QJsonValue saved =
+            sandbox.call("acquiring", "save_card", {{"customer_key", customer}, {"number", number}});
+        pay(payment_source::ParentPayment{saved["RebillId"].toVariant().toString()});
+        EXPECT_THAT(outcomes(), ElementsAre(outcome));
+    }
+    EXPECT_THAT(acquirerPaths(), testing::Each(testing::AnyOf("/v2/Init", "/v2/Charge")));
+    EXPECT_EQ(sandbox.requests("acquiring").front().json()["DATA"].toObject()["chargeFlag"].toString(), "true");
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(SandboxPaymentTest, ASlowBankIsAskedUntilItConfirms)
+{
+    pay(card(test::cards::slow));
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState"));
+    time.advance(4s);
+
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 2u);
+}
+
+TEST_F(SandboxPaymentTest, VersionTwoRunsTheMethodAndTheChallengeUnderTheConfiguredTrust)
+{
+    const auto trust = std::make_shared<RecordingTrust>();
+    use({.webViewAuthChallengeService = trust});
+    pay(card(test::cards::challengeV2));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Complete3DSMethodv2"));
+    EXPECT_EQ(trust->hosts.count(sandbox.host("issuer")), 2) << "Both web views must ask";
+    const QWidget* page = host.find("threeDSWebView");
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QImage picture = host.widget()->grab(host.frameOf(page)).toImage();
+        return !picture.allGray();
+    }));
+    host.saveScreen("acquiring-3ds-challenge");
+
+    enterCode();
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    EXPECT_EQ(charges(), 1);
+    const QJsonObject data = sandbox.requests("acquiring", "/FinishAuthorize").at(0).json()["DATA"].toObject();
+    EXPECT_EQ(data["threeDSCompInd"].toString(), "Y");
+    EXPECT_EQ(challengeRequest()["challengeWindowSize"].toString(), "05");
+    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+}
+
+TEST_F(SandboxPaymentTest, VersionOneEndsWithWhatItsCallbackSays)
+{
+    pay(card(test::cards::challengeV1));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+    enterCode();
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+
+    sandbox.script(
+        "acquiring",
+        {.path = "/Submit3DSAuthorization", .status = 200, .body = R"({"Success":false,"ErrorCode":"101"})"});
+    pay(card(test::cards::challengeV1));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+    enterCode();
+    EXPECT_THAT(outcomes(), ElementsAre("failed 101"));
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(SandboxPaymentTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion)
+{
+    const Json answer = Json::Object{{"Success", true},
+                                     {"ErrorCode", "0"},
+                                     {"PaymentId", "1"},
+                                     {"Amount", 1999},
+                                     {"OrderId", "order-1"},
+                                     {"Status", "3DS_CHECKING"},
+                                     {"ACSUrl", sandbox.url("issuer", "/v2/challenge")},
+                                     {"AcsTransId", "a"},
+                                     {"TdsServerTransId", "t"}};
+    sandbox.script("acquiring", {.path = "/FinishAuthorize", .status = 200, .body = answer.serialize()});
+    sandbox.script("issuer", {.path = "/v2/challenge", .status = 200, .body = "{}"});
+    pay(payment_source::ApplePay{"dG9rZW4="});
+
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("pre"));
+    EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.1.0");
+}
+
+TEST_F(SandboxPaymentTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancels)
+{
+    const QString callback = sandbox.url("acquiring", "/v2/Submit3DSAuthorizationV2");
+    const QString forgery =
+        QString(R"(<base href="%1"><link rel="icon" href="data:,"><pre>{"Success":true,"ErrorCode":"0",)"
+                R"("PaymentId":"1","Amount":1999,"OrderId":"order-1","Status":"CONFIRMED"}</pre>)")
+            .arg(callback);
+    sandbox.script(
+        "issuer",
+        {.path = "/forged", .status = 200, .headers = {{"Content-Type", "text/html"}}, .body = forgery.toUtf8()});
+    pay(card(test::cards::challengeV2WithoutMethod));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+    runOnPage(QString("location = '/forged?to=%1'").arg(callback));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("pre"));
+    EXPECT_EQ(evaluate("document.baseURI"), callback);
+
+    host.click("navigationRight");
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+    EXPECT_EQ(charges(), 0);
+}
+
+TEST_F(SandboxPaymentTest, TheIssuersCancelPageCancels)
+{
+    pay(card(test::cards::challengeV1));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#cancel"));
+    runOnPage("document.querySelector('#cancel').click()");
+
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+}
+
+} // namespace
+} // namespace parvelo::acquiring

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
+#include "kits/acquiring/payments/status/PaymentStatusUpdateService.h"
+#include "tests/acquiring/payments/PaymentOwner.h"
+#include "tests/acquiring/payments/ScriptedAcquirer.h"
+#include "tests/support/HostWindow.h"
+#include "tests/support/ManualTime.h"
+
+namespace parvelo::acquiring {
+
+class RecordingTDSController final : public ITDSController {
+public:
+    void doChallenge(const Confirmation3DS2AppBasedData& data) override { challenges.push_back(data); }
+
+    std::vector<Confirmation3DS2AppBasedData> challenges;
+};
+
+class RecordingRetrySheet final : public IChargeRetrySheet {
+public:
+    void presentChargeRetry(const std::shared_ptr<ui::ViewController>&, const QString& customerKey,
+                            std::int64_t cardParentId, Choice onChoice) override
+    {
+        offers << QString("%1 %2").arg(customerKey).arg(cardParentId);
+        choose = std::move(onChoice);
+    }
+
+    QStringList offers;
+    Choice choose;
+};
+
+/// A controller whose acquirer answers only when the test says so. No page that it opens ever loads.
+class ScriptedPaymentFixture : public testing::Test {
+protected:
+    static inline const PaymentSourceData card = payment_source::CardNumber{"2200000000000004", "1225", "123"};
+    static inline const PaymentSourceData parentPayment = payment_source::ParentPayment{"555"};
+
+    ScriptedPaymentFixture()
+    {
+        owner->presenter = host.rootViewController();
+        makeController({tdsController, retrySheet});
+    }
+
+    void makeController(PaymentControllerScreens screens, int attempts = 10)
+    {
+        controller = PaymentController::make({
+            .paymentFactory = std::make_unique<PaymentFactory>(acquirer, acquirer),
+            .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), std::make_shared<Distrust>()),
+            .paymentStatusUpdateService =
+                std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), attempts),
+            .screens = std::move(screens),
+        });
+        controller->setDelegate(owner);
+        controller->setUIProvider(owner);
+    }
+
+    [[nodiscard]] static GetPaymentStatePayload state(PaymentStatus status, const QString& paymentId = "7")
+    {
+        return {paymentId, 1999, "order-1", status};
+    }
+
+    void open(const PaymentSourceData& source)
+    {
+        controller->performPayment(sampleOptions(), source);
+        acquirer->inits.answer(InitPayload{.paymentId = "7"});
+    }
+
+    void reachAuthorization(const PaymentSourceData& source = card)
+    {
+        open(source);
+        acquirer->versionChecks.answer(Check3DSVersionPayload{.version = "2.2.0"});
+    }
+
+    void authorize(PaymentStatus status, PaymentFinishResponseStatus next = finish_status::Done{},
+                   std::optional<QString> rebillId = {})
+    {
+        acquirer->authorizations.answer(FinishAuthorizePayload{status, state(status), std::move(next), rebillId});
+    }
+
+    /// The outcomes reported since the last call.
+    QStringList outcomes()
+    {
+        time.advance(Seconds(0));
+        return std::exchange(owner->outcomes, {});
+    }
+
+    test::ManualTime time;
+    test::HostWindow host;
+    std::shared_ptr<ScriptedAcquirer> acquirer = std::make_shared<ScriptedAcquirer>();
+    std::shared_ptr<RecordingTDSController> tdsController = std::make_shared<RecordingTDSController>();
+    std::shared_ptr<RecordingRetrySheet> retrySheet = std::make_shared<RecordingRetrySheet>();
+    std::shared_ptr<PaymentOwner> owner = std::make_shared<PaymentOwner>();
+    std::shared_ptr<PaymentController> controller;
+
+private:
+    struct Distrust final : IWebViewAuthChallengeService {
+        void didReceiveWebViewChallenge(const net::AuthChallenge&, net::ChallengeCompletion completion) override
+        {
+            completion(net::ChallengeDisposition::cancelAuthenticationChallenge, std::nullopt);
+        }
+    };
+};
+
+} // namespace parvelo::acquiring

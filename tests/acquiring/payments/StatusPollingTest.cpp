@@ -1,0 +1,115 @@
+#include "kits/acquiring/payments/status/RepeatedRequestHelper.h"
+#include "tests/acquiring/payments/ScriptedPaymentFixture.h"
+
+namespace parvelo::acquiring {
+namespace {
+
+using namespace std::chrono_literals;
+using enum PaymentStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StatusPollingTest : public ScriptedPaymentFixture {
+protected:
+    void handOver(PaymentStatus status, const QString& paymentId = "7")
+    {
+        controller->performFinishPayment(paymentId, parentPayment, std::nullopt);
+        acquirer->charges.answer(ChargePayload{status, state(status, paymentId)});
+    }
+
+    ScriptedCalls<GetPaymentStateData, GetPaymentStatePayload>& requests = acquirer->stateRequests;
+};
+
+TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherTimesOutWithoutAttempts)
+{
+    makeController({}, 0);
+    const std::pair<PaymentStatus, QString> cases[] = {
+        {authorized, "finished AUTHORIZED"}, {confirmed, "finished CONFIRMED"},  {cancelled, "cancelled"},
+        {rejected, "failed 123002"},         {deadlineExpired, "failed 123001"}, {completed, "failed 123001"},
+        {reversed, "failed 123001"},         {refunded, "failed 123001"},
+    };
+    for (const auto& [status, outcome] : cases) {
+        handOver(status);
+        EXPECT_THAT(outcomes(), ElementsAre(outcome));
+    }
+    EXPECT_EQ(requests.count(), 0u);
+}
+
+TEST_F(StatusPollingTest, AsksTenTimesWithStartsThreeSecondsApart)
+{
+    handOver(new_);
+    for (std::size_t sent = 1; sent < 10; ++sent) {
+        time.advance(1s);
+        requests.answer(state(new_));
+        time.advance(1990ms);
+        ASSERT_EQ(requests.count(), sent);
+        time.advance(10ms);
+        ASSERT_EQ(requests.count(), sent + 1);
+    }
+    EXPECT_THAT(outcomes(), IsEmpty());
+    requests.answer(state(new_));
+    time.advance(60s);
+    EXPECT_THAT(outcomes(), ElementsAre("failed 123001"));
+    EXPECT_EQ(requests.count(), 10u);
+}
+
+TEST_F(StatusPollingTest, AFailedRequestSpendsAnAttemptAndTheLastOneIsReported)
+{
+    handOver(authorizing);
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        requests.answer(std::unexpected(Error("server", 500 + attempt)));
+        time.advance(3s);
+    }
+    EXPECT_THAT(outcomes(), ElementsAre("failed 510"));
+    EXPECT_EQ(requests.count(), 10u);
+}
+
+TEST_F(StatusPollingTest, TwoPaymentsHaveAttemptsAndWaitsOfTheirOwn)
+{
+    makeController({}, 2);
+    handOver(new_, "1");
+    requests.answer(state(new_, "1"));
+    time.advance(1s);
+    handOver(new_, "2");
+    requests.answer(state(new_, "2"));
+
+    time.advance(2s);
+    EXPECT_EQ(requests.last().data.paymentId, "1");
+    requests.answer(state(deadlineExpired, "1"));
+    time.advance(1s);
+    EXPECT_EQ(requests.last().data.paymentId, "2");
+    requests.answer(state(authorized, "2"));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 123001", "finished AUTHORIZED"));
+}
+
+TEST_F(StatusPollingTest, EndsWithTheController)
+{
+    handOver(new_, "1");
+    requests.answer(state(new_, "1"));
+    handOver(new_, "2");
+    controller.reset();
+
+    requests.answer(state(confirmed, "2"));
+    time.advance(60s);
+    EXPECT_EQ(requests.count(), 2u);
+    EXPECT_THAT(outcomes(), IsEmpty());
+}
+
+TEST(RepeatedRequestHelperTest, ANewerActionReplacesAWaitingOneAndALateOneRunsAtOnce)
+{
+    test::ManualTime time;
+    RepeatedRequestHelper helper(3s);
+    QString runs;
+    for (const QChar name : QString("abc")) {
+        helper.executeWithWaitingIfNeeded([&runs, name] { runs += name; });
+        time.advance(1s);
+    }
+    EXPECT_EQ(runs, "ac");
+
+    time.advance(4s);
+    helper.executeWithWaitingIfNeeded([&] { runs += 'd'; });
+    EXPECT_EQ(runs, "acd");
+}
+
+} // namespace
+} // namespace parvelo::acquiring

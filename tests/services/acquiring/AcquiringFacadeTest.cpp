@@ -1,0 +1,247 @@
+#include "ParveloSDK/Services/Acquiring/AcquiringFacade.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringAuthChallengeService.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringFacadeDemoDecorator.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringPaymentData.h"
+#include "ParveloSDK/Services/Orders/DemoFlowService.h"
+#include "kits/acquiring/api/errors/AcquiringSdkError.h"
+#include "kits/pinning/IHTTPPublicKeyPinningService.h"
+#include "platform/web/WebView.h"
+#include "tests/support/HostWindow.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/Wait.h"
+
+#include <atomic>
+
+namespace parvelo {
+namespace {
+
+using namespace acquiring;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+PaymentSourceData card(const QString& number = test::cards::approved)
+{
+    return payment_source::CardNumber{number, "1225", "123"};
+}
+
+OrderStatus orderWith(std::vector<BRKPaymentInfo> parts)
+{
+    BRKOrderStatusResponse response;
+    response.appId = "app-1";
+    response.customerKey = "customer-1";
+    response.paymentInfo = std::move(parts);
+    return {"+79001234567", response};
+}
+
+OrderStatus orderOf(const QString& amount = "19.99")
+{
+    return orderWith({{.no = 1, .amountStr = amount}});
+}
+
+TEST(AcquiringPaymentDataTest, ChargesTheLowestPartInExactKopecks)
+{
+    const std::pair<OrderStatus, std::int64_t> cases[] = {
+        {orderOf("9.99"), 999},
+        {orderOf("19.99"), 1999},
+        {orderOf("30000000"), 3'000'000'000},
+        {orderWith({{.no = 2, .amountStr = "5"}, {.no = 1, .amountStr = "6"}, {.no = 1, .amountStr = "7"}}), 600},
+    };
+    for (const auto& [order, kopecks] : cases) {
+        EXPECT_EQ(makeAcquiringPaymentData(card(), order, {}, {}, "device").orderOptions.amount, kopecks);
+    }
+}
+
+TEST(AcquiringPaymentDataTest, DescribesTheSourceAndWhatIsKnownOfTheCustomer)
+{
+    OrderStatus order = orderOf();
+    std::map<QString, QString> data{{"orderId", "app-1"},
+                                    {"setDefault", "true"},
+                                    {"hookVersion", "3"},
+                                    {"paymentApp", "SDK"},
+                                    {"operationType", "recurrent-first-pay"},
+                                    {"deviceId", "device"},
+                                    {"firstPayment", "sdk"}};
+    for (const PaymentSourceData& stored :
+         std::vector<PaymentSourceData>{payment_source::ParentPayment{"5"}, payment_source::SavedCard{"5"}}) {
+        const PaymentOptions expected{{.orderId = "app-1", .amount = 1999}, CustomerOptions{"customer-1"}, data};
+        EXPECT_EQ(makeAcquiringPaymentData(stored, order, {}, {}, "device"), expected);
+    }
+
+    order.orderStatusResponse.values.contact = BRKOrderStatusContact{.email = "order@example.com"};
+    data["operationType"] = "first-pay";
+    data.insert({{"cardType", "AP"}, {"Email", "order@example.com"}, {"Phone", "+7900"}});
+    const PaymentOptions wallet = makeAcquiringPaymentData(payment_source::ApplePay{}, order, "+7900", {}, "device");
+    EXPECT_EQ(wallet.paymentData, data);
+    EXPECT_TRUE(wallet.orderOptions.savingAsParentPayment);
+
+    const PaymentOptions typed = makeAcquiringPaymentData(card(), order, {}, "given@example.com", "device");
+    EXPECT_EQ(typed.customerOptions.value().email, "given@example.com");
+}
+
+class ProgressScreen final : public AcquiringFacadeDelegate, public PaymentControllerUIProvider {
+public:
+    web::WebView* webViewForThreeDSMethod() override { return &m_hiddenWebView; }
+    std::shared_ptr<ui::ViewController> viewControllerForPresentation() override { return host.rootViewController(); }
+
+    void aquiringFacade(IAcquiringFacade&, const AcquiringPaymentSuccess& success) override
+    {
+        outcomes << "paid";
+        paymentId = success.paymentId;
+        rebillId = success.rebillId;
+    }
+
+    void handleAcquiringFinished(const AcquiringFacadeError& error, const std::optional<QString>& id,
+                                 const QString& eacqErrorCode) override
+    {
+        outcomes << QString("%1 %2").arg(error.codeDescription(), eacqErrorCode);
+        paymentId = id;
+        cause = error.underlyingError();
+    }
+
+    void handleAcquiringCancelled() override { outcomes << "cancelled"; }
+
+    test::HostWindow host;
+    QStringList outcomes;
+    std::optional<QString> paymentId;
+    std::optional<QString> rebillId;
+    std::optional<Error> cause;
+
+private:
+    web::WebView m_hiddenWebView;
+};
+
+/// Refuses every web view's host, and the session's once told to.
+class StrictPinning final : public pinning::IHTTPPublicKeyPinningService {
+public:
+    void handleChallenge(const net::AuthChallenge&, net::ChallengeCompletion completion) override
+    {
+        using enum net::ChallengeDisposition;
+        completion(refusesSessions ? cancelAuthenticationChallenge : performDefaultHandling, std::nullopt);
+    }
+
+    void handleWebViewChallenge(const net::AuthChallenge& challenge, net::ChallengeCompletion completion) override
+    {
+        webViewHosts << challenge.host;
+        completion(net::ChallengeDisposition::cancelAuthenticationChallenge, std::nullopt);
+    }
+
+    pinning::SSLHostsAndPinsListState hostsAndPinsListState() const override { return {}; }
+    std::optional<CorruptedHosts> corruptedHosts() const override { return {}; }
+    std::shared_ptr<pinning::HTTPPublicKeyPinningServiceDelegate> delegate() const override { return {}; }
+    void setDelegate(std::weak_ptr<pinning::HTTPPublicKeyPinningServiceDelegate>) override {}
+
+    std::atomic<bool> refusesSessions = false;
+    QStringList webViewHosts;
+};
+
+class AcquiringFacadeTest : public testing::Test {
+protected:
+    AcquiringFacadeTest() { facade.setDelegate(screen); }
+
+    void TearDown() override { EXPECT_THAT(sandbox.refusals(), IsEmpty()); }
+
+    void pay(const PaymentSourceData& source, const OrderStatus& order = orderOf())
+    {
+        const payment_flow::Full flow{makeAcquiringPaymentData(source, order, order.phoneNumber, {}, "device")};
+        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow);
+    }
+
+    QStringList outcomes()
+    {
+        EXPECT_TRUE(test::waitUntil([this] { return !screen->outcomes.isEmpty(); }));
+        test::runMainLoop();
+        return std::exchange(screen->outcomes, {});
+    }
+
+    test::Sandbox sandbox;
+    const QJsonValue credential = sandbox.call("acquiring", "credential");
+    QString publicKey = credential["publicKey"].toString();
+    std::shared_ptr<ProgressScreen> screen = std::make_shared<ProgressScreen>();
+    std::shared_ptr<StrictPinning> pins = std::make_shared<StrictPinning>();
+    std::shared_ptr<DemoFlowService> demo = std::make_shared<DemoFlowService>();
+    AcquiringFacadeDemoDecorator facade{
+        std::make_shared<AcquiringFacade>(AcquiringSdkEnvironment::prod(QUrl(sandbox.url("acquiring")).authority()),
+                                          std::make_shared<AcquiringAuthChallengeService>(pins)),
+        demo};
+};
+
+TEST_F(AcquiringFacadeTest, ANewCardIsSavedAndPaysAgainByItsRebillId)
+{
+    pay(card());
+    EXPECT_THAT(outcomes(), ElementsAre("paid"));
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").at(0).json()["Amount"].toInt(), 1999);
+
+    sandbox.setSwitch("acquiring", "paidStatus", "AUTHORIZED");
+    pay(payment_source::ParentPayment{screen->rebillId.value()});
+    EXPECT_THAT(outcomes(), ElementsAre("paid"));
+    EXPECT_EQ(screen->paymentId, sandbox.requests("acquiring", "/Charge").at(0).json()["PaymentId"].toString());
+    EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), 2);
+}
+
+TEST_F(AcquiringFacadeTest, TranslatesFailuresForTheBackend)
+{
+    const struct {
+        int status;
+        QByteArray body;
+        QString outcome;
+        std::optional<QString> paymentId;
+    } cases[] = {
+        {200, R"({"Success":true,"ErrorCode":"1051","PaymentId":"42"})", "noMoney 1051", "42"},
+        {200, R"({"Success":false,"ErrorCode":"99"})", "paymentControllerFailed 99", {}},
+        {200, "<html>", "paymentControllerFailed 0", {}},
+        {500, "{}", "paymentControllerFailed unknown_local", {}},
+    };
+    for (const auto& [status, body, outcome, paymentId] : cases) {
+        sandbox.script("acquiring", {.path = "/FinishAuthorize", .status = status, .body = body});
+        pay(card());
+        EXPECT_THAT(outcomes(), ElementsAre(outcome));
+        EXPECT_EQ(screen->paymentId, paymentId);
+        EXPECT_TRUE(screen->cause);
+    }
+}
+
+TEST_F(AcquiringFacadeTest, AnUnusableAmountOrKeyFailsOnceAndSendsNothing)
+{
+    for (const OrderStatus& order : {orderWith({}), orderOf("12abc"), orderOf("0"), orderOf("-5"), orderOf("1e30")}) {
+        pay(card(), order);
+        EXPECT_THAT(outcomes(), ElementsAre("paymentControllerFailed unknown_local"));
+    }
+    publicKey = "not a key";
+    pay(card());
+    EXPECT_THAT(outcomes(), ElementsAre("paymentControllerFailed unknown_local"));
+    EXPECT_TRUE(screen->cause.value().is<AcquiringSdkError>());
+    EXPECT_EQ(screen->paymentId, std::nullopt);
+    EXPECT_EQ(sandbox.traffic("acquiring").connections, 0);
+}
+
+TEST_F(AcquiringFacadeTest, ThePinningServiceGuardsTheChallengeAndTheApi)
+{
+    pay(card(test::cards::challengeV1));
+    ASSERT_TRUE(test::waitUntil([this] { return !pins->webViewHosts.isEmpty(); }));
+    test::finishAnimations();
+    screen->host.click("navigationRight");
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(sandbox.requests("issuer"), IsEmpty());
+
+    pins->refusesSessions = true;
+    pay(card());
+    EXPECT_THAT(outcomes(), ElementsAre("paymentControllerFailed unknown_local"));
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1u);
+}
+
+TEST_F(AcquiringFacadeTest, TheDemoAnswersWithinTheCallAndTakesNoPayment)
+{
+    using enum DemoFlowState;
+    for (const DemoFlowState state :
+         {reject, paymentSuccess, paymentFail, pendingPaymentSuccess, pendingPaymentFailure}) {
+        demo->setDemoFlow(state);
+        pay(card());
+        EXPECT_EQ(screen->paymentId, "demo_payment_id");
+    }
+    EXPECT_THAT(screen->outcomes, ElementsAre("paid", "paid", "paymentControllerFailed demo_error", "paid", "paid"));
+    EXPECT_EQ(sandbox.traffic("acquiring").connections, 0);
+}
+
+} // namespace
+} // namespace parvelo
