@@ -1,0 +1,78 @@
+"""The 3-D Secure flavour of JOSE, on `jwcrypto` and `cryptography`. The former is slow to load, so it loads late."""
+
+import base64
+import json
+
+from cryptography.hazmat.primitives import hashes
+from cryptography.hazmat.primitives.asymmetric import ec
+from cryptography.hazmat.primitives.kdf.concatkdf import ConcatKDFHash
+from cryptography.hazmat.primitives.serialization import Encoding
+
+from sandbox.frame.checks import Refusal
+
+KEY_BITS = 256
+DIRECT = {"alg": "dir", "enc": "A128CBC-HS256"}
+
+
+def base64url(data):
+    return base64.urlsafe_b64encode(data).decode().rstrip("=")
+
+
+def der_base64(certificate):
+    return base64.b64encode(certificate.public_bytes(Encoding.DER)).decode()
+
+
+def header_of(compact):
+    try:
+        return json.loads(base64.urlsafe_b64decode(compact.partition(".")[0] + "=="))
+    except ValueError as error:
+        raise Refusal("not a compact JOSE message") from error
+
+
+def to_jwk(key):
+    from jwcrypto.jwk import JWK
+
+    return JWK.from_pyca(key)
+
+
+def public_members(key):
+    members = to_jwk(key).export_public(as_dict=True)
+    return {name: members[name] for name in ("kty", "crv", "x", "y")}
+
+
+def agree(private_key, peer_members, party_v):
+    """ECDH and the Concat KDF with an empty AlgorithmID and PartyUInfo."""
+    from jwcrypto.jwk import JWK
+
+    secret = private_key.exchange(ec.ECDH(), JWK(**peer_members).get_op_key("verify"))
+    fields = (b"", b"", party_v.encode())
+    other_info = b"".join(len(field).to_bytes(4, "big") + field for field in fields) + KEY_BITS.to_bytes(4, "big")
+    return JWK(kty="oct", k=base64url(ConcatKDFHash(hashes.SHA256(), KEY_BITS // 8, other_info).derive(secret)))
+
+
+def encrypt(text, key, key_id):
+    from jwcrypto.jwe import JWE
+
+    message = JWE(text.encode(), json.dumps({**DIRECT, "kid": key_id}))
+    message.add_recipient(key)
+    return message.serialize(compact=True)
+
+
+def decrypt(compact, key):
+    from jwcrypto.common import JWException
+    from jwcrypto.jwe import JWE
+
+    message = JWE()
+    try:
+        message.deserialize(compact, key)
+    except JWException as error:
+        raise Refusal("the message cannot be decrypted") from error
+    return message.payload
+
+
+def sign(payload, key, algorithm, certificate):
+    from jwcrypto.jws import JWS
+
+    message = JWS(json.dumps(payload).encode())
+    message.add_signature(to_jwk(key), protected=json.dumps({"alg": algorithm, "x5c": [der_base64(certificate)]}))
+    return message.serialize(compact=True)

@@ -1,0 +1,138 @@
+"""The access control server's host."""
+
+import json
+from pathlib import Path
+
+from cryptography.hazmat.primitives.asymmetric import ec
+
+from sandbox import Response, Service, jose, require, route
+from sandbox.frame import json_text
+from sandbox.frame.authority import EXPIRED_AT
+from sandbox.frame.checks import Fields
+from sandbox.services.acs.challenge import Challenge
+from sandbox.services.acs.screens import KINDS
+
+CHALLENGE_PATH = "/challenge"
+CONTENT_TYPE = "application/jose;charset=UTF-8"
+LOGOS = Path(__file__).with_name("logos")
+LOGO_FILES = {"issuerImage": "issuer.png", "psImage": "payment-system.png"}
+TAG_BYTES = 16
+OWN_ERROR = {
+    "messageType": "Erro",
+    "errorCode": "403",
+    "errorComponent": "A",
+    "errorDescription": "Transient system failure.",
+    "errorDetail": "The card's account is not reachable.",
+}
+
+
+def _with_segment(compact, index, data):
+    segments = compact.split(".")
+    segments[index] = jose.base64url(data)
+    return ".".join(segments)
+
+
+class Acs(Service):
+    name = "acs"
+    default_switches = {"kind": "text", "signature": "ES256", "signatureFault": None, "members": {}, "fault": None}
+
+    def set_up(self):
+        self.challenges = {}
+        self.creqs = []
+        self.erros = []
+
+    def settings(self):
+        """Clients learn the address from the signed content."""
+        return {}
+
+    def state(self):
+        return {"creqs": self.creqs, "erros": self.erros}
+
+    def open_challenge(self, sdk_id, sdk_key, sdk_reference, root):
+        """For the directory server: the members of an authentication response that asks for a challenge."""
+        own_key = ec.generate_private_key(ec.SECP256R1())
+        challenge = Challenge(KINDS[self.switches["kind"]], sdk_id, jose.agree(own_key, sdk_key, sdk_reference))
+        self.challenges[challenge.acs_id] = challenge
+        content = {
+            "acsURL": self.url(CHALLENGE_PATH),
+            "acsEphemPubKey": jose.public_members(own_key),
+            "sdkEphemPubKey": sdk_key,
+        }
+        return {
+            "threeDSServerTransID": challenge.server_id,
+            "acsTransID": challenge.acs_id,
+            "acsReferenceNumber": "SANDBOX_ACS",
+            "acsSignedContent": self._sign(content, root),
+        }
+
+    @route("POST", CHALLENGE_PATH)
+    def challenge(self, request):
+        request.require_header("Content-Type", CONTENT_TYPE)
+        if request.body.startswith(b"{"):
+            return self._take_erro(Fields(json_text.parse(request.body), "Erro"))
+        return self._take_creq(request.body.decode())
+
+    @route("GET", "/logos/{file_name}")
+    def logo(self, request, file_name):
+        require(file_name in LOGO_FILES.values(), "no such logo", 404)
+        return Response.data((LOGOS / file_name).read_bytes(), "image/png")
+
+    def _sign(self, content, root):
+        algorithm, fault = self.switches["signature"], self.switches["signatureFault"]
+        key = self.authority.ec_key(self.name) if algorithm == "ES256" else self.authority.rsa_key(self.name)
+        certificate = self.authority.issue(
+            self.host, key, "trusted" if fault == "foreignRoot" else root, EXPIRED_AT if fault == "expired" else None
+        )
+        signed = jose.sign(content, key, algorithm, certificate)
+        if fault == "changedPayload":
+            return _with_segment(signed, 1, json.dumps({**content, "acsURL": self.url("/elsewhere")}).encode())
+        return signed
+
+    def _challenge(self, acs_id):
+        require(acs_id in self.challenges, "the transaction is unknown")
+        return self.challenges[acs_id]
+
+    def _take_erro(self, erro):
+        self._challenge(erro.text("acsTransID")).require_own(erro)
+        erro.one_of("messageType", "Erro")
+        self.erros.append(erro.values)
+        return Response()
+
+    def _take_creq(self, message):
+        header = Fields(jose.header_of(message), "header").only("alg", "enc", "kid")
+        for name, value in jose.DIRECT.items():
+            header.one_of(name, value)
+        challenge = self._challenge(header.text("kid"))
+        creq = Fields(json_text.parse(jose.decrypt(message, challenge.content_key)), "CReq")
+        self.creqs.append(creq.values)
+        cres = {**self._logo_members(), **challenge.answer(creq), **self.switches["members"]}
+        cres = {name: value for name, value in cres.items() if value is not None}
+        return Response.data(self._seal(cres, challenge).encode(), CONTENT_TYPE)
+
+    def _logo_members(self):
+        return {
+            member: dict.fromkeys(("medium", "high", "extraHigh"), self.url(f"/logos/{file_name}"))
+            for member, file_name in LOGO_FILES.items()
+        }
+
+    def _seal(self, cres, challenge):
+        """The response as it goes on the wire, spoilt as the switch `fault` says."""
+
+        def encrypt(text):
+            return jose.encrypt(text, challenge.content_key, challenge.acs_id)
+
+        text = json.dumps(cres)
+        odd_text = json.dumps({"note": {"messageType": "Erro"}, **cres}, separators=(",", "  :  "))
+        erro = json.dumps({**challenge.envelope, **OWN_ERROR})
+        answers = {
+            None: lambda: encrypt(text),
+            "plainJson": lambda: text,
+            "emptyBody": lambda: "",
+            "changedTag": lambda: _with_segment(encrypt(text), -1, bytes(TAG_BYTES)),
+            "truncatedJson": lambda: encrypt(text[:-1]),
+            "repeatedMember": lambda: encrypt(text[:-1] + ', "acsUiType": "01"}'),
+            "oddLayout": lambda: encrypt(odd_text),
+            "erro": lambda: erro,
+            "encryptedErro": lambda: encrypt(erro),
+        }
+        return answers[self.switches["fault"]]()

@@ -1,0 +1,364 @@
+#include "tds/ThreeDS2Service.h"
+#include "tds/errors/SdkError.h"
+#include "tests/support/ManualTime.h"
+#include "tests/support/ScopedApplicationId.h"
+#include "tests/support/Wait.h"
+#include "tests/tds/protocol/FakePresentation.h"
+#include "tests/tds/support/RecordingReceiver.h"
+#include "tests/tds/support/SandboxDirectory.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace parvelo::tds {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t timeoutMinutes = 5;
+
+QJsonObject logoAt(const QString& url)
+{
+    return {{"medium", url}, {"high", url}, {"extraHigh", url}};
+}
+
+class ChallengeTest : public testing::Test {
+protected:
+    ChallengeTest()
+    {
+        service.setCertProducer(directory);
+        service.initialize({}, nullptr, "ru_RU");
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(sandbox.refusals(), QStringList());
+        EXPECT_TRUE(release());
+    }
+
+    ChallengeParameters authenticate()
+    {
+        screens = std::make_shared<FakePresentation>();
+        receiver = std::make_shared<test::RecordingReceiver>();
+        transaction = service.createTransaction(test::SandboxDirectory::ecServerID, "2.2.0").value();
+        sdkTransID = transaction->getAuthenticationRequestParameters()->getSDKTransactionID();
+        return directory->authenticate(*transaction);
+    }
+
+    void start(std::int64_t timeout = timeoutMinutes)
+    {
+        const auto parameters = authenticate();
+        transaction->doChallenge(parameters, receiver, timeout);
+    }
+
+    [[nodiscard]] bool reachScreen(std::size_t number = 1)
+    {
+        return test::waitUntil([&] { return screens->shown.size() >= number || !receiver->ends.isEmpty(); })
+               && screens->shown.size() == number;
+    }
+
+    /// True once nothing holds the transaction, so that no answer can be left to act on.
+    [[nodiscard]] bool release()
+    {
+        const std::weak_ptr<Transaction> released = std::exchange(transaction, nullptr);
+        return test::waitUntil([&] { return released.expired(); });
+    }
+
+    QJsonArray received(const QString& kind) const { return sandbox.state("acs")[kind].toArray(); }
+
+    test::Sandbox sandbox;
+    test::ScopedApplicationId application;
+    test::ManualTime time;
+    std::shared_ptr<test::SandboxDirectory> directory = std::make_shared<test::SandboxDirectory>(sandbox);
+    std::shared_ptr<FakePresentation> screens;
+    std::shared_ptr<test::RecordingReceiver> receiver;
+    ThreeDS2Service service{[this](const ChallengeAppearance&) { return screens; }};
+    std::shared_ptr<Transaction> transaction;
+    QString sdkTransID;
+};
+
+TEST_F(ChallengeTest, ATextChallengeRunsToItsEndThoughTheHostLetsGo)
+{
+    start(std::numeric_limits<std::int64_t>::max());
+    transaction.reset();
+    ASSERT_TRUE(reachScreen());
+    EXPECT_EQ(screens->shown[0].challengeInfoHeader, "Подтвердите покупку");
+    EXPECT_NE(screens->logos.issuerImage.value().size(), screens->logos.psImage.value().size());
+
+    time.advance(24h);
+    screens->actions->resendChallenge();
+    EXPECT_TRUE(screens->isAwaitingAnswer);
+    ASSERT_TRUE(reachScreen(2));
+    EXPECT_FALSE(screens->isAwaitingAnswer);
+    screens->actions->sendChallengeData("1234");
+
+    EXPECT_EQ(receiver->awaitEnd(), "completed Y");
+    EXPECT_EQ(receiver->sdkTransactionID, sdkTransID.toLower());
+    EXPECT_EQ(screens->dismissals, 1);
+    const QJsonArray creqs = received("creqs");
+    ASSERT_EQ(creqs.size(), 3);
+    EXPECT_EQ(creqs[0].toObject().size(), 6);
+    EXPECT_EQ(creqs[0]["sdkCounterStoA"], "000");
+    EXPECT_EQ(creqs[1]["resendChallenge"], "Y");
+    EXPECT_EQ(creqs[2]["sdkCounterStoA"], "002");
+}
+
+TEST_F(ChallengeTest, EveryOtherKindIsPassedByItsOwnAction)
+{
+    const std::vector<std::tuple<QString, UiType, std::function<void()>>> kinds{
+        {"singleSelect", UiType::SINGLE_SELECT, [this] { transaction->sendChallengeData("kazan"); }},
+        {"multiSelect", UiType::MULTI_SELECT, [this] { transaction->sendChallengeData("card,deposit"); }},
+        {"oob", UiType::OOB, [this] { transaction->sendOobContinue(); }},
+        {"html", UiType::HTML_OTHER, [this] { transaction->sendHtmlChallengeData("code=1234"); }},
+    };
+    sandbox.setSwitch("acs", "signature", "PS256");
+    sandbox.setSwitch("acs", "fault", "oddLayout");
+    for (const auto& [kind, type, answer] : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        sandbox.setSwitch("acs", "kind", kind);
+        start();
+        ASSERT_TRUE(reachScreen());
+        EXPECT_EQ(screens->shown[0].uiType(), type);
+        answer();
+        EXPECT_EQ(receiver->awaitEnd(), "completed Y");
+    }
+}
+
+TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
+{
+    const QString prefix = "runtimeError -1: Can not get acsUrlString from AcsSignedContent: ";
+    const std::vector<std::tuple<QString, QJsonValue, QString>> cases{
+        {"RS256", {}, "AcsSignedContent JWS is not valid."},
+        {"ES256", "foreignRoot", "SecTrust cert chain validation fail."},
+        {"ES256", "expired", "SecTrust cert chain validation fail."},
+        {"ES256", "changedPayload", Error(crypto::JoseError::signatureInvalid).localizedDescription()},
+    };
+    for (const auto& [signature, fault, message] : cases) {
+        sandbox.setSwitch("acs", "signature", signature);
+        sandbox.setSwitch("acs", "signatureFault", fault);
+        start();
+        EXPECT_EQ(receiver->awaitEnd(), prefix + message);
+    }
+    EXPECT_EQ(sandbox.traffic("acs").connections, 0);
+}
+
+TEST_F(ChallengeTest, IncompleteParametersAreNamed)
+{
+    authenticate();
+    transaction->doChallenge({}, receiver, timeoutMinutes);
+    EXPECT_EQ(receiver->awaitEnd(),
+              "runtimeError -1: Can not get acsUrlString from AcsSignedContent: acsSignedContent is empty.");
+
+    ChallengeParameters withoutIds;
+    withoutIds.setAcsSignedContent(authenticate().getAcsSignedContent().value());
+    transaction->doChallenge(withoutIds, receiver, timeoutMinutes);
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Can not get init CReq data: tdssTransId is empty.");
+}
+
+TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
+{
+    const QString unreadable = Error(crypto::JoseError::invalidCompactSerialization).localizedDescription();
+    const std::vector<std::tuple<QJsonValue, QJsonObject, QString, QString>> cases{
+        {"repeatedMember", {}, "204", "acsUiType"},
+        {"plainJson", {}, "302", unreadable},
+        {"emptyBody", {}, "302", unreadable},
+        {"changedTag", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
+        {"truncatedJson", {}, "203", ""},
+        {{}, {{"challengeInfoText", 5}}, "203", "challengeInfoText"},
+        {{}, {{"acsTransID", QJsonValue()}}, "201", ""},
+        {{}, {{"psImage", QJsonObject{{"medium", "m"}}}}, "201", "psImage"},
+        {{}, {{"challengeSelectInfo", QJsonArray{QJsonObject{{"key", 1}}}}}, "203", "challengeSelectInfo,0,key"},
+        {{}, {{"messageType", "ARes"}}, "101", "Invalid Message Type"},
+        {{}, {{"acsCounterAtoS", "001"}}, "302", "acsCounterAtoS"},
+        {{}, {{"transStatus", "Y"}}, "203", "transStatus"},
+    };
+    qsizetype count = 0;
+    for (const auto& [fault, members, code, detail] : cases) {
+        sandbox.setSwitch("acs", "fault", fault);
+        sandbox.setSwitch("acs", "members", members);
+        start();
+        EXPECT_EQ(receiver->awaitEnd(), "protocolError " + code + ": " + detail);
+        EXPECT_EQ(receiver->sdkTransactionID, sdkTransID.toUpper());
+        EXPECT_TRUE(screens->shown.empty());
+
+        const QJsonArray erros = received("erros");
+        ASSERT_EQ(erros.size(), ++count);
+        EXPECT_EQ(erros.last()["errorCode"], code);
+        EXPECT_EQ(erros.last()["errorDetail"], detail);
+        EXPECT_EQ(erros.last()["errorComponent"], "C");
+        EXPECT_EQ(erros.last()["errorMessageType"], "CRes");
+    }
+}
+
+TEST_F(ChallengeTest, TheAcsOwnErrorIsNotPostedBack)
+{
+    for (const auto* fault : {"erro", "encryptedErro"}) {
+        sandbox.setSwitch("acs", "fault", fault);
+        start();
+        EXPECT_EQ(receiver->awaitEnd(), "protocolError 403: The card's account is not reachable.");
+    }
+    sandbox.script("acs", {.status = 500, .body = R"({"messageType": "Erro"})"});
+    start();
+    EXPECT_EQ(receiver->awaitEnd(), "protocolError -2: No details");
+
+    sandbox.script("acs", {.status = 200, .body = R"({"messageType": "Erro", "errorCode": 403})"});
+    start();
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Can not decode Erro from received data.");
+    EXPECT_TRUE(received("erros").isEmpty());
+}
+
+TEST_F(ChallengeTest, AnUnknownStatusOrALostAnswerIsARuntimeError)
+{
+    start();
+    ASSERT_TRUE(reachScreen());
+    sandbox.script("acs", {.drop = test::Drop::afterHandling});
+    transaction->sendChallengeData("1234");
+    EXPECT_TRUE(receiver->awaitEnd().startsWith("runtimeError -1: "));
+    time.advance(1h);
+    EXPECT_EQ(receiver->ends.size(), 1);
+
+    start();
+    ASSERT_TRUE(reachScreen());
+    sandbox.setSwitch("acs", "members", QJsonObject{{"transStatus", "y"}});
+    transaction->sendChallengeData("1234");
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Can not recognize transStatus. Got value y.");
+    EXPECT_TRUE(received("erros").isEmpty());
+}
+
+TEST_F(ChallengeTest, ASilentAcsEndsTheChallengeOnceAfterTenSeconds)
+{
+    start();
+    ASSERT_TRUE(reachScreen());
+    sandbox.script("acs", {.held = true});
+    transaction->sendChallengeData("1234");
+    ASSERT_TRUE(sandbox.waitForRequests("acs", "/challenge", 2));
+    time.advance(9900ms);
+    EXPECT_EQ(screens->dismissals, 0);
+    time.advance(100ms);
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError 402: Transaction timed-out.");
+    EXPECT_EQ(received("erros").at(0)["errorCode"], "402");
+
+    sandbox.release("acs");
+    ASSERT_TRUE(release());
+    EXPECT_EQ(receiver->ends.size(), 1);
+    EXPECT_EQ(screens->dismissals, 1);
+}
+
+TEST_F(ChallengeTest, AfterTheChallengesTimeoutNoActionIsSent)
+{
+    start();
+    ASSERT_TRUE(reachScreen());
+    time.advance(5min);
+    transaction->sendChallengeData("1234");
+    transaction->sendCancel();
+    EXPECT_EQ(receiver->awaitEnd(), "timedout");
+    ASSERT_TRUE(release());
+    EXPECT_EQ(received("erros").at(0)["errorCode"], "402");
+    EXPECT_EQ(received("creqs").size(), 1);
+}
+
+TEST_F(ChallengeTest, AnEndDuringTheLogosPresentsNothing)
+{
+    start();
+    sandbox.script("acs", {.path = ".png", .held = true});
+    ASSERT_TRUE(sandbox.waitForRequests("acs", ".png"));
+    transaction->sendCancel();
+    EXPECT_EQ(receiver->awaitEnd(), "cancelled");
+    sandbox.release("acs");
+    ASSERT_TRUE(release());
+    EXPECT_TRUE(screens->shown.empty());
+}
+
+TEST_F(ChallengeTest, ATimeoutOfZeroReachesTheReceiver)
+{
+    start(0);
+    time.advance(0s);
+    EXPECT_EQ(receiver->awaitEnd(), "timedout");
+    ASSERT_TRUE(release());
+    EXPECT_TRUE(screens->shown.empty());
+}
+
+TEST_F(ChallengeTest, ASecondAnswerIsIgnoredWhileOneIsPendingButACancelWins)
+{
+    start();
+    ASSERT_TRUE(reachScreen());
+    sandbox.script("acs", {.held = true});
+    transaction->sendChallengeData("1234");
+    transaction->sendChallengeData("1234");
+    ASSERT_TRUE(test::waitUntil([&] { return received("creqs").size() == 2; }));
+    transaction->sendCancel();
+    EXPECT_EQ(receiver->awaitEnd(), "cancelled");
+
+    sandbox.release("acs");
+    ASSERT_TRUE(release());
+    EXPECT_EQ(receiver->ends.size(), 1);
+    const QJsonArray creqs = received("creqs");
+    ASSERT_EQ(creqs.size(), 3);
+    EXPECT_EQ(creqs[2]["challengeCancel"], "01");
+}
+
+TEST_F(ChallengeTest, ACancelThatIsNeverAnsweredStillEndsAsCancelled)
+{
+    start();
+    ASSERT_TRUE(reachScreen());
+    sandbox.script("acs", {.held = true});
+    transaction->sendCancel();
+    ASSERT_TRUE(sandbox.waitForRequests("acs", "/challenge", 2));
+    time.advance(1h);
+    EXPECT_EQ(receiver->awaitEnd(), "cancelled");
+    EXPECT_TRUE(received("erros").isEmpty());
+}
+
+TEST_F(ChallengeTest, LogosComeFromTheWebOnly)
+{
+    const QTemporaryDir folder;
+    const QString localFile = QUrl::fromLocalFile(folder.filePath("logo.png")).toString();
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    ASSERT_TRUE(pixel.save(folder.filePath("logo.png")));
+    sandbox.setSwitch("acs", "members",
+                      QJsonObject{{"psImage", logoAt(localFile)}, {"issuerImage", logoAt(sandbox.url("echo"))}});
+    start();
+    ASSERT_TRUE(reachScreen());
+    EXPECT_FALSE(screens->logos.psImage || screens->logos.issuerImage);
+    transaction->sendCancel();
+    EXPECT_EQ(receiver->awaitEnd(), "cancelled");
+
+    sandbox.setSwitch("acs", "members", QJsonObject{{"issuerImage", logoAt("no url")}});
+    start();
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Can not process init CReq: Can not create imageUrl.");
+}
+
+TEST_F(ChallengeTest, AScreenThatCannotBeShownEndsTheChallenge)
+{
+    start();
+    screens->outcome = invalidInput("No font.");
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Got error on challenge VC init from CRes: No font.");
+
+    start();
+    ASSERT_TRUE(reachScreen());
+    screens->outcome = invalidInput("No page.");
+    transaction->resendChallenge();
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: No page.");
+    time.advance(1h);
+    EXPECT_EQ(screens->dismissals, 1);
+}
+
+TEST_F(ChallengeTest, ASecondChallengeIsRefusedWithoutDisturbingTheFirst)
+{
+    start();
+    const auto second = std::make_shared<test::RecordingReceiver>();
+    transaction->doChallenge({}, second, timeoutMinutes);
+    EXPECT_TRUE(second->awaitEnd().startsWith("runtimeError -1: "));
+    ASSERT_TRUE(reachScreen());
+    transaction->sendChallengeData("1234");
+    EXPECT_EQ(receiver->awaitEnd(), "completed Y");
+}
+
+} // namespace
+
+} // namespace parvelo::tds

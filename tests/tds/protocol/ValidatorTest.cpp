@@ -1,0 +1,73 @@
+#include "tds/validation/Validator.h"
+
+#include <gtest/gtest.h>
+
+namespace parvelo::tds {
+
+namespace {
+
+constexpr auto serverID = "11111111-1111-4111-8111-111111111111";
+constexpr auto acsID = "22222222-2222-4222-8222-222222222222";
+constexpr auto sdkID = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
+
+/// The finding on a sound first text screen with some members replaced; null removes one.
+QString finding(const Json::Object& changes)
+{
+    Json::Object json{
+        {"threeDSServerTransID", serverID}, {"acsTransID", acsID},         {"sdkTransID", sdkID},
+        {"acsCounterAtoS", "000"},          {"messageType", "CRes"},       {"messageVersion", "2.1.0"},
+        {"challengeCompletionInd", "N"},    {"acsUiType", "01"},           {"challengeInfoHeader", "Header"},
+        {"challengeInfoLabel", "Label"},    {"challengeInfoText", "Text"}, {"submitAuthenticationLabel", "Submit"},
+    };
+    ChallengeParameters parameters;
+    parameters.set3DSServerTransactionId(serverID);
+    parameters.setAcsTransactionId(acsID);
+    const CRes cRes = CRes::decode(Json(json.setAll(changes)).serialize()).value();
+    const auto error = Validator::validate({cRes, 0, "2.1.0", parameters, sdkID, true});
+    return error ? QString::number(error->code) + ' ' + error->details : QString();
+}
+
+Json extensions(std::size_t count, const MessageExtensionAttribute& extension)
+{
+    return std::vector(count, extension);
+}
+
+TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
+{
+    const QString foreignId = "301 The Transaction ID received was invalid.";
+    const std::vector<std::pair<Json::Object, QString>> cases{
+        {{}, ""},
+        {{{"acsCounterAtoS", "+0"}}, ""},
+        {{{"acsCounterAtoS", "2"}, {"sdkTransID", ""}}, "302 acsCounterAtoS"},
+        {{{"acsCounterAtoS", ""}}, "201 acsCounterAtoS"},
+        {{{"acsCounterAtoS", " 0"}}, "203 acsCounterAtoS"},
+        {{{"acsUiType", nullptr}}, "201 acsUiType,acsUiType,transStatus"},
+        {{{"acsUiType", "07"}}, "203 acsUiType"},
+        {{{"acsUiType", "05"}, {"acsHTMLRefresh", ""}}, "201 acsHTML,acsHTMLRefresh"},
+        {{{"acsUiType", "04"}, {"messageVersion", "2.2.0"}}, "201 oobContinueLabel"},
+        {{{"acsUiType", "03"}, {"challengeSelectInfo", Json::Array()}}, "201 challengeSelectInfo"},
+        {{{"submitAuthenticationLabel", ""}}, "201 submitAuthenticationLabel,submitAuthenticationLabel"},
+        {{{"challengeInfoHeader", QString("и\u0306").repeated(45)}}, ""},
+        {{{"challengeInfoHeader", QString(46, u'x')}, {"expandInfoText", ""}},
+         "203 challengeInfoHeader,expandInfoText"},
+        {{{"acsHTML", QString(100'000, u'x')}}, ""},
+        {{{"acsHTML", QString(100'001, u'x')}}, "203 acsHTML"},
+        {{{"messageVersion", "2.2.0"}, {"acsTransID", "x"}, {"challengeCompletionInd", "y"}},
+         "203 messageVersion,acsTransID,challengeCompletionInd"},
+        {{{"messageExtension", extensions(10, {})}}, ""},
+        {{{"messageExtension", extensions(11, {})}}, "203 messageExtension"},
+        {{{"messageExtension", extensions(2, {.data = {{"k", QString(8052, u'x')}}, .id = QString(65, u'x')})}},
+         "203 messageExtension.data,messageExtension.id"},
+        {{{"sdkTransID", QString(sdkID).toUpper()}}, foreignId},
+        {{{"acsTransID", serverID}}, foreignId},
+        {{{"threeDSServerTransID", acsID}}, foreignId},
+        {{{"messageExtension", extensions(2, {.criticalityIndicator = true, .id = "A"})}}, "202 A,A"},
+    };
+    for (const auto& [changes, expected] : cases) {
+        EXPECT_EQ(finding(changes), expected) << Json(changes).serialize().left(100).toStdString();
+    }
+}
+
+} // namespace
+
+} // namespace parvelo::tds

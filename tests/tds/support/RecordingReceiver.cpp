@@ -1,0 +1,51 @@
+#include "tests/tds/support/RecordingReceiver.h"
+
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "tests/support/Wait.h"
+
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+QString RecordingReceiver::awaitEnd()
+{
+    EXPECT_TRUE(waitUntil([this] { return !ends.isEmpty(); }));
+    runMainLoop();
+    return ends.join(" | ");
+}
+
+void RecordingReceiver::completed(const tds::CompletionEvent& event)
+{
+    sdkTransactionID = event.getSdkTransactionID();
+    record("completed " + event.getTransactionStatus());
+}
+
+void RecordingReceiver::cancelled()
+{
+    record("cancelled");
+}
+
+void RecordingReceiver::timedout()
+{
+    record("timedout");
+}
+
+void RecordingReceiver::protocolError(const tds::ProtocolErrorEvent& event)
+{
+    const tds::ErrorMessage& message = event.getErrorMessage();
+    sdkTransactionID = event.getSdkTransactionID();
+    record("protocolError " + message.getErrorCode() + ": " + message.getErrorDetails());
+}
+
+void RecordingReceiver::runtimeError(const tds::RuntimeErrorEvent& event)
+{
+    record("runtimeError " + event.getErrorCode() + ": " + event.getErrorMessage());
+}
+
+void RecordingReceiver::record(const QString& end)
+{
+    EXPECT_TRUE(isMainThread());
+    ends.append(end);
+}
+
+} // namespace parvelo::test
