@@ -4,6 +4,10 @@
 #include "ParveloSDK/Navigation/Coordinator.h"
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
 #include "ParveloSDK/Workflows/Auth/AuthCoordinatorResult.h"
+#include "ParveloSDK/Workflows/Auth/Phone/AuthPhonePresenter.h"
+#include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodePresenter.h"
+#include "ParveloSDK/Workflows/Errors/OutcomeSheets.h"
+#include "platform/ui/navigation/NavigationController.h"
 
 #include <memory>
 #include <optional>
@@ -13,6 +17,7 @@ namespace parvelo {
 class CommonDIContext;
 
 /// Leads the customer from the phone number through the SMS code and, if the backend asks, the personal data.
+/// The three screens share one stack, at whose bottom the phone screen stays.
 class AuthCoordinator final : public ModalCoordinator<AuthCoordinatorResult> {
 public:
     AuthCoordinator(std::optional<OrderStatus> existingOrderStatus, BRMAAuth launchedFromUserWantingToLogout,
@@ -20,10 +25,31 @@ public:
 
 private:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
+    [[nodiscard]] AuthPhonePresenter::Navigation phoneNavigation();
+    [[nodiscard]] AuthSMSCodePresenter::Navigation smsCodeNavigation();
+
+    void showSMSCode(const SMSCodeRequestedEvent& event);
+    void showScoringOfNewOrder(const OrderStatus& orderStatus);
+    void showScoring(const OrderStatus& orderStatus);
+    void returnToPhone();
+
+    void showAuthError(const std::optional<Error>& error, const std::optional<QString>& ssoErrorCode);
+    void showOrderCancelled();
+    void showRejection(const ScoringRejectedParams& params);
+    void handlePrematurelyPaid();
+    void finishWithNewOrder(const OrderStatus& orderStatus);
+
+    [[nodiscard]] OutcomeSheets sheets();
+    /// A callback that calls the member function for as long as the coordinator lives.
+    template <class Method, class... Bound>
+    [[nodiscard]] auto callback(Method method, Bound... bound);
 
     std::optional<OrderStatus> m_existingOrderStatus;
     BRMAAuth m_launchedFromUserWantingToLogout;
     std::shared_ptr<CommonDIContext> m_di;
+    std::weak_ptr<ui::NavigationController> m_navigationController;
+    std::weak_ptr<ui::ViewController> m_phoneController;
+    std::weak_ptr<AuthPhonePresenter> m_phonePresenter;
 };
 
 } // namespace parvelo

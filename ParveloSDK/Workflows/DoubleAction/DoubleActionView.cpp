@@ -6,6 +6,8 @@
 
 namespace parvelo {
 
+using namespace DoubleActionMetrics;
+
 DoubleActionView::DoubleActionView(QWidget* parent)
     : View(parent)
     , m_contentView(new DoubleActionContentView(this))
@@ -18,17 +20,29 @@ DoubleActionView::DoubleActionView(QWidget* parent)
 
 void DoubleActionView::layoutSubviews()
 {
-    using namespace DoubleActionMetrics;
+    const int primaryBottom = placeSecondaryButton();
+    placeContentAbove(placePrimaryButton(primaryBottom));
+}
 
+int DoubleActionView::placeSecondaryButton()
+{
     const int secondaryHeight = m_secondaryButton->sizeHint().height();
-    const int secondaryTop = height() - bottomMargin - secondaryHeight;
-    m_secondaryButton->setGeometry(-secondaryOverhang, secondaryTop, width() + 2 * secondaryOverhang, secondaryHeight);
+    const int top = height() - bottomMargin - secondaryHeight;
+    m_secondaryButton->setGeometry(-secondaryOverhang, top, width() + 2 * secondaryOverhang, secondaryHeight);
+    return top - primaryToSecondary;
+}
 
-    const int primaryTop = secondaryTop - primaryToSecondary - primaryHeight;
+int DoubleActionView::placePrimaryButton(int bottom)
+{
+    const int top = bottom - primaryHeight;
+    m_primaryButton->setGeometry(sideMargin, top, width() - 2 * sideMargin, primaryHeight);
+    return top;
+}
+
+void DoubleActionView::placeContentAbove(int limit)
+{
     const int columnWidth = width() - 2 * sideMargin;
-    m_primaryButton->setGeometry(sideMargin, primaryTop, columnWidth, primaryHeight);
-
-    const int room = primaryTop - 2 * contentMargin;
+    const int room = limit - 2 * contentMargin;
     const int contentHeight = std::min(m_contentView->heightForWidth(columnWidth), room);
     m_contentView->setGeometry(sideMargin, contentMargin + (room - contentHeight) / 2, columnWidth, contentHeight);
 }

@@ -17,6 +17,12 @@ public:
 protected:
     void layoutSubviews() override;
 
+    /// Returns where the primary button has to end.
+    int placeSecondaryButton();
+    /// Returns the button's top.
+    int placePrimaryButton(int bottom);
+    void placeContentAbove(int limit);
+
 private:
     DoubleActionContentView* m_contentView;
     ParveloPrimaryActionView* m_primaryButton;

@@ -7,19 +7,15 @@
 
 namespace parvelo::ui {
 
-namespace {
-
-bool isAllowed(const QUrl& url)
-{
-    return url.isValid() && !url.isRelative() && !url.isLocalFile();
-}
-
-} // namespace
-
 Replaceable<UrlOpener>& UrlOpener::current()
 {
     static Replaceable<UrlOpener> opener(std::make_shared<DesktopUrlOpener>());
     return opener;
+}
+
+bool UrlOpener::isAllowed(const QUrl& url)
+{
+    return url.isValid() && !url.isRelative() && !url.isLocalFile();
 }
 
 bool UrlOpener::canOpenUrl(const QUrl& url) const

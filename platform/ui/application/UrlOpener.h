@@ -15,6 +15,8 @@ public:
 
     [[nodiscard]] static Replaceable<UrlOpener>& current();
 
+    /// False for the addresses that every opener refuses.
+    [[nodiscard]] static bool isAllowed(const QUrl& url);
     [[nodiscard]] bool canOpenUrl(const QUrl& url) const;
 
     /// The completion runs later, on the main queue.

@@ -1,0 +1,182 @@
+#include "ParveloSDK/Workflows/Auth/AuthCoordinator.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Navigation/GlobalNavigationController.h"
+#include "ParveloSDK/Workflows/Auth/AuthErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Auth/Phone/AuthPhoneViewController.h"
+#include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeViewController.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringStep.h"
+#include "platform/core/Lifetime.h"
+
+#include <functional>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+AuthOutcome authOutcome(ScoringOutcome outcome)
+{
+    switch (outcome) {
+    case ScoringOutcome::userCanceledScoring: return AuthOutcome::closedOnScoring;
+    case ScoringOutcome::scoringRejected: return AuthOutcome::scoringRejected;
+    case ScoringOutcome::orderCancelled: return AuthOutcome::orderCanceled;
+    case ScoringOutcome::terminalError: return AuthOutcome::terminalError;
+    case ScoringOutcome::authorizationRevoked: return AuthOutcome::authorizationRevoked;
+    case ScoringOutcome::prematurelyPaid: return AuthOutcome::prematurelyPaid;
+    }
+    std::unreachable();
+}
+
+AuthCoordinatorResult authResult(const StandaloneScoringResult& result)
+{
+    if (const auto* success = std::get_if<ScoringSuccess>(&result)) {
+        return PaymentWithNewOrder{success->orderStatus};
+    }
+    return authOutcome(std::get<ScoringOutcome>(result));
+}
+
+} // namespace
+
+AuthCoordinator::AuthCoordinator(std::optional<OrderStatus> existingOrderStatus,
+                                 BRMAAuth launchedFromUserWantingToLogout, std::shared_ptr<CommonDIContext> di)
+    : m_existingOrderStatus(std::move(existingOrderStatus))
+    , m_launchedFromUserWantingToLogout(launchedFromUserWantingToLogout)
+    , m_di(std::move(di))
+{
+}
+
+template <class Method, class... Bound>
+auto AuthCoordinator::callback(Method method, Bound... bound)
+{
+    return ifAlive(weak_from_this(), std::bind_front(method, this, bound...));
+}
+
+std::shared_ptr<ui::ViewController> AuthCoordinator::viewController()
+{
+    const auto presenter = std::make_shared<AuthPhonePresenter>(m_launchedFromUserWantingToLogout, m_di,
+                                                                m_existingOrderStatus, phoneNavigation());
+    const auto screen = std::make_shared<AuthPhoneViewController>(presenter);
+    presenter->setView(screen);
+    screen->onCloseTap = callback(&AuthCoordinator::finish, AuthOutcome::closedOnPhone);
+
+    auto stack = std::make_shared<GlobalNavigationController>(screen);
+    m_phonePresenter = presenter;
+    m_phoneController = screen;
+    m_navigationController = stack;
+    return stack;
+}
+
+AuthPhonePresenter::Navigation AuthCoordinator::phoneNavigation()
+{
+    const auto showError = [sheets = sheets()](const std::optional<Error>& error) {
+        sheets.showSomethingWrong(error, SomethingWrongSource::auth);
+    };
+    return {
+        .onSMSCodeRequested = callback(&AuthCoordinator::showSMSCode),
+        .onSomethingWrong = showError,
+        .onScoringRequested = callback(&AuthCoordinator::showScoring),
+        .onCanceled = callback(&AuthCoordinator::showOrderCancelled),
+        .onRejected = callback(&AuthCoordinator::showRejection),
+        .onPaymentWithInitialOrder = callback(&AuthCoordinator::finish, AuthOutcome::orderHasntChanged),
+        .onPaymentWithNewOrder = callback(&AuthCoordinator::finishWithNewOrder),
+        .onDismiss = callback(&AuthCoordinator::finish, std::nullopt),
+    };
+}
+
+AuthSMSCodePresenter::Navigation AuthCoordinator::smsCodeNavigation()
+{
+    const auto showError = [this](const std::optional<Error>& error) {
+        sheets().showSomethingWrong(error, SomethingWrongSource::auth, [this] { returnToPhone(); });
+    };
+    return {
+        .onOrderCanceled = callback(&AuthCoordinator::showOrderCancelled),
+        .onOrderRejected = callback(&AuthCoordinator::showRejection),
+        .onPaymentRequested = callback(&AuthCoordinator::finishWithNewOrder),
+        .onScoringRequested = callback(&AuthCoordinator::showScoringOfNewOrder),
+        .onAuthError = callback(&AuthCoordinator::showAuthError),
+        .onSomethingWrong = ifAlive(weak_from_this(), showError),
+        .onAuthRevoked = callback(&AuthCoordinator::finish, AuthOutcome::authorizationRevoked),
+        .onPrematurelyPaid = callback(&AuthCoordinator::handlePrematurelyPaid),
+    };
+}
+
+void AuthCoordinator::showSMSCode(const SMSCodeRequestedEvent& event)
+{
+    const auto stack = m_navigationController.lock();
+    if (!stack) {
+        return;
+    }
+    const auto presenter = std::make_shared<AuthSMSCodePresenter>(event, m_di, smsCodeNavigation());
+    const auto screen = std::make_shared<AuthSMSCodeViewController>(presenter, m_di->httpPublicKeyPinningService());
+    presenter->setView(screen);
+    screen->onCloseTap = callback(&AuthCoordinator::returnToPhone);
+    stack->pushViewController(screen, true);
+}
+
+void AuthCoordinator::showScoringOfNewOrder(const OrderStatus& orderStatus)
+{
+    if (const auto presenter = m_phonePresenter.lock()) {
+        presenter->rememberOrder(orderStatus);
+        showScoring(orderStatus);
+    }
+}
+
+void AuthCoordinator::showScoring(const OrderStatus& orderStatus)
+{
+    const auto stack = m_navigationController.lock();
+    const auto phoneScreen = m_phoneController.lock();
+    if (!stack || !phoneScreen) {
+        return;
+    }
+    const auto finishStep = [this](const StandaloneScoringResult& result) { finish(authResult(result)); };
+    stack->setViewControllers({phoneScreen, makeScoringStep(weak_from_this(), orderStatus, m_di, finishStep)}, true);
+}
+
+void AuthCoordinator::returnToPhone()
+{
+    if (const auto stack = m_navigationController.lock()) {
+        stack->popToRootViewController(true);
+    }
+}
+
+void AuthCoordinator::showAuthError(const std::optional<Error>& error, const std::optional<QString>& ssoErrorCode)
+{
+    const auto handleResult = [this](std::optional<AuthErrorCoordinatorResult> result) {
+        if (result == AuthErrorCoordinatorResult::terminateSDK) {
+            finish(AuthOutcome::terminalError);
+        } else {
+            returnToPhone();
+        }
+    };
+    navigation().startNavigation(std::make_shared<AuthErrorCoordinator>(error, ssoErrorCode, m_di),
+                                 std::make_shared<GlobalNavigationController>(), true,
+                                 ifAlive(weak_from_this(), handleResult));
+}
+
+void AuthCoordinator::showOrderCancelled()
+{
+    sheets().showOrderCancelled([this] { finish(AuthOutcome::orderCanceled); });
+}
+
+void AuthCoordinator::showRejection(const ScoringRejectedParams& params)
+{
+    sheets().showRejection(params, [this] { finish(AuthOutcome::scoringRejected); });
+}
+
+void AuthCoordinator::handlePrematurelyPaid()
+{
+    sheets().showOrderPaid([this] { finish(AuthOutcome::prematurelyPaid); });
+}
+
+void AuthCoordinator::finishWithNewOrder(const OrderStatus& orderStatus)
+{
+    finish(PaymentWithNewOrder{orderStatus});
+}
+
+OutcomeSheets AuthCoordinator::sheets()
+{
+    return {weak_from_this(), m_di};
+}
+
+} // namespace parvelo

@@ -1,0 +1,85 @@
+#include "ParveloSDK/Workflows/Auth/AuthErrorCoordinator.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Services/Errors/ParveloChainableError.h"
+#include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewController.h"
+#include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Url.h"
+#include "platform/ui/application/UrlOpener.h"
+
+#include <QStringList>
+#include <utility>
+
+namespace parvelo {
+
+AuthErrorCoordinator::AuthErrorCoordinator(std::optional<Error> error, std::optional<QString> ssoErrorCode,
+                                           std::shared_ptr<CommonDIContext> di)
+    : m_error(std::move(error))
+    , m_ssoErrorCode(std::move(ssoErrorCode))
+    , m_di(std::move(di))
+{
+}
+
+std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
+{
+    m_di->analyticsService()->errorAuthScreenShown(m_di->partnerPaymentConfig().partner.id,
+                                                   m_ssoErrorCode.value_or(QString()));
+    auto screen = std::make_shared<DoubleActionViewController>(DoubleActionViewModel{
+        .imageResolver = mainIconResolver(*m_di, SheetIcon::noAccess),
+        .primaryTitle = L10n::errorAuthTitle(),
+        .secondaryTitle = text(),
+        .primaryActionButtonTitle = L10n::errorCallSupport(),
+        .secondaryActionButtonTitle = L10n::errorAuthNewNumber(),
+    });
+    screen->onClose = ifAlive(weak_from_this(), [this] { closeTapped(); });
+    screen->onPrimaryActionTap = ifAlive(weak_from_this(), [this] { callSupportTapped(); });
+    screen->onSecondaryActionTap = ifAlive(weak_from_this(), [this] { changePhoneTapped(); });
+    return screen;
+}
+
+QString AuthErrorCoordinator::text() const
+{
+    QStringList lines{L10n::errorAuthText()};
+    if (const auto* chain = m_error ? m_error->as<ParveloChainableError>() : nullptr) {
+        lines.append(L10n::commonErrorCode(chain->chainCode()));
+    }
+    if (m_ssoErrorCode) {
+        lines.append(*m_ssoErrorCode);
+    }
+    return lines.join(u'\n');
+}
+
+void AuthErrorCoordinator::closeTapped()
+{
+    reportClosed(BRMAAuth::no);
+    finish(std::nullopt);
+}
+
+void AuthErrorCoordinator::callSupportTapped()
+{
+    reportClosed(BRMAAuth::yes);
+    const auto config = m_di->configStorage()->config();
+    const auto chat = config ? parseUrl(config->supportChat) : std::nullopt;
+    if (chat && ui::UrlOpener::isAllowed(*chat)) {
+        ui::UrlOpener::current()->open(*chat);
+        finish(std::nullopt);
+    }
+}
+
+void AuthErrorCoordinator::changePhoneTapped()
+{
+    m_di->analyticsService()->changePhoneButton(m_di->partnerPaymentConfig().partner.id);
+    finish(std::nullopt);
+}
+
+void AuthErrorCoordinator::reportClosed(BRMAAuth callSupport)
+{
+    m_di->analyticsService()->sdkClosed(m_di->partnerPaymentConfig().partner.id, BRMAScreen::errorAuthScreen,
+                                        {.callSupport = callSupport});
+}
+
+} // namespace parvelo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeView.h"
+#include "ParveloSDK/Workflows/Auth/SMSCode/IAuthSMSCodePresenter.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/web/NavigationAction.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace parvelo {
+
+namespace pinning {
+class IHTTPPublicKeyPinningService;
+}
+namespace web {
+class WebView;
+}
+class ParveloSpinner;
+
+/// Shows the sign-in page on which the SMS code is entered, and catches its final redirect. The page's cookies go with
+/// the screen.
+class AuthSMSCodeViewController final : public ui::ViewController, public AuthSMSCodeView {
+public:
+    AuthSMSCodeViewController(std::shared_ptr<IAuthSMSCodePresenter> presenter,
+                              std::shared_ptr<pinning::IHTTPPublicKeyPinningService> hpkpService);
+
+    void load(const net::HttpRequest& request) override;
+    void setLoading(bool isLoading) override;
+
+    std::function<void()> onCloseTap;
+
+private:
+    void viewDidLoad() override;
+    void addWebView();
+    void addSpinner();
+    [[nodiscard]] web::NavigationPolicy decidePolicy(const web::NavigationAction& action);
+    void handleCallback(const QUrl& callback, const std::vector<net::HttpCookie>& cookies);
+    void pageDidFail();
+
+    std::shared_ptr<IAuthSMSCodePresenter> m_presenter;
+    std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_hpkpService;
+    web::WebView* m_webView = nullptr;
+    ParveloSpinner* m_parveloSpinner = nullptr;
+    /// The page has called back or failed; whatever it does afterwards is ignored.
+    bool m_hasOutcome = false;
+};
+
+} // namespace parvelo

@@ -1,0 +1,107 @@
+#include "ParveloSDK/Workflows/Contract/ParveloContractViewController.h"
+
+#include "ParveloSDK/Theme/Controls/ParveloSpinner.h"
+#include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "ParveloSDK/Workflows/Web/PinnedWebView.h"
+#include "kits/design/layout/Pinning.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/ui/animation/Animation.h"
+
+#include <QVBoxLayout>
+#include <chrono>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+constexpr std::chrono::seconds loadTimeout{60};
+constexpr Seconds spinnerDelay{1};
+constexpr Seconds fadeDuration{0.25};
+
+} // namespace
+
+ParveloContractViewController::ParveloContractViewController(
+    std::shared_ptr<IParveloContractPresenter> presenter,
+    std::shared_ptr<pinning::IHTTPPublicKeyPinningService> hpkpService)
+    : m_presenter(std::move(presenter))
+    , m_hpkpService(std::move(hpkpService))
+{
+}
+
+void ParveloContractViewController::load(const QUrl& url)
+{
+    m_webView->load({.url = url, .timeout = loadTimeout});
+    DispatchQueue::main().asyncAfter(spinnerDelay, ifAlive(weak_from_this(), [this] { showSpinnerIfPending(); }));
+}
+
+void ParveloContractViewController::viewDidLoad()
+{
+    applyScreenChrome(*this, [this] { callIfSet(onClose); });
+    addWebView();
+    addCover();
+}
+
+void ParveloContractViewController::viewDidAppear(bool /*animated*/)
+{
+    if (std::exchange(m_initialLoadDidntHappen, false)) {
+        m_presenter->loadContract();
+    }
+}
+
+void ParveloContractViewController::addWebView()
+{
+    m_webView = addPinnedWebView(*view(), m_hpkpService);
+    m_webView->onFinished = ifAlive(weak_from_this(), [this] { revealPage(); });
+    m_webView->onStopped = ifAlive(weak_from_this(), [this] { navigationDidStop(); });
+    m_webView->onFailed = ifAlive(weak_from_this(), [this](const Error&) { navigationDidFail(); });
+}
+
+void ParveloContractViewController::addCover()
+{
+    m_spinnerContainer = new ui::View(view());
+    m_spinnerContainer->setObjectName("contractCover");
+    m_spinnerContainer->setBackgroundColor(ProductPalette::background);
+    design::followSuperviewSize(*m_spinnerContainer);
+
+    m_spinner = new ParveloSpinner;
+    m_spinner->setAlpha(0);
+    auto* layout = new QVBoxLayout(m_spinnerContainer);
+    layout->setContentsMargins({});
+    layout->addWidget(m_spinner, 0, Qt::AlignCenter);
+}
+
+void ParveloContractViewController::showSpinnerIfPending()
+{
+    if (m_initialLoadPending) {
+        ui::animateAlpha(m_spinner, 1, {fadeDuration});
+        m_spinner->startAnimating();
+    }
+}
+
+void ParveloContractViewController::revealPage()
+{
+    if (std::exchange(m_initialLoadPending, false)) {
+        m_spinner->stopAnimating();
+        ui::animateAlpha(m_spinnerContainer, 0, {fadeDuration});
+    }
+}
+
+/// A link in the contract may lead nowhere; the contract's own address may not.
+void ParveloContractViewController::navigationDidStop()
+{
+    if (m_initialLoadPending) {
+        navigationDidFail();
+    }
+}
+
+void ParveloContractViewController::navigationDidFail()
+{
+    revealPage();
+    m_presenter->contractLoadingFailed();
+}
+
+} // namespace parvelo

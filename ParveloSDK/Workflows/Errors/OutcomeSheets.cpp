@@ -1,0 +1,62 @@
+#include "ParveloSDK/Workflows/Errors/OutcomeSheets.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
+#include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+
+#include <utility>
+
+namespace parvelo {
+
+OutcomeSheets::OutcomeSheets(std::weak_ptr<CommonCoordinatorAny> starter, std::shared_ptr<CommonDIContext> di)
+    : m_starter(std::move(starter))
+    , m_di(std::move(di))
+{
+}
+
+template <class Sheet>
+void OutcomeSheets::start(std::shared_ptr<Sheet> sheet, const Continuation& then) const
+{
+    if (const auto starter = m_starter.lock()) {
+        const auto completion = [then](const std::optional<typename Sheet::ResultType>&) { callIfSet(then); };
+        starter->navigation().startModal(std::move(sheet), true, ifAlive(m_starter, completion));
+    }
+}
+
+void OutcomeSheets::showOrderCancelled(const Continuation& then) const
+{
+    start(std::make_shared<OrderCancelledCoordinator>(m_di), then);
+}
+
+void OutcomeSheets::showRejection(const ScoringRejectedParams& params, const Continuation& then) const
+{
+    start(std::make_shared<ScoringRejectedCoordinator>(params, m_di), then);
+}
+
+void OutcomeSheets::showSomethingWrong(const std::optional<Error>& error, SomethingWrongSource source,
+                                       const Continuation& then) const
+{
+    start(std::make_shared<SomethingWrongCoordinator>(error, source, m_di), then);
+}
+
+void OutcomeSheets::showTerminalError(const std::optional<Error>& error, const Continuation& then) const
+{
+    start(std::make_shared<TerminalErrorCoordinator>(error, m_di), then);
+}
+
+void OutcomeSheets::showOrderPaid(const Continuation& then) const
+{
+    const auto config = m_di->configStorage()->config();
+    if (config && config->isSuccessScreenNeed) {
+        start(std::make_shared<PaymentResultCoordinator>(m_di, PaymentResultCoordinator::Mode::paymentSuccess), then);
+    } else if (const auto starter = m_starter.lock()) {
+        callIfSet(then);
+    }
+}
+
+} // namespace parvelo

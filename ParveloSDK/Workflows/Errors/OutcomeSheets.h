@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ParveloSDK/Model/Order/ScoringRejectedParams.h"
+#include "ParveloSDK/Navigation/CommonCoordinatorAny.h"
+#include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
+#include "platform/core/Error.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace parvelo {
+
+class CommonDIContext;
+
+/// Starts, over a coordinator's screen, the sheets whose own result does not matter: however the customer leaves one,
+/// `then` follows. Nothing is started, and nothing follows, once that coordinator is gone.
+class OutcomeSheets {
+public:
+    using Continuation = std::function<void()>;
+
+    OutcomeSheets(std::weak_ptr<CommonCoordinatorAny> starter, std::shared_ptr<CommonDIContext> di);
+
+    void showOrderCancelled(const Continuation& then) const;
+    void showRejection(const ScoringRejectedParams& params, const Continuation& then) const;
+    void showSomethingWrong(const std::optional<Error>& error, SomethingWrongSource source,
+                            const Continuation& then = {}) const;
+    void showTerminalError(const std::optional<Error>& error, const Continuation& then) const;
+    /// If the partner wants no success screen, `then` runs at once.
+    void showOrderPaid(const Continuation& then) const;
+
+private:
+    template <class Sheet>
+    void start(std::shared_ptr<Sheet> sheet, const Continuation& then) const;
+
+    std::weak_ptr<CommonCoordinatorAny> m_starter;
+    std::shared_ptr<CommonDIContext> m_di;
+};
+
+} // namespace parvelo

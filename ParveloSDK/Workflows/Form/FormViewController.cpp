@@ -1,0 +1,51 @@
+#include "ParveloSDK/Workflows/Form/FormViewController.h"
+
+#include "ParveloSDK/Theme/Controls/NextButtonStyle.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "kits/smart-fields/form/hint/HintViewsFactory.h"
+#include "kits/smart-fields/form/input/SFTextInputViewStyle.h"
+#include "kits/smart-fields/validation/GlobalValidatorsFactory.h"
+
+namespace parvelo {
+
+namespace {
+
+constexpr int titleFontSize = 30;
+
+fields::SFTextInputViewStyle productFieldStyle()
+{
+    auto style = fields::SFTextInputViewStyle::default_();
+    style.lineView.selectedColor = ProductPalette::primaryText;
+    return style;
+}
+
+} // namespace
+
+ui::Label* FormViewController::makeTitleLabel(const QString& text)
+{
+    auto* label = new ui::Label(text);
+    label->setFont(ui::systemFont(titleFontSize, ui::FontWeight::bold));
+    label->setTextColor(ProductPalette::primaryText);
+    label->setNumberOfLines(0);
+    return label;
+}
+
+fields::SmartForm* FormViewController::makeForm(const fields::FieldModules& modules)
+{
+    for (const auto& module : modules) {
+        module->apply(productFieldStyle());
+        m_layoutModules.push_back(fields::FieldLayoutType::single(module));
+    }
+    const auto self = ui::weakRef(this);
+    auto* form = new fields::SmartForm({.dataSource = self, .delegate = self, .containerProvider = self});
+    form->setStyle({.customNextButtonStyle = makeNextButtonStyle()});
+    return form;
+}
+
+std::shared_ptr<fields::TextSmartFieldFactory> makeTextFieldFactory()
+{
+    return std::make_shared<fields::TextSmartFieldFactory>(fields::GlobalValidatorsFactory::shared(),
+                                                           std::make_shared<fields::HintViewsFactory>());
+}
+
+} // namespace parvelo

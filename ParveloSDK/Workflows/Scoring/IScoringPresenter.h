@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ParveloSDK/Model/Order/ScoringForm.h"
+
+namespace parvelo {
+
+class IScoringPresenter {
+public:
+    virtual ~IScoringPresenter() = default;
+
+    virtual void viewDidLoad() = 0;
+    /// The form has passed its validation.
+    virtual void doneTapped(const ScoringForm& form) = 0;
+    virtual void closeTapped() = 0;
+    virtual void contractTapped() = 0;
+};
+
+} // namespace parvelo

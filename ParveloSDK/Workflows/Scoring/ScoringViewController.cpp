@@ -1,0 +1,177 @@
+#include "ParveloSDK/Workflows/Scoring/ScoringViewController.h"
+
+#include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringInProgressView.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringTOSView.h"
+#include "kits/design/layout/Pinning.h"
+#include "kits/smart-fields/form/scrolling/ScrollStrategy.h"
+#include "platform/core/Lifetime.h"
+#include "platform/ui/animation/Animation.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/text/Responder.h"
+
+#include <QVBoxLayout>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+constexpr int titleToForm = 32;
+constexpr int belowForm = 12;
+constexpr int aboveDoneButton = 12;
+constexpr Seconds fadeInDuration{0.25};
+constexpr Seconds fadeOutDuration{0.15};
+
+QVBoxLayout* makeColumn(const QMargins& margins, QWidget* parent = nullptr)
+{
+    auto* column = new QVBoxLayout(parent);
+    column->setContentsMargins(margins);
+    column->setSpacing(0);
+    return column;
+}
+
+} // namespace
+
+ScoringViewController::ScoringViewController(std::shared_ptr<IScoringPresenter> presenter,
+                                             const fields::SuggestionsSession& suggestions)
+    : m_presenter(std::move(presenter))
+    , m_fields(suggestions)
+{
+}
+
+void ScoringViewController::setDoneButtonState(CTAButtonView::State state)
+{
+    m_doneButton->setState(state);
+}
+
+void ScoringViewController::setInProgress(bool isInProgress)
+{
+    navigationItem().setHidesBackButton(isInProgress);
+    navigationItem().rightBarButtonItem()->setEnabled(!isInProgress);
+    setModalInPresentation(isInProgress);
+    // The overlay stops clicks, but the keyboard would still reach what lies under it.
+    m_scrollView->setUserInteractionEnabled(!isInProgress);
+    m_bottomContentView->setUserInteractionEnabled(!isInProgress);
+    if (isInProgress) {
+        showInProgressView();
+    } else {
+        hideInProgressView();
+    }
+}
+
+void ScoringViewController::update(const ScoringFormUpdate& update)
+{
+    m_fields.update(update);
+}
+
+void ScoringViewController::viewDidLoad()
+{
+    applyScreenChrome(*this, [this] { m_presenter->closeTapped(); });
+    addForm();
+    addBottomPanel();
+    addInProgressView();
+    m_presenter->viewDidLoad();
+}
+
+void ScoringViewController::viewDidLayoutSubviews()
+{
+    const int panelHeight = m_bottomContentView->heightForWidth(view()->width());
+    m_bottomContentView->setGeometry(0, view()->height() - panelHeight, view()->width(), panelHeight);
+
+    const int change = panelHeight - std::exchange(m_panelInset, panelHeight);
+    m_scrollView->setContentInset(m_scrollView->contentInset() + QMargins(0, 0, 0, change));
+}
+
+void ScoringViewController::viewDidAppear(bool /*animated*/)
+{
+    m_stack = navigationController();
+    if (const auto stack = m_stack.lock()) {
+        stack->setInteractivePopEnabled(false);
+    }
+}
+
+void ScoringViewController::viewDidDisappear(bool /*animated*/)
+{
+    if (const auto stack = m_stack.lock()) {
+        stack->setInteractivePopEnabled(true);
+    }
+}
+
+void ScoringViewController::smartFormModuleDidBecomeInactive(fields::ISmartFieldModule& module,
+                                                             fields::SmartForm& /*form*/)
+{
+    m_fields.trim(module);
+}
+
+void ScoringViewController::addForm()
+{
+    m_scrollView = new ui::ScrollView(view());
+    design::followSuperviewSize(*m_scrollView);
+
+    auto* form = makeForm(m_fields.modules());
+    form->setScrollStrategy(std::make_shared<fields::ScrollStrategy>(m_scrollView));
+
+    auto* column = makeColumn({margin, margin, margin, belowForm}, m_scrollView->contentView());
+    column->addWidget(makeTitleLabel(L10n::customerDataTitle()));
+    column->addSpacing(titleToForm);
+    column->addWidget(form);
+}
+
+void ScoringViewController::addBottomPanel()
+{
+    m_bottomContentView = new ui::View(view());
+    m_bottomContentView->setBackgroundColor(ProductPalette::background);
+
+    m_doneButton = new CTAButtonView;
+    m_doneButton->setObjectName("scoringDone");
+    m_doneButton->setTitle(L10n::commonDone());
+    m_doneButton->setFixedHeight(CTAButtonView::standardHeight);
+    m_doneButton->onTap = ifAlive(weak_from_this(), [this] { doneButtonTapped(); });
+    auto* buttonRow = makeColumn({margin, aboveDoneButton, margin, 0});
+    buttonRow->addWidget(m_doneButton);
+
+    auto* tosView = new ScoringTOSView;
+    tosView->setObjectName("scoringTerms");
+    tosView->onTap = ifAlive(weak_from_this(), [this] { m_presenter->contractTapped(); });
+
+    auto* column = makeColumn({}, m_bottomContentView);
+    column->addLayout(buttonRow);
+    column->addWidget(tosView);
+}
+
+void ScoringViewController::addInProgressView()
+{
+    m_inProgressView = new ScoringInProgressView(view());
+    m_inProgressView->setAlpha(0);
+    design::followSuperviewSize(*m_inProgressView);
+}
+
+void ScoringViewController::showInProgressView()
+{
+    ui::animateAlpha(m_inProgressView, 1, {fadeInDuration},
+                     [spinner = m_inProgressView->parveloSpinner()](bool finished) {
+                         if (finished) {
+                             spinner->startAnimating();
+                         }
+                     });
+}
+
+void ScoringViewController::hideInProgressView()
+{
+    m_inProgressView->parveloSpinner()->stopAnimating();
+    ui::animateAlpha(m_inProgressView, 0, {fadeOutDuration});
+}
+
+void ScoringViewController::doneButtonTapped()
+{
+    ui::endEditing(view());
+    if (const auto form = m_fields.validatedForm()) {
+        m_presenter->doneTapped(*form);
+    }
+}
+
+} // namespace parvelo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ParveloSDK/Workflows/Form/FormViewController.h"
+#include "ParveloSDK/Workflows/Scoring/IScoringPresenter.h"
+#include "ParveloSDK/Workflows/Scoring/IScoringViewController.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringFields.h"
+
+#include <memory>
+
+namespace parvelo {
+
+namespace ui {
+class ScrollView;
+}
+class ScoringInProgressView;
+
+/// The form in which the customer confirms or completes the personal data, over the done button and the terms.
+class ScoringViewController final : public FormViewController, public IScoringViewController {
+public:
+    ScoringViewController(std::shared_ptr<IScoringPresenter> presenter, const fields::SuggestionsSession& suggestions);
+
+    void setDoneButtonState(CTAButtonView::State state) override;
+    void setInProgress(bool isInProgress) override;
+    void update(const ScoringFormUpdate& update) override;
+
+private:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void smartFormModuleDidBecomeInactive(fields::ISmartFieldModule& module, fields::SmartForm& form) override;
+
+    void addForm();
+    void addBottomPanel();
+    void addInProgressView();
+    void showInProgressView();
+    void hideInProgressView();
+    void doneButtonTapped();
+
+    std::shared_ptr<IScoringPresenter> m_presenter;
+    ScoringFields m_fields;
+    ui::ScrollView* m_scrollView = nullptr;
+    ui::View* m_bottomContentView = nullptr;
+    CTAButtonView* m_doneButton = nullptr;
+    ScoringInProgressView* m_inProgressView = nullptr;
+    /// The panel's share of the scroll view's bottom inset; the form adds a share of its own during editing.
+    int m_panelInset = 0;
+    /// The stack whose back swipe is off while this screen shows.
+    std::weak_ptr<ui::NavigationController> m_stack;
+};
+
+} // namespace parvelo

@@ -1,0 +1,53 @@
+#include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedViewController.h"
+
+#include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedView.h"
+#include "kits/design/images/ImageBinding.h"
+#include "kits/design/layout/Pinning.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+void showButton(ParveloActionView& action, const std::optional<ScoringRejectedContent::Button>& button)
+{
+    action.setHidden(!button);
+    action.button()->setTitle(button ? button->title : QString());
+}
+
+void showContent(ScoringRejectedView& body, const ScoringRejectedContent& content)
+{
+    body.contentView()->configure(content.primaryTitle, content.secondaryTitle);
+    body.infoBox()->setHidden(!content.infoBoxText);
+    body.infoBox()->informationLabel()->setText(content.infoBoxText.value_or(QString()));
+    showButton(*body.primaryButton(), content.primaryButton);
+    showButton(*body.secondaryButton(), content.secondaryButton);
+}
+
+} // namespace
+
+ScoringRejectedViewController::ScoringRejectedViewController(std::shared_ptr<IScoringRejectedPresenter> presenter)
+    : m_presenter(std::move(presenter))
+{
+}
+
+void ScoringRejectedViewController::viewDidLoad()
+{
+    applyScreenChrome(*this, [this] { callIfSet(onClose); });
+
+    auto* body = new ScoringRejectedView(view());
+    design::followSuperviewSize(*body);
+    body->primaryButton()->onTap = ifAlive(weak_from_this(), [this] { m_presenter->primaryButtonTapped(); });
+    body->secondaryButton()->onTap = ifAlive(weak_from_this(), [this] { m_presenter->secondaryButtonTapped(); });
+
+    if (const auto image = m_presenter->imageResolver()) {
+        design::setImage(*body->contentView()->mainImageView(), image);
+    }
+    showContent(*body, m_presenter->content());
+}
+
+} // namespace parvelo
