@@ -86,7 +86,9 @@ void TolvaneHost::addFrame(const StartRequest& request, ui::ViewController& pres
                            const std::shared_ptr<ui::ViewController>& presenter)
 {
     const auto finishing = [this, coordinator = request.coordinator.get()](FrameState reason) {
-        return ifAlive(weak_from_this(), [this, coordinator, reason] { finishFrame(coordinator, reason, {}); });
+        return ifAlive(weak_from_this(), [this, coordinator, reason, result = coordinator->resultWhenDismissed()] {
+            finishFrame(coordinator, reason, result);
+        });
     };
     m_frames.push_back({
         .coordinator = request.coordinator,

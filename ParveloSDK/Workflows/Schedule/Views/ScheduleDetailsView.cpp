@@ -69,7 +69,6 @@ ScheduleDetailsView::ScheduleDetailsView(QWidget* parent)
     column->addWidget(m_items);
     column->addSpacing(separatorSpacing);
     column->addWidget(makeSeparator());
-    column->addSpacing(separatorSpacing);
     column->addWidget(m_payments);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/animation/Animation.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <iterator>
 
 namespace parvelo {
@@ -17,6 +18,13 @@ namespace {
 constexpr int arrowSpacing = 4;
 constexpr double openArrowRotation = 90;
 constexpr Seconds arrowTurnDuration{0.3};
+
+/// Only East Asian fonts have the wide dot, and a desktop may have none of them.
+QString dotSeparator(const QFont& font)
+{
+    constexpr QChar wideDot = u'・';
+    return QFontMetrics(font).inFont(wideDot) ? QString(wideDot) : QString(" · ");
+}
 
 } // namespace
 
@@ -55,7 +63,8 @@ void ScheduleItemHeader::configure(const ScheduleDetailsViewModel& model)
     if (model.companyIconResolver)
         design::setImage(*m_iconView, model.companyIconResolver);
     m_titleLabel->setText(model.totalAmount);
-    m_subtitleLabel->setText(L10n::itemsCount(std::ssize(model.items)) + "・" + model.companyName);
+    const QString itemsCount = L10n::itemsCount(std::ssize(model.items));
+    m_subtitleLabel->setText(itemsCount + dotSeparator(m_subtitleLabel->font()) + model.companyName);
     setAccessibleName(m_titleLabel->text() + ", " + m_subtitleLabel->text());
 }
 

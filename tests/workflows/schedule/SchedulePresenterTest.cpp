@@ -1,0 +1,251 @@
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "tests/support/TestCards.h"
+#include "tests/workflows/schedule/ScheduleFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gmock/gmock.h>
+
+namespace parvelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The first part at the sandbox's backend, which unlike the preview keeps the kopecks.
+const QString backendFirstPart = "Оплатить 3 122,50 ₽";
+
+class SchedulePresenterTest : public ScheduleFixture {
+protected:
+    void openSignedIn(const QString& phone = phones::scored)
+    {
+        signIn(phone);
+        openLoaded();
+    }
+
+    /// Has the backend answer with an order whose scoring has begun.
+    void answerWithStage(const QString& path, const QString& stage, bool held = false)
+    {
+        auto order = QJsonDocument::fromJson(R"({"app_id": "scripted", "terminal": "T", "publicKey": "K", "cards": [],
+            "values": {}, "scoring": {"status": "pending"}, "rejectionInfo": {"code": "rejected"},
+            "autofill": {"contact": {"birth_date": "1990-05-10", "fio": {"first_name": "А", "last_name": "Б"}}},
+            "paymentInfo": [{"no": 1, "date": "2024-03-01", "amountStr": "777.00"}]})")
+                         .object();
+        order["stage"] = stage;
+        sandbox.script("backend", {.path = path, .status = 200, .body = QJsonDocument(order).toJson(), .held = held});
+    }
+
+    std::size_t requestCount(const QString& path) const { return sandbox.requests("backend", path).size(); }
+
+    /// "<name> <property>=<value>…" for each of the first events, with the properties asked for.
+    QStringList analyticsEvents(qsizetype count, const QStringList& properties)
+    {
+        QJsonArray events;
+        EXPECT_TRUE(waitFor([&] { return (events = sandbox.state("analytics")["events"].toArray()).size() >= count; }));
+        QStringList lines;
+        for (const QJsonValue event : events) {
+            QStringList line{event["event_type"].toString()};
+            for (const QString& name : properties) {
+                if (const QJsonValue value = event["event_properties"][name]; value.isString())
+                    line.append(name + "=" + value.toString());
+            }
+            lines.append(line.join(' '));
+        }
+        return lines;
+    }
+};
+
+TEST_F(SchedulePresenterTest, SignedOutCustomerIsSentToSignInAndEveryStepIsReported)
+{
+    openLoaded();
+    host.click("schedulePay");
+    host.click("navigationRight");
+
+    EXPECT_EQ(outcomes, (QStringList{"auth", "close"}));
+    EXPECT_EQ(requestCount({}), 0u);
+    EXPECT_EQ(analyticsEvents(3, {"Auth", "Personal_info_update", "Button", "Scoring"}),
+              (QStringList{"Payment_Schedule_Shown Auth=false Personal_info_update=true",
+                           "Payment_Schedule_Start_Flow_Button Button=common_continue",
+                           "SDK_Closed Auth=false Personal_info_update=true Scoring=false"}));
+    EXPECT_TRUE(sandbox.state("analytics")["events"][0]["device_id"].toString().startsWith("Parvelo"));
+}
+
+TEST_F(SchedulePresenterTest, AnotherCustomerOfTheHostDoesNotInheritTheSignIn)
+{
+    signIn(phones::scored);
+    configuration.customer.id = "someone-else";
+    openLoaded();
+
+    EXPECT_TRUE(host.shows("Продолжить"));
+    EXPECT_EQ(requestCount("/userinfo"), 0u);
+}
+
+TEST_F(SchedulePresenterTest, StalePersonalDataNeedsASignInBeforeTheOrder)
+{
+    sandbox.setSwitch("backend", "personalInfoUpdate", true);
+    openSignedIn();
+    host.click("schedulePay");
+
+    EXPECT_EQ(outcomes, QStringList{"auth"});
+    EXPECT_EQ(requestCount("/create"), 0u);
+}
+
+TEST_F(SchedulePresenterTest, PayCreatesOneOrderAndOpensThePaymentStepAfterItsSchedule)
+{
+    openSignedIn();
+    sandbox.script("backend", {.path = "/create", .held = true});
+    host.click("schedulePay");
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create"));
+    host.click("schedulePay");
+    host.click("scheduleLogout");
+    time.advance(500ms);
+    host.saveScreen("schedule-creating-order");
+
+    sandbox.release("backend");
+    ASSERT_TRUE(waitUntil([this] { return host.shows(backendFirstPart); }));
+    time.advance(399ms);
+    EXPECT_EQ(outcomes, QStringList{});
+    time.advance(2ms);
+    EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
+    EXPECT_EQ(requestCount("/create"), 1u);
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
+TEST_F(SchedulePresenterTest, AnyTapCallsOffThePendingPaymentStep)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    const OrderStatus order = createOrder(phones::scored);
+    openLoaded();
+
+    const std::pair<QString, QString> cases[] = {
+        {"schedulePay", "methods order-1"}, {"scheduleLogout", "logout order-1"}, {"navigationRight", "close"}};
+    for (const auto& [button, outcome] : cases) {
+        presenter->continueWithNewOrder(order);
+        EXPECT_TRUE(host.find("scheduleLoader"));
+        ASSERT_TRUE(waitUntil([this] { return host.shows(backendFirstPart); }));
+        runMainLoop();
+        host.click(button);
+        time.advance(1s);
+        EXPECT_EQ(std::exchange(outcomes, {}), QStringList{outcome});
+    }
+}
+
+TEST_F(SchedulePresenterTest, ATapDuringTheReloadOpensTheOnlyPaymentStep)
+{
+    openSignedIn();
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    host.click("schedulePay");
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo", 2));
+    host.click("schedulePay");
+
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForText(backendFirstPart));
+    time.advance(1s);
+    EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
+}
+
+TEST_F(SchedulePresenterTest, WithoutUserInfoTheOrderWaitsForATap)
+{
+    openSignedIn();
+    sandbox.script("backend", {.path = "/userinfo", .status = 500});
+    host.click("schedulePay");
+    ASSERT_TRUE(waitForText(backendFirstPart));
+    time.advance(1s);
+    EXPECT_EQ(outcomes, QStringList{});
+
+    host.click("schedulePay");
+    EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
+}
+
+TEST_F(SchedulePresenterTest, PreviousCustomersOrderIsNotOfferedToTheNext)
+{
+    openSignedIn(phones::newCustomer);
+    host.click("schedulePay");
+    ASSERT_TRUE(waitForOutcome());
+    host.click("schedulePay");
+    EXPECT_EQ(std::exchange(outcomes, {}), (QStringList{"filling order-1", "filling order-1"}));
+
+    di()->ssoCredentialsStorage()->setPhoneNumber(phones::autofill);
+    host.click("schedulePay");
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(outcomes, QStringList{"filling order-2"});
+}
+
+TEST_F(SchedulePresenterTest, FailedCreationCanBeRetriedAndARevokedSignInAsksForANewOne)
+{
+    openSignedIn();
+    sandbox.script("backend", {.path = "/create", .drop = Drop::beforeHandling});
+    host.click("schedulePay");
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(std::exchange(outcomes, {}), QStringList{"error SCHPE1"});
+
+    sandbox.call("backend", "revoke_tokens");
+    sandbox.call("sso", "revoke_refresh_tokens");
+    host.click("schedulePay");
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(outcomes, QStringList{"auth"});
+}
+
+TEST_F(SchedulePresenterTest, CreatedOrderIsRoutedByItsStageAndSoIsTheNextTap)
+{
+    signIn(phones::scored);
+    const std::pair<QString, QString> cases[] = {
+        {"new", "terminalError"}, {"paid", "terminalError"}, {"canceled", "canceled"}, {"rejected", "rejected"}};
+    for (const auto& [stage, outcome] : cases) {
+        openLoaded();
+        answerWithStage("/create", stage);
+        host.click("schedulePay");
+        ASSERT_TRUE(waitForOutcome());
+        host.click("schedulePay");
+        EXPECT_EQ(std::exchange(outcomes, {}), (QStringList{outcome, outcome})) << stage.toStdString();
+    }
+    EXPECT_EQ(requestCount("/create"), std::size(cases));
+}
+
+TEST_F(SchedulePresenterTest, OrderUnderScoringIsResumedOnceAndPaidWithTheResumedAmount)
+{
+    openSignedIn();
+    answerWithStage("/create", "filling");
+    answerWithStage("/resume", "payment", true);
+    host.click("schedulePay");
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/resume"));
+    host.click("schedulePay");
+
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForText("Оплатить 777 ₽"));
+    time.advance(1s);
+    EXPECT_EQ(outcomes, QStringList{"newCard scripted"});
+    EXPECT_EQ(requestCount("/resume"), 1u);
+}
+
+TEST_F(SchedulePresenterTest, OtherEndsOfAResumeLeaveTheOrderAsItWas)
+{
+    openSignedIn();
+    answerWithStage("/create", "filling");
+    const std::pair<QString, QString> cases[] = {
+        {"paid", "paid"}, {"rejected", "rejected"}, {"canceled", "canceled"}, {"nonsense", "error SCHPE1"}};
+    for (const auto& [stage, outcome] : cases) {
+        answerWithStage("/resume", stage);
+        host.click("schedulePay");
+        ASSERT_TRUE(waitForOutcome());
+        EXPECT_EQ(std::exchange(outcomes, {}), QStringList{outcome});
+    }
+}
+
+TEST_F(SchedulePresenterTest, LogoutStopsFollowingTheScoring)
+{
+    openSignedIn();
+    answerWithStage("/create", "filling");
+    answerWithStage("/resume", "rejected", true);
+    host.click("schedulePay");
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/resume"));
+    host.click("scheduleLogout");
+    sandbox.release("backend");
+
+    answerWithStage("/resume", "canceled");
+    host.click("schedulePay");
+    ASSERT_TRUE(waitFor([this] { return outcomes.size() > 1; }));
+    EXPECT_EQ(outcomes, (QStringList{"logout scripted", "canceled"}));
+}
+
+} // namespace
+} // namespace parvelo::test

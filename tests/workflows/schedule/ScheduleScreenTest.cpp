@@ -1,0 +1,107 @@
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "platform/ui/controls/ImageView.h"
+#include "tests/workflows/schedule/ScheduleFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace parvelo::test {
+namespace {
+
+using ::testing::IsSupersetOf;
+
+class ScheduleScreenTest : public ScheduleFixture {
+protected:
+    QColor colorAt(const QString& widget, QPoint point)
+    {
+        return host.widget()->grab().toImage().pixelColor(host.frameOf(host.find(widget)).topLeft() + point);
+    }
+
+    /// The ring's colours in the middle of each quarter, clockwise from the top.
+    std::vector<QColor> ring(int number)
+    {
+        std::vector<QColor> colors;
+        for (const QPoint point : {QPoint(32, 7), QPoint(32, 32), QPoint(7, 32), QPoint(7, 7)})
+            colors.push_back(colorAt(QString("paymentIcon%1").arg(number), point));
+        return colors;
+    }
+
+    void waitForStoreIcon()
+    {
+        ASSERT_TRUE(waitFor([this] { return !host.find<ui::ImageView>("storeIcon")->image().isNull(); }));
+    }
+};
+
+MATCHER_P(IsVeiled, color, "")
+{
+    const auto isHalfway = [](int actual, int full) { return std::abs(actual - (full + 255) / 2) <= 2; };
+    return isHalfway(arg.red(), color.red()) && isHalfway(arg.green(), color.green())
+           && isHalfway(arg.blue(), color.blue());
+}
+
+TEST_F(ScheduleScreenTest, SpinnerGivesWayToThePreview)
+{
+    sandbox.script("configuration", {.held = true});
+    open();
+    EXPECT_TRUE(host.find("scheduleLoader"));
+    EXPECT_FALSE(host.find("schedulePay"));
+
+    sandbox.release("configuration");
+    ASSERT_TRUE(waitForText("График платежей"));
+    waitForStoreIcon();
+    host.saveScreen("schedule-preview");
+
+    EXPECT_FALSE(host.find("scheduleLoader"));
+    EXPECT_FALSE(host.find("scheduleLogout"));
+    EXPECT_THAT(host.texts(), IsSupersetOf({"12 490 ₽", "3 122 ₽", "3 124 ₽", "Продолжить"}));
+    EXPECT_TRUE(host.shows("3 товара・Тёплый дом") || host.shows("3 товара · Тёплый дом"));
+
+    const QColor active = ProductPalette::paymentCircleActive;
+    const QColor inactive = ProductPalette::paymentCircleInactive;
+    EXPECT_EQ(ring(1), (std::vector{active, inactive, inactive, inactive}));
+    EXPECT_THAT(ring(3),
+                ::testing::ElementsAre(IsVeiled(active), IsVeiled(active), IsVeiled(active), IsVeiled(inactive)));
+}
+
+TEST_F(ScheduleScreenTest, PartnerColorPaintsTheArcsAndThePayButton)
+{
+    sandbox.setSwitch("configuration", "overrides", QJsonObject{{"partnerColor", "#3D5AFE"}});
+    signIn(phones::scored);
+    openLoaded();
+    waitForStoreIcon();
+    host.click("itemsHeader");
+    host.saveScreen("schedule-signed-in");
+
+    EXPECT_THAT(host.texts(),
+                IsSupersetOf({"Анна, ваш график платежей", "Оплатить 3 122 ₽", "Выйти из профиля Анна"}));
+    EXPECT_EQ(ring(1).front(), QColor(0x3D5AFE));
+    EXPECT_EQ(colorAt("schedulePay", {20, 20}), QColor(0x3D5AFE));
+}
+
+TEST_F(ScheduleScreenTest, ItemsStartCollapsedAndStayOpenAcrossAReload)
+{
+    configuration.order.items = {
+        {.name = "<b>x</b>", .quantity = 3, .price = Decimal::fromKopecks(9'990)},
+        {.name = "Очень длинное название товара, которое никак не помещается в строку",
+         .quantity = 1,
+         .price = 1'250'000},
+    };
+    openLoaded();
+    EXPECT_FALSE(host.shows("<b>x</b>"));
+    const int collapsedTop = host.frameOf(host.find("paymentIcon1")).top();
+
+    host.click("itemsHeader");
+    finishAnimations();
+    presenter->showSchedulePreview();
+    host.saveScreen("schedule-items");
+    EXPECT_THAT(host.texts(), IsSupersetOf({"1.", "<b>x</b>", "3 x 99,90 ₽", "299,70 ₽", "2."}));
+    EXPECT_GT(host.frameOf(host.find("paymentIcon1")).top(), host.frameOf(host.findText("1 x 1 250 000 ₽")).bottom());
+
+    host.click("itemsHeader");
+    finishAnimations();
+    runMainLoop();
+    EXPECT_FALSE(host.shows("<b>x</b>"));
+    EXPECT_EQ(host.frameOf(host.find("paymentIcon1")).top(), collapsedTop);
+}
+
+} // namespace
+} // namespace parvelo::test

@@ -1,0 +1,117 @@
+#include "ParveloSDK/Workflows/Schedule/ScheduleViewModelFactory.h"
+
+#include "tests/support/ManualTime.h"
+
+#include <gmock/gmock.h>
+
+namespace parvelo {
+namespace {
+
+using AuthorizedData = ScheduleCTAViewModel::AuthorizedData;
+
+class RecordingResolverFactory final : public IImageResolverFactory {
+public:
+    std::shared_ptr<design::IImageResolver> makeResolver(const QString& url) const override
+    {
+        urls.append(url);
+        return nullptr;
+    }
+
+    mutable QStringList urls;
+};
+
+QStringList rows(const ScheduleDetailsViewModel& model)
+{
+    QStringList texts;
+    for (const auto& payment : model.payments) {
+        const QString text = QString("%1/%2 %3, %4%5")
+                                 .arg(payment.number)
+                                 .arg(payment.paymentsCount)
+                                 .arg(payment.title, payment.subtitle, payment.needFade ? ", veiled" : "");
+        texts.append(text.simplified());
+    }
+    return texts;
+}
+
+std::optional<QString> offeredName(const ScheduleDetailsViewModel& model)
+{
+    const auto* customer = std::get_if<AuthorizedData>(&model.cta.state);
+    return customer ? std::optional(customer->firstName) : std::nullopt;
+}
+
+class ScheduleViewModelFactoryTest : public ::testing::Test {
+protected:
+    test::ManualTime time{QDateTime(QDate(2024, 12, 10), QTime(23, 30))};
+    std::shared_ptr<RecordingResolverFactory> resolvers = std::make_shared<RecordingResolverFactory>();
+    ScheduleViewModelFactory factory{resolvers};
+    ParveloPaymentConfiguration::Order order{.amount = Decimal::fromKopecks(99'999), .prepaidAmount = 100};
+    PartnerServerConfig config;
+    OrderStatus status{"+79000000001", {}};
+    const BRKUserInfo anna{.firstName = "Анна"};
+};
+
+TEST_F(ScheduleViewModelFactoryTest, PreviewSplitsIntoWholeRoublesTwoWeeksApart)
+{
+    const auto model = factory.makePreviewViewModel(order, config, anna);
+
+    EXPECT_EQ(rows(model),
+              (QStringList{"1/4 249 ₽, Сегодня", "2/4 249 ₽, Спишем 24 декабря, veiled",
+                           "3/4 249 ₽, Спишем 7 января, veiled",
+                           "4/4 252,99 ₽, Спишем 21 января, veiled"}));
+    EXPECT_EQ(std::get<AuthorizedData>(model.cta.state).amount, Decimal(249));
+}
+
+TEST_F(ScheduleViewModelFactoryTest, BackendPartsAreSortedAndBadValuesFallBack)
+{
+    auto& parts = status.orderStatusResponse.paymentInfo;
+    parts = {{3, "07.01.2025", "many"}, {1, "2024-12-10", "333.35"}, {2, "2024-12-24", "333.00"}};
+    const auto model = factory.makeOrderViewModel(order, config, status, anna);
+
+    EXPECT_EQ(rows(model),
+              (QStringList{"1/3 333,35 ₽, Сегодня", "2/3 333 ₽, Спишем 24 декабря, veiled",
+                           "3/3 0 ₽, Спишем 07.01.2025, veiled"}));
+    EXPECT_EQ(std::get<AuthorizedData>(model.cta.state).amount, Decimal::fromKopecks(33'335));
+
+    parts.clear();
+    const auto empty = factory.makeOrderViewModel(order, config, status, anna);
+    EXPECT_TRUE(empty.payments.empty());
+    EXPECT_EQ(std::get<AuthorizedData>(empty.cta.state).amount, std::nullopt);
+}
+
+TEST_F(ScheduleViewModelFactoryTest, NameComesFromUserInfoUnlessThatIsMissingOrStale)
+{
+    status.orderStatusResponse.values.contact =
+        BRKOrderStatusContact{.fio = BRKOrderStatusContact::FIO{.firstName = "Ольга"}};
+    const struct {
+        std::optional<BRKUserInfo> userInfo;
+        std::optional<QString> previewName;
+        std::optional<QString> orderName;
+        bool requiresAuth;
+    } cases[] = {
+        {anna, "Анна", "Анна", false},
+        {BRKUserInfo{}, "", std::nullopt, false},
+        {BRKUserInfo{.firstName = "Анна", .personalInfoUpdate = true}, std::nullopt, "Ольга", true},
+        {std::nullopt, std::nullopt, "Ольга", true},
+    };
+    for (const auto& each : cases) {
+        const auto preview = factory.makePreviewViewModel(order, config, each.userInfo);
+        const auto ordered = factory.makeOrderViewModel(order, config, status, each.userInfo);
+        EXPECT_EQ(offeredName(preview), each.previewName);
+        EXPECT_EQ(offeredName(ordered), each.orderName);
+        EXPECT_EQ(ordered.title, each.orderName ? *each.orderName + ", ваш график платежей" : "График платежей");
+        EXPECT_EQ(preview.orderCreationRequiresAuth, each.requiresAuth);
+        EXPECT_EQ(ordered.orderCreationRequiresAuth, each.requiresAuth);
+    }
+}
+
+TEST_F(ScheduleViewModelFactoryTest, OnlyAValidIconAddressIsLoaded)
+{
+    for (const QString url : {"not a url", "https://cdn.example.com/store.png"}) {
+        config.storeIconUrl = url;
+        std::ignore = factory.makePreviewViewModel(order, config, std::nullopt);
+    }
+    EXPECT_EQ(resolvers->urls, QStringList{"https://cdn.example.com/store.png"});
+}
+
+} // namespace
+} // namespace parvelo
