@@ -23,9 +23,7 @@ void DoubleActionViewController::viewDidLoad()
     auto* body = new DoubleActionView(view());
     design::followSuperviewSize(*body);
 
-    if (m_viewModel.imageResolver) {
-        design::setImage(*body->contentView()->mainImageView(), m_viewModel.imageResolver);
-    }
+    design::setImage(*body->contentView()->mainImageView(), m_viewModel.imageResolver);
     body->contentView()->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);
 
     body->primaryButton()->button()->setTitle(m_viewModel.primaryActionButtonTitle);

@@ -37,6 +37,7 @@ protected:
 private:
     void pay(const design::BRMCardInfo& cardInfo);
     void paymentDidFinish(std::optional<PaymentProgressCoordinatorResult> result);
+    /// None keeps the customer on the card screen.
     [[nodiscard]] std::optional<PayWithNewCardCoordinatorResult>
     resultFor(PaymentProgressCoordinatorResult result) const;
     [[nodiscard]] bool hasOtherPaymentMethods() const;

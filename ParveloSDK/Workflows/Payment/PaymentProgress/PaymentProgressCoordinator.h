@@ -3,13 +3,20 @@
 #include "ParveloSDK/Model/Order/OrderStatus.h"
 #include "ParveloSDK/Navigation/Coordinator.h"
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
+#include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace parvelo {
 
 class CommonDIContext;
+class PaymentProgressPresenter;
+class PaymentProgressPresenterError;
+struct ScoringRejectedParams;
 
 enum class PaymentProgressCoordinatorResult {
     paymentSuccess,
@@ -33,10 +40,36 @@ protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
 
 private:
+    using Outcome = PaymentProgressCoordinatorResult;
+
+    void connect(PaymentProgressPresenter& presenter);
+    /// Makes of a handler a closure that first takes the close confirmation down.
+    template <class Handler>
+    [[nodiscard]] auto afterAlert(Handler handler);
+    void dismissAlert(std::function<void()> then);
+    void confirmClose();
+    void close();
+
+    void showResult(PaymentResultCoordinator::Mode mode);
+    void showOrderCancelled();
+    void showRejection(const ScoringRejectedParams& params);
+    void showPaymentError(const PaymentProgressPresenterError& error, const QString& eacqErrorCode);
+    void showNoMoney();
+    void showResumeError(const PaymentProgressPresenterError& error);
+    void showUnrecordedFailure(const PaymentProgressPresenterError& error);
+    void showSomethingWrong(std::optional<Error> error, CoordinatorCompletion<SomethingWrongCoordinator> completion);
+    /// A completion for a sheet that leads to the same outcome however the customer leaves it.
+    [[nodiscard]] auto finishing(std::optional<Outcome> outcome);
+    /// A completion for a sheet that offers another payment method.
+    [[nodiscard]] auto finishingAfterDecline();
+
     std::shared_ptr<CommonDIContext> m_di;
     OrderStatus m_orderStatus;
     BRMAPayMethod m_analyticsPaymentMethod;
     acquiring::PaymentSourceData m_paymentSource;
+    std::weak_ptr<PaymentProgressPresenter> m_presenter;
+    std::weak_ptr<ui::ViewController> m_screen;
+    std::weak_ptr<ui::ViewController> m_presentedAlert;
 };
 
 } // namespace parvelo

@@ -1,0 +1,122 @@
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/CardInputViewController.h"
+
+#include "ParveloSDK/Services/AntiFraud/AntiFraudClient.h"
+#include "ParveloSDK/Theme/CardFieldPreset.h"
+#include "ParveloSDK/Theme/Controls/CTAButtonView.h"
+#include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/BNPLCardField.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/drawing/Font.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+constexpr int topMargin = 8;
+constexpr int sideMargin = 16;
+constexpr int sectionSpacing = 24;
+constexpr int headerFontSize = 30;
+constexpr int cardFieldHeight = 56;
+constexpr int separatorHeight = 1;
+
+ui::Label* makeHeader()
+{
+    auto* header = new ui::Label(L10n::payCard());
+    header->setFont(ui::systemFont(headerFontSize, ui::FontWeight::bold));
+    header->setNumberOfLines(0);
+    header->setTextColor(ProductPalette::primaryText);
+    return header;
+}
+
+ui::View* makeSeparator()
+{
+    auto* separator = new ui::View;
+    separator->setBackgroundColor(ProductPalette::buttonBackground);
+    separator->setFixedHeight(separatorHeight);
+    return separator;
+}
+
+QLayout* insetAtSides(QWidget* widget)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    row->addWidget(widget);
+    return row;
+}
+
+} // namespace
+
+CardInputViewController::CardInputViewController(std::shared_ptr<ICardInputViewOutput> presenter)
+    : m_presenter(std::move(presenter))
+{
+}
+
+void CardInputViewController::setPayButtonTitle(const QString& title)
+{
+    loadViewIfNeeded();
+    m_button->setTitle(title);
+}
+
+void CardInputViewController::viewDidLoad()
+{
+    applyScreenChrome(*this, [this] { callIfSet(onClose); });
+
+    m_cardField = makeCardField();
+    m_button = makePayButton();
+    layOut();
+    m_cardField->becomeFirstResponder();
+
+    m_presenter->viewDidLoad();
+    AntiFraudClient::current()->configureView(*view());
+}
+
+BNPLCardField* CardInputViewController::makeCardField()
+{
+    auto* field = new BNPLCardField(view());
+    field->setObjectName("cardField");
+    field->setConfig(CardFieldPreset::parvelo());
+    field->setFixedHeight(cardFieldHeight);
+    field->isExpDateValidationAvailable =
+        ifAlive(weak_from_this(), [this] { return m_presenter->isExpDateValidationAvailable(); });
+    return field;
+}
+
+CTAButtonView* CardInputViewController::makePayButton()
+{
+    auto* button = new CTAButtonView(view());
+    button->setObjectName("payWithNewCardButton");
+    button->setFixedHeight(CTAButtonView::standardHeight);
+    button->onTap = ifAlive(weak_from_this(), [this] { pay(); });
+    return button;
+}
+
+void CardInputViewController::layOut()
+{
+    auto* column = new QVBoxLayout(view());
+    column->setContentsMargins(0, topMargin, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(insetAtSides(makeHeader()));
+    column->addSpacing(sectionSpacing);
+    column->addWidget(m_cardField);
+    column->addLayout(insetAtSides(makeSeparator()));
+    column->addSpacing(sectionSpacing);
+    column->addLayout(insetAtSides(m_button));
+    column->addStretch(1);
+}
+
+void CardInputViewController::pay()
+{
+    if (m_cardField->validate()) {
+        m_presenter->payTapped(m_cardField->cardInfo());
+    }
+}
+
+} // namespace parvelo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/ICardInputViewInput.h"
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/ICardInputViewOutput.h"
+#include "platform/ui/screens/ViewController.h"
+
+#include <functional>
+#include <memory>
+
+namespace parvelo {
+
+class BNPLCardField;
+class CTAButtonView;
+
+/// The screen on which the customer types the card that pays the first part.
+class CardInputViewController : public ui::ViewController, public ICardInputViewInput {
+public:
+    explicit CardInputViewController(std::shared_ptr<ICardInputViewOutput> presenter);
+
+    void setPayButtonTitle(const QString& title) override;
+
+    std::function<void()> onClose;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    [[nodiscard]] BNPLCardField* makeCardField();
+    [[nodiscard]] CTAButtonView* makePayButton();
+    void layOut();
+    void pay();
+
+    std::shared_ptr<ICardInputViewOutput> m_presenter;
+    BNPLCardField* m_cardField = nullptr;
+    CTAButtonView* m_button = nullptr;
+};
+
+} // namespace parvelo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentFailureCoordinator.h"
+
+#include <memory>
+
+namespace parvelo {
+
+/// Tells the customer that the card was declined for lack of money.
+class NoMoneyCoordinator : public PaymentFailureCoordinator {
+public:
+    explicit NoMoneyCoordinator(std::shared_ptr<CommonDIContext> di);
+
+protected:
+    [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
+};
+
+} // namespace parvelo

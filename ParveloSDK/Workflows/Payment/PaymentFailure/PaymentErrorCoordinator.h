@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ParveloSDK/Services/Errors/ParveloChainableError.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentFailureCoordinator.h"
+
+#include <QString>
+#include <memory>
+
+namespace parvelo {
+
+/// Tells the customer that the payment failed for any reason but lack of money, with a code to quote.
+class PaymentErrorCoordinator : public PaymentFailureCoordinator {
+public:
+    PaymentErrorCoordinator(const ParveloChainableError& error, QString eacqErrorCode,
+                            std::shared_ptr<CommonDIContext> di);
+
+protected:
+    [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
+
+private:
+    QString m_chainCode;
+    QString m_eacqErrorCode;
+};
+
+} // namespace parvelo

@@ -1,0 +1,187 @@
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressCoordinator.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/NoMoneyCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenter.h"
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressViewController.h"
+#include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
+#include "platform/core/Lifetime.h"
+#include "platform/ui/alerts/AlertController.h"
+
+#include <utility>
+
+namespace parvelo {
+
+template <class Handler>
+auto PaymentProgressCoordinator::afterAlert(Handler handler)
+{
+    return ifAlive(weak_from_this(), [this, handler](const auto&... arguments) {
+        dismissAlert(ifAlive(weak_from_this(), [handler, arguments...] { handler(arguments...); }));
+    });
+}
+
+auto PaymentProgressCoordinator::finishing(std::optional<Outcome> outcome)
+{
+    return ifAlive(weak_from_this(), [this, outcome](const auto& /*sheetResult*/) { finish(outcome); });
+}
+
+auto PaymentProgressCoordinator::finishingAfterDecline()
+{
+    return ifAlive(weak_from_this(), [this](std::optional<PaymentFailedCoordinatorResult> result) {
+        const bool wantsAnotherMethod = result == PaymentFailedCoordinatorResult::changePaymentMethod;
+        finish(wantsAnotherMethod ? Outcome::changePaymentMethodRequested : Outcome::paymentFailure);
+    });
+}
+
+PaymentProgressCoordinator::PaymentProgressCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
+                                                       BRMAPayMethod analyticsPaymentMethod,
+                                                       acquiring::PaymentSourceData paymentSource)
+    : m_di(std::move(di))
+    , m_orderStatus(std::move(orderStatus))
+    , m_analyticsPaymentMethod(analyticsPaymentMethod)
+    , m_paymentSource(std::move(paymentSource))
+{
+}
+
+std::shared_ptr<ui::ViewController> PaymentProgressCoordinator::viewController()
+{
+    const auto presenter =
+        std::make_shared<PaymentProgressPresenter>(m_di, m_paymentSource, m_analyticsPaymentMethod, m_orderStatus);
+    const auto screen = std::make_shared<PaymentProgressViewController>(presenter);
+    presenter->view = screen;
+    connect(*presenter);
+
+    m_presenter = presenter;
+    m_screen = screen;
+    return screen;
+}
+
+void PaymentProgressCoordinator::connect(PaymentProgressPresenter& presenter)
+{
+    using Mode = PaymentResultCoordinator::Mode;
+
+    presenter.navigation = {
+        .onPaymentSuccess = afterAlert([this] { showResult(Mode::paymentSuccess); }),
+        .onPaymentPending = afterAlert([this] { showResult(Mode::paymentPending); }),
+        .onOrderCancelled = afterAlert([this] { showOrderCancelled(); }),
+        .onPaymentFailed = afterAlert([this](const auto& error, const auto& code) { showPaymentError(error, code); }),
+        .onOrderResumeError = afterAlert([this](const auto& error) { showResumeError(error); }),
+        .onSomethingWrong = afterAlert([this](const auto& error) { showSomethingWrong(error, finishing({})); }),
+        .onRejected = afterAlert([this](const auto& params) { showRejection(params); }),
+        .onNoMoney = afterAlert([this] { showNoMoney(); }),
+        .onClose = ifAlive(weak_from_this(), [this] { confirmClose(); }),
+        .onAuthRevoked = ifAlive(weak_from_this(), [this] { finish(Outcome::authRevoked); }),
+        .onPaymentFailureFillFailed = afterAlert([this](const auto& error) { showUnrecordedFailure(error); }),
+        .onPaymentFailureResumeFailed = afterAlert([this](const auto& error) { showUnrecordedFailure(error); }),
+    };
+}
+
+void PaymentProgressCoordinator::dismissAlert(std::function<void()> then)
+{
+    if (const auto alert = std::exchange(m_presentedAlert, {}).lock()) {
+        alert->dismissFromPresenter(true, std::move(then));
+    } else {
+        then();
+    }
+}
+
+void PaymentProgressCoordinator::confirmClose()
+{
+    const auto screen = m_screen.lock();
+    if (!screen) {
+        return;
+    }
+    const auto alert =
+        std::make_shared<ui::AlertController>(L10n::alertPaymentInProgressTitle(), L10n::alertPaymentInProgressText());
+    alert->addAction(
+        {.title = L10n::alertPaymentInProgressClose(), .handler = ifAlive(weak_from_this(), [this] { close(); })});
+    alert->addAction({.title = L10n::alertPaymentInProgressCancel(), .style = ui::AlertAction::Style::cancel});
+    m_presentedAlert = alert;
+    screen->present(alert, true);
+}
+
+void PaymentProgressCoordinator::close()
+{
+    // The screen lives on while it slides away; a charge begun in that time would never be reported to the backend.
+    if (const auto presenter = m_presenter.lock()) {
+        presenter->view.reset();
+    }
+    finish(Outcome::userClosed);
+}
+
+void PaymentProgressCoordinator::showResult(PaymentResultCoordinator::Mode mode)
+{
+    const bool isPaid = mode == PaymentResultCoordinator::Mode::paymentSuccess;
+    const Outcome outcome = isPaid ? Outcome::paymentSuccess : Outcome::paymentPending;
+
+    const auto config = m_di->configStorage()->config();
+    if (config && (isPaid ? config->isSuccessScreenNeed : config->isPendingScreenNeed)) {
+        navigation().startModal(std::make_shared<PaymentResultCoordinator>(m_di, mode), true, finishing(outcome));
+    } else {
+        finish(outcome);
+    }
+}
+
+void PaymentProgressCoordinator::showOrderCancelled()
+{
+    navigation().startModal(std::make_shared<OrderCancelledCoordinator>(m_di), true,
+                            finishing(Outcome::orderCancelled));
+}
+
+void PaymentProgressCoordinator::showRejection(const ScoringRejectedParams& params)
+{
+    navigation().startModal(std::make_shared<ScoringRejectedCoordinator>(params, m_di), true,
+                            finishing(Outcome::scoringDenied));
+}
+
+void PaymentProgressCoordinator::showPaymentError(const PaymentProgressPresenterError& error,
+                                                  const QString& eacqErrorCode)
+{
+    navigation().startModal(std::make_shared<PaymentErrorCoordinator>(error, eacqErrorCode, m_di), true,
+                            finishingAfterDecline());
+}
+
+void PaymentProgressCoordinator::showNoMoney()
+{
+    navigation().startModal(std::make_shared<NoMoneyCoordinator>(m_di), true, finishingAfterDecline());
+}
+
+void PaymentProgressCoordinator::showResumeError(const PaymentProgressPresenterError& error)
+{
+    const auto completion = [this](std::optional<SomethingWrongCoordinatorResult> result) {
+        if (!result) {
+            finish(Outcome::paymentFailure);
+        } else if (result == SomethingWrongCoordinatorResult::close) {
+            finish(std::nullopt);
+        } else if (const auto presenter = m_presenter.lock()) {
+            presenter->updateOrderStatusAndPay();
+        }
+    };
+    showSomethingWrong(error, ifAlive(weak_from_this(), completion));
+}
+
+void PaymentProgressCoordinator::showUnrecordedFailure(const PaymentProgressPresenterError& error)
+{
+    const auto completion = [this](std::optional<SomethingWrongCoordinatorResult> result) {
+        if (result != SomethingWrongCoordinatorResult::retry) {
+            finish(Outcome::paymentFailure);
+        } else if (const auto presenter = m_presenter.lock()) {
+            presenter->retryPayment();
+        }
+    };
+    showSomethingWrong(error, ifAlive(weak_from_this(), completion));
+}
+
+void PaymentProgressCoordinator::showSomethingWrong(std::optional<Error> error,
+                                                    CoordinatorCompletion<SomethingWrongCoordinator> completion)
+{
+    const auto sheet =
+        std::make_shared<SomethingWrongCoordinator>(std::move(error), SomethingWrongSource::paymentScreen, m_di);
+    navigation().startModal(sheet, true, std::move(completion));
+}
+
+} // namespace parvelo

@@ -1,0 +1,253 @@
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenter.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Model/Order/FirstPayment.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringPaymentData.h"
+#include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
+#include "ParveloSDK/Services/Logging/ILoggingService.h"
+#include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "ParveloSDK/Services/Session/IDeviceIDService.h"
+#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/SDKEvents.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/time/Clock.h"
+
+#include <chrono>
+#include <utility>
+
+namespace parvelo {
+
+namespace {
+
+using Code = PaymentProgressPresenterErrorCode;
+
+constexpr std::int64_t firstAttempt = 1;
+
+BRMAResult analyticsResult(PaymentConfirmationResult result)
+{
+    switch (result) {
+    case PaymentConfirmationResult::confirmationSuccess: return BRMAResult::success;
+    case PaymentConfirmationResult::confirmationPending: return BRMAResult::pending;
+    case PaymentConfirmationResult::orderCancelled: return BRMAResult::fail;
+    case PaymentConfirmationResult::rejected: return BRMAResult::rejected;
+    }
+    std::unreachable();
+}
+
+std::int64_t millisecondsSince(Seconds start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::current()->uptime() - start).count();
+}
+
+} // namespace
+
+PaymentProgressPresenter::PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di,
+                                                   acquiring::PaymentSourceData paymentSource,
+                                                   BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus)
+    : m_di(std::move(di))
+    , m_paymentSource(std::move(paymentSource))
+    , m_analyticsPaymentMethod(analyticsPaymentMethod)
+    , m_orderStatus(std::move(orderStatus))
+{
+}
+
+void PaymentProgressPresenter::updateOrderStatusAndPay()
+{
+    m_di->analyticsService()->checkPaymentShown(partnerId(), m_analyticsPaymentMethod);
+    m_di->brkOrderService()->resume(orderId(),
+                                    ifAlive(weak_from_this(), [this](const OrderResult& result) { payIfDue(result); }));
+}
+
+void PaymentProgressPresenter::closeButtonTapped()
+{
+    callIfSet(navigation.onClose);
+}
+
+void PaymentProgressPresenter::retryPayment()
+{
+    if (!m_unrecordedFailure) {
+        return;
+    }
+    const auto completion = [this, payment = *m_unrecordedFailure](const OrderResult& result) {
+        notifyAgainIfDue(payment, result);
+    };
+    m_di->brkOrderService()->resume(orderId(), ifAlive(weak_from_this(), completion));
+}
+
+void PaymentProgressPresenter::aquiringFacade(IAcquiringFacade& /*facade*/, const AcquiringPaymentSuccess& success)
+{
+    m_di->loggingService()->log(SDKEvents::successfullyPaid(m_paymentSource));
+
+    const PaymentDetails payment{
+        .appId = orderId(),
+        .paymentId = success.paymentId,
+        .rebillId = success.rebillId,
+        .paymentSource = m_paymentSource,
+        .cardId = success.cardId,
+    };
+    const auto completion = [this](const PaymentConfirmationDetails& details) { reportPaymentStatus(details); };
+    m_di->paymentService()->confirmPayment(payment, ifAlive(weak_from_this(), completion));
+}
+
+void PaymentProgressPresenter::handleAcquiringFinished(const AcquiringFacadeError& acquiringError,
+                                                       const std::optional<QString>& paymentId,
+                                                       const QString& eacqErrorCode)
+{
+    m_di->analyticsService()->checkPaymentEACQError(partnerId(), eacqErrorCode, m_analyticsPaymentMethod);
+    m_di->loggingService()->logError(PaymentProgressPresenterError(Code::paymentFailed, acquiringError));
+    notifyBackendOfPaymentFailure({acquiringError, paymentId, eacqErrorCode});
+}
+
+void PaymentProgressPresenter::handleAcquiringCancelled()
+{
+    callIfSet(navigation.onOrderCancelled);
+}
+
+void PaymentProgressPresenter::payIfDue(const OrderResult& result)
+{
+    if (!result) {
+        reportResumeError(result.error());
+        return;
+    }
+    const BRKOrderStatusResponse& order = result->orderStatusResponse;
+    if (order.stage == BRKOrderStage::payment) {
+        startAcquiringPayment(order.autofill ? order.autofill->contact.email : std::nullopt);
+    } else if (!reportIfSettled(order)) {
+        callIfSet(navigation.onSomethingWrong, PaymentProgressPresenterError(Code::incorrectOrderStage));
+    }
+}
+
+void PaymentProgressPresenter::reportResumeError(const BRKOrderServiceError& error)
+{
+    if (error.errorCode() == BRKOrderServiceErrorCode::noAuthorization) {
+        callIfSet(navigation.onAuthRevoked);
+        return;
+    }
+    const PaymentProgressPresenterError resumeError(Code::resumeFailed, error);
+    m_di->loggingService()->logError(resumeError);
+    callIfSet(navigation.onOrderResumeError, resumeError);
+}
+
+bool PaymentProgressPresenter::reportIfSettled(const BRKOrderStatusResponse& order)
+{
+    switch (order.stage) {
+    case BRKOrderStage::paid: callIfSet(navigation.onPaymentSuccess); return true;
+    case BRKOrderStage::canceled: callIfSet(navigation.onOrderCancelled); return true;
+    case BRKOrderStage::rejected:
+        callIfSet(navigation.onRejected, ScoringRejectedParams{order.rejectionInfo});
+        return true;
+    case BRKOrderStage::new_:
+    case BRKOrderStage::filling:
+    case BRKOrderStage::payment:
+    case BRKOrderStage::paymentFail: return false;
+    }
+    std::unreachable();
+}
+
+void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString>& email)
+{
+    if (view.expired()) {
+        return;
+    }
+    const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
+    if (!firstPaymentAmount(order.paymentInfo)) {
+        callIfSet(navigation.onSomethingWrong, std::nullopt);
+        return;
+    }
+
+    const auto phone = m_di->ssoCredentialsStorage()->phoneNumber();
+    const QString deviceId = m_di->deviceIdService()->deviceId();
+    const auto options = makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, deviceId);
+
+    const auto facade = m_di->acquiringFacadeDecorator();
+    facade->setDelegate(weak_from_this());
+    facade->payment(view, order.terminal, order.publicKey, m_paymentSource, acquiring::payment_flow::Full{options});
+}
+
+void PaymentProgressPresenter::reportPaymentStatus(const PaymentConfirmationDetails& details)
+{
+    m_di->analyticsService()->checkPaymentResult(partnerId(), analyticsResult(details.result),
+                                                 m_analyticsPaymentMethod);
+    if (details.stage == BRKOrderStage::paid) {
+        m_di->loggingService()->log(SDKEvents::notifiedPaidSuccess());
+    } else if (details.stage) {
+        m_di->loggingService()->log(SDKEvents::notifiedPaidError(*details.stage));
+    }
+    routeConfirmation(details);
+}
+
+void PaymentProgressPresenter::routeConfirmation(const PaymentConfirmationDetails& details)
+{
+    switch (details.result) {
+    case PaymentConfirmationResult::confirmationSuccess: return callIfSet(navigation.onPaymentSuccess);
+    case PaymentConfirmationResult::confirmationPending: return callIfSet(navigation.onPaymentPending);
+    case PaymentConfirmationResult::orderCancelled: return callIfSet(navigation.onOrderCancelled);
+    case PaymentConfirmationResult::rejected: return callIfSet(navigation.onRejected, details.rejection);
+    }
+}
+
+void PaymentProgressPresenter::notifyBackendOfPaymentFailure(const FailedPayment& payment)
+{
+    const Seconds start = Clock::current()->uptime();
+    const auto completion = [this, payment, start](const PaymentFailureConfirmationDetails& details) {
+        if (details.stage) {
+            const std::int64_t attempt = details.paymentAttemptNumber.value_or(firstAttempt);
+            m_di->loggingService()->log(
+                SDKEvents::notifiedPaymentFail(payment.paymentId, millisecondsSince(start), *details.stage, attempt));
+        }
+        routeFailure(payment, details);
+    };
+    m_di->paymentService()->confirmPaymentFailure(orderId(), payment.paymentId, m_paymentSource,
+                                                  ifAlive(weak_from_this(), completion));
+}
+
+void PaymentProgressPresenter::routeFailure(const FailedPayment& payment,
+                                            const PaymentFailureConfirmationDetails& details)
+{
+    using enum PaymentFailureConfirmationDetails::Result;
+
+    m_unrecordedFailure.reset();
+    switch (details.result) {
+    case rejected: return callIfSet(navigation.onRejected, details.rejection);
+    case fillFailed:
+        m_unrecordedFailure.emplace(payment);
+        return callIfSet(navigation.onPaymentFailureFillFailed,
+                         PaymentProgressPresenterError(Code::paymentFailedFillFailed, details.error));
+    case alreadyPaid: return callIfSet(navigation.onPaymentSuccess);
+    case paymentPending: return callIfSet(navigation.onPaymentPending);
+    case cancelled: return callIfSet(navigation.onOrderCancelled);
+    case tryToPayAgain: return reportDeclined(payment);
+    }
+}
+
+void PaymentProgressPresenter::reportDeclined(const FailedPayment& payment)
+{
+    if (payment.acquiringError.errorCode() == AcquiringFacadeErrorCode::noMoney) {
+        callIfSet(navigation.onNoMoney);
+    } else {
+        const PaymentProgressPresenterError error(Code::paymentFailed, payment.acquiringError);
+        callIfSet(navigation.onPaymentFailed, error, payment.eacqErrorCode);
+    }
+}
+
+void PaymentProgressPresenter::notifyAgainIfDue(const FailedPayment& payment, const OrderResult& result)
+{
+    if (!result) {
+        callIfSet(navigation.onPaymentFailureResumeFailed,
+                  PaymentProgressPresenterError(Code::paymentFailedResumeFailed, result.error()));
+    } else if (result->orderStatusResponse.stage == BRKOrderStage::payment) {
+        notifyBackendOfPaymentFailure(payment);
+    } else if (!reportIfSettled(result->orderStatusResponse)) {
+        callIfSet(navigation.onPaymentFailureResumeFailed,
+                  PaymentProgressPresenterError(Code::paymentFailedResumeFailed));
+    }
+}
+
+const QString& PaymentProgressPresenter::partnerId() const
+{
+    return m_di->partnerPaymentConfig().partner.id;
+}
+
+} // namespace parvelo

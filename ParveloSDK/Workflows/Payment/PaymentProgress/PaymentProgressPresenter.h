@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ParveloSDK/Model/Order/OrderStatus.h"
+#include "ParveloSDK/Model/Order/ScoringRejectedParams.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringFacadeDelegate.h"
+#include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
+#include "ParveloSDK/Services/Orders/IBRKOrderService.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentConfirmationDetails.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentFailureConfirmationDetails.h"
+#include "ParveloSDK/Telemetry/AnalyticsParameters.h"
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewOutput.h"
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterError.h"
+#include "kits/acquiring/api/payment/PaymentSourceData.h"
+#include "kits/acquiring/payments/controller/PaymentControllerUIProvider.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace parvelo {
+
+class CommonDIContext;
+
+/// All that the presenter needs of its screen is a place for the acquiring kit's pages.
+using IPaymentProgressViewInput = acquiring::PaymentControllerUIProvider;
+
+/// Takes the order's first payment and has the backend confirm it or record its failure; only the backend's answer
+/// decides what the customer sees. Each run ends in one call of `navigation`, or in none once the screen is gone.
+class PaymentProgressPresenter : public IPaymentProgressViewOutput,
+                                 public AcquiringFacadeDelegate,
+                                 public std::enable_shared_from_this<PaymentProgressPresenter> {
+public:
+    struct Navigation {
+        std::function<void()> onPaymentSuccess;
+        std::function<void()> onPaymentPending;
+        std::function<void()> onOrderCancelled;
+        std::function<void(PaymentProgressPresenterError, QString eacqErrorCode)> onPaymentFailed;
+        std::function<void(PaymentProgressPresenterError)> onOrderResumeError;
+        std::function<void(std::optional<Error>)> onSomethingWrong;
+        std::function<void(ScoringRejectedParams)> onRejected;
+        std::function<void()> onNoMoney;
+        std::function<void()> onClose;
+        std::function<void()> onAuthRevoked;
+        std::function<void(PaymentProgressPresenterError)> onPaymentFailureFillFailed;
+        std::function<void(PaymentProgressPresenterError)> onPaymentFailureResumeFailed;
+    };
+
+    PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,
+                             BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus);
+
+    void updateOrderStatusAndPay() override;
+    void closeButtonTapped() override;
+
+    /// Tries again to record the failed payment that the backend has not heard of. It never pays a second time.
+    void retryPayment();
+
+    void aquiringFacade(IAcquiringFacade& facade, const AcquiringPaymentSuccess& success) override;
+    void handleAcquiringFinished(const AcquiringFacadeError& acquiringError, const std::optional<QString>& paymentId,
+                                 const QString& eacqErrorCode) override;
+    void handleAcquiringCancelled() override;
+
+    Navigation navigation;
+    /// Without it no payment is started.
+    std::weak_ptr<IPaymentProgressViewInput> view;
+
+private:
+    struct FailedPayment {
+        AcquiringFacadeError acquiringError;
+        std::optional<QString> paymentId;
+        QString eacqErrorCode;
+    };
+
+    void payIfDue(const OrderResult& result);
+    void reportResumeError(const BRKOrderServiceError& error);
+    /// False, with nothing reported, for an order that is not paid, cancelled or rejected.
+    [[nodiscard]] bool reportIfSettled(const BRKOrderStatusResponse& order);
+    void startAcquiringPayment(const std::optional<QString>& email);
+
+    void reportPaymentStatus(const PaymentConfirmationDetails& details);
+    void routeConfirmation(const PaymentConfirmationDetails& details);
+
+    void notifyBackendOfPaymentFailure(const FailedPayment& payment);
+    void routeFailure(const FailedPayment& payment, const PaymentFailureConfirmationDetails& details);
+    void reportDeclined(const FailedPayment& payment);
+    void notifyAgainIfDue(const FailedPayment& payment, const OrderResult& result);
+
+    [[nodiscard]] const QString& orderId() const { return m_orderStatus.orderStatusResponse.appId; }
+    [[nodiscard]] const QString& partnerId() const;
+
+    const std::shared_ptr<CommonDIContext> m_di;
+    const acquiring::PaymentSourceData m_paymentSource;
+    const BRMAPayMethod m_analyticsPaymentMethod;
+    const OrderStatus m_orderStatus;
+    /// Kept through any number of retries, until the backend has answered a report of it.
+    std::optional<FailedPayment> m_unrecordedFailure;
+};
+
+} // namespace parvelo
