@@ -39,6 +39,12 @@ public:
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
 
+    /// Only the end of the host's window can take this screen away, and money may have moved by then.
+    [[nodiscard]] std::any resultWhenDismissed() const override
+    {
+        return PaymentProgressCoordinatorResult::paymentPending;
+    }
+
 private:
     using Outcome = PaymentProgressCoordinatorResult;
 

@@ -69,6 +69,7 @@ ScheduleDetailsView::ScheduleDetailsView(QWidget* parent)
     column->addWidget(m_items);
     column->addSpacing(separatorSpacing);
     column->addWidget(makeSeparator());
+    column->addSpacing(separatorSpacing);
     column->addWidget(m_payments);
 }
 

@@ -1,0 +1,241 @@
+#include "ParveloSDK/Workflows/Schedule/ScheduleCoordinator.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Navigation/GlobalNavigationController.h"
+#include "ParveloSDK/Navigation/PaymentMethodsNavigationController.h"
+#include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Workflows/Auth/AuthCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
+#include "ParveloSDK/Workflows/Schedule/ScheduleViewController.h"
+#include "ParveloSDK/Workflows/Schedule/ScheduleViewModelFactory.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringStandaloneCoordinator.h"
+#include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Overloaded.h"
+
+#include <functional>
+#include <utility>
+
+namespace parvelo {
+
+ScheduleCoordinator::ScheduleCoordinator(std::shared_ptr<CommonDIContext> di)
+    : m_di(std::move(di))
+{
+}
+
+template <class Sheet, class... Args>
+void ScheduleCoordinator::finishAfter(ScheduleCoordinatorResult result, Args&&... args)
+{
+    navigation().startModal(std::make_shared<Sheet>(std::forward<Args>(args)...), true,
+                            ifAlive(weak_from_this(), [this, result](const auto&) { finish(result); }));
+}
+
+template <class Handler>
+auto ScheduleCoordinator::onResult(Handler handler)
+{
+    return ifAlive(weak_from_this(), [handler](const auto& result) {
+        if (result)
+            handler(*result);
+    });
+}
+
+std::shared_ptr<ui::ViewController> ScheduleCoordinator::viewController()
+{
+    auto factory = std::make_unique<ScheduleViewModelFactory>(m_di->imageResolverFactory());
+    const auto presenter = std::make_shared<SchedulePresenter>(m_di, std::move(factory));
+    auto screen = std::make_shared<ScheduleViewController>(presenter);
+    presenter->view = screen;
+    presenter->navigation = makeNavigation();
+    m_schedulePresenter = presenter;
+    return screen;
+}
+
+SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
+{
+    using enum ScheduleCoordinatorResult;
+    const auto self = weak_from_this();
+    return {
+        .onAuthRequested = ifAlive(self, [this](const auto& event) { startAuth(event); }),
+        .onFillingRequested = ifAlive(self, [this](const auto& order) { startScoring(order); }),
+        .onCanceled = ifAlive(self, [this] { finishAfter<OrderCancelledCoordinator>(orderCancelled, m_di); }),
+        .onRejected = ifAlive(
+            self,
+            [this](const auto& params) { finishAfter<ScoringRejectedCoordinator>(scoringRejected, params, m_di); }),
+        .onPaymentMethodsRequested = ifAlive(self, [this](const auto& order) { startPaymentMethods(order); }),
+        .onPayWithNewCardRequested = ifAlive(self, [this](const auto& order) { startPayWithNewCard(order); }),
+        .onConfigDownloadFailed =
+            ifAlive(self, [this](const Error& cause) { showSomethingWrong(cause, &SchedulePresenter::loadConfig); }),
+        .onTerminalError = ifAlive(self, [this] { finishAfter<TerminalErrorCoordinator>(error, std::nullopt, m_di); }),
+        .onError = ifAlive(
+            self, [this](const Error& cause) { showSomethingWrong(cause, &SchedulePresenter::payButtonTapped); }),
+        .onSDKUnavailable =
+            ifAlive(self, [this] { finishAfter<SDKUnavailableErrorCoordinator>(sdkUnavailable, m_di); }),
+        .onClose = ifAlive(self, [this] { finish(userClosed); }),
+        .onPrematurelyPaid = ifAlive(self, [this] { handlePrematurelyPaid(); }),
+    };
+}
+
+void ScheduleCoordinator::startAuth(const ScheduleAuthRequestedEvent& event)
+{
+    navigation().startModal(
+        std::make_shared<AuthCoordinator>(event.orderStatus, event.launchedFromUserWantingToLogout, m_di), true,
+        onResult([this](const auto& result) { handle(result); }));
+}
+
+void ScheduleCoordinator::startScoring(const OrderStatus& orderStatus)
+{
+    navigation().startNavigation(std::make_shared<ScoringStandaloneCoordinator>(orderStatus, m_di),
+                                 std::make_shared<GlobalNavigationController>(), true,
+                                 onResult([this](const auto& result) { handle(result); }));
+}
+
+void ScheduleCoordinator::startPaymentMethods(const OrderStatus& orderStatus)
+{
+    navigation().startNavigation(std::make_shared<PaymentMethodsCoordinator>(m_di, orderStatus),
+                                 std::make_shared<PaymentMethodsNavigationController>(), true,
+                                 onResult([this, orderStatus](const auto& result) { handle(result, orderStatus); }));
+}
+
+void ScheduleCoordinator::startPayWithNewCard(const OrderStatus& orderStatus)
+{
+    navigation().startNavigation(std::make_shared<PayWithNewCardCoordinator>(m_di, orderStatus),
+                                 std::make_shared<GlobalNavigationController>(), true,
+                                 onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
+}
+
+void ScheduleCoordinator::startPaymentProgress(const OrderStatus& orderStatus, BRMAPayMethod paymentMethod,
+                                               acquiring::PaymentSourceData paymentSource)
+{
+    navigation().startNavigation(
+        std::make_shared<PaymentProgressCoordinator>(m_di, orderStatus, paymentMethod, std::move(paymentSource)),
+        std::make_shared<GlobalNavigationController>(), true,
+        onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
+}
+
+void ScheduleCoordinator::showSomethingWrong(const Error& error, RetryAction retry)
+{
+    const auto completion = [this, retry](std::optional<SomethingWrongCoordinatorResult> result) {
+        if (result != SomethingWrongCoordinatorResult::retry)
+            finish(ScheduleCoordinatorResult::error);
+        else if (const auto presenter = m_schedulePresenter.lock())
+            std::invoke(retry, presenter);
+    };
+    navigation().startModal(std::make_shared<SomethingWrongCoordinator>(error, SomethingWrongSource::schedule, m_di),
+                            true, ifAlive(weak_from_this(), completion));
+}
+
+void ScheduleCoordinator::handlePrematurelyPaid()
+{
+    constexpr auto result = ScheduleCoordinatorResult::prematurelyPaid;
+    const auto config = m_di->configStorage()->config();
+    if (config && config->isSuccessScreenNeed)
+        finishAfter<PaymentResultCoordinator>(result, m_di, PaymentResultCoordinator::Mode::paymentSuccess);
+    else
+        finish(result);
+}
+
+void ScheduleCoordinator::handle(const AuthCoordinatorResult& result)
+{
+    if (const auto* payment = std::get_if<PaymentWithNewOrder>(&result))
+        continueWithNewOrder(payment->orderStatus);
+    else
+        handle(std::get<AuthOutcome>(result));
+}
+
+void ScheduleCoordinator::handle(AuthOutcome outcome)
+{
+    switch (outcome) {
+    case AuthOutcome::orderHasntChanged:
+    case AuthOutcome::closedOnPhone:
+    case AuthOutcome::closedOnScoring: return;
+    case AuthOutcome::scoringRejected: return finish(ScheduleCoordinatorResult::scoringRejected);
+    case AuthOutcome::terminalError: return finish(ScheduleCoordinatorResult::error);
+    case AuthOutcome::orderCanceled: return finish(ScheduleCoordinatorResult::orderCancelled);
+    case AuthOutcome::authorizationRevoked: return handleAuthorizationRevoked();
+    case AuthOutcome::prematurelyPaid: return finish(ScheduleCoordinatorResult::prematurelyPaid);
+    }
+}
+
+void ScheduleCoordinator::handle(const StandaloneScoringResult& result)
+{
+    if (const auto* success = std::get_if<ScoringSuccess>(&result))
+        continueWithNewOrder(success->orderStatus);
+    else
+        handle(std::get<ScoringOutcome>(result));
+}
+
+void ScheduleCoordinator::handle(ScoringOutcome outcome)
+{
+    switch (outcome) {
+    case ScoringOutcome::userCanceledScoring: return;
+    case ScoringOutcome::scoringRejected: return finish(ScheduleCoordinatorResult::scoringRejected);
+    case ScoringOutcome::orderCancelled: return finish(ScheduleCoordinatorResult::orderCancelled);
+    case ScoringOutcome::terminalError: return finish(ScheduleCoordinatorResult::error);
+    case ScoringOutcome::authorizationRevoked: return handleAuthorizationRevoked();
+    case ScoringOutcome::prematurelyPaid: return finish(ScheduleCoordinatorResult::prematurelyPaid);
+    }
+}
+
+void ScheduleCoordinator::handle(const PaymentMethodCoordinatorResult& result, const OrderStatus& orderStatus)
+{
+    using namespace payment_method_result;
+    using namespace acquiring::payment_source;
+    const Overloaded pay{
+        [&](const PayWithExistingCardRequested& request) {
+            startPaymentProgress(orderStatus, BRMAPayMethod::card, ParentPayment{request.card.rebillId});
+        },
+        [&](const PayWithApplePayRequested& request) {
+            const QString token = QString::fromLatin1(request.paymentData.toBase64());
+            startPaymentProgress(orderStatus, BRMAPayMethod::ap, ApplePay{token});
+        },
+        [&](PayWithNewCardRequested) { startPayWithNewCard(orderStatus); },
+        [](Closed) {},
+    };
+    std::visit(pay, result);
+}
+
+void ScheduleCoordinator::handle(PayWithNewCardCoordinatorResult result, const OrderStatus& orderStatus)
+{
+    switch (result) {
+    case PayWithNewCardCoordinatorResult::paymentSuccess: return finish(ScheduleCoordinatorResult::success);
+    case PayWithNewCardCoordinatorResult::paymentFailure: return finish(ScheduleCoordinatorResult::paymentFailed);
+    case PayWithNewCardCoordinatorResult::paymentPending: return finish(ScheduleCoordinatorResult::paymentPending);
+    case PayWithNewCardCoordinatorResult::orderCancelled: return finish(ScheduleCoordinatorResult::orderCancelled);
+    case PayWithNewCardCoordinatorResult::changePaymentMethodRequested: return startPaymentMethods(orderStatus);
+    case PayWithNewCardCoordinatorResult::totalClose: return finish(ScheduleCoordinatorResult::userClosed);
+    case PayWithNewCardCoordinatorResult::authRevoked: return handleAuthorizationRevoked();
+    case PayWithNewCardCoordinatorResult::scoringDenied: return finish(ScheduleCoordinatorResult::scoringRejected);
+    }
+}
+
+void ScheduleCoordinator::handle(PaymentProgressCoordinatorResult result, const OrderStatus& orderStatus)
+{
+    switch (result) {
+    case PaymentProgressCoordinatorResult::paymentSuccess: return finish(ScheduleCoordinatorResult::success);
+    case PaymentProgressCoordinatorResult::paymentFailure: return finish(ScheduleCoordinatorResult::paymentFailed);
+    case PaymentProgressCoordinatorResult::paymentPending:
+    case PaymentProgressCoordinatorResult::userClosed: return finish(ScheduleCoordinatorResult::paymentPending);
+    case PaymentProgressCoordinatorResult::orderCancelled: return finish(ScheduleCoordinatorResult::orderCancelled);
+    case PaymentProgressCoordinatorResult::changePaymentMethodRequested: return startPaymentMethods(orderStatus);
+    case PaymentProgressCoordinatorResult::authRevoked: return handleAuthorizationRevoked();
+    case PaymentProgressCoordinatorResult::scoringDenied: return finish(ScheduleCoordinatorResult::scoringRejected);
+    }
+}
+
+void ScheduleCoordinator::continueWithNewOrder(const OrderStatus& orderStatus)
+{
+    if (const auto presenter = m_schedulePresenter.lock())
+        presenter->continueWithNewOrder(orderStatus);
+}
+
+void ScheduleCoordinator::handleAuthorizationRevoked()
+{
+    if (const auto presenter = m_schedulePresenter.lock())
+        presenter->showSchedulePreview();
+}
+
+} // namespace parvelo
