@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/core/ObserverList.h"
 #include "platform/core/time/Seconds.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 namespace parvelo::acquiring {
 
-/// A scrolling column of rows, each as high as it asks to be.
+/// A scrolling column of rows, each as high as it asks to be. It keeps the row being edited above the keyboard.
 class TableView : public ui::ScrollView {
 public:
     explicit TableView(QWidget* parent = nullptr);
@@ -19,11 +21,15 @@ public:
     /// The row that is, or holds, the widget; none for a widget outside the table.
     [[nodiscard]] QWidget* rowContaining(const QWidget* widget) const;
 
-    /// Leaves room for the keyboard at the bottom, and keeps the row being edited above it.
-    void animateBottomInset(int inset, Seconds delay = {});
+    /// The keyboard comes up for one of the rows. The table makes room for it after the delay that this returns.
+    std::function<Seconds(int keyboardHeight)> onKeyboardWillShow;
 
 private:
+    void keyboardWillShow(int keyboardHeight);
+    void animateBottomInset(int inset, Seconds delay);
+
     QVBoxLayout* m_rowsLayout;
+    Subscription m_keyboardSubscription;
 };
 
 } // namespace parvelo::acquiring

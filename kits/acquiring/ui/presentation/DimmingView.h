@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/animation/Animation.h"
 #include "platform/ui/controls/View.h"
 #include <functional>
 
@@ -10,10 +11,13 @@ class DimmingView : public ui::View {
 public:
     DimmingView(double maximumAlpha, std::function<void()> onTap, QWidget* parent);
 
-    /// From 0, without the sheet, to 1, with the sheet in place.
-    void setProgress(double progress);
+    /// The steps to run alongside the sheet's transitions.
+    [[nodiscard]] ui::AnimationStep fadeIn();
+    [[nodiscard]] ui::AnimationStep fadeOut();
 
 private:
+    void setProgress(double progress);
+
     double m_maximumAlpha;
 };
 

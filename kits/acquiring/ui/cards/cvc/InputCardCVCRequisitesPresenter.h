@@ -2,7 +2,6 @@
 
 #include "kits/acquiring/ui/cards/cvc/InputCardCVCRequisitesPresenterProtocol.h"
 #include "kits/acquiring/ui/controls/BecomeFirstResponderListener.h"
-#include "platform/core/Lifetime.h"
 #include "platform/ui/text/MaskedTextFieldDelegate.h"
 #include <QPointer>
 #include <memory>
@@ -27,7 +26,6 @@ private:
     std::unique_ptr<ui::MaskedTextFieldDelegate> m_maskedTextFieldDelegate;
     QPointer<ui::TextField> m_field;
     std::optional<QString> m_inputCardCVC;
-    Lifetime m_binding;
 };
 
 } // namespace parvelo::acquiring

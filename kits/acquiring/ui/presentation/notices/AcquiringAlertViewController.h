@@ -45,6 +45,7 @@ private:
     ui::ImageView* m_iconView = nullptr;
     ui::Label* m_titleLabel = nullptr;
     Completion m_dismissCompletion;
+    Subscription m_aboveDismissal;
     bool m_closesItself = false;
     bool m_isHeld = false;
     bool m_closesOnRelease = false;

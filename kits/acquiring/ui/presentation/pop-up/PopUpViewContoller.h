@@ -3,7 +3,7 @@
 #include "kits/acquiring/ui/configuration/AcquiringViewConfiguration.h"
 #include "kits/acquiring/ui/presentation/CustomViewLoadable.h"
 #include "kits/acquiring/ui/presentation/pop-up/PopUpView.h"
-#include "platform/core/ObserverList.h"
+#include "platform/core/time/Seconds.h"
 #include "platform/ui/gestures/PanGestureRecognizer.h"
 #include "platform/ui/text/Responder.h"
 #include <QPointer>
@@ -73,7 +73,8 @@ private:
     void pushOnto(const std::shared_ptr<ui::NavigationController>& navigation, Completion completion);
     void presentInNavigation(const std::shared_ptr<ui::ViewController>& presenter, Completion completion);
 
-    void keyboardWillShow(int keyboardHeight);
+    /// Returns how long the sheet takes to grow.
+    [[nodiscard]] Seconds makeRoomForKeyboard(int keyboardHeight);
     void growTo(int neededHeight);
 
     int m_maxHeight;
@@ -84,7 +85,6 @@ private:
     QPointer<ui::Responder> m_responderToRestore;
     Completion m_disappearCompletion;
     std::unique_ptr<QObject> m_screenWatcher;
-    Subscription m_keyboardSubscription;
 };
 
 } // namespace parvelo::acquiring

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/acquiring/ui/presentation/DimmingView.h"
+#include "platform/core/Lifetime.h"
 #include "platform/ui/presentation/PresentationController.h"
 #include <QPointer>
 #include <memory>
@@ -31,6 +32,7 @@ private:
 
     std::weak_ptr<DimmingPresentationControllerDelegate> m_delegate;
     QPointer<DimmingView> m_dimmingView;
+    Lifetime m_lifetime;
 };
 
 } // namespace parvelo::acquiring
