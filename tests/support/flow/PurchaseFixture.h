@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "tests/support/flow/FlowFixture.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace parvelo::test {
+
+/// A purchase as a host runs it, through the public interface alone.
+class PurchaseFixture : public FlowFixture {
+protected:
+    void TearDown() override;
+
+    /// Hands `settings` to the SDK and starts a new coordinator with `configuration` over the host window.
+    void startPurchase();
+
+    /// Waits for the next result, and for the screens to go.
+    [[nodiscard]] std::optional<ParveloPaymentCoordinatorResult> waitForResult();
+
+    std::unique_ptr<ParveloPaymentCoordinator> coordinator;
+    /// Of all the purchases so far.
+    std::vector<ParveloPaymentCoordinatorResult> results;
+    std::vector<ParveloUnexpectedEvent> unexpectedEvents;
+
+private:
+    std::size_t m_awaitedResults = 0;
+};
+
+} // namespace parvelo::test

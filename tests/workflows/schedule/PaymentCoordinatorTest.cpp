@@ -1,0 +1,232 @@
+#include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "kits/reliability/logging/BrenmarLogger.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/flow/PurchaseFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace parvelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ParveloPaymentCoordinatorResult;
+
+bool isLoggerConnected()
+{
+    return !reliability::BrenmarLogger::shared()->processors(reliability::Log::Env::production).empty();
+}
+
+class PaymentCoordinatorTest : public PurchaseFixture {
+protected:
+    void openSchedule()
+    {
+        startPurchase();
+        ASSERT_TRUE(waitForText("Сегодня"));
+    }
+
+    /// Goes on until the sheet with the customer's one saved card is open.
+    void openPaymentMethods(const QString& card = cards::approved)
+    {
+        sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", card}});
+        signIn(phones::scored);
+        openSchedule();
+        host.click("schedulePay");
+        ASSERT_TRUE(waitForText("Оплатить 3 122,50 ₽"));
+        time.advance(1s);
+        ASSERT_TRUE(waitFor([this] { return host.find("payWithSavedCardButton") != nullptr; }));
+    }
+
+    bool areScreensGone() const { return host.topViewController() == host.rootViewController(); }
+};
+
+TEST_F(PaymentCoordinatorTest, OneFlowGivesOneResultAndTheCoordinatorCanRunAnother)
+{
+    openSchedule();
+    coordinator->start();
+    finishAnimations();
+    EXPECT_TRUE(isLoggerConnected());
+    EXPECT_TRUE(results.empty());
+
+    host.click("navigationRight");
+    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_TRUE(areScreensGone());
+    EXPECT_FALSE(isLoggerConnected());
+
+    coordinator->start();
+    ASSERT_TRUE(waitForText("Сегодня"));
+    const std::weak_ptr<ui::ViewController> screen = host.topViewController();
+    host.press(Qt::Key_Escape);
+    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(results.size(), 2u);
+    EXPECT_TRUE(screen.expired());
+}
+
+TEST_F(PaymentCoordinatorTest, UnusableSettingsEndWithFailureAndAWarning)
+{
+    settings.backend.baseUrl = QUrl("http://orders.example.com");
+    static QString warning;
+    const auto handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warning = text; });
+    startPurchase();
+    qInstallMessageHandler(handler);
+
+    EXPECT_EQ(waitForResult(), failure);
+    EXPECT_TRUE(warning.contains("backend.baseUrl")) << warning.toStdString();
+    EXPECT_TRUE(areScreensGone());
+}
+
+TEST_F(PaymentCoordinatorTest, ReleasedCoordinatorHearsNothingButTheLoggerIsStillEmptied)
+{
+    openSchedule();
+    coordinator.reset();
+    host.click("navigationRight");
+    ASSERT_TRUE(waitFor([this] { return areScreensGone(); }));
+    time.advance(1s);
+
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(isLoggerConnected());
+}
+
+TEST_F(PaymentCoordinatorTest, HostMayDestroyTheCoordinatorFromItsResult)
+{
+    openSchedule();
+    coordinator->onFinish = [this](ParveloPaymentCoordinatorResult result) {
+        coordinator.reset();
+        results.push_back(result);
+    };
+    host.click("navigationRight");
+
+    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_TRUE(areScreensGone());
+}
+
+TEST_F(PaymentCoordinatorTest, DestroyedWindowGivesDismissedAndLaterStartsAreSilent)
+{
+    openPaymentMethods();
+    host.destroy();
+    EXPECT_EQ(waitForResult(), dismissed);
+
+    coordinator->start();
+    time.advance(1s);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_FALSE(isLoggerConnected());
+}
+
+TEST_F(PaymentCoordinatorTest, WindowDestroyedDuringAPaymentGivesPending)
+{
+    openPaymentMethods();
+    sandbox.script("acquiring", {.path = "/Charge", .held = true});
+    host.click("payWithSavedCardButton");
+    ASSERT_TRUE(waitFor([this] { return !sandbox.requests("acquiring", "/Charge").empty(); }));
+    host.destroy();
+
+    EXPECT_EQ(waitForResult(), pending);
+    time.advance(1s);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(PaymentCoordinatorTest, LeavingTheChoiceKeepsTheScheduleAndASavedCardPaysTheOrder)
+{
+    sandbox.setSwitch("configuration", "overrides", QJsonObject{{"isSuccessScreenNeed", false}});
+    openPaymentMethods();
+    host.press(Qt::Key_Escape);
+    ASSERT_TRUE(waitForText("Сегодня"));
+    EXPECT_TRUE(results.empty());
+
+    host.click("schedulePay");
+    finishAnimations();
+    host.click("payWithSavedCardButton");
+    EXPECT_EQ(waitForResult(), success);
+    EXPECT_TRUE(areScreensGone());
+    EXPECT_EQ(sandbox.requests("backend", "/create").size(), 1u);
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
+TEST_F(PaymentCoordinatorTest, FailedDownloadIsRetriedUntilTheConfigurationArrives)
+{
+    sandbox.script("configuration", {.path = ".json", .status = 500, .times = 2});
+    startPurchase();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(waitForText("Что-то пошло не так"));
+        host.click("Попробовать ещё раз");
+        finishAnimations();
+    }
+    EXPECT_TRUE(waitForText("Сегодня"));
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(PaymentCoordinatorTest, SwitchedOffServiceEndsWithFailureEvenIfItsSheetIsSwipedAway)
+{
+    sandbox.setSwitch("configuration", "overrides", QJsonObject{{"isSdkAvailable", false}});
+    startPurchase();
+    ASSERT_TRUE(waitForText("временно недоступна"));
+    host.press(Qt::Key_Escape);
+
+    EXPECT_EQ(waitForResult(), failure);
+    EXPECT_TRUE(areScreensGone());
+}
+
+TEST_F(PaymentCoordinatorTest, MistakeInTheOrderIsReportedOnEveryTryWhileTheFlowGoesOn)
+{
+    configuration.order.amount += 1;
+    signIn(phones::scored);
+    openSchedule();
+    host.click("schedulePay");
+    ASSERT_TRUE(waitForText("SCHPE1"));
+    host.click("Попробовать ещё раз");
+    ASSERT_TRUE(waitFor([this] { return unexpectedEvents.size() == 2 && host.shows("SCHPE1"); }));
+    EXPECT_EQ(unexpectedEvents.front(), ParveloUnexpectedEvent::haveSumDifference);
+    EXPECT_TRUE(results.empty());
+
+    finishAnimations();
+    host.press(Qt::Key_Escape);
+    EXPECT_EQ(waitForResult(), failure);
+}
+
+TEST_F(PaymentCoordinatorTest, ApprovedScoringOpensThePaymentStepByItself)
+{
+    signIn(phones::autofill);
+    openSchedule();
+    host.click("schedulePay");
+    ASSERT_TRUE(waitFor([this] { return host.find("scoringDone") != nullptr; }));
+    host.click("scoringDone");
+    ASSERT_TRUE(waitForText("Оплатить 3 122,50 ₽"));
+
+    time.advance(1s);
+    finishAnimations();
+    EXPECT_TRUE(host.find("cardField"));
+}
+
+TEST_F(PaymentCoordinatorTest, DemoFlagStartsWithTheChoiceOfAnOutcome)
+{
+    configuration.partner.demoFlow = true;
+    startPurchase();
+    EXPECT_TRUE(waitForText("Успешная оплата"));
+}
+
+TEST_F(PaymentCoordinatorTest, LogoutForgetsTheSignInAndNothingElse)
+{
+    signIn(phones::scored);
+    prepareFlow();
+    const auto storage = di()->ssoCredentialsStorage();
+    storage->setSsoId("sso-9000000003");
+
+    Parvelo::shared().logout();
+    EXPECT_EQ(storage->credentials(), std::nullopt);
+    EXPECT_EQ(storage->phoneNumber(), std::nullopt);
+    EXPECT_EQ(storage->ssoId(), std::nullopt);
+    EXPECT_TRUE(di()->configStorage()->loadConfigFromFileSystem());
+
+    // Had the customer's id gone too, the next flow would drop this item as a stranger's.
+    storage->setSsoId("kept");
+    openSchedule();
+    EXPECT_EQ(storage->ssoId(), "kept");
+    host.click("Продолжить");
+    EXPECT_TRUE(waitForText(L10n::authTitle()));
+}
+
+} // namespace
+} // namespace parvelo::test
