@@ -1,8 +1,7 @@
 #include "kits/acquiring/ui/card-input/rules/PaymentSystemImageResolver.h"
 
-#include "kits/acquiring/ui/bundle/KorvoUIBundle.h"
 #include "kits/acquiring/ui/card-input/rules/PaymentSystemResolver.h"
-#include "kits/design/card-field/CardImages.h"
+#include "kits/acquiring/ui/images/ImageAsset.h"
 
 namespace parvelo::acquiring {
 
@@ -13,13 +12,13 @@ std::optional<ui::Image> PaymentSystemImageResolver::resolve(const QString& card
         return std::nullopt;
     }
     switch (*system) {
-    case PaymentSystem::visa: return design::paymentSystemImage(design::BRMCardType::visa);
-    case PaymentSystem::masterCard: return design::paymentSystemImage(design::BRMCardType::masterCard);
-    case PaymentSystem::maestro: return design::paymentSystemImage(design::BRMCardType::maestro);
-    case PaymentSystem::mir: return design::paymentSystemImage(design::BRMCardType::mir);
+    case PaymentSystem::visa: return asset::visaLogo.image();
+    case PaymentSystem::masterCard: return asset::mcLogo.image();
+    case PaymentSystem::maestro: return asset::maestroLogo.image();
+    case PaymentSystem::mir: return asset::mirLogo.image();
     case PaymentSystem::unionPay: break;
     }
-    return ui::Image::named(QStringLiteral("payment-system-unionpay"), korvoUIBundle().name());
+    return asset::unionPayLogo.image();
 }
 
 } // namespace parvelo::acquiring

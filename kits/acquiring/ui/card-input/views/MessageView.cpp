@@ -1,6 +1,6 @@
 #include "kits/acquiring/ui/card-input/views/MessageView.h"
 
-#include "kits/acquiring/ui/card-input/views/CardTextColor.h"
+#include "kits/acquiring/ui/controls/KorvoColors.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/Label.h"
 
@@ -25,7 +25,7 @@ MessageView::MessageView(const Style& style, QWidget* parent)
     auto* messageLabel = new ui::Label(style.message, this);
     messageLabel->setNumberOfLines(0);
     messageLabel->setTextAlignment(ui::TextAlignment::center);
-    messageLabel->setTextColor(cardTextColor());
+    messageLabel->setTextColor(korvo_colors::primaryText());
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(sideMargin, 0, sideMargin, 2 * liftAboveCentre);

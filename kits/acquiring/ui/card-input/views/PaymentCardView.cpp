@@ -1,6 +1,6 @@
 #include "kits/acquiring/ui/card-input/views/PaymentCardView.h"
 
-#include "kits/acquiring/ui/card-input/views/CardTextColor.h"
+#include "kits/acquiring/ui/controls/KorvoColors.h"
 
 #include <QHBoxLayout>
 
@@ -22,7 +22,7 @@ PaymentCardView::PaymentCardView(QWidget* parent)
     row->setSpacing(spacing);
     row->addWidget(m_iconView);
     for (ui::Label* label : {m_panLabel, m_validThruLabel}) {
-        label->setTextColor(cardTextColor());
+        label->setTextColor(korvo_colors::primaryText());
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(label, 1);
     }

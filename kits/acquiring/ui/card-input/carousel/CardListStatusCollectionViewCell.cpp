@@ -1,0 +1,18 @@
+#include "kits/acquiring/ui/card-input/carousel/CardListStatusCollectionViewCell.h"
+
+namespace parvelo::acquiring {
+
+CardListStatusCollectionViewCell::CardListStatusCollectionViewCell(QWidget* parent)
+    : CardShapedCell(parent)
+{
+    row().addWidget(m_labelStatus, 1);
+    row().addWidget(m_buttonAction);
+}
+
+void CardListStatusCollectionViewCell::prepareForReuse()
+{
+    m_labelStatus->setText({});
+    m_buttonAction->setTitle({});
+}
+
+} // namespace parvelo::acquiring
