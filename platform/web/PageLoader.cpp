@@ -19,8 +19,9 @@ bool isSupported(const net::HttpRequest& request)
 
 } // namespace
 
-PageLoader::PageLoader(WebView& view)
+PageLoader::PageLoader(WebView& view, Reach reach)
     : m_view(view)
+    , m_reach(reach)
     , m_layout(new QStackedLayout(&view))
     , m_trust(std::bind_front(&PageLoader::challenge, this))
 {
@@ -32,7 +33,7 @@ void PageLoader::load(const net::HttpRequest& request)
 {
     m_timeout = request.timeout.value_or(defaultTimeout);
     begin(Stage::held);
-    if (!isSupported(request)) {
+    if (m_reach == Reach::offline || !isSupported(request)) {
         fail(TransportError{TransportErrorCode::unsupportedURL});
         return;
     }
@@ -206,7 +207,7 @@ void PageLoader::notify(std::function<void()> WebView::*closure)
 Browser& PageLoader::browser()
 {
     if (!m_browser) {
-        m_browser = Browser::create(*this);
+        m_browser = Browser::create(*this, m_reach);
         m_layout->addWidget(m_browser->widget());
         m_view.setFocusProxy(m_browser->widget());
     }

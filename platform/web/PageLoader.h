@@ -5,6 +5,7 @@
 #include "platform/core/time/Seconds.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/web/HostTrust.h"
+#include "platform/web/Reach.h"
 #include "platform/web/engine/Browser.h"
 #include "platform/web/engine/BrowserDelegate.h"
 
@@ -23,7 +24,7 @@ class WebView;
 /// PDF view, within the time-out.
 class PageLoader final : private BrowserDelegate {
 public:
-    explicit PageLoader(WebView& view);
+    PageLoader(WebView& view, Reach reach);
     ~PageLoader() override;
 
     void load(const net::HttpRequest& request);
@@ -67,6 +68,7 @@ private:
     void showPdf(const Result<net::HttpResponse>& response);
 
     WebView& m_view;
+    Reach m_reach;
     QStackedLayout* m_layout;
     HostTrust m_trust;
     Browser::Pointer m_browser;

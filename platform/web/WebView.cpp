@@ -5,8 +5,13 @@
 namespace parvelo::web {
 
 WebView::WebView(QWidget* parent)
+    : WebView(Reach::network, parent)
+{
+}
+
+WebView::WebView(Reach reach, QWidget* parent)
     : View(parent)
-    , m_loader(std::make_unique<PageLoader>(*this))
+    , m_loader(std::make_unique<PageLoader>(*this, reach))
 {
 }
 

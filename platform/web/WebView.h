@@ -6,6 +6,7 @@
 #include "platform/net/trust/AuthChallenge.h"
 #include "platform/ui/controls/View.h"
 #include "platform/web/NavigationAction.h"
+#include "platform/web/Reach.h"
 
 #include <QString>
 #include <QUrl>
@@ -25,6 +26,7 @@ class PageLoader;
 class WebView final : public ui::View {
 public:
     explicit WebView(QWidget* parent = nullptr);
+    explicit WebView(Reach reach, QWidget* parent = nullptr);
     ~WebView() override;
 
     /// Loads by GET or POST, from https or from http on loopback, once the host has passed `onChallenge`. The

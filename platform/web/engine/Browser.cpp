@@ -25,6 +25,13 @@ QUrl publicUrl(const QUrl& url)
     return url.scheme() == "data" ? QUrl("about:blank") : url;
 }
 
+bool isDataLink(const QWebEngineNavigationRequest& request)
+{
+    const bool isOurs =
+        request.isMainFrame() && request.navigationType() == QWebEngineNavigationRequest::TypedNavigation;
+    return request.url().scheme() == "data" && !isOurs;
+}
+
 bool isPdf(const QWebEngineDownloadRequest& download)
 {
     return download.mimeType() == "application/pdf"
@@ -62,14 +69,15 @@ void Browser::Disposer::operator()(Browser* browser) const
     browser->deleteLater();
 }
 
-Browser::Pointer Browser::create(BrowserDelegate& delegate)
+Browser::Pointer Browser::create(BrowserDelegate& delegate, Reach reach)
 {
-    return Pointer(new Browser(delegate));
+    return Pointer(new Browser(delegate, reach));
 }
 
-Browser::Browser(BrowserDelegate& delegate)
+Browser::Browser(BrowserDelegate& delegate, Reach reach)
     : m_delegate(&delegate)
-    , m_profile(makeConfinedProfile([this](const QUrl& url) { report(&BrowserDelegate::browserDidReach, url); }))
+    , m_reach(reach)
+    , m_profile(makeConfinedProfile(reach, [this](const QUrl& url) { report(&BrowserDelegate::browserDidReach, url); }))
     , m_cookies(std::make_unique<CookieMirror>(*m_profile->cookieStore()))
     , m_page(makeConfinedPage(*m_profile))
     , m_view(std::make_unique<QWebEngineView>(m_page.get()))
@@ -146,12 +154,12 @@ void Browser::handleNavigation(QWebEngineNavigationRequest& request)
 
 bool Browser::isAllowed(const QWebEngineNavigationRequest& request)
 {
-    if (!m_delegate)
+    if (!m_delegate || (m_reach == Reach::offline && isDataLink(request)))
         return false;
     ++m_openDecisions;
     const NavigationPolicy policy = m_delegate->decide({publicUrl(request.url()), request.isMainFrame()});
     --m_openDecisions;
-    return m_delegate && policy == NavigationPolicy::allow && staysInEngine(request.url());
+    return m_delegate && policy == NavigationPolicy::allow && staysInEngine(request.url(), m_reach);
 }
 
 void Browser::handleLoading(const QWebEngineLoadingInfo& info)

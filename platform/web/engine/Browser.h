@@ -3,6 +3,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/cookies/HttpCookie.h"
+#include "platform/web/Reach.h"
 
 #include <QObject>
 #include <QString>
@@ -38,7 +39,7 @@ public:
     using ScriptCompletion = std::function<void(std::optional<QString>)>;
     using CookiesCompletion = std::function<void(std::vector<net::HttpCookie>)>;
 
-    [[nodiscard]] static Pointer create(BrowserDelegate& delegate);
+    [[nodiscard]] static Pointer create(BrowserDelegate& delegate, Reach reach);
 
     [[nodiscard]] QWidget* widget() const;
     [[nodiscard]] QUrl url() const;
@@ -52,7 +53,7 @@ public:
     void allCookies(CookiesCompletion completion);
 
 private:
-    explicit Browser(BrowserDelegate& delegate);
+    Browser(BrowserDelegate& delegate, Reach reach);
     ~Browser() override;
 
     void handleNavigation(QWebEngineNavigationRequest& request);
@@ -65,6 +66,7 @@ private:
     void report(Method method, Arguments... arguments);
 
     BrowserDelegate* m_delegate;
+    Reach m_reach;
     Lifetime m_reports;
     int m_openDecisions = 0;
     /// A download is announced only after its load has stopped, so the stop of a load of ours is no end yet.

@@ -24,8 +24,9 @@ QUrl httpUrl(QUrl url)
 
 class RequestFilter final : public QWebEngineUrlRequestInterceptor {
 public:
-    RequestFilter(std::function<void(const QUrl&)> onSecureRequest, QObject* parent)
+    RequestFilter(Reach reach, std::function<void(const QUrl&)> onSecureRequest, QObject* parent)
         : QWebEngineUrlRequestInterceptor(parent)
+        , m_reach(reach)
         , m_onSecureRequest(std::move(onSecureRequest))
     {
     }
@@ -33,13 +34,14 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QUrl url = httpUrl(info.requestUrl());
-        if (!staysInEngine(url))
+        if (!staysInEngine(url, m_reach))
             info.block(true);
         else if (url.scheme() == "https")
             m_onSecureRequest(url);
     }
 
 private:
+    Reach m_reach;
     std::function<void(const QUrl&)> m_onSecureRequest;
 };
 
@@ -62,16 +64,17 @@ protected:
 
 } // namespace
 
-bool staysInEngine(const QUrl& url)
+bool staysInEngine(const QUrl& url, Reach reach)
 {
     const QString scheme = url.scheme();
-    return isSecureWebUrl(url) || scheme == "about" || scheme == "data" || scheme == "blob";
+    const bool isHeldByPage = scheme == "about" || scheme == "data" || scheme == "blob";
+    return isHeldByPage || (reach == Reach::network && isSecureWebUrl(url));
 }
 
-std::unique_ptr<QWebEngineProfile> makeConfinedProfile(std::function<void(const QUrl&)> onSecureRequest)
+std::unique_ptr<QWebEngineProfile> makeConfinedProfile(Reach reach, std::function<void(const QUrl&)> onSecureRequest)
 {
     auto profile = std::make_unique<QWebEngineProfile>();
-    profile->setUrlRequestInterceptor(new RequestFilter(std::move(onSecureRequest), profile.get()));
+    profile->setUrlRequestInterceptor(new RequestFilter(reach, std::move(onSecureRequest), profile.get()));
     return profile;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/web/Reach.h"
+
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -9,11 +11,12 @@ class QWebEngineProfile;
 
 namespace parvelo::web {
 
-/// Whether a page may load the address: https, http on loopback, or content that the page already holds.
-[[nodiscard]] bool staysInEngine(const QUrl& url);
+/// Whether a page may load the address: content that it already holds, or what its reach allows.
+[[nodiscard]] bool staysInEngine(const QUrl& url, Reach reach);
 
 /// An off-the-record profile that blocks every other request, and tells of each one that goes out over TLS.
-[[nodiscard]] std::unique_ptr<QWebEngineProfile> makeConfinedProfile(std::function<void(const QUrl&)> onSecureRequest);
+[[nodiscard]] std::unique_ptr<QWebEngineProfile> makeConfinedProfile(Reach reach,
+                                                                     std::function<void(const QUrl&)> onSecureRequest);
 
 /// A page without dialogs, windows, file access or console output. Its owner must reject each navigation that does
 /// not stay in the engine, or the desktop is asked to open it.
