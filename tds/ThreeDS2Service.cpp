@@ -3,8 +3,15 @@
 #include "tds/Versions.h"
 #include "tds/device/DeviceInfoCollection.h"
 #include "tds/errors/SdkError.h"
+#include "tds/screens/ChallengePresentation.h"
 
 namespace parvelo::tds {
+
+ThreeDS2Service::ThreeDS2Service()
+    : ThreeDS2Service(
+        [](const ChallengeAppearance& appearance) { return std::make_shared<ChallengePresentation>(appearance); })
+{
+}
 
 ThreeDS2Service::ThreeDS2Service(ChallengePresentationFactory makePresentation)
     : m_makePresentation(std::move(makePresentation))

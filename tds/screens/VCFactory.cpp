@@ -1,0 +1,84 @@
+#include "tds/screens/VCFactory.h"
+
+#include "tds/errors/SdkError.h"
+#include "tds/screens/html/ChallengeWebViewController.h"
+#include "tds/screens/native/ChallengeMultiSelectNativeViewController.h"
+#include "tds/screens/native/ChallengeOobNativeViewController.h"
+#include "tds/screens/native/ChallengeSingleSelectNativeViewController.h"
+#include "tds/screens/native/ChallengeTextNativeViewController.h"
+#include "tds/screens/native/InformationText.h"
+
+#include <utility>
+
+namespace parvelo::tds {
+
+VCFactory::VCFactory(ChallengeLogos logos, std::shared_ptr<const UiCustomization> uiCustomization,
+                     std::shared_ptr<const UiCustomizationConstraints> uiCustomizationConstraints)
+    : m_logos(std::move(logos))
+    , m_uiCustomization(std::move(uiCustomization))
+    , m_uiCustomizationConstraints(std::move(uiCustomizationConstraints))
+{
+}
+
+Result<ViewControllerContainer> VCFactory::createViewControllerContainer(const CRes& cRes) const
+{
+    if (const auto type = cRes.uiType()) {
+        switch (*type) {
+        case UiType::TEXT: return createNativeContainer<ChallengeTextNativeViewController>(cRes);
+        case UiType::SINGLE_SELECT: return createNativeContainer<ChallengeSingleSelectNativeViewController>(cRes);
+        case UiType::MULTI_SELECT: return createNativeContainer<ChallengeMultiSelectNativeViewController>(cRes);
+        case UiType::OOB: return createNativeContainer<ChallengeOobNativeViewController>(cRes);
+        case UiType::HTML_OTHER: return createHtmlContainer(cRes);
+        }
+    }
+    return invalidAcsResponse("Unknown cRes.acsUiType");
+}
+
+template <class Screen>
+Result<ViewControllerContainer> VCFactory::createNativeContainer(const CRes& cRes) const
+{
+    ViewControllerContainer container;
+    for (const Orientation orientation : {Orientation::PORTRAIT, Orientation::LANDSCAPE}) {
+        const auto screen = std::make_shared<Screen>(SceneMetrics(orientation, m_uiCustomizationConstraints));
+        if (const auto filled = fillNativeController(*screen, cRes); !filled) {
+            return std::unexpected(filled.error());
+        }
+        container.controllersMap[orientation] = screen;
+    }
+    return container;
+}
+
+Result<ViewControllerContainer> VCFactory::createHtmlContainer(const CRes& cRes) const
+{
+    const auto screen = std::make_shared<ChallengeWebViewController>();
+    if (const auto applied = applyCustomization(*screen); !applied) {
+        return std::unexpected(applied.error());
+    }
+    return mapValue(ChallengePages::decode(cRes), [&screen](ChallengePages pages) {
+        screen->setPages(std::move(pages));
+        return ViewControllerContainer{.isHtmlChallenge = true, .controllersMap = {{Orientation::PORTRAIT, screen}}};
+    });
+}
+
+Result<void> VCFactory::fillNativeController(ChallengeNativeViewController& screen, const CRes& cRes) const
+{
+    screen.fill(cRes, m_logos);
+    if (const auto information = informationText(cRes, m_uiCustomization.get())) {
+        if (const auto shown = screen.showInformation(*information); !shown) {
+            return shown;
+        }
+    }
+    return applyCustomization(screen);
+}
+
+Result<void> VCFactory::applyCustomization(ChallengeViewController& screen) const
+{
+    const auto applied = m_uiCustomization ? screen.applyUiCustomization(*m_uiCustomization) : Result<void>();
+    if (!applied) {
+        return invalidInput("Failed on apply UI customization to challenge controller: "
+                            + applied.error().localizedDescription());
+    }
+    return {};
+}
+
+} // namespace parvelo::tds

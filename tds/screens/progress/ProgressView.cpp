@@ -1,0 +1,37 @@
+#include "tds/screens/progress/ProgressView.h"
+
+#include "platform/ui/drawing/SystemColors.h"
+#include "tds/screens/TopViewController.h"
+
+#include <QVBoxLayout>
+
+namespace parvelo::tds {
+
+ProgressView::ProgressView(const std::shared_ptr<ui::ViewController>& controller, double alpha)
+    : CoveringProgressDialog(controller ? controller : topViewController())
+    , m_indicator(new ui::ActivityIndicator(ui::ActivityIndicator::Style::large, cover()))
+{
+    cover()->setBackgroundColor(ui::colors::white().withAlpha(alpha));
+    cover()->setUserInteractionEnabled(alpha > 0);
+    m_indicator->setColor(ui::colors::darkGray());
+    auto* layout = new QVBoxLayout(cover());
+    layout->addWidget(m_indicator, 0, Qt::AlignCenter);
+}
+
+void ProgressView::stop()
+{
+    CoveringProgressDialog::stop();
+    setHudedController(nullptr);
+}
+
+void ProgressView::internalStartAnimating()
+{
+    m_indicator->startAnimating();
+}
+
+void ProgressView::internalStopAnimating()
+{
+    m_indicator->stopAnimating();
+}
+
+} // namespace parvelo::tds
