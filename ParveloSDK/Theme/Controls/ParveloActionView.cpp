@@ -10,7 +10,7 @@ namespace {
 
 constexpr double primaryCornerRadius = 12;
 constexpr QMargins primaryInsets(12, 0, 12, 0);
-constexpr QMargins secondaryInsets(0, 6, 0, 6);
+constexpr int secondaryHeight = 33;
 constexpr double minimumTitleScale = 0.8;
 
 } // namespace
@@ -19,6 +19,7 @@ ParveloActionView::ParveloActionView(QWidget* parent)
     : View(parent)
     , m_button(new ui::Button(this))
 {
+    m_button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_button->setMinimumScaleFactor(minimumTitleScale);
     m_button->onTap = [this] { callIfSet(onTap); };
     design::pinToSuperview(*m_button);
@@ -36,7 +37,7 @@ ParveloPrimaryActionView::ParveloPrimaryActionView(QWidget* parent)
 ParveloSecondaryActionView::ParveloSecondaryActionView(QWidget* parent)
     : ParveloActionView(parent)
 {
-    button()->setContentInsets(secondaryInsets);
+    button()->setMinimumHeight(secondaryHeight);
 }
 
 } // namespace parvelo

@@ -1,0 +1,130 @@
+#include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
+#include "kits/design/images/ImageBinding.h"
+#include "platform/core/TransportError.h"
+#include "platform/ui/controls/ImageView.h"
+#include "tests/support/RecordingUrlOpener.h"
+#include "tests/workflows/payment/PaymentFixture.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+class ClosingSheetsTest : public PaymentFixture {
+protected:
+    using Mode = PaymentResultCoordinator::Mode;
+
+    Results<SomethingWrongCoordinator> showSomethingWrong(std::optional<Error> error = std::nullopt)
+    {
+        return start(
+            std::make_shared<SomethingWrongCoordinator>(std::move(error), SomethingWrongSource::schedule, di()));
+    }
+
+    RecordingUrlOpener opener;
+};
+
+TEST_F(ClosingSheetsTest, SomethingWrongShowsTheCodeChainAndStaysForTheSupportChat)
+{
+    prepareFlow();
+    const BRKOrderServiceError error(BRKOrderServiceErrorCode::networking,
+                                     TransportError{TransportErrorCode::timedOut});
+    const auto results = showSomethingWrong(error);
+    ASSERT_TRUE(waitForSheet(L10n::errorText() + '\n' + L10n::commonErrorCode(error.chainCode())));
+    host.saveScreen("something-wrong");
+    EXPECT_EQ(events("Error_Screen_Shown").at(0)["Source"], "payment_schedule");
+
+    tap(L10n::errorCallSupport());
+    EXPECT_EQ(opener.opened, QList{QUrl(sandbox.url("configuration", "/placeholder.html?support"))});
+    EXPECT_EQ(events("SDK_Closed").at(0)["Call_Support"], "true");
+    EXPECT_TRUE(results->empty());
+
+    tap(L10n::errorTryAgain());
+    EXPECT_EQ(resultOf(results), SomethingWrongCoordinatorResult::retry);
+}
+
+TEST_F(ClosingSheetsTest, LinksToLocalFilesAreNotOpened)
+{
+    opener.schemes << "file"
+                   << "";
+    overrideConfig({{"supportChat", "file:///etc/passwd"}, {"parveloUrl", "/usr/bin/xterm"}});
+    prepareFlow();
+
+    const auto terminal = start(std::make_shared<TerminalErrorCoordinator>(std::nullopt, di()));
+    EXPECT_TRUE(host.findText(L10n::errorText()));
+    tap(L10n::errorCallSupport());
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(terminal->size(), 1U);
+
+    const auto paid = start(std::make_shared<PaymentResultCoordinator>(di(), Mode::paymentSuccess));
+    tap(L10n::installParvelo());
+    EXPECT_EQ(resultOf(paid), PaymentResultCoordinatorResult::appStoreRequested);
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(ClosingSheetsTest, TheMainButtonKeepsItsPlaceWithoutASecondOne)
+{
+    prepareFlow();
+    showSomethingWrong();
+    const QRect place = host.frameOf(host.find("primaryAction"));
+    EXPECT_EQ(place.size(), QSize(phoneSize.width() - 2 * 42, 56));
+    swipeAway();
+
+    const auto results = start(std::make_shared<SDKUnavailableErrorCoordinator>(di()));
+    ASSERT_TRUE(waitForSheet(L10n::parveloNotAvailable()));
+    host.saveScreen("sdk-unavailable");
+    EXPECT_FALSE(host.find("secondaryAction"));
+    EXPECT_EQ(host.frameOf(host.find("primaryAction")), place);
+
+    tap(L10n::commonClose());
+    EXPECT_EQ(results->size(), 1U);
+    EXPECT_EQ(events("SDK_Closed").at(0)["Screen"], "parvelo_not_available");
+}
+
+TEST_F(ClosingSheetsTest, InALowWindowThePictureShrinksAndTheTextsStayWhole)
+{
+    prepareFlow();
+    host.resize({390, 440});
+    showSomethingWrong();
+    ASSERT_TRUE(waitForSheet(L10n::errorTitle()));
+
+    const QWidget* text = host.find("sheetText");
+    EXPECT_TRUE(text->parentWidget()->rect().contains(text->geometry()));
+    EXPECT_LT(host.frameOf(text).bottom(), host.frameOf(host.find("primaryAction")).top());
+}
+
+TEST_F(ClosingSheetsTest, ThePartnerWordsThePendingSheetAndChoosesItsMainButton)
+{
+    prepareFlow();
+    const auto results = start(std::make_shared<PaymentResultCoordinator>(di(), Mode::paymentPending));
+    ASSERT_TRUE(waitForSheet("Платёж обрабатывается"));
+    host.saveScreen("payment-pending");
+
+    tap("primaryAction");
+    EXPECT_EQ(resultOf(results), PaymentResultCoordinatorResult::appStoreRequested);
+    EXPECT_EQ(opener.opened, QList{QUrl(sandbox.url("configuration", "/placeholder.html?app"))});
+}
+
+TEST_F(ClosingSheetsTest, WithoutAPayEntryThePendingSheetHasItsOwnTextsAndNoPicture)
+{
+    const QJsonObject attach{{"partnersFlow", "attach"}, {"iconName", "a.png"}, {"title", "a"}, {"text", "a"}};
+    overrideConfig({{"PendingScreen", QJsonArray{attach}}, {"installParveloMainButton", false}});
+    prepareFlow();
+    const auto results = start(std::make_shared<PaymentResultCoordinator>(di(), Mode::paymentPending));
+    EXPECT_TRUE(host.shows(L10n::orderPrepaidTitle()));
+    EXPECT_FALSE(design::boundResolver(*host.find<ui::ImageView>("sheetImage")));
+
+    tap("primaryAction");
+    EXPECT_EQ(resultOf(results), PaymentResultCoordinatorResult::closed);
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+} // namespace
+
+} // namespace parvelo::test

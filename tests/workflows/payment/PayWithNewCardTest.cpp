@@ -1,0 +1,137 @@
+#include "ParveloSDK/Theme/Controls/CTAButtonView.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/BNPLCardField.h"
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/PayWithNewCardCoordinator.h"
+#include "tests/workflows/payment/PaymentFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+class PayWithNewCardTest : public PaymentFixture {
+protected:
+    using CardOutcome = PayWithNewCardCoordinatorResult;
+
+    Results<PayWithNewCardCoordinator> open(const OrderStatus& order)
+    {
+        return start(std::make_shared<PayWithNewCardCoordinator>(di(), order));
+    }
+
+    [[nodiscard]] BNPLCardField& field() { return *host.find<BNPLCardField>("cardField"); }
+
+    void payWith(const QString& number, const QString& date = "12/25")
+    {
+        field().setCard(number, date, "123");
+        tap("payWithNewCardButton");
+    }
+};
+
+TEST_F(PayWithNewCardTest, ADoubleClickPaysTheLowestPartOnce)
+{
+    OrderStatus order = payableOrder();
+    auto& parts = order.orderStatusResponse.paymentInfo;
+    parts[2].amountStr = "1.00";
+    std::ranges::rotate(parts, parts.begin() + 2);
+    const auto results = open(order);
+    EXPECT_TRUE(host.shows("Оплатить 3 122,50 ₽"));
+    host.saveScreen("new-card-empty");
+
+    host.type(cards::approved);
+    finishAnimations();
+    tap("Далее");
+    host.type("1225123");
+    host.saveScreen("new-card-filled");
+    auto* button = host.find<CTAButtonView>("payWithNewCardButton");
+    host.click(button);
+    button->tap();
+
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(resultOf(results), CardOutcome::paymentSuccess);
+    EXPECT_EQ(events("Payment_Schedule_Pay_Button").size(), 1U);
+    EXPECT_EQ(charges(), 1);
+
+    const QJsonObject init = onlyInit();
+    EXPECT_EQ(init["Amount"], 312250);
+    EXPECT_EQ(init["Recurrent"], "Y");
+    EXPECT_FALSE(init.contains("Token"));
+    EXPECT_EQ(init["DATA"]["connection_type"], "mobile_sdk");
+    EXPECT_EQ(init["DATA"]["sdk_version"], "2.19.0");
+    EXPECT_TRUE(init["DATA"]["Language"].isUndefined());
+
+    const QJsonObject payments = sandbox.state("acquiring")["payments"].toObject();
+    ASSERT_EQ(payments.size(), 1);
+    EXPECT_EQ(payments.begin()->toObject()["cardText"], "PAN=2200000000000004;ExpDate=1225;CVV=123");
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+}
+
+TEST_F(PayWithNewCardTest, AnInvalidCardStartsNothing)
+{
+    const auto results = open(payableOrder());
+
+    for (const auto& [number, date] :
+         {std::pair{cards::approved, "13/30"}, {cards::approved, "01/20"}, {"2200000000000005", "12/25"}}) {
+        payWith(number, date);
+        ASSERT_TRUE(host.shows(L10n::payCard())) << number << ' ' << date;
+    }
+    tap(L10n::commonClose());
+
+    EXPECT_EQ(resultOf(results), std::nullopt);
+    EXPECT_TRUE(sandbox.requests("backend", "/resume").empty());
+}
+
+TEST_F(PayWithNewCardTest, APastDatePassesUnlessThePartnerAsksForTheCheck)
+{
+    overrideConfig({{"isExpDateValidationAvailable", false}});
+    open(payableOrder());
+
+    payWith(cards::approved, "13/30");
+    ASSERT_TRUE(host.shows(L10n::payCard()));
+    payWith(cards::approved, "01/20");
+    EXPECT_TRUE(waitForText(L10n::orderPaidTitle()));
+}
+
+TEST_F(PayWithNewCardTest, WithNoOtherMethodADeclinedCustomerReturnsToTheFilledField)
+{
+    const auto results = open(payableOrder());
+    payWith(cards::noMoney);
+    ASSERT_TRUE(waitForText(L10n::errorNoMoneyTitle()));
+    tap(L10n::errorChoosePaymentMethod());
+
+    ASSERT_TRUE(host.shows(L10n::payCard()));
+    EXPECT_TRUE(results->empty());
+    EXPECT_EQ(field().cardInfo().plainNumber(), cards::noMoney);
+
+    payWith(cards::approved);
+    EXPECT_TRUE(waitForText(L10n::orderPaidTitle()));
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(PayWithNewCardTest, WithASavedCardTheChangeOfMethodIsPassedOn)
+{
+    saveCard(cards::approved);
+    const auto results = open(payableOrder());
+    payWith(cards::noMoney);
+    ASSERT_TRUE(waitForText(L10n::errorNoMoneyTitle()));
+    tap(L10n::errorChoosePaymentMethod());
+
+    EXPECT_EQ(resultOf(results), CardOutcome::changePaymentMethodRequested);
+}
+
+TEST_F(PayWithNewCardTest, LeavingARunningPaymentIsPending)
+{
+    sandbox.script("acquiring", {.path = "v2/Init", .held = true});
+    const auto results = open(payableOrder());
+    payWith(cards::approved);
+    tap("navigationRight");
+    tap(L10n::alertPaymentInProgressClose());
+
+    EXPECT_EQ(resultOf(results), CardOutcome::paymentPending);
+}
+
+} // namespace
+
+} // namespace parvelo::test

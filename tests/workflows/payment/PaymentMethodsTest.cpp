@@ -1,0 +1,210 @@
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Navigation/PaymentMethodsNavigationController.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Payment/PaymentMethods/MaskedNumber.h"
+#include "ParveloSDK/Workflows/Payment/PaymentMethods/PaymentMethodsCoordinator.h"
+#include "platform/core/wallet/Wallet.h"
+#include "platform/ui/controls/Control.h"
+#include "platform/ui/controls/ImageView.h"
+#include "tests/workflows/payment/PaymentFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+using namespace payment_method_result;
+
+class FakeWallet final : public Wallet {
+public:
+    bool canMakePayments(const WalletCardSupport&) const override { return isAvailable; }
+
+    void present(const WalletPaymentRequest& request, std::weak_ptr<WalletDelegate> delegate) override
+    {
+        amounts.push_back(request.paymentSummaryItems.back().amount);
+        m_delegate = std::move(delegate);
+    }
+
+    void dismiss(std::function<void()> completion) override { completion(); }
+
+    void cancel() { m_delegate.lock()->walletDidFinish(); }
+
+    void authorize(const QByteArray& paymentData)
+    {
+        const auto delegate = m_delegate.lock();
+        delegate->walletDidAuthorizePayment(paymentData, [](const auto&) {});
+        delegate->walletDidFinish();
+    }
+
+    bool isAvailable = false;
+    std::vector<Decimal> amounts;
+
+private:
+    std::weak_ptr<WalletDelegate> m_delegate;
+};
+
+class PaymentMethodsTest : public PaymentFixture {
+protected:
+    Results<PaymentMethodsCoordinator> open(const OrderStatus& order)
+    {
+        return start(std::make_shared<PaymentMethodsCoordinator>(di(), order),
+                     std::make_shared<PaymentMethodsNavigationController>());
+    }
+
+    template <class Choice>
+    [[nodiscard]] std::optional<Choice> chosen(const Results<PaymentMethodsCoordinator>& results)
+    {
+        const auto result = resultOf(results);
+        const Choice* choice = result ? std::get_if<Choice>(&*result) : nullptr;
+        return choice ? std::optional(*choice) : std::nullopt;
+    }
+
+    [[nodiscard]] bool isTicked(const QString& row) const
+    {
+        return dynamic_cast<ui::Control&>(*host.findText(row)->parentWidget()).isSelected();
+    }
+
+    /// Waits for that many pictures in the popover, counting the store's, the ticks and the arrows.
+    [[nodiscard]] bool waitForPictures(int count)
+    {
+        return waitFor([&] {
+            return count <= std::ranges::count_if(host.find("paymentMethodsPopover")->findChildren<QWidget*>(),
+                                                  [](QWidget* view) {
+                                                      const auto* picture = dynamic_cast<ui::ImageView*>(view);
+                                                      return picture && !picture->image().size().isEmpty();
+                                                  });
+        });
+    }
+
+    std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
+    Subscription walletOverride = Wallet::current().scopedOverride(wallet);
+};
+
+TEST(MaskedNumberTest, NamesTheSystemAndTheLastDigits)
+{
+    EXPECT_EQ(maskedNumber({.pan = "411111******1111", .paymentSystem = BRKPaymentSystem::visa}), "VISA *1111");
+    EXPECT_EQ(maskedNumber({.paymentSystem = BRKPaymentSystem::mir}), "МИР");
+    EXPECT_EQ(maskedNumber({.pan = "123"}), "Карта *123");
+}
+
+TEST_F(PaymentMethodsTest, TheChosenCardIsChargedByItsRebillIdForTheLowestPart)
+{
+    wallet->isAvailable = true;
+    saveCard(cards::approved);
+    saveCard("4111111111111111");
+    OrderStatus order = payableOrder();
+    auto& parts = order.orderStatusResponse.paymentInfo;
+    parts[2].amountStr = "1.00";
+    std::ranges::rotate(parts, parts.begin() + 2);
+
+    const auto results = open(order);
+    EXPECT_TRUE(host.shows("3 122,50 ₽"));
+    EXPECT_TRUE(isTicked("Apple Pay"));
+    EXPECT_FALSE(host.find("payWithSavedCardButton"));
+
+    tap("VISA *1111");
+    EXPECT_TRUE(isTicked("VISA *1111"));
+    EXPECT_FALSE(isTicked("Apple Pay"));
+    EXPECT_FALSE(host.find("applePayButton"));
+    EXPECT_TRUE(waitForPictures(7));
+    host.saveScreen("payment-methods");
+
+    tap("payWithSavedCardButton");
+    const auto choice = chosen<PayWithExistingCardRequested>(results);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->card.paymentSystem, BRKPaymentSystem::visa);
+    EXPECT_EQ(events("Payment_Schedule_Pay_Button").at(0)["Pay_type"], "Card");
+
+    const acquiring::payment_source::ParentPayment source{choice->card.rebillId};
+    start(std::make_shared<PaymentProgressCoordinator>(di(), order, BRMAPayMethod::card, source));
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    EXPECT_EQ(onlyInit()["Amount"], 312250);
+    EXPECT_FALSE(onlyInit().contains("Recurrent"));
+    EXPECT_EQ(sandbox.requests("acquiring", "v2/Charge").at(0).json()["RebillId"].toVariant().toString(),
+              choice->card.rebillId);
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(PaymentMethodsTest, TheListGrowsToItsLimitAndThenScrolls)
+{
+    OrderStatus order = payableOrder();
+
+    for (const auto& [rows, height] : {std::pair{6, 368}, {7, 412}, {12, 412}}) {
+        order.cards.resize(static_cast<std::size_t>(rows - 1), {.id = "1", .rebillId = "1"});
+        const auto results = open(order);
+        EXPECT_EQ(host.find("paymentMethodsList")->height(), height);
+        EXPECT_EQ(host.frameOf(host.find("payWithSavedCardButton")).bottom() + 1, phoneSize.height() - 24);
+
+        tap(L10n::newCard());
+        EXPECT_TRUE(chosen<PayWithNewCardRequested>(results));
+    }
+}
+
+TEST_F(PaymentMethodsTest, InALowWindowTheListGivesWayToThePayButton)
+{
+    OrderStatus order = payableOrder();
+    order.cards.resize(8, {.id = "1", .rebillId = "1"});
+    host.resize({390, 520});
+    const auto results = open(order);
+
+    EXPECT_GE(host.frameOf(host.find("paymentMethodsPopover")).top(), 0);
+    tap("payWithSavedCardButton");
+    EXPECT_TRUE(chosen<PayWithExistingCardRequested>(results));
+}
+
+TEST_F(PaymentMethodsTest, ATapOutsideClosesAndNothingActsDuringTheSlideOut)
+{
+    saveCard(cards::approved);
+    const auto results = open(payableOrder());
+
+    const QPoint besideTheDisc = host.frameOf(host.find("paymentMethodsPopover")).topLeft() + QPoint(20, 10);
+    host.clickAt(besideTheDisc);
+    finishAnimations();
+    EXPECT_TRUE(results->empty());
+
+    host.clickAt({20, 20});
+    host.click("payWithSavedCardButton");
+    EXPECT_TRUE(results->empty());
+    EXPECT_TRUE(chosen<Closed>(results));
+}
+
+TEST_F(PaymentMethodsTest, ACancelledWalletLeavesThePopoverAndAnAuthorisedOneEndsIt)
+{
+    wallet->isAvailable = true;
+    const auto results = open(payableOrder());
+    EXPECT_FALSE(host.find("paymentMethodsList"));
+    EXPECT_TRUE(host.find("addNewCardButton"));
+    EXPECT_TRUE(waitForPictures(1));
+    host.saveScreen("payment-methods-wallet");
+
+    tap("applePayButton");
+    wallet->cancel();
+    finishAnimations();
+    EXPECT_TRUE(results->empty());
+
+    tap("applePayButton");
+    wallet->authorize("token");
+    const auto choice = chosen<PayWithApplePayRequested>(results);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->paymentData, "token");
+    EXPECT_EQ(wallet->amounts, std::vector(2, Decimal::fromKopecks(312250)));
+}
+
+TEST_F(PaymentMethodsTest, TheWalletIsNotAskedForAnUnknownAmount)
+{
+    wallet->isAvailable = true;
+    OrderStatus order = payableOrder();
+    order.orderStatusResponse.paymentInfo.clear();
+    const auto results = open(order);
+    EXPECT_FALSE(host.shows("₽"));
+
+    tap("applePayButton");
+    EXPECT_TRUE(chosen<PayWithApplePayRequested>(results));
+    EXPECT_TRUE(wallet->amounts.empty());
+}
+
+} // namespace
+
+} // namespace parvelo::test

@@ -1,0 +1,281 @@
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "tests/support/Wait.h"
+#include "tests/workflows/payment/PaymentFixture.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PaymentProgressTest : public PaymentFixture {
+protected:
+    void setStage(const OrderStatus& order, const QString& stage)
+    {
+        sandbox.call("backend", "set_stage", {{"app_id", order.orderStatusResponse.appId}, {"stage", stage}});
+    }
+
+    void failNext(const QString& path) { sandbox.script("backend", {.path = path, .status = 500, .body = "{}"}); }
+
+    /// Starts a payment whose money is taken, but whose answer does not come until the acquirer is released.
+    Results<PaymentProgressCoordinator> payAndHold()
+    {
+        sandbox.script("acquiring", {.path = "v2/FinishAuthorize", .held = true});
+        const auto results = pay(payableOrder());
+        EXPECT_TRUE(sandbox.waitForRequests("acquiring", "v2/FinishAuthorize"));
+        return results;
+    }
+};
+
+TEST_F(PaymentProgressTest, ChargesOnceAndEndsAfterThePaidSheet)
+{
+    const OrderStatus order = payableOrder();
+    const auto results = pay(order);
+
+    ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
+    host.saveScreen("payment-paid");
+    EXPECT_TRUE(results->empty());
+    tap(L10n::returnToPartner());
+
+    EXPECT_EQ(resultOf(results), Outcome::paymentSuccess);
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(onlyInit().value("DATA")["Phone"], phones::scored);
+    EXPECT_EQ(events("Check_Payment_Result").at(0)["Result"], "success");
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+}
+
+TEST_F(PaymentProgressTest, AnOrderThatIsNoLongerDueIsNeverCharged)
+{
+    struct Case {
+        QString stage;
+        QString text;
+        std::optional<Outcome> outcome;
+    };
+    const OrderStatus order = payableOrder();
+
+    for (const auto& [stage, text, outcome] : std::vector<Case>{
+             {"paid", L10n::orderPaidTitle(), Outcome::paymentSuccess},
+             {"canceled", L10n::errorCancelTitle(), Outcome::orderCancelled},
+             {"rejected", L10n::returnToPartner(), Outcome::scoringDenied},
+             {"filling", "PPP2", std::nullopt},
+         }) {
+        SCOPED_TRACE(stage.toStdString());
+        setStage(order, stage);
+        const auto results = pay(order);
+        ASSERT_TRUE(waitForText(text));
+        swipeAway();
+        EXPECT_EQ(resultOf(results), outcome);
+    }
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+}
+
+TEST_F(PaymentProgressTest, AnUnreadableAmountOrKeyEndsInAnErrorWithoutAnyRequest)
+{
+    const OrderStatus order = payableOrder();
+
+    OrderStatus unreadable = order;
+    unreadable.orderStatusResponse.paymentInfo.front().amountStr = "free";
+    const auto first = pay(unreadable);
+    ASSERT_TRUE(waitForText(L10n::errorTitle()));
+    tap(L10n::errorTryAgain());
+    EXPECT_EQ(resultOf(first), std::nullopt);
+
+    OrderStatus badKey = order;
+    badKey.orderStatusResponse.publicKey += '\n';
+    const auto second = pay(badKey);
+    ASSERT_TRUE(waitForText(L10n::errorEacqTitle()));
+    tap(L10n::commonClose());
+    EXPECT_EQ(resultOf(second), Outcome::paymentFailure);
+
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+}
+
+TEST_F(PaymentProgressTest, AFailedReReadCanBeRetriedClosedOrSwipedAway)
+{
+    const OrderStatus order = payableOrder();
+    const auto payIntoError = [&] {
+        failNext("/resume");
+        const auto results = pay(order);
+        EXPECT_TRUE(waitForText("PPP1"));
+        return results;
+    };
+
+    const auto closed = payIntoError();
+    tap(L10n::commonClose());
+    EXPECT_EQ(resultOf(closed), std::nullopt);
+
+    const auto swiped = payIntoError();
+    swipeAway();
+    EXPECT_EQ(resultOf(swiped), Outcome::paymentFailure);
+    EXPECT_EQ(initCount(), 0U);
+
+    payIntoError();
+    tap(L10n::errorTryAgain());
+    EXPECT_TRUE(waitForText(L10n::orderPaidTitle()));
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(PaymentProgressTest, ARevokedSignInEndsAtOnce)
+{
+    const OrderStatus order = payableOrder();
+    sandbox.call("backend", "revoke_tokens");
+    sandbox.call("sso", "revoke_refresh_tokens");
+
+    EXPECT_EQ(resultOf(pay(order)), Outcome::authRevoked);
+    EXPECT_EQ(initCount(), 0U);
+}
+
+TEST_F(PaymentProgressTest, NoMoneyIsRecordedAtTheBackendBeforeItIsShown)
+{
+    const auto results = pay(payableOrder(), cards::noMoney);
+
+    ASSERT_TRUE(waitForSheet(L10n::errorNoMoneyTitle()));
+    host.saveScreen("payment-no-money");
+    EXPECT_EQ(reportedPayments().size(), 1U);
+    tap(L10n::returnToPartner());
+
+    EXPECT_EQ(resultOf(results), Outcome::paymentFailure);
+    EXPECT_EQ(events("SDK_Closed").at(0)["Screen"], "no_money");
+    EXPECT_EQ(charges(), 0);
+}
+
+TEST_F(PaymentProgressTest, TheBackendsAnswerOverridesTheAcquirersFailure)
+{
+    const OrderStatus order = payableOrder();
+    sandbox.script("acquiring", {.path = "v2/FinishAuthorize", .held = true});
+    pay(order, cards::noMoney);
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "v2/FinishAuthorize"));
+
+    setStage(order, "paid");
+    sandbox.release("acquiring");
+
+    EXPECT_TRUE(waitForText(L10n::orderPaidTitle()));
+}
+
+TEST_F(PaymentProgressTest, AnyOtherFailureShowsItsCodeAndOffersAnotherMethod)
+{
+    sandbox.script("acquiring", {.path = "v2/Init", .status = 200, .body = R"({"Success":false,"ErrorCode":"99"})"});
+    const auto results = pay(payableOrder());
+
+    ASSERT_TRUE(waitForSheet(L10n::errorEacqText() + "\nPPP3-AF0"));
+    host.saveScreen("payment-error");
+    tap(L10n::errorChoosePaymentMethod());
+
+    EXPECT_EQ(resultOf(results), Outcome::changePaymentMethodRequested);
+    EXPECT_EQ(events("Check_Payment_EACQ_Error").at(0)["error_code"], "99");
+}
+
+TEST_F(PaymentProgressTest, AnUnrecordedFailureSurvivesAFailedRetryAndIsNeverPaidAgain)
+{
+    failNext("/fill");
+    pay(payableOrder(), cards::noMoney);
+    ASSERT_TRUE(waitForText("PPP4"));
+
+    failNext("/resume");
+    tap(L10n::errorTryAgain());
+    ASSERT_TRUE(waitForText("PPP5"));
+    tap(L10n::errorTryAgain());
+    ASSERT_TRUE(waitForText(L10n::errorNoMoneyTitle()));
+
+    const auto reports = reportedPayments();
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_FALSE(reports[0]["paymentId"].toString().isEmpty());
+    EXPECT_EQ(reports[1], reports[0]);
+    EXPECT_EQ(initCount(), 1U);
+}
+
+TEST_F(PaymentProgressTest, AnOrderThatIsNeverConfirmedIsPending)
+{
+    const auto results = pay(createOrder(phones::staysInPayment));
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/complete"));
+
+    const QString pendingTitle = "Платёж обрабатывается";
+    ASSERT_TRUE(waitFor([&] {
+        time.advance(1s);
+        return host.shows(pendingTitle);
+    }));
+    swipeAway();
+
+    EXPECT_EQ(resultOf(results), Outcome::paymentPending);
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(PaymentProgressTest, OnlyAConfirmedCloseLeavesARunningPayment)
+{
+    const auto results = payAndHold();
+    host.saveScreen("payment-progress");
+
+    swipeAway();
+    EXPECT_TRUE(host.find("paymentSpinner"));
+
+    tap("navigationRight");
+    host.saveScreen("payment-close-alert");
+    tap(L10n::alertPaymentInProgressCancel());
+    EXPECT_TRUE(results->empty());
+
+    tap("navigationRight");
+    tap(L10n::alertPaymentInProgressClose());
+    EXPECT_EQ(resultOf(results), Outcome::userClosed);
+}
+
+TEST_F(PaymentProgressTest, ASuccessUnderTheAlertTakesTheAlertsPlace)
+{
+    const auto results = payAndHold();
+    tap("navigationRight");
+    sandbox.release("acquiring");
+
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    EXPECT_FALSE(host.findText(L10n::alertPaymentInProgressTitle()));
+    tap("navigationRight");
+    EXPECT_EQ(resultOf(results), Outcome::paymentSuccess);
+}
+
+TEST_F(PaymentProgressTest, ASuccessNeedsNoSheetUnlessThePartnerWantsOne)
+{
+    overrideConfig({{"isSuccessScreenNeed", false}});
+    const auto results = payAndHold();
+    tap("navigationRight");
+    sandbox.release("acquiring");
+
+    EXPECT_EQ(resultOf(results), Outcome::paymentSuccess);
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+}
+
+TEST_F(PaymentProgressTest, NoChargeBeginsWhileTheClosedScreenSlidesAway)
+{
+    const OrderStatus order = payableOrder();
+    sandbox.script("backend", {.path = "/resume", .held = true});
+    const auto results = pay(order);
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/resume"));
+    const auto leavingScreen = host.topViewController();
+
+    tap("navigationRight");
+    tap(L10n::alertPaymentInProgressClose());
+    ASSERT_EQ(resultOf(results), Outcome::userClosed);
+    sandbox.release("backend");
+
+    EXPECT_FALSE(waitUntil([this] { return di()->acquiringFacade()->delegate() != nullptr; }, 500ms));
+}
+
+TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinner)
+{
+    const auto results = pay(payableOrder(), cards::challengeV1);
+    ASSERT_TRUE(waitFor([this] { return host.find("threeDSWebView") != nullptr; }));
+    tap("navigationRight");
+
+    ASSERT_TRUE(waitForSheet(L10n::errorCancelTitle()));
+    host.saveScreen("payment-order-cancelled");
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(resultOf(results), Outcome::orderCancelled);
+    EXPECT_EQ(charges(), 0);
+}
+
+} // namespace
+
+} // namespace parvelo::test
