@@ -7,10 +7,13 @@ from pathlib import Path
 from sandbox import jose
 
 CODE = "1234"
+#: Spelt so that no line breaks inside them.
+AMOUNT = "2\u00a0500\u00a0₽"
+PHONE = "+7\u00a0900\u00a0•••\u00a0••\u00a001"
 PAGE = Path(__file__).with_name("page.html")
 STYLE = Path(__file__).parents[1] / "issuer/style.css"
 WRONG_ANSWER = "Ответ не подошёл. Проверьте его и попробуйте ещё раз."
-CODE_RESENT = "Мы отправили новый код на номер +7 900 ***-**-01."
+CODE_RESENT = f"Мы отправили новый код на номер {PHONE}."
 HELP = {
     "whyInfoLabel": "Зачем это нужно?",
     "whyInfoText": "Так банк проверяет, что картой платите именно вы, и защищает ваши деньги от мошенников.",
@@ -55,7 +58,7 @@ TEXT = Kind(
     (CODE,),
     {
         "challengeInfoHeader": "Подтвердите покупку",
-        "challengeInfoText": "Мы отправили код на номер +7 900 ***-**-01. Введите его, чтобы оплатить 2 500 ₽.",
+        "challengeInfoText": f"Мы отправили код на номер {PHONE}. Введите его, чтобы оплатить {AMOUNT}.",
         "challengeInfoLabel": "Код из СМС",
         "submitAuthenticationLabel": "Подтвердить",
         "resendInformationLabel": "Отправить код ещё раз",
@@ -67,7 +70,7 @@ SINGLE_SELECT = Kind(
     ("kazan",),
     {
         "challengeInfoHeader": "Контрольный вопрос",
-        "challengeInfoText": "Чтобы оплатить 2 500 ₽, укажите город, в котором вы получили карту.",
+        "challengeInfoText": f"Чтобы оплатить {AMOUNT}, укажите город, в котором вы получили карту.",
         "challengeInfoLabel": "Выберите один вариант",
         "challengeSelectInfo": [{"moscow": "Москва"}, {"kazan": "Казань"}, {"perm": "Пермь"}],
         "submitAuthenticationLabel": "Далее",
@@ -79,7 +82,7 @@ MULTI_SELECT = Kind(
     ("card,deposit", "deposit,card"),
     {
         "challengeInfoHeader": "Контрольный вопрос",
-        "challengeInfoText": "Чтобы оплатить 2 500 ₽, отметьте продукты банка, которыми вы пользуетесь.",
+        "challengeInfoText": f"Чтобы оплатить {AMOUNT}, отметьте продукты банка, которыми вы пользуетесь.",
         "challengeInfoLabel": "Выберите все подходящие",
         "challengeSelectInfo": [{"card": "Дебетовая карта"}, {"loan": "Кредит"}, {"deposit": "Вклад"}],
         "submitAuthenticationLabel": "Далее",
@@ -91,7 +94,7 @@ OUT_OF_BAND = Kind(
     (True,),
     {
         "challengeInfoHeader": "Подтвердите в приложении",
-        "challengeInfoText": "Откройте приложение банка, подтвердите покупку на 2 500 ₽ и вернитесь сюда.",
+        "challengeInfoText": f"Откройте приложение банка, подтвердите покупку на {AMOUNT} и вернитесь сюда.",
         "challengeAddInfo": "Если вы уже подтвердили покупку, нажмите «Продолжить».",
         "oobContinueLabel": "Продолжить",
     },
