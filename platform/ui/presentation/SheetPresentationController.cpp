@@ -12,7 +12,7 @@ namespace parvelo::ui {
 
 namespace {
 
-constexpr int stackedTopInset = 20;
+constexpr int stackedTopInset = 12;
 constexpr double dimmingOpacity = 0.25;
 
 /// A little more than the card's, so that the content's hard edge lies inside the card's smooth one.
