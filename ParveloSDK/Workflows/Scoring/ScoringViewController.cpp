@@ -8,12 +8,14 @@
 #include "kits/design/layout/Pinning.h"
 #include "kits/smart-fields/form/scrolling/ScrollStrategy.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace parvelo {
@@ -101,10 +103,17 @@ void ScoringViewController::viewDidDisappear(bool /*animated*/)
     }
 }
 
+void ScoringViewController::smartFormModuleWillBecomeActive(fields::ISmartFieldModule& /*module*/,
+                                                            fields::SmartForm& /*form*/)
+{
+    updateTermsVisibility();
+}
+
 void ScoringViewController::smartFormModuleDidBecomeInactive(fields::ISmartFieldModule& module,
                                                              fields::SmartForm& /*form*/)
 {
     m_fields.trim(module);
+    updateTermsVisibility();
 }
 
 void ScoringViewController::addForm()
@@ -134,13 +143,13 @@ void ScoringViewController::addBottomPanel()
     auto* buttonRow = makeColumn({margin, aboveDoneButton, margin, 0});
     buttonRow->addWidget(m_doneButton);
 
-    auto* tosView = new ScoringTOSView;
-    tosView->setObjectName("scoringTerms");
-    tosView->onTap = ifAlive(weak_from_this(), [this] { m_presenter->contractTapped(); });
+    m_tosView = new ScoringTOSView;
+    m_tosView->setObjectName("scoringTerms");
+    m_tosView->onTap = ifAlive(weak_from_this(), [this] { m_presenter->contractTapped(); });
 
     auto* column = makeColumn({}, m_bottomContentView);
     column->addLayout(buttonRow);
-    column->addWidget(tosView);
+    column->addWidget(m_tosView);
 }
 
 void ScoringViewController::addInProgressView()
@@ -164,6 +173,16 @@ void ScoringViewController::hideInProgressView()
 {
     m_inProgressView->parveloSpinner()->stopAnimating();
     ui::animateAlpha(m_inProgressView, 0, {fadeOutDuration});
+}
+
+/// Without an on-screen keyboard the form's next button floats where the terms are, so they give way during editing.
+void ScoringViewController::updateTermsVisibility()
+{
+    // The focus may be on its way from one field to another.
+    DispatchQueue::main().async(ifAlive(weak_from_this(), [this] {
+        const bool isEditing = std::ranges::any_of(m_fields.modules(), &fields::ISmartFieldModule::isActive);
+        ui::animateAlpha(m_tosView, isEditing ? 0 : 1, {fadeOutDuration});
+    }));
 }
 
 void ScoringViewController::doneButtonTapped()

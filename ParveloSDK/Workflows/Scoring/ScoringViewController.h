@@ -13,6 +13,7 @@ namespace ui {
 class ScrollView;
 }
 class ScoringInProgressView;
+class ScoringTOSView;
 
 /// The form in which the customer confirms or completes the personal data, over the done button and the terms.
 class ScoringViewController final : public FormViewController, public IScoringViewController {
@@ -28,6 +29,7 @@ private:
     void viewDidLayoutSubviews() override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    void smartFormModuleWillBecomeActive(fields::ISmartFieldModule& module, fields::SmartForm& form) override;
     void smartFormModuleDidBecomeInactive(fields::ISmartFieldModule& module, fields::SmartForm& form) override;
 
     void addForm();
@@ -35,6 +37,7 @@ private:
     void addInProgressView();
     void showInProgressView();
     void hideInProgressView();
+    void updateTermsVisibility();
     void doneButtonTapped();
 
     std::shared_ptr<IScoringPresenter> m_presenter;
@@ -42,6 +45,7 @@ private:
     ui::ScrollView* m_scrollView = nullptr;
     ui::View* m_bottomContentView = nullptr;
     CTAButtonView* m_doneButton = nullptr;
+    ScoringTOSView* m_tosView = nullptr;
     ScoringInProgressView* m_inProgressView = nullptr;
     /// The panel's share of the scroll view's bottom inset; the form adds a share of its own during editing.
     int m_panelInset = 0;

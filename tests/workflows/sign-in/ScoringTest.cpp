@@ -1,0 +1,309 @@
+#include "ParveloSDK/Services/Session/ISessionManager.h"
+#include "ParveloSDK/Theme/Controls/ParveloSpinner.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringStandaloneCoordinator.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringTOSView.h"
+#include "kits/smart-fields/formatting/name/FullName.h"
+#include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/text/Responder.h"
+#include "tests/workflows/sign-in/ScreenFixture.h"
+
+#include <functional>
+
+namespace parvelo {
+
+namespace {
+
+using namespace std::chrono_literals;
+using fields::FullName;
+namespace phones = test::phones;
+
+enum Row : std::size_t { nameRow, dateRow, emailRow };
+
+class ScoringTest : public ScreenFixture {
+protected:
+    ScoringTest()
+    {
+        configuration.customer.lastName = "Петров";
+        configuration.customer.firstName = "Иван";
+        configuration.customer.birthday = "01.02.1990";
+        configuration.customer.email = "ivan@example.com";
+    }
+
+    void open(const OrderStatus& order)
+    {
+        results = start(std::make_shared<ScoringStandaloneCoordinator>(order, di()));
+    }
+    void open(const QString& phone = phones::newCustomer) { open(createOrder(phone)); }
+
+    void pressNext() { click("SmartFieldsNextButton"); }
+
+    [[nodiscard]] QJsonObject sentContact() const
+    {
+        return sandbox.requests("backend", "/fill").at(0).json()["values"].toObject()["contact"].toObject();
+    }
+
+    template <class Widget>
+    [[nodiscard]] Widget* findOnScreen() const
+    {
+        for (QWidget* child : host.topViewController()->view()->findChildren<QWidget*>()) {
+            if (auto* widget = dynamic_cast<Widget*>(child)) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+
+    void openContract()
+    {
+        host.click("scoringTerms");
+        test::finishAnimations();
+        ASSERT_NE(host.find("contractCover"), nullptr);
+    }
+
+    [[nodiscard]] bool waitUntilContractShows()
+    {
+        return waitFor([this] {
+            return host.find<ui::View>("contractCover") == nullptr
+                   || host.find<ui::View>("contractCover")->alpha() == 0;
+        });
+    }
+
+    void expectContractErrorReturnsToTheFilledForm()
+    {
+        host.click("scoringTerms");
+        ASSERT_TRUE(waitForText(L10n::errorTitle()));
+        click(L10n::errorTryAgain());
+        ASSERT_TRUE(waitForText(L10n::customerDataTitle()));
+        EXPECT_EQ(field(emailRow)->getValue<QString>(), "ivan@example.com");
+        EXPECT_TRUE(results->empty());
+    }
+
+    Results<ScoringStandaloneCoordinator> results;
+};
+
+TEST_F(ScoringTest, HostsDataIsSentWithoutABlankPatronymic)
+{
+    open();
+    host.saveScreen("scoring-form");
+    click("scoringDone");
+
+    const auto result = resultAs<ScoringSuccess>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.stage, BRKOrderStage::payment);
+    EXPECT_EQ(sentContact()["birthDate"], "1990-02-01");
+    EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Иван"}, {"lastName", "Петров"}}));
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+}
+
+TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    open();
+    host.saveScreen("scoring-form-empty");
+    edit(nameRow);
+    host.type(" Сидорова ");
+    host.saveScreen("scoring-form-editing");
+    for (const char* text : {"Мария ", " ", "07111985", " maria@example.com "}) {
+        pressNext();
+        host.type(text);
+    }
+    pressNext();
+    EXPECT_EQ(field(nameRow)->getValue<FullName>(), (FullName{"Сидорова", "Мария", ""}));
+    EXPECT_TRUE(waitFor([this] { return findOnScreen<ScoringTOSView>()->alpha() == 1; }));
+    click("scoringDone");
+
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Мария"}, {"lastName", "Сидорова"}}));
+    EXPECT_EQ(sentContact()["birthDate"], "1985-11-07");
+    EXPECT_EQ(sentContact()["email"], "maria@example.com");
+}
+
+TEST_F(ScoringTest, InvalidDataSendsNothing)
+{
+    open();
+    const auto expectRefused = [this](const char* what) {
+        click("scoringDone");
+        EXPECT_TRUE(host.topViewController()->navigationItem().rightBarButtonItem()->isEnabled()) << what;
+    };
+
+    for (const QString& surname : {QString("Petrov"), QString(31, QChar(u'я')), QString()}) {
+        field(nameRow)->setValue(FullName{surname, "Иван", ""});
+        expectRefused(qPrintable(surname));
+    }
+    field(nameRow)->setValue(FullName{"Петров", "Иван", ""});
+
+    field(emailRow)->setValue(QString("ivan@example"));
+    expectRefused("e-mail");
+    host.saveScreen("scoring-form-invalid");
+    field(emailRow)->setValue(QString("ivan@example.com"));
+
+    for (const char* date : {"01012999", "120519"}) {
+        edit(dateRow);
+        retype(date);
+        ui::endEditing(host.widget());
+        settle();
+        expectRefused(date);
+    }
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+}
+
+TEST_F(ScoringTest, LockedValuesAreSentUnchangedThoughTheyBreakTheRules)
+{
+    auto order = createOrder(phones::autofill);
+    auto& contact = order.orderStatusResponse.autofill->contact;
+    contact.fio.lastName = "O'Neil ";
+    contact.email = "anna@shop.online";
+    open(order);
+    host.saveScreen("scoring-form-locked");
+    EXPECT_TRUE(field(nameRow)->isDisabled() && field(dateRow)->isDisabled() && field(emailRow)->isDisabled());
+    click("scoringDone");
+
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/fill"));
+    EXPECT_EQ(sentContact()["fio"].toObject()["lastName"], "O'Neil ");
+    EXPECT_EQ(sentContact()["birthDate"], "1990-05-10");
+    EXPECT_EQ(sentContact()["email"], "anna@shop.online");
+}
+
+TEST_F(ScoringTest, WhatTheAutofillLacksIsLeftToTheCustomer)
+{
+    auto order = createOrder(phones::autofill);
+    order.orderStatusResponse.autofill->contact.birthdate = "unknown";
+    order.orderStatusResponse.autofill->contact.email.reset();
+    open(order);
+    EXPECT_EQ(field(dateRow)->getValue<QDateTime>(), std::nullopt);
+
+    edit(dateRow);
+    host.type("10051990");
+    pressNext();
+    host.type("anna@example.org");
+    pressNext();
+    click("scoringDone");
+
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["fio"].toObject()["firstName"], "Анна");
+    EXPECT_EQ(sentContact()["birthDate"], "1990-05-10");
+    EXPECT_EQ(sentContact()["email"], "anna@example.org");
+}
+
+TEST_F(ScoringTest, ScreenIsLockedDuringTheRequestAndFreeAfterANetworkError)
+{
+    open();
+    const auto* spinner = findOnScreen<ParveloSpinner>();
+    sandbox.script("backend", {.path = "/fill", .drop = test::Drop::beforeHandling});
+    sandbox.script("backend", {.path = "/fill", .held = true});
+    host.click("scoringDone");
+    ASSERT_TRUE(waitForText(L10n::commonErrorCode("SPR3")));
+    click(L10n::errorTryAgain());
+    EXPECT_FALSE(spinner->isAnimating());
+    EXPECT_FALSE(host.topViewController()->isModalInPresentation());
+
+    click("scoringDone");
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/fill", 2));
+    EXPECT_TRUE(spinner->isAnimating());
+    host.saveScreen("scoring-in-progress");
+    click(L10n::commonClose());
+    swipeAway();
+    EXPECT_TRUE(results->empty());
+
+    sandbox.release("backend");
+    EXPECT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(backendCalls("/fill"), 2U);
+}
+
+TEST_F(ScoringTest, RejectionIsShownBeforeItIsReported)
+{
+    open(phones::rejected);
+    click("scoringDone");
+    ASSERT_TRUE(waitForText("Не получится оплатить частями"));
+    EXPECT_TRUE(results->empty());
+    click("Вернуться в магазин");
+    EXPECT_EQ(resultAs<ScoringOutcome>(results), ScoringOutcome::scoringRejected);
+}
+
+TEST_F(ScoringTest, PaidOrderEndsAtOnceWhenThePartnerWantsNoSuccessScreen)
+{
+    sandbox.setSwitch("configuration", "overrides", QJsonObject{{"isSuccessScreenNeed", false}});
+    open();
+    sandbox.script("backend", {.path = "/fill", .status = 200, .body = orderAnswer("paid")});
+    click("scoringDone");
+    EXPECT_EQ(resultAs<ScoringOutcome>(results), ScoringOutcome::prematurelyPaid);
+}
+
+TEST_F(ScoringTest, LostSignInIsReportedWithoutASheet)
+{
+    open();
+    const auto session = di()->sessionManager();
+    session->signingQueue().sync([&] { session->reset(); });
+    click("scoringDone");
+    EXPECT_EQ(resultAs<ScoringOutcome>(results), ScoringOutcome::authorizationRevoked);
+}
+
+TEST_F(ScoringTest, LayoutLeavesTheKeyboardsShareOfTheInsetAlone)
+{
+    open();
+    auto* scrollView = findOnScreen<ui::ScrollView>();
+    EXPECT_GT(scrollView->contentInset().bottom(), host.find("scoringTerms")->height());
+
+    const QMargins withKeyboard = scrollView->contentInset() + QMargins(0, 0, 0, 200);
+    scrollView->setContentInset(withKeyboard);
+    host.resize(test::phoneSize + QSize(2, 0));
+    settle();
+    EXPECT_EQ(scrollView->contentInset().bottom(), withKeyboard.bottom());
+}
+
+TEST_F(ScoringTest, QuickContractRendersWithoutASpinnerAndClosesBackToTheForm)
+{
+    open();
+    openContract();
+    const auto* spinner = findOnScreen<ParveloSpinner>();
+    ASSERT_TRUE(waitUntilContractShows());
+    time.advance(2s);
+    EXPECT_EQ(spinner->alpha(), 0);
+    EXPECT_TRUE(waitForInkIn(host.frameOf(host.topViewController()->view())));
+    host.saveScreen("contract");
+
+    click(L10n::commonClose());
+    EXPECT_TRUE(host.shows(L10n::customerDataTitle()));
+    EXPECT_TRUE(results->empty());
+}
+
+TEST_F(ScoringTest, SlowContractShowsASpinnerUntilItHasLoaded)
+{
+    open();
+    sandbox.script("configuration", {.path = ".pdf", .held = true});
+    openContract();
+    const auto* spinner = findOnScreen<ParveloSpinner>();
+    time.advance(1s);
+    EXPECT_TRUE(spinner->isAnimating());
+
+    sandbox.release("configuration");
+    ASSERT_TRUE(waitUntilContractShows());
+    EXPECT_FALSE(spinner->isAnimating());
+}
+
+TEST_F(ScoringTest, ContractHostWithTheWrongKeyGetsNoRequest)
+{
+    sandbox.setSwitch("pins", "keys", QJsonObject{{"echo", "otherKey"}});
+    sandbox.setSwitch("configuration", "overrides",
+                      QJsonObject{{"parveloContractIOS", sandbox.url("echo", "/contract")}});
+    open();
+    expectContractErrorReturnsToTheFilledForm();
+    EXPECT_EQ(sandbox.traffic("echo").receivedBytes, 0);
+}
+
+class UnusableContractTest : public ScoringTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnusableContractTest, ShowsTheErrorSheetAndReturnsToTheFilledForm)
+{
+    sandbox.setSwitch("configuration", "overrides", QJsonObject{{"parveloContractIOS", GetParam()}});
+    open();
+    expectContractErrorReturnsToTheFilledForm();
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, UnusableContractTest,
+                         testing::Values("https://localhost:1/refused.pdf", "file:///etc/passwd"));
+
+} // namespace
+
+} // namespace parvelo

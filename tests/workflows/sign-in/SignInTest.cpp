@@ -1,0 +1,350 @@
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Auth/AuthCoordinator.h"
+#include "ParveloSDK/Workflows/Auth/Phone/AuthPhoneViewController.h"
+#include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeViewController.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringViewController.h"
+#include "platform/ui/text/Pasteboard.h"
+#include "platform/web/WebView.h"
+#include "tests/support/RecordingUrlOpener.h"
+#include "tests/workflows/sign-in/ScreenFixture.h"
+
+#include <QWidget>
+
+namespace parvelo {
+
+namespace {
+
+using testing::HasSubstr;
+namespace phones = test::phones;
+
+const QJsonObject knownContact{
+    {"contact", QJsonObject{{"birth_date", "1990-05-10"},
+                            {"fio", QJsonObject{{"first_name", "Анна"}, {"last_name", "Смирнова"}}}}}};
+const QJsonObject pendingScoring{{"status", "pending"}};
+
+class SignInTest : public ScreenFixture {
+protected:
+    void open(std::optional<OrderStatus> existingOrder = std::nullopt)
+    {
+        prepareFlow();
+        results = start(std::make_shared<AuthCoordinator>(std::move(existingOrder), BRMAAuth::no, di()));
+    }
+
+    /// Continues with a number whose sign-in page redirects at once.
+    void passSmsStep(const QString& phone)
+    {
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        configuration.customer.phone = phone;
+        open();
+        click(L10n::commonContinue());
+    }
+
+    void answerSmsPage(int status, const test::HeaderList& headers, const QByteArray& body = {})
+    {
+        sandbox.script("sso", {.method = "GET", .status = status, .headers = headers, .body = body});
+    }
+
+    /// Makes the new order one whose scoring is under way.
+    void answerCreateWithPendingScoring()
+    {
+        const auto body = orderAnswer("filling", {{"autofill", knownContact}, {"scoring", pendingScoring}});
+        sandbox.script("backend", {.path = "/create", .status = 200, .body = body});
+    }
+
+    template <class Screen>
+    [[nodiscard]] bool waitForScreen()
+    {
+        return waitFor([this] { return dynamic_cast<Screen*>(host.topViewController().get()) != nullptr; });
+    }
+
+    [[nodiscard]] std::size_t stackDepth() const
+    {
+        return host.topViewController()->navigationController()->viewControllers().size();
+    }
+
+    void expectPhoneScreenAlone()
+    {
+        EXPECT_TRUE(waitForScreen<AuthPhoneViewController>());
+        EXPECT_EQ(stackDepth(), 1U);
+        EXPECT_TRUE(results->empty());
+    }
+
+    [[nodiscard]] web::WebView* webView() const
+    {
+        for (QWidget* child : host.topViewController()->view()->findChildren<QWidget*>()) {
+            if (auto* page = dynamic_cast<web::WebView*>(child)) {
+                return page;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] bool waitForCodeField()
+    {
+        return waitForScreen<AuthSMSCodeViewController>() && waitForInkIn(host.frameOf(webView()))
+               && waitFor([this] { return webView()->isAncestorOf(host.widget()->focusWidget()); });
+    }
+
+    Results<AuthCoordinator> results;
+};
+
+TEST_F(SignInTest, NewCustomerGetsFromPastedNumberThroughSmsCodeToTheForm)
+{
+    open();
+    edit(0);
+    ui::pasteboard::setString("8 (912) 345-67-89");
+    host.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field(0)->getValue<QString>(), "+7 (912) 345-67-89");
+    host.saveScreen("sign-in-phone");
+
+    sandbox.script("backend", {.path = "/register_link", .held = true});
+    const QPoint button = host.frameOf(host.findText(L10n::commonContinue())).center();
+    host.clickAt(button);
+    host.clickAt(button);
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/register_link"));
+    sandbox.release("backend");
+
+    ASSERT_TRUE(waitForCodeField());
+    host.saveScreen("sign-in-sms-code");
+    host.type("1111");
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(waitForScreen<ScoringViewController>());
+
+    const auto links = sandbox.requests("backend", "/register_link");
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(links[0].json()["phone"], "+79123456789");
+    const auto tokens = sandbox.requests("sso", "/token");
+    ASSERT_EQ(tokens.size(), 1U);
+    EXPECT_THAT(tokens[0].header("Cookie").value_or("").toStdString(),
+                testing::AllOf(HasSubstr("SSO_SESSION="), HasSubstr("SSO_SESSION_STATE=")));
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+    EXPECT_EQ(backendCalls("/create"), 1U);
+    EXPECT_EQ(stackDepth(), 2U);
+    EXPECT_FALSE(analyticsEvent("Telephone_Input_Continue_Button").contains("Change_phone"));
+}
+
+TEST_F(SignInTest, IncompleteNumberSendsNothingAndCloseEndsTheSignIn)
+{
+    open();
+    edit(0);
+    host.type("912345");
+    click(L10n::commonContinue());
+    EXPECT_TRUE(host.findText(L10n::commonContinue())->isEnabled());
+    click(L10n::commonClose());
+
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::closedOnPhone);
+    EXPECT_EQ(backendCalls("/register_link"), 0U);
+}
+
+TEST_F(SignInTest, ComingBackFromTheFormReusesTheOrder)
+{
+    passSmsStep(phones::newCustomer);
+    ASSERT_TRUE(waitForScreen<ScoringViewController>());
+    click("navigationBack");
+    expectPhoneScreenAlone();
+
+    click(L10n::commonContinue());
+    ASSERT_TRUE(waitForScreen<ScoringViewController>());
+    EXPECT_EQ(backendCalls("/register_link"), 1U);
+    EXPECT_EQ(backendCalls("/create"), 1U);
+
+    click(L10n::commonClose());
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::closedOnScoring);
+}
+
+TEST_F(SignInTest, SignedInNumberIsPrefilledAndKeepsItsOrder)
+{
+    configuration.customer.phone = "+79990000000";
+    open(createOrder(phones::scored));
+    EXPECT_EQ(field(0)->getValue<QString>(), "+7 (900) 000-00-03");
+    click(L10n::commonContinue());
+
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::orderHasntChanged);
+    EXPECT_EQ(backendCalls("/create"), 1U);
+    EXPECT_EQ(analyticsEvent("Telephone_Input_Continue_Button")["Change_phone"], "false");
+}
+
+TEST_F(SignInTest, AnotherNumberSignsInAnewAndGetsItsOwnOrder)
+{
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    open(createOrder(phones::staysInPayment));
+    field(0)->setValue(phones::scored);
+    click(L10n::commonContinue());
+
+    const auto result = resultAs<PaymentWithNewOrder>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.phoneNumber, phones::scored);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.appId, "order-2");
+    EXPECT_EQ(analyticsEvent("Telephone_Input_Continue_Button")["Change_phone"], "true");
+}
+
+TEST_F(SignInTest, FailedCreateOnThePhoneScreenCanBeRepeatedAndACancelledOrderEndsTheSignIn)
+{
+    signIn(phones::scored);
+    open();
+    sandbox.script("backend", {.path = "/create", .status = 500, .body = "{}"});
+    sandbox.script("backend", {.path = "/create", .status = 200, .body = orderAnswer("canceled")});
+    click(L10n::commonContinue());
+    ASSERT_TRUE(waitForText("OSE"));
+    click(L10n::errorTryAgain());
+    expectPhoneScreenAlone();
+
+    click(L10n::commonContinue());
+    ASSERT_TRUE(waitForText(L10n::errorCancelTitle()));
+    swipeAway();
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::orderCanceled);
+}
+
+TEST_F(SignInTest, SsoErrorShowsThreeLinesAndReturnsToThePhoneScreen)
+{
+    sandbox.setSwitch("sso", "callbackError", "access_denied");
+    passSmsStep(phones::newCustomer);
+    ASSERT_TRUE(waitForText(L10n::errorAuthText() + '\n' + L10n::commonErrorCode("ASCP1") + "\naccess_denied"));
+    ASSERT_TRUE(waitForInkIn(host.frameOf(host.find("sheetImage"))));
+    host.saveScreen("sign-in-error");
+
+    click(L10n::errorAuthNewNumber());
+    expectPhoneScreenAlone();
+    EXPECT_TRUE(sandbox.requests("sso", "/token").empty());
+}
+
+TEST_F(SignInTest, AfterARefusedExchangeTheNextAttemptStartsWithoutCookies)
+{
+    const test::RecordingUrlOpener opener;
+    sandbox.script("sso", {.path = "/token", .status = 400, .body = R"({"error": "invalid_grant"})"});
+    passSmsStep(phones::scored);
+    ASSERT_TRUE(waitForText(L10n::commonErrorCode("SME")));
+    EXPECT_EQ(backendCalls("/create"), 0U);
+    click(L10n::errorCallSupport());
+    EXPECT_EQ(opener.opened, QList{QUrl(sandbox.url("configuration", "/placeholder.html?support"))});
+    expectPhoneScreenAlone();
+
+    click(L10n::commonContinue());
+    EXPECT_TRUE(resultAs<PaymentWithNewOrder>(results));
+    for (const auto& request : sandbox.requests("sso")) {
+        EXPECT_TRUE(request.method != "GET" || !request.header("Cookie")) << request.path.toStdString();
+    }
+}
+
+TEST_F(SignInTest, CallbackWithoutCodeOrErrorIsAnAuthErrorWhoseSupportLinkOpensNoFile)
+{
+    test::RecordingUrlOpener opener;
+    opener.schemes << "file";
+    sandbox.setSwitch("configuration", "overrides", QJsonObject{{"supportChat", "file:///etc/passwd"}});
+    answerSmsPage(302, {{"Location", "bnplsdk://auth/callback?code=alone"}});
+    passSmsStep(phones::newCustomer);
+    ASSERT_TRUE(waitForText(L10n::errorAuthTitle()));
+
+    click(L10n::errorCallSupport());
+    EXPECT_TRUE(host.shows(L10n::errorAuthTitle()));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(SignInTest, OnlyThePagesFirstCallbackCounts)
+{
+    sandbox.script("sso", {.path = "/token", .status = 400, .body = R"({"error": "invalid_grant"})", .held = true});
+    configuration.customer.phone = phones::scored;
+    open();
+    click(L10n::commonContinue());
+    ASSERT_TRUE(waitForCodeField());
+
+    const web::NavigationAction callback{QUrl("bnplsdk://auth/callback?code=c&session_state=s")};
+    EXPECT_EQ(webView()->decidePolicy({QUrl("bnplsdk://auth/other?code=c&session_state=s")}),
+              web::NavigationPolicy::allow);
+    EXPECT_EQ(webView()->decidePolicy(callback), web::NavigationPolicy::cancel);
+    EXPECT_EQ(webView()->decidePolicy({QUrl("bnplsdk://auth/callback?error=late")}), web::NavigationPolicy::cancel);
+    ASSERT_TRUE(sandbox.waitForRequests("sso", "/token"));
+    host.saveScreen("sign-in-exchanging");
+    EXPECT_FALSE(host.shows(L10n::errorAuthTitle()));
+
+    sandbox.release("sso");
+    EXPECT_TRUE(waitForText(L10n::commonErrorCode("SME")));
+}
+
+TEST_F(SignInTest, SignInHostWithTheWrongKeyGetsNoRequest)
+{
+    sandbox.setSwitch("pins", "keys", QJsonObject{{"sso", "otherKey"}});
+    passSmsStep(phones::newCustomer);
+    ASSERT_TRUE(waitForText(L10n::errorTitle()));
+    EXPECT_EQ(sandbox.traffic("sso").receivedBytes, 0);
+
+    click(L10n::errorTryAgain());
+    expectPhoneScreenAlone();
+}
+
+TEST_F(SignInTest, ClosingTheSmsScreenReturnsToThePhoneScreen)
+{
+    configuration.customer.phone = phones::newCustomer;
+    open();
+    click(L10n::commonContinue());
+    ASSERT_TRUE(waitForScreen<AuthSMSCodeViewController>());
+    click(L10n::commonClose());
+    expectPhoneScreenAlone();
+}
+
+TEST_F(SignInTest, ScoringUnderWayIsPolledAndPaymentUsesTheScoredOrder)
+{
+    const QJsonArray parts{QJsonObject{{"no", 1}, {"date", "2030-01-01"}, {"amountStr", "777.00"}}};
+    answerCreateWithPendingScoring();
+    sandbox.script("backend",
+                   {.path = "/resume", .status = 200, .body = orderAnswer("payment", {{"paymentInfo", parts}})});
+    passSmsStep(phones::newCustomer);
+
+    const auto result = resultAs<PaymentWithNewOrder>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.stage, BRKOrderStage::payment);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.paymentInfo.size(), 1U);
+    EXPECT_EQ(backendCalls("/resume"), 1U);
+}
+
+TEST_F(SignInTest, RejectionAfterThePollKeepsItsCodeAndSurvivesASwipe)
+{
+    const QJsonObject rejection{{"code", "limit_exceeded"}, {"limit", 5000}};
+    answerCreateWithPendingScoring();
+    sandbox.script("backend",
+                   {.path = "/resume", .status = 200, .body = orderAnswer("rejected", {{"rejectionInfo", rejection}})});
+    passSmsStep(phones::newCustomer);
+
+    ASSERT_TRUE(waitForText("до 5 000 ₽"));
+    swipeAway();
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::scoringRejected);
+}
+
+TEST_F(SignInTest, OrderFoundPaidByThePollShowsTheSuccessScreenFirst)
+{
+    answerCreateWithPendingScoring();
+    sandbox.script("backend", {.path = "/resume", .status = 200, .body = orderAnswer("paid")});
+    passSmsStep(phones::newCustomer);
+
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    EXPECT_TRUE(results->empty());
+    click(L10n::commonClose());
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::prematurelyPaid);
+}
+
+TEST_F(SignInTest, AutofillWithoutScoringOpensTheFormWhoseApprovalLeadsToPayment)
+{
+    passSmsStep(phones::autofill);
+    ASSERT_TRUE(waitForScreen<ScoringViewController>());
+    EXPECT_EQ(backendCalls("/resume"), 0U);
+
+    click("scoringDone");
+    const auto result = resultAs<PaymentWithNewOrder>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.stage, BRKOrderStage::payment);
+}
+
+TEST_F(SignInTest, FlowLeftInMidSignInReleasesItsScreensAndContainer)
+{
+    passSmsStep(phones::newCustomer);
+    ASSERT_TRUE(waitForScreen<ScoringViewController>());
+    swipeAway();
+
+    ASSERT_EQ(results->size(), 1U);
+    EXPECT_FALSE(results->front());
+    EXPECT_TRUE(waitFor([this] { return di().use_count() == 1; }));
+}
+
+} // namespace
+
+} // namespace parvelo
