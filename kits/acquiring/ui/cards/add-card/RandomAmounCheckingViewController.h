@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kits/acquiring/payments/threeds/ConfirmViewController.h"
-#include "kits/acquiring/ui/controls/TableView.h"
 #include "kits/acquiring/ui/controls/WaitingView.h"
 #include "platform/core/Decimal.h"
 #include <functional>
@@ -33,7 +32,6 @@ private:
     void updateConfirmButton();
     void confirm();
 
-    TableView* m_tableView = nullptr;
     TextFieldTableViewCell* m_amountCell = nullptr;
     WaitingView* m_viewWaiting = nullptr;
     std::unique_ptr<ButtonInputAccessoryView> m_accessoryView;
