@@ -26,9 +26,6 @@ void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check
     }
 
     check.address("acquiring.baseUrl", settings.acquiring.baseUrl);
-    if (settings.acquiring.configUrl) {
-        check.address("acquiring.configUrl", *settings.acquiring.configUrl);
-    }
 }
 
 void checkOptionalServices(const ParveloSettings& settings, SettingsCheck& check)

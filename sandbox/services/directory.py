@@ -1,7 +1,8 @@
-"""The payment system's directory server. Only a merchant's 3-D Secure server talks to it, so it has no routes."""
+"""The payment system's directory server. An app only downloads its certificates; the rest is for a merchant's server."""
 
-from sandbox import Service, action, jose, require
+from sandbox import Response, Service, action, jose, require, route
 from sandbox.frame import json_text
+from sandbox.frame.authority import certificate_pem
 from sandbox.frame.checks import Fields
 
 RSA_SERVER_ID = "F070738365"
@@ -15,6 +16,7 @@ class Directory(Service):
 
     def set_up(self):
         self.device_info = None
+        self.issued = {}
 
     def settings(self):
         return {}
@@ -22,11 +24,17 @@ class Directory(Service):
     def state(self):
         return {"deviceInfo": self.device_info}
 
+    @route("GET", "/certificates/{server_id}/{kind}")
+    def download_certificate(self, _request, server_id, kind):
+        require(kind in ("dsRootCA", "dsPublicKey"), "unknown certificate", 404)
+        certificate = self.authority.root(ROOT) if kind == "dsRootCA" else self._encryption_certificate(server_id)
+        return Response.text(certificate_pem(certificate))
+
     @action
     def certificates(self, server_id):
         return {
             "algorithm": "RSA" if server_id == RSA_SERVER_ID else "EC",
-            "encryption": jose.der_base64(self.authority.issue(self.host, self._key(server_id), ROOT)),
+            "encryption": jose.der_base64(self._encryption_certificate(server_id)),
             "root": jose.der_base64(self.authority.root(ROOT)),
         }
 
@@ -43,6 +51,11 @@ class Directory(Service):
             sdk_reference=areq.text("sdkReferenceNumber"),
             root=ROOT,
         )
+
+    def _encryption_certificate(self, server_id):
+        if server_id not in self.issued:
+            self.issued[server_id] = self.authority.issue(self.host, self._key(server_id), ROOT)
+        return self.issued[server_id]
 
     def _key(self, server_id):
         require(server_id in (RSA_SERVER_ID, EC_SERVER_ID), "unknown directory server")

@@ -46,7 +46,6 @@ AcquiringSettings AcquiringSettings::fromJson(JsonReader& reader)
 {
     return {
         .baseUrl = reader.required<QUrl>("baseUrl"),
-        .configUrl = reader.optional<QUrl>("configUrl"),
     };
 }
 

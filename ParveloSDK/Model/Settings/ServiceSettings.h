@@ -66,8 +66,6 @@ struct AntiFraudSettings {
 /// The acquiring service, which takes the first payment. Terminal keys come with each order.
 struct AcquiringSettings {
     QUrl baseUrl;
-    /// The host of the directory servers' certificate updates.
-    std::optional<QUrl> configUrl;
 
     [[nodiscard]] static AcquiringSettings fromJson(JsonReader& reader);
 };

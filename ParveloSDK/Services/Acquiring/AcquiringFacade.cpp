@@ -31,9 +31,11 @@ Error unusableAmountError()
 } // namespace
 
 AcquiringFacade::AcquiringFacade(AcquiringSdkEnvironment environment,
-                                 std::shared_ptr<IAcquiringAuthChallengeService> acquiringAuthChallengeService)
+                                 std::shared_ptr<IAcquiringAuthChallengeService> acquiringAuthChallengeService,
+                                 QString directoryServerCertificatesFolder)
     : m_environment(std::move(environment))
     , m_acquiringAuthChallengeService(std::move(acquiringAuthChallengeService))
+    , m_directoryServerCertificatesFolder(std::move(directoryServerCertificatesFolder))
 {
 }
 
@@ -70,6 +72,7 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     const UISDKConfiguration uiConfiguration{
         .webViewAuthChallengeService = m_acquiringAuthChallengeService,
         .paymentStatusRetriesCount = paymentStatusRetriesCount,
+        .directoryServerCertificatesFolder = m_directoryServerCertificatesFolder,
     };
     const auto kit = AcquiringUISDK::make(configuration, uiConfiguration, DefaultStyle());
     if (!kit) {

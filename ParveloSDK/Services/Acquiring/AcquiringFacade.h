@@ -21,7 +21,8 @@ class AcquiringFacade final : public IAcquiringFacade,
                               public std::enable_shared_from_this<AcquiringFacade> {
 public:
     AcquiringFacade(acquiring::AcquiringSdkEnvironment environment,
-                    std::shared_ptr<acquiring::IAcquiringAuthChallengeService> acquiringAuthChallengeService);
+                    std::shared_ptr<acquiring::IAcquiringAuthChallengeService> acquiringAuthChallengeService,
+                    QString directoryServerCertificatesFolder = {});
 
     [[nodiscard]] std::shared_ptr<AcquiringFacadeDelegate> delegate() const override { return m_delegate.lock(); }
     void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> delegate) override { m_delegate = std::move(delegate); }
@@ -51,6 +52,7 @@ private:
     acquiring::AcquiringSdkEnvironment m_environment;
     std::shared_ptr<acquiring::PaymentController> m_paymentController;
     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
+    QString m_directoryServerCertificatesFolder;
 };
 
 } // namespace parvelo

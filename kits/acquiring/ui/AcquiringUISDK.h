@@ -20,11 +20,12 @@ public:
     make(const AcquiringSdkConfiguration& coreSDKConfiguration, const UISDKConfiguration& uiSDKConfiguration,
          const KorvoUIStyle& style);
 
-    AcquiringUISDK(std::shared_ptr<AcquiringSdk> acquiringSdk, const UISDKConfiguration& uiSDKConfiguration,
-                   KorvoUIStyle style);
+    AcquiringUISDK(std::shared_ptr<AcquiringSdk> acquiringSdk, const AcquiringSdkConfiguration& coreSDKConfiguration,
+                   const UISDKConfiguration& uiSDKConfiguration, KorvoUIStyle style);
 
     [[nodiscard]] const std::shared_ptr<AcquiringSdk>& acquiringSdk() const { return m_acquiringSdk; }
     [[nodiscard]] const KorvoUIStyle& style() const { return m_style; }
+    [[nodiscard]] const std::shared_ptr<ITDSController>& tdsController() const { return m_tdsController; }
     /// Its controllers do not need this facade to stay alive.
     [[nodiscard]] const std::shared_ptr<IPaymentControllerAssembly>& paymentControllerAssembly() const
     {
@@ -34,6 +35,7 @@ public:
 private:
     std::shared_ptr<AcquiringSdk> m_acquiringSdk;
     KorvoUIStyle m_style;
+    std::shared_ptr<ITDSController> m_tdsController;
     std::shared_ptr<IPaymentControllerAssembly> m_paymentControllerAssembly;
 };
 

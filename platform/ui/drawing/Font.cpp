@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtMath>
 #include <algorithm>
+#include <map>
 
 namespace parvelo::ui {
 
@@ -28,6 +29,17 @@ std::optional<QString> findByName(const QStringList& names, const QString& wante
     return found == names.end() ? std::nullopt : std::optional(*found);
 }
 
+std::optional<FontWeight> systemFontWeight(const QString& name)
+{
+    using enum FontWeight;
+    static const std::map<QString, FontWeight> weights{
+        {"System", regular},           {"System-Light", light}, {"System-Medium", medium},
+        {"System-Semibold", semibold}, {"System-Bold", bold},   {"System-Heavy", heavy},
+    };
+    const auto found = weights.find(name);
+    return found == weights.end() ? std::nullopt : std::optional(found->second);
+}
+
 } // namespace
 
 QFont systemFont(double size, FontWeight weight)
@@ -40,6 +52,9 @@ QFont systemFont(double size, FontWeight weight)
 
 std::optional<QFont> namedFont(const QString& name, double size)
 {
+    if (const auto weight = systemFontWeight(name)) {
+        return systemFont(size, *weight);
+    }
     const QStringList families = QFontDatabase::families();
     if (const auto family = findByName(families, name)) {
         return smoothFont({*family}, size);

@@ -15,6 +15,9 @@ struct UISDKConfiguration {
     /// How many times the state of one payment may be asked for.
     int paymentStatusRetriesCount = defaultPaymentStatusRetriesCount;
 
+    /// Where the deployment keeps the directory servers' certificates. May be empty.
+    QString directoryServerCertificatesFolder{};
+
     /// The configured service, or a default one.
     [[nodiscard]] std::shared_ptr<IWebViewAuthChallengeService> makeWebViewAuthChallengeService() const;
 };
