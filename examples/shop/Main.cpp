@@ -1,0 +1,57 @@
+#include "Order.h"
+#include "ShopWindow.h"
+
+#include <ParveloSDK/Parvelo.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+int fail(const QString& reason)
+{
+    std::cerr << reason.toStdString() << '\n';
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    // The SDK keeps its files and secrets under these names.
+    QApplication::setOrganizationDomain("example.com");
+    QApplication::setApplicationName("shop");
+    QApplication::setApplicationVersion("1.0");
+
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addOptions({
+        {"settings", "The deployment's settings.", "file"},
+        {"order", "The order to pay for, instead of the sample.", "file"},
+        {"demo", "Play a purchase in which no money moves."},
+    });
+    arguments.process(application);
+    if (!arguments.isSet("settings"))
+        return fail(arguments.helpText());
+
+    const auto settings = parvelo::ParveloSettings::load(arguments.value("settings"));
+    if (!settings)
+        return fail(settings.error().description());
+    parvelo::Parvelo::shared().configure(*settings);
+
+    const auto order = arguments.isSet("order") ? shop::readOrder(arguments.value("order")) : shop::sampleOrder();
+    if (!order)
+        return fail("The order file cannot be read.");
+
+    shop::ShopWindow window({
+        .partner = {.id = "warm-home", .demoFlow = arguments.isSet("demo")},
+        .order = *order,
+        .customer = {.id = "customer-1"},
+    });
+    window.show();
+    return QApplication::exec();
+}

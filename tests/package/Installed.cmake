@@ -1,0 +1,43 @@
+# Builds the shop, the README's integration and the other public headers against an installed copy.
+
+include("${CMAKE_CURRENT_LIST_DIR}/HostProject.cmake")
+
+set(prefix "${SCRATCH}/prefix")
+run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}" OUTPUT_QUIET)
+
+file(GLOB_RECURSE headers RELATIVE "${prefix}/include/parvelo" "${prefix}/include/*")
+foreach(header IN LISTS headers)
+    file(STRINGS "${prefix}/include/parvelo/${header}" foreign REGEX "^#include <(curl|openssl|sqlite|nlohmann)")
+    if(foreign OR header MATCHES "^kits/|/Workflows/|/Container/|/screens/")
+        message(FATAL_ERROR "${header} is installed but is not fit to be public. ${foreign}")
+    endif()
+    file(APPEND "${SCRATCH}/ThreeDS.cpp" "#include <${header}>\n")
+endforeach()
+file(APPEND "${SCRATCH}/ThreeDS.cpp" [[
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    const parvelo::tds_wrapper::TDSWrapper wrapper({}, {});
+    return wrapper.sdkVersion().isEmpty() || wrapper.createTransaction("unknown", "2.1.0");
+}
+]])
+
+file(READ "${SOURCE}/README.md" readme)
+string(REGEX MATCH "```cpp\n([^`]*)```" _ "${readme}")
+file(WRITE "${SCRATCH}/Readme.cpp" "${CMAKE_MATCH_1}")
+
+configure_host("
+    add_subdirectory(\"${SOURCE}/examples/shop\" shop)
+    find_package(ParveloSDK 1.0 REQUIRED)
+    add_executable(readme Readme.cpp)
+    target_link_libraries(readme PRIVATE Parvelo::SDK)
+    add_executable(three_ds ThreeDS.cpp)
+    target_link_libraries(three_ds PRIVATE Parvelo::ThreeDS Parvelo::ThreeDSWrapper)
+" "-DCMAKE_PREFIX_PATH=${prefix}")
+run("${CMAKE_COMMAND}" --build "${SCRATCH}/build" --parallel 2)
+
+set(isolated "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "HOME=${SCRATCH}" ASAN_OPTIONS=detect_leaks=0)
+run(${isolated} "${SCRATCH}/build/shop/shop" --help)
+run(${isolated} "${SCRATCH}/build/three_ds")
