@@ -227,6 +227,11 @@ QString buttonUpdate()
     return tr("BrenmarAcquiring.button.update");
 }
 
+QString buttonShare()
+{
+    return tr("BrenmarAcquiring.button.share");
+}
+
 QString placeholderCardNumber()
 {
     return tr("BrenmarAcquiring.placeholder.cardNumber");

@@ -62,6 +62,7 @@ namespace parvelo::acquiring::KorvoUILocalizable {
 [[nodiscard]] QString buttonPayBy();
 [[nodiscard]] QString buttonPayByCard();
 [[nodiscard]] QString buttonUpdate();
+[[nodiscard]] QString buttonShare();
 [[nodiscard]] QString placeholderCardNumber();
 [[nodiscard]] QString placeholderSendReceiptToEmail();
 [[nodiscard]] QString textAddNewCard();
