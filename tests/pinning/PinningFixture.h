@@ -4,7 +4,7 @@
 #include "kits/reliability/metrics/MetricsRegistry.h"
 #include "platform/core/TransportError.h"
 #include "platform/net/HttpSession.h"
-#include "tests/support/RecordedLog.h"
+#include "tests/support/RecordedLogs.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
@@ -126,7 +126,7 @@ protected:
 
     test::Sandbox sandbox;
     test::ScopedApplicationId application;
-    test::RecordedLog log;
+    test::RecordedLogs log;
     std::shared_ptr<RecordingMetrics> metrics = std::make_shared<RecordingMetrics>();
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
     std::shared_ptr<Answers> answers = std::make_shared<Answers>();

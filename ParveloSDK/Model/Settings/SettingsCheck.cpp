@@ -1,6 +1,7 @@
 #include "ParveloSDK/Model/Settings/SettingsCheck.h"
 
 #include "platform/core/Url.h"
+#include "platform/crypto/Certificate.h"
 
 namespace parvelo {
 
@@ -18,7 +19,7 @@ void SettingsCheck::text(const QString& field, const QString& text)
 void SettingsCheck::certificate(const QString& field, const QString& pem)
 {
     text(field, pem);
-    require(pem.contains("-----BEGIN CERTIFICATE-----"), field, "The certificate must be in PEM.");
+    require(crypto::Certificate::fromPem(pem.toUtf8()).has_value(), field, "The text is not a certificate in PEM.");
 }
 
 Result<void, ParveloSettingsError> SettingsCheck::result() const

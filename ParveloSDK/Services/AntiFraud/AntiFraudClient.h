@@ -7,8 +7,6 @@
 
 class QWidget;
 
-class QWidget;
-
 namespace parvelo {
 
 /// The anti-fraud vendor's client, which collects device signals and turns them into a session id.
@@ -41,8 +39,6 @@ public:
     virtual void setCollectsDeviceUuid(bool) {}
     virtual void setDebugMode(bool) {}
     virtual void startPortCollection() {}
-    /// Offers the root view of the phone screen, for a client that watches how it is operated. On the main thread.
-    virtual void configureView(QWidget*) {}
 
     /// Hands over a screen's root view, for the client to watch how the customer uses it. Called on the main thread.
     virtual void configureView(QWidget&) {}

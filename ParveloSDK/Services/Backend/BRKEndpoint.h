@@ -8,7 +8,7 @@ namespace parvelo {
 
 enum class BRKEndpoint { registerLink, create, resume, fill, complete, userInfo };
 
-/// The endpoints' path components.
+/// The cases' own names, which are never sent: two of the paths are spelt differently.
 [[nodiscard]] WireNames<BRKEndpoint> wireNames(BRKEndpoint);
 
 [[nodiscard]] QUrl endpointUrl(const QUrl& baseUrl, BRKEndpoint endpoint);

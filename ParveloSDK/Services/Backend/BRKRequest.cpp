@@ -13,6 +13,11 @@ constexpr std::chrono::seconds requestTimeout{60};
 
 } // namespace
 
+WireNames<ParveloHTTPMethod> wireNames(ParveloHTTPMethod)
+{
+    return {{ParveloHTTPMethod::get, "get"}, {ParveloHTTPMethod::post, "post"}};
+}
+
 net::HttpHeaders BRKRequest::jsonHeaders()
 {
     return {{"Content-Type", "application/json"}};
@@ -23,7 +28,7 @@ net::HttpRequest BRKRequest::httpRequest(const QUrl& baseUrl, const QString& sdk
 {
     net::HttpRequest request{
         .url = endpointUrl(baseUrl, url),
-        .method = method == ParveloHTTPMethod::get ? "GET" : "POST",
+        .method = wireName(method).toUpper(),
         .headers = headers,
         .timeout = requestTimeout,
     };

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Services/Backend/BRKEndpoint.h"
 #include "ParveloSDK/Services/Session/SessionManagerAuthData.h"
+#include "platform/core/WireName.h"
 #include "platform/core/json/Json.h"
 #include "platform/net/HttpRequest.h"
 
@@ -13,6 +14,8 @@
 namespace parvelo {
 
 enum class ParveloHTTPMethod { get, post };
+
+[[nodiscard]] WireNames<ParveloHTTPMethod> wireNames(ParveloHTTPMethod);
 
 /// One call of the backend, before it is addressed and signed.
 struct BRKRequest {

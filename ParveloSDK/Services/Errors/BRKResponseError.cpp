@@ -8,6 +8,19 @@
 
 namespace parvelo {
 
+WireNames<BRKResponseErrorCode> wireNames(BRKResponseErrorCode)
+{
+    using enum BRKResponseErrorCode;
+    return {
+        {networking, "networking"},
+        {noAuthorization, "noAuthorization"},
+        {authorizationError, "authorizationError"},
+        {statusCode, "statusCode"},
+        {parsing, "parsing"},
+        {noData, "noData"},
+    };
+}
+
 BRKResponseError::BRKResponseError(BRKResponseErrorCode typedCode, std::optional<Error> underlyingError,
                                    const std::optional<net::HttpRequest>& request,
                                    const std::optional<net::HttpResponse>& response)

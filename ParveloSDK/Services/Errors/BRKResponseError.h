@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Services/Errors/BRKErrorBody.h"
 #include "ParveloSDK/Services/Errors/IBrenmarLoggerFriendlyError.h"
+#include "platform/core/WireName.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 
@@ -25,6 +26,8 @@ enum class BRKResponseErrorCode {
     parsing,
     noData,
 };
+
+[[nodiscard]] WireNames<BRKResponseErrorCode> wireNames(BRKResponseErrorCode);
 
 /// The failure of a backend call. Of the request it keeps the body only, never the token.
 class BRKResponseError final : public IBrenmarLoggerFriendlyError {

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Services/Errors/BRKResponseError.h"
 #include "ParveloSDK/Services/Errors/Redaction.h"
 #include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
+#include "platform/core/RawValue.h"
 #include "platform/core/TransportError.h"
 #include "tests/services/backend/Fakes.h"
 
@@ -98,6 +99,13 @@ TEST(RedactionTest, SecretsGoWhateverTheTextAroundThem)
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(redactedText(text), expected);
     }
+}
+
+TEST(ErrorCodeTest, OnlyAListedNumberMakesACode)
+{
+    EXPECT_EQ(fromRawValue<BRKResponseErrorCode>(5), BRKResponseErrorCode::parsing);
+    EXPECT_EQ(fromRawValue<BRKResponseErrorCode>(0), std::nullopt);
+    EXPECT_EQ(fromRawValue<BRKResponseErrorCode>(7), std::nullopt);
 }
 
 } // namespace

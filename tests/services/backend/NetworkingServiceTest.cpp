@@ -1,5 +1,6 @@
 #include "ParveloSDK/Services/Networking/NetworkingService.h"
 #include "platform/core/TransportError.h"
+#include "tests/support/RecordedLogs.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
 
@@ -53,6 +54,20 @@ TEST(NetworkingServiceTest, ARefusedServerAndAnAddressThatIsNotHttpEndAsTranspor
         EXPECT_TRUE(result.error().is<TransportError>());
     }
     EXPECT_TRUE(sandbox.requests("echo").empty());
+}
+
+TEST(NetworkingServiceTest, OnlyATransportFailureIsLoggedAndByItsEndpointAlone)
+{
+    Sandbox sandbox;
+    const RecordedLogs logs;
+    NetworkingService service(nullptr);
+    sandbox.script("echo", {.path = "/v1/create", .drop = Drop::beforeHandling});
+
+    EXPECT_FALSE(get(service, sandbox.url("echo", "/v1/create?phone=79001112233")));
+    EXPECT_TRUE(get(service, sandbox.url("echo", "/status/500")));
+    EXPECT_FALSE(get(service, QString()));
+
+    EXPECT_EQ(logs.messages(), QStringList({"❌ request for create failed", "❌ request for undefined endpoint failed"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ParveloSDK/Model/Order/FirstPayment.h"
+#include "ParveloSDK/Services/AntiFraud/JuicyScoreService.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentService.h"
 #include "ParveloSDK/Services/Orders/Scoring/BRKScoringFacade.h"
 #include "ParveloSDK/Services/Session/DeviceIDProvider.h"
@@ -18,6 +19,10 @@ struct DeviceAt final : Device {
     QTimeZone timeZone() const override { return zone; }
 
     QTimeZone zone;
+};
+
+struct SilentAntiFraudClient final : AntiFraudClient {
+    void requestSessionId(IJuicyScoreService::SessionIdCompletion) override {}
 };
 
 class OrderServiceTest : public BackendFixture {
@@ -191,6 +196,30 @@ TEST_F(OrderServiceTest, AnOrderThatStaysInPaymentIsPendingAfterTenResumes)
     EXPECT_EQ(confirmation->result, PaymentConfirmationResult::confirmationPending);
     EXPECT_EQ(requests("/resume").size(), 10U);
     EXPECT_EQ(sandbox.refusals(), QStringList());
+}
+
+TEST_F(OrderServiceTest, ASilentAntiFraudClientHoldsCreateUntilThreeSecondsAfterItWasAsked)
+{
+    using namespace std::chrono_literals;
+    ManualTime time;
+    const auto installation = AntiFraudClient::current().scopedOverride(std::make_shared<SilentAntiFraudClient>());
+    const auto antiFraud = std::make_shared<JuicyScoreService>(*configuration, std::nullopt, log);
+    orders = std::make_shared<BRKOrderService>(
+        BRKOrderService::Dependencies{configuration, client, bus, antiFraud, log, orderId, demo});
+    antiFraud->startSessionIdRetrieval();
+    time.advance(0s);
+    time.advance(1s);
+    bool isCreated = false;
+
+    orders->create([&](const OrderResult& result) { isCreated = result.has_value(); });
+    time.advance(0s);
+    time.advance(1999ms);
+    EXPECT_EQ(log->messages, QStringList());
+    time.advance(2ms);
+
+    ASSERT_TRUE(waitUntil([&] { return isCreated; }));
+    EXPECT_EQ(log->messages, QStringList({"Juicyscore token is null for create", "Bid created"}));
+    EXPECT_FALSE(requests("/create").at(0).body.contains("session_id"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ParveloSDK/Model/ParveloSettings.h"
 #include "tests/services/backend/Fakes.h"
+#include "tests/support/Sandbox.h"
 
 #include <QTemporaryFile>
 
@@ -11,14 +12,16 @@ namespace {
 
 QByteArray settingsWith(const QByteArray& changes)
 {
+    static const QString root = Sandbox().rootPem();
     const Json settings = json(R"({
         "backend": {"baseUrl": "https://orders.example:8443"},
         "sso": {"baseUrl": "https://id.example/auth"},
         "configuration": {"baseUrl": "https://cdn.example", "contractUrl": "https://cdn.example/contract.pdf",
                           "supportChatUrl": "https://chat.example/support"},
-        "pinning": {"pinsUrl": "https://pins.example/v1", "serviceRootCertificate": "-----BEGIN CERTIFICATE-----"},
+        "pinning": {"pinsUrl": "https://pins.example/v1"},
         "acquiring": {"baseUrl": "https://pay.example"}})");
-    return settings.merged(json(changes)).serialize();
+    const Json certificate = Json::Object{{"pinning", Json::Object{{"serviceRootCertificate", root}}}};
+    return settings.merged(certificate).merged(json(changes)).serialize();
 }
 
 TEST(SettingsTest, LoadsAFileAndLeavesOptionalServicesOff)
@@ -43,6 +46,8 @@ TEST(SettingsTest, AnErrorNamesTheField)
         {R"({"acquiring": {"baseUrl": "pay.example"}})", "acquiring.baseUrl"},
         {R"({"configuration": {"contractUrl": 5}})", "configuration.contractUrl"},
         {R"({"pinning": {"serviceRootCertificate": "root.der"}})", "pinning.serviceRootCertificate"},
+        {R"({"pinning": {"trustedRootCertificates": ["-----BEGIN CERTIFICATE-----MIIB-----END CERTIFICATE-----"]}})",
+         "pinning.trustedRootCertificates"},
         {R"({"analytics": {"url": "https://events.example"}})", "analytics.apiKey"},
     };
     for (const auto& [changes, field] : cases) {

@@ -8,9 +8,11 @@
 #include "ParveloSDK/Services/Session/DeviceIDService.h"
 #include "platform/core/device/Device.h"
 #include "platform/core/device/DeviceIntegrity.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/encoding/Base64.h"
 #include "tests/support/ScopedApplicationId.h"
 
+#include <future>
 #include <gtest/gtest.h>
 
 namespace parvelo::test {
@@ -89,7 +91,11 @@ class Tablet final : public Device {
 public:
     QString machine() const override { return "aarch64"; }
     QString systemVersion() const override { return "6.1.0"; }
-    ScreenMetrics screen() const override { return {{390, 844}, 2.5}; }
+    ScreenMetrics screen() const override
+    {
+        EXPECT_TRUE(isMainThread());
+        return {{390, 844}, 2.5};
+    }
     QStringList preferredLanguages() const override { return {"ru-RU", "en"}; }
     QTimeZone timeZone() const override { return QTimeZone("Asia/Kolkata"); }
     ConnectionKind connectionKind() const override { return connection; }
@@ -120,6 +126,7 @@ TEST(SSOFingerprintService, DescribesTheDeviceInTheServersTypes)
         "screenHeight": 844, "userAgent": "bnpl_sdk_ios", "connectionType": "Cellular", "root_flag": "false",
         "debug": 1, "emulator": 0, "auto": false, "autologinOn": false})");
     expected.asObject()->set("mobileDeviceId", DeviceIDService().deviceId());
+    EXPECT_EQ(std::async(std::launch::async, fingerprint).get(), expected);
     EXPECT_EQ(fingerprint(), expected);
 
     tablet->connection = ConnectionKind::wired;

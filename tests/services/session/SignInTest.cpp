@@ -13,6 +13,7 @@
 #include "ParveloSDK/Services/Session/SessionManager.h"
 #include "kits/keychain/BrenmarKeychainSDK.h"
 #include "kits/keychain/KeychainInput.h"
+#include "platform/net/cookies/CookieStore.h"
 #include "platform/web/WebView.h"
 #include "tests/services/session/AwaitResult.h"
 #include "tests/services/session/SessionDoubles.h"
@@ -51,6 +52,13 @@ QStringList fieldNames(const RecordedRequest& request)
 class SignInTest : public testing::Test {
 protected:
     SignInTest() { startFlow(QUrl(sandbox.url("sso", "/auth"))); }
+
+    ~SignInTest() override
+    {
+        for (const net::HttpCookie& cookie : net::CookieStore::shared()->cookies()) {
+            net::CookieStore::shared()->deleteCookie(cookie);
+        }
+    }
 
     void startFlow(const QUrl& baseUrl)
     {
@@ -148,18 +156,23 @@ TEST_F(SignInTest, TheCodeExchangeSendsItsFieldsInOrderAndOnlyTheSessionCookies)
     const QString code = sandbox.call("sso", "pass_sms_step", link())["code"].toString();
     const std::vector<net::HttpCookie> cookies{
         {"SSO_SESSION", "a1"}, {"sso_session", "b2"}, {"SSO_SESSION_STATE", "c3"}};
+    sandbox.script("sso", {.status = 500, .headers = {{"Set-Cookie", "tracker=1; Path=/"}}});
+    ASSERT_FALSE(refresh("r"));
+    ASSERT_THAT(net::CookieStore::shared()->cookies(),
+                testing::Contains(testing::Field(&net::HttpCookie::name, "tracker")));
+
     EXPECT_EQ(authorize({phone, code, PKCEPayload::make()->codeVerifier, cookies}).error().chainCode(), "SME4-SSONS5");
     EXPECT_FALSE(authorize({phone, code, pkce.codeVerifier, {}}));
 
     const auto requests = sandbox.requests("sso", "/auth/token");
-    ASSERT_EQ(requests.size(), 2U);
-    EXPECT_EQ(requests[0].refusal, "the code verifier does not match the challenge");
-    EXPECT_THAT(fieldNames(requests[0]), ElementsAre("grant_type", "code", "code_verifier", "client_id", "redirect_uri",
+    ASSERT_EQ(requests.size(), 3U);
+    EXPECT_EQ(requests[1].refusal, "the code verifier does not match the challenge");
+    EXPECT_THAT(fieldNames(requests[1]), ElementsAre("grant_type", "code", "code_verifier", "client_id", "redirect_uri",
                                                      "vendor", "client_version", "device_id", "fingerprint"));
-    EXPECT_THAT(requests[0].body.toStdString(),
+    EXPECT_THAT(requests[1].body.toStdString(),
                 HasSubstr("&redirect_uri=bnplsdk://auth/callback&vendor=bnpl_sdk_ios&client_version=1.0.19&"));
-    EXPECT_EQ(requests[0].header("Cookie"), "SSO_SESSION=a1; SSO_SESSION_STATE=c3");
-    EXPECT_EQ(requests[1].header("Cookie"), "");
+    EXPECT_EQ(requests[1].header("Cookie"), "SSO_SESSION=a1; SSO_SESSION_STATE=c3");
+    EXPECT_EQ(requests[2].header("Cookie"), "");
 }
 
 TEST_F(SignInTest, ARefreshTokenArrivesIntactAndWorksOnce)

@@ -10,10 +10,13 @@
 #include "kits/reliability/logging/upload/UploadToggles.h"
 #include "kits/reliability/toggles/FeatureAdapter.h"
 #include "kits/reliability/toggles/Toggle.h"
+#include "platform/store/Directories.h"
+#include "platform/store/Files.h"
 #include "tests/services/telemetry/PurchaseFixture.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
 
+#include <QDirIterator>
 #include <QJsonDocument>
 
 namespace parvelo::test {
@@ -27,6 +30,18 @@ std::shared_ptr<keychain::IKeychain> makeKeychain()
     using keychain::BrenmarKeychainSDK;
     const auto input = std::make_shared<keychain::KeychainInput>();
     return BrenmarKeychainSDK(input, BrenmarKeychainSDK::DevicePasscodeRequirement::optional).makeKeychain();
+}
+
+QByteArray contentsOfTheHostsFiles()
+{
+    QByteArray contents;
+    for (const QString& folder : {store::applicationSupportDirectory(), store::preferencesDirectory()}) {
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            contents += store::readFile(files.next()).value_or(QByteArray());
+        }
+    }
+    return contents;
 }
 
 class LogUploadTest : public PurchaseFixture {
@@ -111,6 +126,19 @@ TEST_F(LogUploadTest, ErrorsArriveWithTheirChainButWithoutSecrets)
     EXPECT_EQ(entries[1]["correlationId"].toString(), "c-1");
     EXPECT_EQ(entries[1]["chainDescriptionShort"].toString(), "BRKRS4");
     EXPECT_FALSE(QJsonDocument(entries).toJson().contains("secret"));
+}
+
+TEST_F(LogUploadTest, NoFileHoldsTheRefreshToken)
+{
+    sandbox.script("logs", {.status = 500});
+    setup();
+    credentials->setCredentials("the-refresh-token");
+    const net::HttpResponse tokens{.statusCode = 200, .body = R"({"refresh_token":"the-refresh-token","the-rest":1})"};
+    logging->logError(SSONetworkingServiceError(SSONetworkingServiceErrorCode::jsonParsing, std::nullopt, tokens));
+    time.advance(1s);
+
+    ASSERT_TRUE(waitUntil([] { return contentsOfTheHostsFiles().contains("the-rest"); }));
+    EXPECT_FALSE(contentsOfTheHostsFiles().contains("the-refresh-token"));
 }
 
 TEST_F(LogUploadTest, NothingIsKeptWhileUploadIsOff)

@@ -5,7 +5,7 @@
 #include "ParveloSDK/Services/Session/SDKVersionService.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "tests/support/ManualTime.h"
-#include "tests/support/RecordedLog.h"
+#include "tests/support/RecordedLogs.h"
 #include "tests/support/ScopedApplicationId.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +21,7 @@ protected:
 
     ScopedApplicationId application;
     ManualTime time;
-    RecordedLog log;
+    RecordedLogs log;
     ParveloPaymentConfiguration configuration{.partner = {.id = "shop"}, .order = {.id = "42"}};
     std::shared_ptr<BRKOrderIdHolder> orderId = std::make_shared<BRKOrderIdHolder>();
     std::shared_ptr<SDKVersionService> version = std::make_shared<SDKVersionService>("1.0.19");

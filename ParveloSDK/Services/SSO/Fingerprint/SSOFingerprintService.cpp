@@ -3,6 +3,7 @@
 #include "platform/core/device/Device.h"
 #include "platform/core/device/DeviceIntegrity.h"
 #include "platform/core/device/HostApplication.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/json/Json.h"
 #include "platform/core/time/Clock.h"
 
@@ -37,6 +38,7 @@ SSOFingerprintService::SSOFingerprintService(std::shared_ptr<IUserAgentProvider>
     , m_connectionTypeProvider(std::move(connectionTypeProvider))
     , m_timeZone(Device::current()->timeZone())
     , m_localeIdentifier(Device::current()->localeIdentifier())
+    , m_lastSeenScreen(Device::current()->screen())
 {
 }
 
@@ -44,7 +46,7 @@ QString SSOFingerprintService::fingerprint() const
 {
     const auto& device = Device::current();
     const auto& integrity = DeviceIntegrity::current();
-    const ScreenMetrics screen = device->screen();
+    const ScreenMetrics screen = screenMetrics();
     // The server expects these very types: the flags are a text, two numbers and two booleans,
     // and "screenDpi" is the scale factor.
     Json::Object description{
@@ -73,6 +75,14 @@ std::optional<QString> SSOFingerprintService::clientLanguage() const
 {
     const auto preferred = languageCode(Device::current()->preferredLanguages().value(0));
     return preferred ? preferred : languageCode(m_localeIdentifier);
+}
+
+ScreenMetrics SSOFingerprintService::screenMetrics() const
+{
+    if (isMainThread()) {
+        m_lastSeenScreen.set(Device::current()->screen());
+    }
+    return m_lastSeenScreen.get();
 }
 
 int SSOFingerprintService::minutesWestOfGmt() const

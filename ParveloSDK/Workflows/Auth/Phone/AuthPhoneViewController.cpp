@@ -40,7 +40,7 @@ void AuthPhoneViewController::viewDidLoad()
 {
     applyScreenChrome(*this, [this] { callIfSet(onCloseTap); });
     buildView();
-    AntiFraudClient::current()->configureView(view());
+    AntiFraudClient::current()->configureView(*view());
 
     m_presenter->viewDidLoad();
     if (const auto number = m_presenter->savedPhoneNumber()) {
