@@ -4,6 +4,7 @@ import itertools
 
 from sandbox import Service, action
 from sandbox.services.acquiring import answers
+from sandbox.services.acquiring.app_calls import AppCalls
 from sandbox.services.acquiring.card_calls import CardCalls
 from sandbox.services.acquiring.payment_calls import PaymentCalls
 from sandbox.services.acquiring.terminal import Terminal
@@ -14,9 +15,9 @@ from sandbox.services.acquiring.vault import Vault
 FIRST_PAYMENT_ID = 700001
 
 
-class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, Service):
+class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
     name = "acquiring"
-    default_switches = {"paidStatus": "CONFIRMED", "heldAmount": 123}
+    default_switches = {"paidStatus": "CONFIRMED", "heldAmount": 123, "payAppVersion": "2.0", "yandexPay": True}
 
     def set_up(self):
         self.vault = Vault()

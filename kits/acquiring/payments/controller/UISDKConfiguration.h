@@ -2,6 +2,7 @@
 
 #include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
 
+#include <QUrl>
 #include <memory>
 
 namespace parvelo::acquiring {
@@ -14,6 +15,10 @@ struct UISDKConfiguration {
     std::shared_ptr<IWebViewAuthChallengeService> webViewAuthChallengeService{};
     /// How many times the state of one payment may be asked for.
     int paymentStatusRetriesCount = defaultPaymentStatusRetriesCount;
+    /// The SBP operator's web site, which lists the banks that take part.
+    QUrl sbpOperatorURL{};
+    /// Where the customer can get the pay app.
+    QUrl brenmarBankAppStoreURL{};
 
     /// Where the deployment keeps the directory servers' certificates. May be empty.
     QString directoryServerCertificatesFolder{};
