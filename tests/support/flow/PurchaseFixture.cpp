@@ -28,4 +28,26 @@ std::optional<ParveloPaymentCoordinatorResult> PurchaseFixture::waitForResult()
     return results[m_awaitedResults++];
 }
 
+void PurchaseFixture::reachPaymentStep(const QString& phone)
+{
+    signIn(phone);
+    startPurchase();
+    customer.acceptSchedule();
+    customer.waitForPaymentStep();
+}
+
+int PurchaseFixture::charges() const
+{
+    return sandbox.state("acquiring").value("charges").toInt(-1);
+}
+
+QStringList PurchaseFixture::orderStages() const
+{
+    const QJsonObject orders = sandbox.state("backend").value("orders").toObject();
+    QStringList stages;
+    for (int number = 1; number <= orders.size(); ++number)
+        stages.append(orders[QString("order-%1").arg(number)]["stage"].toString());
+    return stages;
+}
+
 } // namespace parvelo::test

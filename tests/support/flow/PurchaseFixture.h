@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "tests/support/flow/Customer.h"
 #include "tests/support/flow/FlowFixture.h"
 
 #include <memory>
@@ -20,6 +21,16 @@ protected:
     /// Waits for the next result, and for the screens to go.
     [[nodiscard]] std::optional<ParveloPaymentCoordinatorResult> waitForResult();
 
+    /// Starts a purchase of an approved customer who is signed in, and goes on until the payment step is open.
+    void reachPaymentStep(const QString& phone = phones::scored);
+
+    /// How often the acquirer has taken money.
+    [[nodiscard]] int charges() const;
+
+    /// The stage of each order at the backend, oldest first.
+    [[nodiscard]] QStringList orderStages() const;
+
+    Customer customer{host};
     std::unique_ptr<ParveloPaymentCoordinator> coordinator;
     /// Of all the purchases so far.
     std::vector<ParveloPaymentCoordinatorResult> results;

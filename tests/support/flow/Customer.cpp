@@ -1,0 +1,206 @@
+#include "tests/support/flow/Customer.h"
+
+#include "ParveloSDK/Theme/L10n.h"
+#include "platform/core/time/ManualClock.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/flow/Await.h"
+#include "tests/support/flow/WebPage.h"
+
+#include <algorithm>
+
+namespace parvelo::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int nationalPhoneLength = 10;
+constexpr char smsCode[] = "1111";
+constexpr char cardExpiry[] = "1239";
+constexpr char cardCvc[] = "123";
+constexpr char codeField[] = "#code";
+constexpr char cardNextButton[] = "ButtonsViewNextButtonAccessibility";
+constexpr auto moment = 100ms;
+
+/// The real clock needs no help.
+void passTime(Seconds span)
+{
+    if (const auto clock = std::dynamic_pointer_cast<ManualClock>(Clock::current().get()))
+        clock->advance(span);
+}
+
+} // namespace
+
+Customer::Customer(HostWindow& host)
+    : m_host(host)
+{
+}
+
+void Customer::acceptSchedule()
+{
+    waitForText(L10n::textPaymentDate());
+    tap("schedulePay");
+}
+
+void Customer::signIn(const QString& phone)
+{
+    enterPhone(phone);
+    submitPhone();
+    enterSmsCode();
+    confirmCode();
+}
+
+void Customer::enterPhone(const QString& phone)
+{
+    waitForText(L10n::authTitle());
+    tap("SmartFieldsContainer");
+    retype(phone.right(nationalPhoneLength));
+}
+
+void Customer::submitPhone()
+{
+    tap(L10n::commonContinue());
+}
+
+void Customer::enterSmsCode()
+{
+    WebPage(m_host).type(codeField, smsCode);
+}
+
+void Customer::fillScoringForm(const PersonalData& data)
+{
+    enterPersonalData(data);
+    submitScoringForm();
+}
+
+void Customer::enterPersonalData(const PersonalData& data)
+{
+    waitToSee("scoringDone");
+    const auto fields = m_host.topViewController()->view()->findChildren<QWidget*>("SmartFieldsContainer");
+    m_host.click(*std::ranges::find_if(fields, &QWidget::isVisible));
+    finishAnimations();
+    for (const QString& text : {data.lastName, data.firstName, data.middleName, data.birthDate, data.email}) {
+        m_host.type(text);
+        tap("SmartFieldsNextButton");
+    }
+}
+
+void Customer::submitScoringForm()
+{
+    tap("scoringDone");
+}
+
+void Customer::waitForPaymentStep()
+{
+    waitFor("the payment step", [this] {
+        if (sees("schedulePay") && m_host.shows(L10n::pay()))
+            passTime(moment);
+        return sees("cardField") || sees("paymentMethodsPopover");
+    });
+}
+
+void Customer::payWithNewCard(const QString& number)
+{
+    enterCard(number);
+    submitCard();
+}
+
+void Customer::enterCard(const QString& number)
+{
+    waitForPaymentStep();
+    if (sees("addNewCardButton"))
+        tap("addNewCardButton");
+    tap("CardInputViewNumberTextFieldAccessibility");
+    retype(number);
+    // The field moves on by itself only when the number cannot be any longer.
+    if (sees(cardNextButton))
+        tap(cardNextButton);
+    retype(cardExpiry);
+    retype(cardCvc);
+}
+
+void Customer::submitCard()
+{
+    tap("payWithNewCardButton");
+}
+
+void Customer::payWithSavedCard()
+{
+    waitForPaymentStep();
+    tap("payWithSavedCardButton");
+}
+
+void Customer::payWithWallet()
+{
+    waitForPaymentStep();
+    tap(L10n::commonPaymentServiceIos());
+    tap("applePayButton");
+}
+
+void Customer::passChallenge()
+{
+    enterChallengeCode();
+    confirmCode();
+}
+
+void Customer::enterChallengeCode()
+{
+    waitToSee("threeDSWebView");
+    WebPage(m_host).type(codeField, cards::challengeCode);
+}
+
+void Customer::closeChallenge()
+{
+    waitToSee("threeDSWebView");
+    WebPage(m_host).waitForElement(codeField);
+    tap("navigationRight");
+}
+
+void Customer::confirmCode()
+{
+    WebPage(m_host).click("#confirm");
+}
+
+void Customer::returnToShop(const QString& sheetTitle)
+{
+    waitForText(sheetTitle);
+    tap(L10n::returnToPartner());
+}
+
+void Customer::tap(const QString& nameOrText)
+{
+    waitToSee(nameOrText);
+    m_host.click(nameOrText);
+    finishAnimations();
+}
+
+void Customer::waitForText(const QString& fragment)
+{
+    waitFor('"' + fragment + '"', [&] { return m_host.shows(fragment); });
+}
+
+void Customer::waitFor(const QString& what, const std::function<bool()>& condition)
+{
+    await(m_host, what, condition);
+}
+
+bool Customer::sees(const QString& nameOrText) const
+{
+    const QWidget* named = m_host.find(nameOrText);
+    const QWidget* widget = named ? named : m_host.findText(nameOrText);
+    return m_host.rootViewController()->topmostPresentedViewController()->view()->isAncestorOf(widget);
+}
+
+void Customer::waitToSee(const QString& nameOrText)
+{
+    waitFor('"' + nameOrText + '"', [&] { return sees(nameOrText); });
+}
+
+void Customer::retype(const QString& text)
+{
+    m_host.press(Qt::Key_A, Qt::ControlModifier);
+    m_host.type(text);
+    finishAnimations();
+}
+
+} // namespace parvelo::test

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tests/support/HostWindow.h"
+
+#include <QString>
+#include <functional>
+
+namespace parvelo::test {
+
+struct PersonalData {
+    QString lastName = "Соколова";
+    QString firstName = "Мария";
+    QString middleName = "Андреевна";
+    QString birthDate = "07.11.1991";
+    QString email = "maria.sokolova@example.com";
+};
+
+/// Somebody who buys in the host's window, by mouse and keyboard alone, on the manual clock or the real one.
+///
+/// A step waits for its screen, acts, and returns without waiting for what follows. When the screen does not come it
+/// throws `std::runtime_error` with what is shown instead, which ends a test there.
+class Customer {
+public:
+    explicit Customer(HostWindow& host);
+
+    /// The schedule's main button.
+    void acceptSchedule();
+
+    /// Phone number and SMS code.
+    void signIn(const QString& phone);
+    void enterPhone(const QString& phone);
+    void submitPhone();
+    void enterSmsCode();
+
+    /// Fills in the empty form and sends it.
+    void fillScoringForm(const PersonalData& data = {});
+    void enterPersonalData(const PersonalData& data = {});
+    void submitScoringForm();
+
+    /// Waits for the card screen or the choice of a method, which the schedule opens by itself after a pause.
+    void waitForPaymentStep();
+
+    /// Also from the choice of a method, and over a card that was entered before.
+    void payWithNewCard(const QString& number);
+    void enterCard(const QString& number);
+    void submitCard();
+    void payWithSavedCard();
+    void payWithWallet();
+
+    /// The issuer's page, in either version of 3-D Secure.
+    void passChallenge();
+    void enterChallengeCode();
+    void closeChallenge();
+
+    /// The button under the code on the SMS page or the issuer's.
+    void confirmCode();
+
+    /// Leaves the sheet with this title by its way back to the shop.
+    void returnToShop(const QString& sheetTitle);
+
+    /// Waits for a widget of the top screen with this object name or text, clicks it and lets the animations end.
+    void tap(const QString& nameOrText);
+
+    void waitForText(const QString& fragment);
+    void waitFor(const QString& what, const std::function<bool()>& condition);
+
+private:
+    [[nodiscard]] bool sees(const QString& nameOrText) const;
+    void waitToSee(const QString& nameOrText);
+    void retype(const QString& text);
+
+    HostWindow& m_host;
+};
+
+} // namespace parvelo::test
