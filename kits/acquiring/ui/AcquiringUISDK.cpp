@@ -3,6 +3,9 @@
 #include "kits/acquiring/api/AcquiringSdk.h"
 #include "kits/acquiring/ui/app-based/TDSController.h"
 #include "kits/acquiring/ui/app-based/TDSWrapperBuilder.h"
+#include "kits/acquiring/ui/cards/list/CardListAssembly.h"
+#include "kits/acquiring/ui/payment-sheet/ChargeRetrySheet.h"
+#include "kits/acquiring/ui/payment-sheet/payment/ApplePayAuthorization.h"
 
 namespace parvelo::acquiring {
 
@@ -37,14 +40,67 @@ AcquiringUISDK::AcquiringUISDK(std::shared_ptr<AcquiringSdk> acquiringSdk,
                                const UISDKConfiguration& uiSDKConfiguration, KorvoUIStyle style)
     : m_acquiringSdk(std::move(acquiringSdk))
     , m_style(std::move(style))
+    , m_webViewAuthChallengeService(uiSDKConfiguration.makeWebViewAuthChallengeService())
     , m_tdsController(makeTDSController(m_acquiringSdk, coreSDKConfiguration, uiSDKConfiguration))
+    , m_paymentControllerAssembly(std::make_shared<PaymentControllerAssembly>(
+          m_acquiringSdk, uiSDKConfiguration, screensFactory(coreSDKConfiguration, uiSDKConfiguration)))
+    , m_brenmarPayAssembly(
+          std::make_shared<BrenmarPayAssembly>(m_acquiringSdk, coreSDKConfiguration.brenmarPayStatusCacheLifeTime))
+    , m_session(std::make_shared<PaymentSheetSession>())
+    , m_savedCards(makeSavedCards())
+    , m_cardPayment(m_session, PayController(m_acquiringSdk), makeAuthorizer())
+    , m_walletDelegate(std::make_shared<ApplePayAuthorization>(m_session, makeAuthorizer()))
 {
-    const auto makeScreens = [sdk = m_acquiringSdk, coreSDKConfiguration, uiSDKConfiguration] {
-        return PaymentControllerScreens{.tdsController =
-                                            makeTDSController(sdk, coreSDKConfiguration, uiSDKConfiguration)};
+}
+
+std::shared_ptr<AcquiringPaymentViewController>
+AcquiringUISDK::presentAcquiringPaymentView(const std::shared_ptr<ui::ViewController>& host,
+                                            const PaymentSheetRequest& request) const
+{
+    return makeSheetEntry().presentAcquiringPaymentView(host, request);
+}
+
+PaymentControllerAssembly::ScreensFactory
+AcquiringUISDK::screensFactory(const AcquiringSdkConfiguration& coreSDKConfiguration,
+                               const UISDKConfiguration& uiSDKConfiguration) const
+{
+    return [sdk = m_acquiringSdk, coreSDKConfiguration, uiSDKConfiguration] {
+        const AcquiringUISDK facade(sdk, coreSDKConfiguration, uiSDKConfiguration, DefaultStyle());
+        return PaymentControllerScreens{
+            .tdsController = facade.tdsController(),
+            .chargeRetrySheet = std::make_shared<ChargeRetrySheet>(facade.makeSheetEntry()),
+        };
     };
-    m_paymentControllerAssembly =
-        std::make_shared<PaymentControllerAssembly>(m_acquiringSdk, uiSDKConfiguration, makeScreens);
+}
+
+WebConfirmation AcquiringUISDK::makeWebConfirmation() const
+{
+    return {m_session, m_acquiringSdk->threeDSFacade().buildHandler(), m_webViewAuthChallengeService};
+}
+
+SheetAuthorizer AcquiringUISDK::makeAuthorizer() const
+{
+    return {m_acquiringSdk, m_session, makeWebConfirmation(), m_tdsController};
+}
+
+std::shared_ptr<SavedCardsSource> AcquiringUISDK::makeSavedCards() const
+{
+    const AttachCardConfirmation confirmation(m_acquiringSdk, m_session, makeWebConfirmation());
+    auto methodRunner = std::make_shared<ThreeDSMethodRunner>(m_acquiringSdk->threeDSFacade().requestBuilder(),
+                                                              m_webViewAuthChallengeService);
+    return std::make_shared<SavedCardsSource>(m_acquiringSdk, m_session, confirmation, std::move(methodRunner));
+}
+
+PaymentSheetEntry AcquiringUISDK::makeSheetEntry() const
+{
+    return PaymentSheetEntry({
+        .session = m_session,
+        .savedCards = m_savedCards,
+        .brenmarPayAssembly = m_brenmarPayAssembly,
+        .cardListAssembly = std::make_shared<CardListAssembly>(m_style.bigButtonStyle),
+        .payController = PayController(m_acquiringSdk),
+        .payButtonStyle = m_style.bigButtonStyle,
+    });
 }
 
 } // namespace parvelo::acquiring

@@ -4,7 +4,10 @@
 #include "kits/acquiring/api/errors/AcquiringSdkError.h"
 #include "kits/acquiring/payments/controller/PaymentControllerAssembly.h"
 #include "kits/acquiring/ui/configuration/KorvoUIStyle.h"
+#include "kits/acquiring/ui/payment-sheet/PaymentSheetEntry.h"
+#include "kits/acquiring/ui/payment-sheet/payment/SheetCardPayment.h"
 #include "platform/core/Result.h"
+#include "platform/core/wallet/WalletDelegate.h"
 
 #include <memory>
 
@@ -13,6 +16,7 @@ namespace parvelo::acquiring {
 class AcquiringSdk;
 
 /// The facade of the acquiring kit's user interface, for one terminal. It lives on the main queue.
+/// A screen or a payment that it has started runs to its end without it.
 class AcquiringUISDK final {
 public:
     /// Over a core of its own; fails if the configuration gives none.
@@ -31,12 +35,40 @@ public:
     {
         return m_paymentControllerAssembly;
     }
+    [[nodiscard]] const std::shared_ptr<BrenmarPayAssembly>& brenmarPayAssembly() const { return m_brenmarPayAssembly; }
+
+    /// The host, the payment and the completion handler that the roads below work with.
+    [[nodiscard]] PaymentSheetSession& session() const { return *m_session; }
+    [[nodiscard]] const std::shared_ptr<SavedCardsSource>& savedCards() const { return m_savedCards; }
+    [[nodiscard]] const SheetCardPayment& cardPayment() const { return m_cardPayment; }
+    /// To be given to `Wallet::present`.
+    [[nodiscard]] const std::shared_ptr<WalletDelegate>& walletDelegate() const { return m_walletDelegate; }
+
+    /// Shows the payment sheet, and makes `host` the session's. The window owns the sheet.
+    std::shared_ptr<AcquiringPaymentViewController>
+    presentAcquiringPaymentView(const std::shared_ptr<ui::ViewController>& host,
+                                const PaymentSheetRequest& request) const;
 
 private:
+    /// Each payment controller gets the screens of a facade of its own, over the same core.
+    [[nodiscard]] PaymentControllerAssembly::ScreensFactory
+    screensFactory(const AcquiringSdkConfiguration& coreSDKConfiguration,
+                   const UISDKConfiguration& uiSDKConfiguration) const;
+    [[nodiscard]] WebConfirmation makeWebConfirmation() const;
+    [[nodiscard]] SheetAuthorizer makeAuthorizer() const;
+    [[nodiscard]] std::shared_ptr<SavedCardsSource> makeSavedCards() const;
+    [[nodiscard]] PaymentSheetEntry makeSheetEntry() const;
+
     std::shared_ptr<AcquiringSdk> m_acquiringSdk;
     KorvoUIStyle m_style;
+    std::shared_ptr<IWebViewAuthChallengeService> m_webViewAuthChallengeService;
     std::shared_ptr<ITDSController> m_tdsController;
     std::shared_ptr<IPaymentControllerAssembly> m_paymentControllerAssembly;
+    std::shared_ptr<BrenmarPayAssembly> m_brenmarPayAssembly;
+    std::shared_ptr<PaymentSheetSession> m_session;
+    std::shared_ptr<SavedCardsSource> m_savedCards;
+    SheetCardPayment m_cardPayment;
+    std::shared_ptr<WalletDelegate> m_walletDelegate;
 };
 
 } // namespace parvelo::acquiring

@@ -1,5 +1,6 @@
 #include "kits/acquiring/payments/threeds/ThreeDSViewController.h"
 
+#include "kits/acquiring/payments/threeds/ChallengePage.h"
 #include "kits/acquiring/payments/threeds/WebViewTrust.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
@@ -8,13 +9,6 @@
 #include "platform/web/WebView.h"
 
 namespace parvelo::acquiring {
-
-namespace {
-
-/// The browser shows a JSON document as the text of a `pre` element.
-constexpr char answerScript[] = "document.getElementsByTagName('pre')[0].innerText";
-
-} // namespace
 
 ThreeDSViewController::ThreeDSViewController(net::HttpRequest urlRequest, ThreeDSWebViewHandler handler,
                                              std::shared_ptr<IWebViewAuthChallengeService> authChallengeService)
@@ -47,18 +41,8 @@ void ThreeDSViewController::viewWillAppear(bool /*animated*/)
 
 void ThreeDSViewController::readPage()
 {
-    const QUrl pageUrl = m_webView->url();
-    if (!m_handler.isCallbackPage(pageUrl)) {
-        handlePage(pageUrl, std::nullopt);
-        return;
-    }
-    const auto onText = [this, pageUrl](const std::optional<QString>& text) {
-        // Had the view moved on meanwhile, the text could be another page's.
-        if (text && m_webView->url() == pageUrl) {
-            handlePage(pageUrl, text->toUtf8());
-        }
-    };
-    m_webView->evaluateJavaScript(answerScript, ifAlive(weak_from_this(), onText));
+    const auto onPage = [this](const ChallengePage& page) { handlePage(page.url, page.responseData); };
+    readChallengePage(*m_webView, m_handler, ifAlive(weak_from_this(), onPage));
 }
 
 void ThreeDSViewController::handlePage(const QUrl& pageUrl, const std::optional<QByteArray>& responseData)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kits/acquiring/api/payment/init/PaymentInitData.h"
+#include "platform/core/Result.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace parvelo::acquiring {
+
+class AcquiringSdk;
+
+/// Opens payments for the payment sheet.
+class PayController {
+public:
+    explicit PayController(std::shared_ptr<AcquiringSdk> sdk);
+
+    /// Completes on the main queue, with the payment's id.
+    void initPayment(const PaymentInitData& data, Completion<std::int64_t> completion) const;
+
+private:
+    std::shared_ptr<AcquiringSdk> m_sdk;
+};
+
+} // namespace parvelo::acquiring

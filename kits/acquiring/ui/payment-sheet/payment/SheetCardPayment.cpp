@@ -1,0 +1,103 @@
+#include "kits/acquiring/ui/payment-sheet/payment/SheetCardPayment.h"
+
+#include "kits/acquiring/ui/payment-sheet/AcquiringUIError.h"
+
+#include <utility>
+
+namespace parvelo::acquiring {
+
+namespace {
+
+constexpr char messageVersion[] = "1.0";
+/// The acquirer wants the payment to be opened anew.
+constexpr int restartErrorCode = 106;
+
+} // namespace
+
+SheetCardPayment::SheetCardPayment(std::shared_ptr<PaymentSheetSession> session, PayController payController,
+                                   SheetAuthorizer authorizer)
+    : m_session(std::move(session))
+    , m_payController(std::move(payController))
+    , m_authorizer(std::move(authorizer))
+{
+}
+
+void SheetCardPayment::startPayment(const PaymentInitData& paymentData,
+                                    Completion<PaymentStatusResponse> completion) const
+{
+    m_session->paymentInitResponseData.reset();
+    if (const auto paymentId = openPaymentId()) {
+        finishAuthorize(*paymentId, std::move(completion));
+        return;
+    }
+    paymentInit(paymentData, [*this, completion = std::move(completion)](const Result<std::int64_t>& paymentId) {
+        if (paymentId) {
+            finishAuthorize(*paymentId, completion);
+        } else {
+            completion(std::unexpected(paymentId.error()));
+        }
+    });
+}
+
+void SheetCardPayment::paymentInit(const PaymentInitData& paymentData, Completion<std::int64_t> completion) const
+{
+    if (const auto sheet = m_session->acquiringView.lock()) {
+        const bool isRecurrent = paymentData.savingAsParentPayment.value_or(false);
+        sheet->changedStatus(view_status::InitWaiting{});
+        sheet->setPaymentType(isRecurrent ? PaymentType::recurrent : PaymentType::standard);
+    }
+    m_payController.initPayment(paymentData, std::move(completion));
+}
+
+void SheetCardPayment::finishAuthorize(std::int64_t paymentId, Completion<PaymentStatusResponse> completion) const
+{
+    const auto data = finishData(paymentId);
+    if (!data) {
+        completion(std::unexpected(data.error()));
+        return;
+    }
+    const auto onCancel = [session = m_session, completion] {
+        session->cancelPayment();
+        completion(session->cancelledResponse());
+    };
+    m_authorizer.finishAuthorize(*data, messageVersion, {restartingOnce(std::move(completion)), onCancel});
+}
+
+std::optional<std::int64_t> SheetCardPayment::openPaymentId() const
+{
+    const auto& configuration = m_session->acquiringConfiguration;
+    const auto* id =
+        configuration ? std::get_if<AcquiringConfiguration::PaymentId>(&configuration->paymentStage) : nullptr;
+    return id ? std::optional(id->value) : std::nullopt;
+}
+
+Result<PaymentFinishData> SheetCardPayment::finishData(std::int64_t paymentId) const
+{
+    const auto sheet = m_session->acquiringView.lock();
+    if (!sheet) {
+        return std::unexpected(AcquiringUIError::noSheet);
+    }
+    const auto source = sheet->cardRequisites();
+    if (!source) {
+        return std::unexpected(AcquiringUIError::noCardData);
+    }
+    const auto email = sheet->infoEmail();
+    return PaymentFinishData{
+        .paymentId = paymentId, .paymentSource = *source, .sendEmail = email.has_value(), .infoEmail = email};
+}
+
+Completion<PaymentStatusResponse> SheetCardPayment::restartingOnce(Completion<PaymentStatusResponse> completion) const
+{
+    return [*this, completion = std::move(completion)](const Result<PaymentStatusResponse>& outcome) {
+        const auto restartData = m_session->startPaymentInitData;
+        if (outcome || outcome.error().code() != restartErrorCode || !restartData || !m_mayRestart) {
+            completion(outcome);
+            return;
+        }
+        SheetCardPayment lastAttempt = *this;
+        lastAttempt.m_mayRestart = false;
+        lastAttempt.startPayment(*restartData, completion);
+    };
+}
+
+} // namespace parvelo::acquiring
