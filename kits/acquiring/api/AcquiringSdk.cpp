@@ -30,7 +30,8 @@ std::shared_ptr<net::IHttpSession> makeSession(const AcquiringSdkConfiguration& 
 
     auto challengeService = configuration.urlSessionAuthChallengeService;
     if (!challengeService) {
-        challengeService = std::make_shared<DefaultURLSessionAuthChallengeService>();
+        const CertificateValidator validator(configuration.trustedRootCertificates);
+        challengeService = std::make_shared<DefaultURLSessionAuthChallengeService>(validator);
     }
     return std::make_shared<net::HttpSession>(settings, std::make_shared<URLSessionDelegateImpl>(challengeService));
 }
@@ -80,6 +81,7 @@ AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const
     , m_externalAPI(networkClient)
     , m_urlDataLoader(networkClient)
     , m_threeDSFacade(baseURL, configuration.language)
+    , m_certificateValidator(configuration.trustedRootCertificates)
 {
 }
 

@@ -44,6 +44,7 @@
 #include "kits/acquiring/api/threeds/IAcquiringThreeDSService.h"
 #include "kits/acquiring/api/threeds/Submit3DSAuthorizationV2Request.h"
 #include "kits/acquiring/api/threeds/ThreeDSFacade.h"
+#include "kits/acquiring/api/trust/CertificateValidator.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Result.h"
 #include "platform/net/IHttpSession.h"
@@ -116,6 +117,8 @@ public:
     std::shared_ptr<Cancellable> loadData(const QUrl& url, Completion<QByteArray> completion) override;
 
     [[nodiscard]] const ThreeDSFacade& threeDSFacade() const override { return m_threeDSFacade; }
+    /// Over the configuration's `trustedRootCertificates`.
+    [[nodiscard]] const CertificateValidator& certificateValidator() const { return m_certificateValidator; }
 
 private:
     AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL, RSAEncryptor encryptor,
@@ -130,6 +133,7 @@ private:
     ExternalAPIClient m_externalAPI;
     URLDataLoader m_urlDataLoader;
     ThreeDSFacade m_threeDSFacade;
+    CertificateValidator m_certificateValidator;
 };
 
 } // namespace parvelo::acquiring

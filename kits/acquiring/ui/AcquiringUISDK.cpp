@@ -40,7 +40,7 @@ AcquiringUISDK::AcquiringUISDK(std::shared_ptr<AcquiringSdk> acquiringSdk,
                                const UISDKConfiguration& uiSDKConfiguration, KorvoUIStyle style)
     : m_acquiringSdk(std::move(acquiringSdk))
     , m_style(std::move(style))
-    , m_webViewAuthChallengeService(uiSDKConfiguration.makeWebViewAuthChallengeService())
+    , m_webViewAuthChallengeService(uiSDKConfiguration.makeWebViewAuthChallengeService(*m_acquiringSdk))
     , m_tdsController(makeTDSController(m_acquiringSdk, coreSDKConfiguration, uiSDKConfiguration))
     , m_paymentControllerAssembly(std::make_shared<PaymentControllerAssembly>(
           m_acquiringSdk, uiSDKConfiguration, screensFactory(coreSDKConfiguration, uiSDKConfiguration)))

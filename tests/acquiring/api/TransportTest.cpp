@@ -1,7 +1,7 @@
 #include "kits/acquiring/api/errors/NetworkError.h"
-#include "kits/acquiring/api/trust/DefaultAuthChallengeService.h"
 #include "platform/core/TransportError.h"
 #include "tests/acquiring/api/AcquiringFixture.h"
+#include "tests/acquiring/api/HeldTokenProvider.h"
 
 namespace parvelo::acquiring {
 namespace {
@@ -12,17 +12,6 @@ using testing::Key;
 
 constexpr char paidState[] =
     R"({"Success":true,"ErrorCode":"0","PaymentId":"1","OrderId":"o","Amount":1,"Status":"CONFIRMED"})";
-
-struct HeldTokenProvider : ITokenProvider {
-    void provideToken(const std::map<QString, QString>& requestParameters, Completion<QString> completion) override
-    {
-        parameters = requestParameters;
-        answer = std::move(completion);
-    }
-
-    std::map<QString, QString> parameters;
-    Completion<QString> answer;
-};
 
 struct RefusingService : IURLSessionAuthChallengeService {
     void didReceiveSessionChallenge(const net::AuthChallenge&, net::ChallengeCompletion completion) override
@@ -163,8 +152,9 @@ TEST_F(Transport, TheChallengeServiceDecidesWhichServerIsTrusted)
     EXPECT_TRUE(failureOf(getState()).is<NetworkError>());
     EXPECT_EQ(sandbox.traffic("acquiring").receivedBytes, 0);
 
-    const CertificateValidator validator(crypto::Certificate::allFromPem(sandbox.rootPem(test::SandboxRoot::private_)));
-    useChallengeService(std::make_shared<DefaultAuthChallengeService>(validator));
+    auto trusting = configuration();
+    trusting.trustedRootCertificates = {"not a certificate", sandbox.rootPem(test::SandboxRoot::private_)};
+    use(trusting);
     answerNext(paidState);
     EXPECT_TRUE(getState());
 }
@@ -204,6 +194,17 @@ TEST_F(Transport, PayAppCallsAreBareGetsWithTheKeyAsOnePathSegment)
     EXPECT_EQ(requests.at(1).path, "/v2/BrenmarPay/transactions/42/versions/2.0/link");
     for (const auto& request : requests) {
         EXPECT_EQ(request.method + request.query + request.body, "GET");
+    }
+}
+
+TEST_F(Transport, AQrCodeIsAskedForAsAnImageOrAsItsLink)
+{
+    for (const auto& [type, name] : {std::pair{GetQRDataType::imageSVG, "IMAGE"}, {GetQRDataType::url, "PAYLOAD"}}) {
+        answerNext(R"({"Success":true,"ErrorCode":"0","PaymentId":7,"OrderId":"o","Data":"the code"})");
+        EXPECT_EQ(call(&AcquiringSdk::getQR, {"7", type}).value().qrCodeData, "the code");
+        EXPECT_EQ(sandbox.requests("acquiring").back().path, "/v2/GetQr");
+        EXPECT_EQ(lastBody()["DataType"], Json(name));
+        EXPECT_EQ(lastBody()["PaymentId"], Json("7"));
     }
 }
 

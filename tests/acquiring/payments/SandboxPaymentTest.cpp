@@ -1,5 +1,6 @@
 #include "kits/acquiring/payments/controller/PaymentControllerAssembly.h"
 #include "tests/acquiring/api/AcquiringFixture.h"
+#include "tests/acquiring/api/HeldTokenProvider.h"
 #include "tests/acquiring/payments/PaymentOwner.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
@@ -101,6 +102,23 @@ protected:
         return QJsonDocument::fromJson(QByteArray::fromBase64(body.mid(qstrlen("creq=")))).object();
     }
 
+    /// Leads the challenge to an issuer's page that poses as the acquirer's answer for a paid payment.
+    void openForgedCallback(const QString& extraMarkup = {})
+    {
+        const QString forgery =
+            QString(R"(<base href="%1"><link rel="icon" href="data:,"><pre>{"Success":true,"ErrorCode":"0",)"
+                    R"("PaymentId":"1","Amount":1999,"OrderId":"order-1","Status":"CONFIRMED"}</pre>%2)")
+                .arg(callback, extraMarkup);
+        sandbox.script(
+            "issuer",
+            {.path = "/forged", .status = 200, .headers = {{"Content-Type", "text/html"}}, .body = forgery.toUtf8()});
+        pay(card(test::cards::challengeV2WithoutMethod));
+        ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+        runOnPage(QString("location = '/forged?to=%1'").arg(callback));
+        awaitPageWith("pre");
+    }
+
+    const QString callback = sandbox.url("acquiring", "/v2/Submit3DSAuthorizationV2");
     test::ManualTime time;
     test::HostWindow host;
     std::shared_ptr<PaymentOwner> owner = std::make_shared<PaymentOwner>();
@@ -171,7 +189,9 @@ TEST_F(SandboxPaymentTest, VersionTwoRunsTheMethodAndTheChallengeUnderTheConfigu
     EXPECT_EQ(charges(), 1);
     const QJsonObject data = sandbox.requests("acquiring", "/FinishAuthorize").at(0).json()["DATA"].toObject();
     EXPECT_EQ(data["threeDSCompInd"].toString(), "Y");
+    EXPECT_EQ(data["cresCallbackUrl"].toString(), callback);
     EXPECT_EQ(challengeRequest()["challengeWindowSize"].toString(), "05");
+    EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.2.0");
     EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
 }
 
@@ -213,24 +233,66 @@ TEST_F(SandboxPaymentTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion
 
 TEST_F(SandboxPaymentTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancels)
 {
-    const QString callback = sandbox.url("acquiring", "/v2/Submit3DSAuthorizationV2");
-    const QString forgery =
-        QString(R"(<base href="%1"><link rel="icon" href="data:,"><pre>{"Success":true,"ErrorCode":"0",)"
-                R"("PaymentId":"1","Amount":1999,"OrderId":"order-1","Status":"CONFIRMED"}</pre>)")
-            .arg(callback);
-    sandbox.script(
-        "issuer",
-        {.path = "/forged", .status = 200, .headers = {{"Content-Type", "text/html"}}, .body = forgery.toUtf8()});
-    pay(card(test::cards::challengeV2WithoutMethod));
-    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
-    runOnPage(QString("location = '/forged?to=%1'").arg(callback));
-    ASSERT_NO_FATAL_FAILURE(awaitPageWith("pre"));
+    ASSERT_NO_FATAL_FAILURE(openForgedCallback());
     EXPECT_EQ(evaluate("document.baseURI"), callback);
 
     host.click("navigationRight");
     EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
     EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
     EXPECT_EQ(charges(), 0);
+}
+
+TEST_F(SandboxPaymentTest, APageThatOnlySetsOutForTheCallbackIsNotTakenForIt)
+{
+    sandbox.script("acquiring", {.path = "/Submit3DSAuthorizationV2", .status = 204});
+    ASSERT_NO_FATAL_FAILURE(openForgedCallback("<script>onload = () => location = document.baseURI</script>"));
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Submit3DSAuthorizationV2"));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("pre"));
+
+    host.click("navigationRight");
+    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+}
+
+TEST_F(SandboxPaymentTest, TheDefaultTrustOfTheChallengeKnowsTheConfiguredRoots)
+{
+    sandbox.presentCertificate("issuer", test::ServerCertificate::privateRoot);
+    auto trusting = configuration();
+    trusting.trustedRootCertificates = {sandbox.rootPem(test::SandboxRoot::private_)};
+    AcquiringFixture::use(trusting);
+    use({});
+
+    pay(card(test::cards::challengeV1));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+    enterCode();
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+}
+
+TEST_F(SandboxPaymentTest, AControllerReleasedWhileTheTokenIsAwaitedAuthorizesNothing)
+{
+    const auto provider = std::make_shared<HeldTokenProvider>();
+    auto signing = configuration();
+    signing.tokenProvider = provider;
+    AcquiringFixture::use(signing);
+    use({});
+    const auto signNext = [&] {
+        ASSERT_TRUE(test::waitUntil([&] { return provider->answer != nullptr; }));
+        std::exchange(provider->answer, nullptr)("token");
+    };
+
+    pay(card(test::cards::approved));
+    signNext();
+    signNext();
+    ASSERT_TRUE(test::waitUntil([&] { return provider->parameters.contains("SendEmail"); }));
+    controller.reset();
+    signNext();
+
+    // A later call's round trip gives a request that did leave the time to arrive.
+    const Answers<GetPaymentStatePayload> state;
+    sdk->getPaymentState({provider->parameters.at("PaymentId")}, state.completion());
+    signNext();
+    EXPECT_TRUE(state.wait());
+    EXPECT_THAT(acquirerPaths(), ElementsAre("/v2/Init", "/v2/Check3dsVersion", "/v2/GetState"));
+    EXPECT_THAT(owner->outcomes, IsEmpty());
 }
 
 TEST_F(SandboxPaymentTest, TheIssuersCancelPageCancels)

@@ -4,6 +4,8 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringPaymentData.h"
 #include "ParveloSDK/Services/Orders/DemoFlowService.h"
 #include "kits/acquiring/api/errors/AcquiringSdkError.h"
+#include "kits/acquiring/payments/controller/PaymentController.h"
+#include "kits/acquiring/payments/process/ChargePaymentProcess.h"
 #include "kits/pinning/IHTTPPublicKeyPinningService.h"
 #include "platform/web/WebView.h"
 #include "tests/support/HostWindow.h"
@@ -97,6 +99,7 @@ public:
         outcomes << QString("%1 %2").arg(error.codeDescription(), eacqErrorCode);
         paymentId = id;
         cause = error.underlyingError();
+        failureReason = error.failureReason();
     }
 
     void handleAcquiringCancelled() override { outcomes << "cancelled"; }
@@ -106,6 +109,7 @@ public:
     std::optional<QString> paymentId;
     std::optional<QString> rebillId;
     std::optional<Error> cause;
+    std::optional<QString> failureReason;
 
 private:
     web::WebView m_hiddenWebView;
@@ -199,6 +203,28 @@ TEST_F(AcquiringFacadeTest, TranslatesFailuresForTheBackend)
         EXPECT_EQ(screen->paymentId, paymentId);
         EXPECT_TRUE(screen->cause);
     }
+}
+
+TEST(AcquiringFacadeStatusTest, AFinishThatIsNeitherAuthorizedNorConfirmedIsAFailure)
+{
+    struct IdleController final : IPaymentController {
+        void performPayment(const PaymentOptions&, const PaymentSourceData&) override {}
+        void performFinishPayment(const QString&, const PaymentSourceData&,
+                                  const std::optional<CustomerOptions>&) override
+        {
+        }
+    } controller;
+    const auto screen = std::make_shared<ProgressScreen>();
+    AcquiringFacade facade(AcquiringSdkEnvironment::prod("api.example"), nullptr);
+    facade.setDelegate(screen);
+
+    PaymentControllerDelegate& delegate = facade;
+    const ChargePaymentProcess process(PaymentProcessContext{});
+    delegate.paymentControllerDidFinish(controller, process, {"42", 1999, "app-1", PaymentStatus::rejected}, {}, {});
+
+    EXPECT_THAT(screen->outcomes, ElementsAre("unsuccessfulPayment\u0421ontrollerStatus REJECTED"));
+    EXPECT_EQ(screen->paymentId, "42");
+    EXPECT_EQ(screen->failureReason, "REJECTED payment status received");
 }
 
 TEST_F(AcquiringFacadeTest, AnUnusableAmountOrKeyFailsOnceAndSendsNothing)

@@ -8,6 +8,7 @@
 #include "platform/core/time/Seconds.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -31,6 +32,9 @@ struct AcquiringSdkConfiguration {
     std::shared_ptr<ITokenProvider> tokenProvider{};
     /// Without one, the default service decides.
     std::shared_ptr<IURLSessionAuthChallengeService> urlSessionAuthChallengeService{};
+    /// Certificates, in PEM, that the default services of the session and the web views trust beside the system's
+    /// roots.
+    QStringList trustedRootCertificates{};
     /// The root of the SBP operator's QR service. Without it the bank list cannot be loaded.
     QUrl sbpMembersBaseURL{};
     std::optional<AcquiringSdkLanguage> language{};

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "platform/crypto/Certificate.h"
 #include "platform/crypto/Trust.h"
 
-#include <vector>
+#include <QStringList>
 
 namespace parvelo::acquiring {
 
-/// Checks a server against the system's roots and the kit's own certificates.
+/// Checks a server against the system's roots and the deployment's own root and intermediate certificates.
 class CertificateValidator {
 public:
-    explicit CertificateValidator(std::vector<crypto::Certificate> certificates);
-
-    /// Over the certificates in the kit's resources, which are read once. Those that are missing or broken are skipped.
-    [[nodiscard]] static const CertificateValidator& shared();
+    /// From PEM texts. What is not a certificate is skipped.
+    explicit CertificateValidator(const QStringList& trustedCertificates);
 
     [[nodiscard]] bool isValid(const crypto::Trust& serverTrust) const;
 

@@ -9,7 +9,7 @@ namespace parvelo::acquiring {
 /// Serves sessions and web views that are given no service of their own. It answers on the global queue.
 class DefaultAuthChallengeService final : public IAcquiringAuthChallengeService {
 public:
-    explicit DefaultAuthChallengeService(CertificateValidator certificateValidator = CertificateValidator::shared());
+    explicit DefaultAuthChallengeService(CertificateValidator certificateValidator);
 
     void didReceiveSessionChallenge(const net::AuthChallenge& challenge, net::ChallengeCompletion completion) override;
     void didReceiveWebViewChallenge(const net::AuthChallenge& challenge, net::ChallengeCompletion completion) override;

@@ -21,7 +21,7 @@ PaymentControllerAssembly::PaymentControllerAssembly(std::shared_ptr<AcquiringSd
 
 std::shared_ptr<PaymentController> PaymentControllerAssembly::paymentController() const
 {
-    const auto challengeService = m_uiSDKConfiguration.makeWebViewAuthChallengeService();
+    const auto challengeService = m_uiSDKConfiguration.makeWebViewAuthChallengeService(*m_coreSDK);
     auto statusUpdateService = std::make_unique<PaymentStatusUpdateService>(
         PaymentStatusService(m_coreSDK), statusRequestInterval, m_uiSDKConfiguration.paymentStatusRetriesCount);
     return PaymentController::make({

@@ -2,10 +2,14 @@
 
 #include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
 
+#include <QString>
 #include <QUrl>
+
 #include <memory>
 
 namespace parvelo::acquiring {
+
+class AcquiringSdk;
 
 /// What the kit's screens and payment controllers need beyond the core's configuration.
 struct UISDKConfiguration {
@@ -23,8 +27,9 @@ struct UISDKConfiguration {
     /// Where the deployment keeps the directory servers' certificates. May be empty.
     QString directoryServerCertificatesFolder{};
 
-    /// The configured service, or a default one.
-    [[nodiscard]] std::shared_ptr<IWebViewAuthChallengeService> makeWebViewAuthChallengeService() const;
+    /// The configured service, or a default one that trusts what the core's own default does.
+    [[nodiscard]] std::shared_ptr<IWebViewAuthChallengeService>
+    makeWebViewAuthChallengeService(const AcquiringSdk& coreSDK) const;
 };
 
 } // namespace parvelo::acquiring
