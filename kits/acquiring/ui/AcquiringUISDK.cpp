@@ -4,8 +4,12 @@
 #include "kits/acquiring/ui/app-based/TDSController.h"
 #include "kits/acquiring/ui/app-based/TDSWrapperBuilder.h"
 #include "kits/acquiring/ui/cards/list/CardListAssembly.h"
+#include "kits/acquiring/ui/pay-app/BrenmarPayPaymentViewController.h"
 #include "kits/acquiring/ui/payment-sheet/ChargeRetrySheet.h"
 #include "kits/acquiring/ui/payment-sheet/payment/ApplePayAuthorization.h"
+#include "kits/acquiring/ui/polling/DefaultPaymentService.h"
+#include "kits/acquiring/ui/polling/PaymentPollingSheet.h"
+#include "kits/acquiring/ui/yandex-pay/sheet/YandexPayPaymentSheetAssembly.h"
 
 namespace parvelo::acquiring {
 
@@ -21,6 +25,16 @@ std::shared_ptr<ITDSController> makeTDSController(std::shared_ptr<AcquiringSdk> 
         .certificatesFolder = uiSDKConfiguration.directoryServerCertificatesFolder,
     };
     return std::make_shared<TDSController>(std::move(acquiringSdk), builder.build());
+}
+
+std::shared_ptr<IYandexPayButtonContainerFactoryProvider>
+makeYandexPayProvider(std::shared_ptr<AcquiringSdk> acquiringSdk,
+                      std::shared_ptr<IPaymentControllerAssembly> paymentControllerAssembly)
+{
+    auto sheetAssembly = std::make_shared<YandexPayPaymentSheetAssembly>(std::move(paymentControllerAssembly));
+    return std::make_shared<YandexPayButtonContainerFactoryProvider>(
+        std::make_shared<YandexPayPaymentFlowAssembly>(std::move(sheetAssembly)),
+        std::make_shared<YandexPayMethodProvider>(std::move(acquiringSdk)));
 }
 
 } // namespace
@@ -44,6 +58,9 @@ AcquiringUISDK::AcquiringUISDK(std::shared_ptr<AcquiringSdk> acquiringSdk,
     , m_tdsController(makeTDSController(m_acquiringSdk, coreSDKConfiguration, uiSDKConfiguration))
     , m_paymentControllerAssembly(std::make_shared<PaymentControllerAssembly>(
           m_acquiringSdk, uiSDKConfiguration, screensFactory(coreSDKConfiguration, uiSDKConfiguration)))
+    , m_sbpAssembly(m_acquiringSdk, m_style, uiSDKConfiguration.sbpOperatorURL)
+    , m_brenmarBankAppStoreURL(uiSDKConfiguration.brenmarBankAppStoreURL)
+    , m_yandexPayButtonContainerFactoryProvider(makeYandexPayProvider(m_acquiringSdk, m_paymentControllerAssembly))
     , m_brenmarPayAssembly(
           std::make_shared<BrenmarPayAssembly>(m_acquiringSdk, coreSDKConfiguration.brenmarPayStatusCacheLifeTime))
     , m_session(std::make_shared<PaymentSheetSession>())
@@ -58,6 +75,23 @@ AcquiringUISDK::presentAcquiringPaymentView(const std::shared_ptr<ui::ViewContro
                                             const PaymentSheetRequest& request) const
 {
     return makeSheetEntry().presentAcquiringPaymentView(host, request);
+}
+
+void AcquiringUISDK::presentSBPBankList(ui::ViewController& host, const AcquiringPaymentStageConfiguration& stage,
+                                        const AcquiringViewConfiguration& configuration,
+                                        Completion<PaymentStatusResponse> completion) const
+{
+    m_sbpAssembly.presentPayment(host, stage, configuration, std::move(completion));
+}
+
+void AcquiringUISDK::presentBrenmarPay(ui::ViewController& host, const AcquiringPaymentStageConfiguration& stage,
+                                       BrenmarPayVersion version, const AcquiringViewConfiguration& configuration,
+                                       Completion<PaymentStatusResponse> completion) const
+{
+    const auto paymentService = std::make_shared<DefaultPaymentService>(m_acquiringSdk);
+    auto content = std::make_shared<BrenmarPayPaymentViewController>(
+        stage, paymentService, m_brenmarPayAssembly->brenmarPayController(), version, m_brenmarBankAppStoreURL);
+    presentPaymentPollingSheet(host, std::move(content), paymentService, configuration, std::move(completion));
 }
 
 PaymentControllerAssembly::ScreensFactory

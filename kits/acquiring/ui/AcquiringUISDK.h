@@ -6,6 +6,8 @@
 #include "kits/acquiring/ui/configuration/KorvoUIStyle.h"
 #include "kits/acquiring/ui/payment-sheet/PaymentSheetEntry.h"
 #include "kits/acquiring/ui/payment-sheet/payment/SheetCardPayment.h"
+#include "kits/acquiring/ui/sbp/SBPAssembly.h"
+#include "kits/acquiring/ui/yandex-pay/button/YandexPayButtonContainerFactoryProvider.h"
 #include "platform/core/Result.h"
 #include "platform/core/wallet/WalletDelegate.h"
 
@@ -49,6 +51,21 @@ public:
     presentAcquiringPaymentView(const std::shared_ptr<ui::ViewController>& host,
                                 const PaymentSheetRequest& request) const;
 
+    /// These two complete once, after their screens have gone. A success is a payment that is no longer pending, or
+    /// that the customer has left: read its `status`.
+    void presentSBPBankList(ui::ViewController& host, const AcquiringPaymentStageConfiguration& stage,
+                            const AcquiringViewConfiguration& configuration,
+                            Completion<PaymentStatusResponse> completion) const;
+    /// The version is the one that the terminal's pay-app status allows.
+    void presentBrenmarPay(ui::ViewController& host, const AcquiringPaymentStageConfiguration& stage,
+                           BrenmarPayVersion version, const AcquiringViewConfiguration& configuration,
+                           Completion<PaymentStatusResponse> completion) const;
+    [[nodiscard]] const std::shared_ptr<IYandexPayButtonContainerFactoryProvider>&
+    yandexPayButtonContainerFactoryProvider() const
+    {
+        return m_yandexPayButtonContainerFactoryProvider;
+    }
+
 private:
     /// Each payment controller gets the screens of a facade of its own, over the same core.
     [[nodiscard]] PaymentControllerAssembly::ScreensFactory
@@ -64,6 +81,9 @@ private:
     std::shared_ptr<IWebViewAuthChallengeService> m_webViewAuthChallengeService;
     std::shared_ptr<ITDSController> m_tdsController;
     std::shared_ptr<IPaymentControllerAssembly> m_paymentControllerAssembly;
+    SBPAssembly m_sbpAssembly;
+    QUrl m_brenmarBankAppStoreURL;
+    std::shared_ptr<IYandexPayButtonContainerFactoryProvider> m_yandexPayButtonContainerFactoryProvider;
     std::shared_ptr<BrenmarPayAssembly> m_brenmarPayAssembly;
     std::shared_ptr<PaymentSheetSession> m_session;
     std::shared_ptr<SavedCardsSource> m_savedCards;

@@ -25,6 +25,7 @@ constexpr int cardSpacing = 16;
 constexpr int iconSide = 64;
 constexpr int titleFontSize = 17;
 constexpr double titleMinimumScale = 0.7;
+constexpr int titleMaximumLines = 3;
 
 ui::Image imageOf(const AcquiringAlertIconType& icon)
 {
@@ -94,6 +95,7 @@ ui::View* AcquiringAlertViewController::makeCard()
     m_titleLabel->setTextColor(korvo_colors::primaryText());
     m_titleLabel->setTextAlignment(ui::TextAlignment::center);
     m_titleLabel->setMinimumScaleFactor(titleMinimumScale);
+    m_titleLabel->setNumberOfLines(titleMaximumLines);
 
     auto* card = new ui::View;
     card->setFixedWidth(cardWidth);
