@@ -20,6 +20,11 @@ set(pending
     ParveloSDK/Services/AntiFraud/AntiFraudClient.h
     platform/core/wallet/Wallet.h
     tds/ThreeDS2Service.h
+    tds/device/DeviceInfoParameter.h
+    tds/errors/SdkError.h
+    tds/messages/ChallengeCancelationInd.h
+    tds/messages/ChallengeWindowSize.h
+    tds/progress/ProgressView.h
     tds-wrapper/TDSWrapper.h)
 
 set(header_root "${CMAKE_INSTALL_INCLUDEDIR}/parvelo")

@@ -1,22 +1,12 @@
 #include "tds/ThreeDS2Service.h"
 
 #include "tds/Versions.h"
+#include "tds/challenge/ChallengeTransaction.h"
 #include "tds/device/DeviceInfoCollection.h"
 #include "tds/errors/SdkError.h"
 #include "tds/screens/ChallengePresentation.h"
 
 namespace parvelo::tds {
-
-ThreeDS2Service::ThreeDS2Service()
-    : ThreeDS2Service(
-        [](const ChallengeAppearance& appearance) { return std::make_shared<ChallengePresentation>(appearance); })
-{
-}
-
-ThreeDS2Service::ThreeDS2Service(ChallengePresentationFactory makePresentation)
-    : m_makePresentation(std::move(makePresentation))
-{
-}
 
 void ThreeDS2Service::setCertProducer(std::shared_ptr<TransactionCertsProducerProtocol> producer)
 {
@@ -25,22 +15,22 @@ void ThreeDS2Service::setCertProducer(std::shared_ptr<TransactionCertsProducerPr
 
 void ThreeDS2Service::setSpinnerProducer(std::shared_ptr<SpinnerProducerProtocol> producer)
 {
-    m_appearance.spinnerProducer = std::move(producer);
+    m_spinnerProducer = std::move(producer);
 }
 
 void ThreeDS2Service::initialize(ConfigParameters configParameters, std::shared_ptr<UiCustomization> uiCustomization,
                                  const QString& locale)
 {
     m_configParameters = std::move(configParameters);
-    m_appearance.uiCustomization = std::move(uiCustomization);
-    m_deviceInfo = collectDeviceInfo(locale);
+    m_uiCustomization = std::move(uiCustomization);
+    m_deviceInfo = std::make_shared<DeviceInfo>(collectDeviceInfo(locale));
 }
 
 void ThreeDS2Service::initialize(ConfigParameters configParameters, std::shared_ptr<UiCustomization> uiCustomization,
                                  std::shared_ptr<UiCustomizationConstraints> uiCustomizationConstraints,
                                  const QString& locale)
 {
-    m_appearance.uiCustomizationConstraints = std::move(uiCustomizationConstraints);
+    m_uiCustomizationConstraints = std::move(uiCustomizationConstraints);
     initialize(std::move(configParameters), std::move(uiCustomization), locale);
 }
 
@@ -58,8 +48,10 @@ Result<std::shared_ptr<Transaction>> ThreeDS2Service::createTransaction(const QS
     if (!deviceData) {
         return invalidInput("Can not create DeviceInfo Jwe");
     }
-    return std::make_shared<Transaction>(*deviceData, m_configParameters->sdkReferenceNumber(), *std::move(keys),
-                                         m_makePresentation(m_appearance));
+    const ChallengeAppearance appearance{m_uiCustomization, m_uiCustomizationConstraints, m_spinnerProducer};
+    return std::make_shared<ChallengeTransaction>(*deviceData, m_configParameters->sdkReferenceNumber(),
+                                                  *std::move(keys),
+                                                  std::make_shared<ChallengePresentation>(appearance));
 }
 
 QString ThreeDS2Service::getSDKVersion() const
@@ -83,7 +75,7 @@ Result<KeysContainer> ThreeDS2Service::makeKeysContainer(const QString& director
 
 DeviceInfo ThreeDS2Service::deviceInfoWithWarnings() const
 {
-    DeviceInfo info = m_deviceInfo;
+    DeviceInfo info = *m_deviceInfo;
     for (const Warning& warning : m_warnings) {
         info.securityWarning.append(warning.getId());
     }

@@ -2,11 +2,12 @@
 
 #include "platform/core/Result.h"
 #include "tds/Transaction.h"
-#include "tds/challenge/IChallengePresentation.h"
 #include "tds/configuration/ConfigParameters.h"
 #include "tds/configuration/TransactionCertsProducerProtocol.h"
-#include "tds/device/DeviceInfo.h"
+#include "tds/customization/UiCustomization.h"
+#include "tds/customization/UiCustomizationConstraints.h"
 #include "tds/device/Warning.h"
+#include "tds/progress/SpinnerProducerProtocol.h"
 
 #include <QString>
 #include <memory>
@@ -15,14 +16,13 @@
 
 namespace parvelo::tds {
 
+class KeysContainer;
+struct DeviceInfo;
+
 /// The entry point of the 3-D Secure SDK: initialise it once, then create a transaction for every payment that needs
-/// an app-based authentication. Use it on the main thread.
+/// an app-based authentication. Use it on the main thread. Its own failures are `SdkError`s.
 class ThreeDS2Service {
 public:
-    /// Challenges are shown on the SDK's own screens.
-    ThreeDS2Service();
-    explicit ThreeDS2Service(ChallengePresentationFactory makePresentation);
-
     /// An installed producer takes the place of the configuration's certificate files.
     void setCertProducer(std::shared_ptr<TransactionCertsProducerProtocol> producer);
     void setSpinnerProducer(std::shared_ptr<SpinnerProducerProtocol> producer);
@@ -47,12 +47,13 @@ private:
     [[nodiscard]] Result<KeysContainer> makeKeysContainer(const QString& directoryServerID) const;
     [[nodiscard]] DeviceInfo deviceInfoWithWarnings() const;
 
-    ChallengePresentationFactory m_makePresentation;
     std::optional<ConfigParameters> m_configParameters;
-    ChallengeAppearance m_appearance;
+    std::shared_ptr<UiCustomization> m_uiCustomization;
+    std::shared_ptr<UiCustomizationConstraints> m_uiCustomizationConstraints;
+    std::shared_ptr<SpinnerProducerProtocol> m_spinnerProducer;
     std::shared_ptr<TransactionCertsProducerProtocol> m_certsProducer;
     std::vector<Warning> m_warnings;
-    DeviceInfo m_deviceInfo;
+    std::shared_ptr<const DeviceInfo> m_deviceInfo;
 };
 
 } // namespace parvelo::tds

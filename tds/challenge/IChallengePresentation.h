@@ -4,16 +4,11 @@
 #include "tds/challenge/ChallengeLogos.h"
 #include "tds/challenge/ICardholderActions.h"
 #include "tds/messages/CRes.h"
+#include "tds/progress/ProgressDialog.h"
 
-#include <functional>
 #include <memory>
 
 namespace parvelo::tds {
-
-class ProgressDialog;
-class SpinnerProducerProtocol;
-class UiCustomization;
-class UiCustomizationConstraints;
 
 /// What a transaction asks of its screens, always on the main thread. The transaction owns its presentation.
 class IChallengePresentation {
@@ -39,14 +34,5 @@ public:
     /// The indicator that the host may show while it waits for its own server.
     [[nodiscard]] virtual std::shared_ptr<ProgressDialog> makeProgressView() = 0;
 };
-
-/// The host's say in how the screens look; any of it may be null.
-struct ChallengeAppearance {
-    std::shared_ptr<UiCustomization> uiCustomization{};
-    std::shared_ptr<UiCustomizationConstraints> uiCustomizationConstraints{};
-    std::shared_ptr<SpinnerProducerProtocol> spinnerProducer{};
-};
-
-using ChallengePresentationFactory = std::function<std::shared_ptr<IChallengePresentation>(const ChallengeAppearance&)>;
 
 } // namespace parvelo::tds

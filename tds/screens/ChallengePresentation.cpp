@@ -3,10 +3,10 @@
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/application/OrientationSource.h"
 #include "tds/errors/SdkError.h"
+#include "tds/progress/ProgressView.h"
 #include "tds/screens/TopViewController.h"
 #include "tds/screens/html/ChallengeWebViewController.h"
 #include "tds/screens/native/ChallengeTextNativeViewController.h"
-#include "tds/screens/progress/ProgressView.h"
 
 #include <utility>
 

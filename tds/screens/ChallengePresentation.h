@@ -13,6 +13,13 @@
 
 namespace parvelo::tds {
 
+/// The host's say in how the screens look; any of it may be null.
+struct ChallengeAppearance {
+    std::shared_ptr<UiCustomization> uiCustomization{};
+    std::shared_ptr<UiCustomizationConstraints> uiCustomizationConstraints{};
+    std::shared_ptr<SpinnerProducerProtocol> spinnerProducer{};
+};
+
 /// Puts the screens of one challenge over whatever the host shows, and keeps the right one on top as responses arrive
 /// and the device turns.
 class ChallengePresentation final : public IChallengePresentation {

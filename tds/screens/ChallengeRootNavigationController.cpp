@@ -1,6 +1,6 @@
 #include "tds/screens/ChallengeRootNavigationController.h"
 
-#include "tds/screens/progress/ProgressView.h"
+#include "tds/progress/ProgressView.h"
 
 #include <chrono>
 #include <utility>

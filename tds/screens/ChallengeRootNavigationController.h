@@ -3,7 +3,7 @@
 #include "platform/core/dispatch/Timer.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "tds/challenge/ICardholderActions.h"
-#include "tds/screens/progress/SpinnerProducerProtocol.h"
+#include "tds/progress/SpinnerProducerProtocol.h"
 
 #include <functional>
 #include <memory>

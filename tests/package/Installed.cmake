@@ -5,10 +5,11 @@ include("${CMAKE_CURRENT_LIST_DIR}/HostProject.cmake")
 set(prefix "${SCRATCH}/prefix")
 run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}" OUTPUT_QUIET)
 
+set(internal "^kits/|/Workflows/|/Container/|/screens/|^platform/(net|crypto)/|^tds/(exchange|keys|validation)/")
 file(GLOB_RECURSE headers RELATIVE "${prefix}/include/parvelo" "${prefix}/include/*")
 foreach(header IN LISTS headers)
     file(STRINGS "${prefix}/include/parvelo/${header}" foreign REGEX "^#include <(curl|openssl|sqlite|nlohmann)")
-    if(foreign OR header MATCHES "^kits/|/Workflows/|/Container/|/screens/")
+    if(foreign OR header MATCHES "${internal}")
         message(FATAL_ERROR "${header} is installed but is not fit to be public. ${foreign}")
     endif()
     file(APPEND "${SCRATCH}/ThreeDS.cpp" "#include <${header}>\n")
@@ -16,11 +17,35 @@ endforeach()
 file(APPEND "${SCRATCH}/ThreeDS.cpp" [[
 #include <QApplication>
 
+using namespace parvelo;
+
+struct Spinner : tds::CoveringProgressDialog {
+    using CoveringProgressDialog::CoveringProgressDialog;
+    void internalStartAnimating() override {}
+    void internalStopAnimating() override {}
+};
+
+struct Spinners : tds::SpinnerProducerProtocol {
+    std::shared_ptr<tds::ExternalProgressDialog> getSpinner(const std::shared_ptr<ui::ViewController>& over) override
+    {
+        return std::make_shared<Spinner>(over, new QWidget);
+    }
+};
+
+bool isRefusedWithAnSdkError()
+{
+    tds::ThreeDS2Service service;
+    service.setSpinnerProducer(std::make_shared<Spinners>());
+    service.initialize({}, std::make_shared<tds::UiCustomization>(),
+                       std::make_shared<tds::UiCustomizationConstraints>(), "ru_RU");
+    return service.createTransaction("unknown", "2.1.0").error().as<tds::SdkError>() != nullptr;
+}
+
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    const parvelo::tds_wrapper::TDSWrapper wrapper({}, {});
-    return wrapper.sdkVersion().isEmpty() || wrapper.createTransaction("unknown", "2.1.0");
+    const tds_wrapper::TDSWrapper wrapper({}, {});
+    return wrapper.sdkVersion().isEmpty() || wrapper.createTransaction("unknown", "2.1.0") || !isRefusedWithAnSdkError();
 }
 ]])
 

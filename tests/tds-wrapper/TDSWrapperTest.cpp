@@ -5,6 +5,8 @@
 #include "kits/acquiring/ui/app-based/TDSWrapperBuilder.h"
 #include "platform/core/encoding/Hex.h"
 #include "platform/crypto/Digest.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "tests/acquiring/payments/ScriptedAcquirer.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
@@ -108,7 +110,6 @@ protected:
 TEST_F(TDSControllerTest, APassedChallengeIsPostedToTheAcquirerWhoseAnswerIsTheOutcome)
 {
     showChallenge();
-    host.saveScreen("acquiring-app-based-challenge");
     host.click("otp");
     host.type("1234");
     host.click("submitButton");
@@ -124,6 +125,25 @@ TEST_F(TDSControllerTest, APassedChallengeIsPostedToTheAcquirerWhoseAnswerIsTheO
 
     acquirer->challengeResults.answer(acquiring::PaymentStatusResponse{});
     EXPECT_EQ(ends, QStringList{"state"});
+}
+
+TEST_F(TDSControllerTest, TheKitsLookHoldsInBothAppearances)
+{
+    showChallenge();
+    const auto toolbarColor = [this] { return host.widget()->grab().toImage().pixelColor(2, 2); };
+    const auto& title = dynamic_cast<ui::Label&>(*host.findText("Подтверждение"));
+    EXPECT_EQ(title.font().weight(), QFont::DemiBold);
+    EXPECT_FALSE(title.isTruncated());
+    EXPECT_EQ(host.find<ui::View>("submitButton")->backgroundColor(), ui::Color::rgb(0xFFDD2D));
+
+    host.saveScreen("acquiring-app-based-challenge");
+    EXPECT_EQ(toolbarColor(), QColor(Qt::white));
+    ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
+    host.saveScreen("acquiring-app-based-challenge-dark");
+    EXPECT_EQ(toolbarColor(), QColor(Qt::black));
+
+    host.click("Отменить");
+    EXPECT_TRUE(waitFor([this] { return !ends.isEmpty(); }));
 }
 
 TEST_F(TDSControllerTest, ACancelledChallengePostsNothingAndUsesItsTransactionUp)

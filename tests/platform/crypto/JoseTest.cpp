@@ -115,6 +115,15 @@ TEST(KeyAgreementTest, BothSidesAgreeButNotWithAPointOffTheCurve)
     EXPECT_EQ(ours.sharedSecret(EcPublicKey::fromDer(p384Key).value()), std::unexpected(JoseError::curveMismatch));
 }
 
+TEST(ConcatKdfTest, EmptyFieldsStillCountTheirLengths)
+{
+    // By Python's hashlib: SHA-256 of 00000001, the secret, 00000000, 00000000, 0000001D, the reference, 00000100.
+    const QByteArray key = QByteArray::fromHex("c1dc8d8ce5a51afef830d30a327031105fd926b0adc17cef1dc673be4fa73262");
+    const QByteArray secret = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+
+    EXPECT_EQ(concatKdf(HashAlgorithm::sha256, secret, 256, {.partyVInfo = "3DS_LOA_SDK_QVNT_020100_00000"}), key);
+}
+
 TEST(ConcatKdfTest, DerivesKeysOfAnyLength)
 {
     const ConcatKdfInfo info{.algorithmID = "A", .partyUInfo = "UU", .partyVInfo = "VVV"};

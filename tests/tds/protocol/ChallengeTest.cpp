@@ -1,4 +1,6 @@
-#include "tds/ThreeDS2Service.h"
+#include "tds/challenge/ChallengeTransaction.h"
+#include "tds/configuration/ConfigParameters.h"
+#include "tds/device/DeviceInfoCollection.h"
 #include "tds/errors/SdkError.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/ScopedApplicationId.h"
@@ -28,12 +30,6 @@ QJsonObject logoAt(const QString& url)
 
 class ChallengeTest : public testing::Test {
 protected:
-    ChallengeTest()
-    {
-        service.setCertProducer(directory);
-        service.initialize({}, nullptr, "ru_RU");
-    }
-
     void TearDown() override
     {
         EXPECT_EQ(sandbox.refusals(), QStringList());
@@ -44,7 +40,10 @@ protected:
     {
         screens = std::make_shared<FakePresentation>();
         receiver = std::make_shared<test::RecordingReceiver>();
-        transaction = service.createTransaction(test::SandboxDirectory::ecServerID, "2.2.0").value();
+        const KeysContainer keys(directory->getCerts(test::SandboxDirectory::ecServerID).value());
+        const QString deviceData = keys.encryptDeviceInfo(Json(collectDeviceInfo("ru_RU")).serialize()).value();
+        transaction =
+            std::make_shared<ChallengeTransaction>(deviceData, ConfigParameters().sdkReferenceNumber(), keys, screens);
         sdkTransID = transaction->getAuthenticationRequestParameters()->getSDKTransactionID();
         return directory->authenticate(*transaction);
     }
@@ -76,8 +75,7 @@ protected:
     std::shared_ptr<test::SandboxDirectory> directory = std::make_shared<test::SandboxDirectory>(sandbox);
     std::shared_ptr<FakePresentation> screens;
     std::shared_ptr<test::RecordingReceiver> receiver;
-    ThreeDS2Service service{[this](const ChallengeAppearance&) { return screens; }};
-    std::shared_ptr<Transaction> transaction;
+    std::shared_ptr<ChallengeTransaction> transaction;
     QString sdkTransID;
 };
 

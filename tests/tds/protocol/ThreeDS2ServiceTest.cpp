@@ -3,8 +3,8 @@
 #include "platform/core/device/Device.h"
 #include "platform/store/Files.h"
 #include "tds/device/DeviceModelName.h"
+#include "tds/keys/KeysContainer.h"
 #include "tests/support/ScopedApplicationId.h"
-#include "tests/tds/protocol/FakePresentation.h"
 #include "tests/tds/support/SandboxDirectory.h"
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ protected:
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
     Subscription deviceOverride = Device::current().scopedOverride(device);
     std::shared_ptr<SandboxDirectory> directory = std::make_shared<SandboxDirectory>(sandbox);
-    ThreeDS2Service service{[](const ChallengeAppearance&) { return std::make_shared<FakePresentation>(); }};
+    ThreeDS2Service service;
 };
 
 TEST_F(ThreeDS2ServiceTest, BothKindsOfDirectoryServerCanReadTheDeviceInformation)

@@ -41,7 +41,7 @@ protected:
     void startChallenge(const QString& kind)
     {
         sandbox.setSwitch("acs", "kind", kind);
-        const auto created = service.createTransaction(test::SandboxDirectory::ecServerID, "2.1.0").value();
+        const auto created = service.createTransaction(test::SandboxDirectory::ecServerID, "2.2.0").value();
         created->doChallenge(directory->authenticate(*created), receiver, timeoutMinutes);
         transaction = created;
     }
@@ -125,6 +125,7 @@ TEST_P(ChallengeJourneyTest, ACodeIsResentMistypedAndAccepted)
     send("Подтвердить");
     EXPECT_EQ(receiver->awaitEnd(), "completed Y");
     EXPECT_EQ(lastSent("sdkCounterStoA"), "003");
+    EXPECT_EQ(lastSent("messageVersion"), "2.1.0");
 }
 
 TEST_P(ChallengeJourneyTest, TheLastChosenOptionIsSentByItsKey)
@@ -184,6 +185,19 @@ TEST_P(ChallengeJourneyTest, AnHtmlFormIsAnsweredOnOneScreen)
     EXPECT_EQ(lastSent("challengeHTMLDataEntry"), "code=1234");
 }
 
+TEST_P(ChallengeJourneyTest, AnHtmlCallWithoutAQueryIsTheOnlyEnd)
+{
+    open("html");
+    ASSERT_TRUE(test::waitForPageText(host, "Мы отправили код"));
+    test::evaluateInPage(host, "location = 'https://emv3ds/challenge'");
+    ASSERT_TRUE(test::waitUntil([&] { return host.find("progressCover"); }));
+    time.advance(1s);
+    EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Html form made incorrect call.");
+
+    time.advance(1h);
+    EXPECT_TRUE(sandbox.state("acs")["erros"].toArray().isEmpty());
+}
+
 TEST_P(ChallengeJourneyTest, CancellingOvertakesAnAnswerThatIsNotYetSent)
 {
     open("oob");
@@ -192,6 +206,30 @@ TEST_P(ChallengeJourneyTest, CancellingOvertakesAnAnswerThatIsNotYetSent)
     EXPECT_EQ(receiver->awaitEnd(), "cancelled");
     EXPECT_EQ(requests().size(), 2);
     EXPECT_EQ(lastSent("challengeCancel"), "01");
+}
+
+TEST(ChallengePreviewTest, AResponseIsShownWithoutAnAcsUntilItsButtonIsClicked)
+{
+    test::Sandbox sandbox;
+    const test::ScopedApplicationId application;
+    test::ManualTime time;
+    test::HostWindow host;
+    ThreeDS2Service service;
+    service.setCertProducer(std::make_shared<test::SandboxDirectory>(sandbox));
+    service.initialize({}, nullptr, "ru_RU");
+    const auto transaction = service.createTransaction(test::SandboxDirectory::ecServerID, "2.1.0").value();
+
+    transaction->nibPresentRoot("{}");
+    transaction->nibPresentRoot(R"({"threeDSServerTransID": "", "acsCounterAtoS": "", "acsTransID": "",
+        "challengeCompletionInd": "", "messageType": "", "messageVersion": "", "sdkTransID": "", "acsUiType": "04"})");
+    test::finishAnimations();
+    host.click("continueButton");
+    time.advance(1s);
+    test::runMainLoop();
+    test::finishAnimations();
+
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+    EXPECT_EQ(transaction.use_count(), 1);
 }
 
 TEST_P(ChallengeJourneyTest, AnUnknownFontEndsTheChallengeWithItsName)

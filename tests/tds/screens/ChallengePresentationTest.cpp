@@ -1,5 +1,5 @@
 #include "platform/ui/text/TextField.h"
-#include "tds/screens/progress/CoveringProgressDialog.h"
+#include "tds/progress/CoveringProgressDialog.h"
 #include "tests/tds/screens/ScreensFixture.h"
 
 namespace parvelo::tds {
@@ -11,7 +11,7 @@ using ChallengePresentationTest = ScreensFixture;
 
 struct HostSpinner : CoveringProgressDialog {
     HostSpinner(const std::shared_ptr<ui::ViewController>& controller, QStringList& log)
-        : CoveringProgressDialog(controller)
+        : CoveringProgressDialog(controller, new QWidget)
         , events(log)
     {
     }
@@ -99,6 +99,21 @@ TEST_F(ChallengePresentationTest, LosingTheWindowCancelsAndWithoutOneNothingStar
     EXPECT_EQ(actions->calls, QStringList{"cancel"});
     EXPECT_EQ(actions.use_count(), 1);
     EXPECT_EQ(present(native("01")), "Can not get top view controller.");
+}
+
+TEST_F(ChallengePresentationTest, LosingTheWindowUnderARunningSpinnerSendsOnlyTheCancel)
+{
+    ASSERT_EQ(present(native("04")), "");
+    const auto hostsOwn = presentation->makeProgressView();
+    host.click("continueButton");
+    hostsOwn->start();
+
+    host.destroy();
+    settle();
+    time.advance(1s);
+    hostsOwn->stop();
+
+    EXPECT_EQ(actions->calls, QStringList{"cancel"});
 }
 
 TEST_F(ChallengePresentationTest, TheHostsSpinnerRunsOnceForEachWait)

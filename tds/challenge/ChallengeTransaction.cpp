@@ -1,4 +1,4 @@
-#include "tds/Transaction.h"
+#include "tds/challenge/ChallengeTransaction.h"
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/dispatch/DispatchQueue.h"
@@ -50,8 +50,8 @@ QByteArray encode(const Erro& erro)
 
 } // namespace
 
-Transaction::Transaction(QString deviceData, QString sdkReferenceNum, KeysContainer keysContainer,
-                         std::shared_ptr<IChallengePresentation> presentation)
+ChallengeTransaction::ChallengeTransaction(QString deviceData, QString sdkReferenceNum, KeysContainer keysContainer,
+                                           std::shared_ptr<IChallengePresentation> presentation)
     : m_deviceData(std::move(deviceData))
     , m_sdkAppID(currentSdkAppID())
     , m_sdkReferenceNum(std::move(sdkReferenceNum))
@@ -61,12 +61,12 @@ Transaction::Transaction(QString deviceData, QString sdkReferenceNum, KeysContai
 {
 }
 
-Transaction::~Transaction()
+ChallengeTransaction::~ChallengeTransaction()
 {
     std::puts("Transaction deinit");
 }
 
-Result<AuthenticationRequestParameters> Transaction::getAuthenticationRequestParameters()
+Result<AuthenticationRequestParameters> ChallengeTransaction::getAuthenticationRequestParameters()
 {
     return mapValue(m_keysContainer.getSdkEphemeralPublicKey(), [this](const QString& publicKey) {
         return AuthenticationRequestParameters(m_deviceData, m_context.sdkTransID, m_sdkAppID, m_sdkReferenceNum,
@@ -74,8 +74,8 @@ Result<AuthenticationRequestParameters> Transaction::getAuthenticationRequestPar
     });
 }
 
-void Transaction::doChallenge(ChallengeParameters challengeParameters,
-                              std::shared_ptr<ChallengeStatusReceiver> receiver, std::int64_t timeout)
+void ChallengeTransaction::doChallenge(ChallengeParameters challengeParameters,
+                                       std::shared_ptr<ChallengeStatusReceiver> receiver, std::int64_t timeout)
 {
     if (m_phase != Phase::created) {
         refuseSecondChallenge(std::move(receiver));
@@ -89,12 +89,12 @@ void Transaction::doChallenge(ChallengeParameters challengeParameters,
     DispatchQueue::main().async([self = shared_from_this()] { self->start(); });
 }
 
-std::shared_ptr<ProgressDialog> Transaction::getProgressView()
+std::shared_ptr<ProgressDialog> ChallengeTransaction::getProgressView()
 {
     return m_presentation->makeProgressView();
 }
 
-void Transaction::nibPresentRoot(const QByteArray& cResData)
+void ChallengeTransaction::nibPresentRoot(const QByteArray& cResData)
 {
     const auto cRes = CRes::decode(cResData);
     if (cRes && m_phase == Phase::created) {
@@ -102,27 +102,27 @@ void Transaction::nibPresentRoot(const QByteArray& cResData)
     }
 }
 
-void Transaction::sendChallengeData(const QString& data)
+void ChallengeTransaction::sendChallengeData(const QString& data)
 {
     sendCReq({.challengeDataEntry = data}, "Can not send challengeData: ");
 }
 
-void Transaction::resendChallenge()
+void ChallengeTransaction::resendChallenge()
 {
     sendCReq({.resendChallenge = YesNoSelector::Y}, "Can not resend otp: ");
 }
 
-void Transaction::sendOobContinue()
+void ChallengeTransaction::sendOobContinue()
 {
     sendCReq({.oobContinue = true}, "Can not send sendOobContinue request: ");
 }
 
-void Transaction::sendHtmlChallengeData(const QString& formData)
+void ChallengeTransaction::sendHtmlChallengeData(const QString& formData)
 {
     sendCReq({.challengeHTMLDataEntry = formData}, "Can not send htmlChallengeData: ");
 }
 
-void Transaction::sendCancel()
+void ChallengeTransaction::sendCancel()
 {
     if (m_phase == Phase::ended) {
         return;
@@ -136,12 +136,12 @@ void Transaction::sendCancel()
     end(&ChallengeStatusReceiver::cancelled, *data);
 }
 
-void Transaction::endWithRuntimeError(const QString& message)
+void ChallengeTransaction::endWithRuntimeError(const QString& message)
 {
     end([message](ChallengeStatusReceiver& receiver) { receiver.runtimeError({runtimeErrorCode, message}); });
 }
 
-void Transaction::start()
+void ChallengeTransaction::start()
 {
     if (m_phase == Phase::ended) {
         return;
@@ -158,7 +158,7 @@ void Transaction::start()
     exchange(*data);
 }
 
-Result<void> Transaction::openChannel()
+Result<void> ChallengeTransaction::openChannel()
 {
     const auto signedContent = m_context.challengeParameters.getAcsSignedContent();
     if (!signedContent) {
@@ -172,7 +172,7 @@ Result<void> Transaction::openChannel()
     return {};
 }
 
-Result<QByteArray> Transaction::makeCReqData(CReq cReq) const
+Result<QByteArray> ChallengeTransaction::makeCReqData(CReq cReq) const
 {
     const auto complete = m_context.completeCReq(std::move(cReq));
     if (!complete) {
@@ -181,7 +181,7 @@ Result<QByteArray> Transaction::makeCReqData(CReq cReq) const
     return m_keysContainer.encryptCReq(Json(*complete).serialize(), complete->acsTransID);
 }
 
-void Transaction::sendCReq(CReq cReq, const QString& failurePrefix)
+void ChallengeTransaction::sendCReq(CReq cReq, const QString& failurePrefix)
 {
     if (m_phase != Phase::awaitingCardholder) {
         return;
@@ -202,7 +202,7 @@ void Transaction::sendCReq(CReq cReq, const QString& failurePrefix)
     exchange(*data);
 }
 
-void Transaction::exchange(const QByteArray& cReqData)
+void ChallengeTransaction::exchange(const QByteArray& cReqData)
 {
     m_cResTimer.startOnce(cResTimeout, ifAlive(weak_from_this(), [this] { endTimedOut(reportCResTimeout); }));
     m_httpClient->send(cReqData, [this, self = shared_from_this()](const HttpAnswer& answer) {
@@ -213,7 +213,7 @@ void Transaction::exchange(const QByteArray& cReqData)
     });
 }
 
-void Transaction::handleCReqSendingResult(const CReqSendingResult& result)
+void ChallengeTransaction::handleCReqSendingResult(const CReqSendingResult& result)
 {
     if (result.erro) {
         endWithProtocolError(*result.erro, result.receivedError);
@@ -228,7 +228,7 @@ void Transaction::handleCReqSendingResult(const CReqSendingResult& result)
     }
 }
 
-void Transaction::loadImagesAndPresent(const CRes& cRes)
+void ChallengeTransaction::loadImagesAndPresent(const CRes& cRes)
 {
     loadLogos(cRes, m_httpClient, [this, self = shared_from_this(), cRes](const Result<ChallengeLogos>& logos) {
         if (!logos) {
@@ -239,7 +239,7 @@ void Transaction::loadImagesAndPresent(const CRes& cRes)
     });
 }
 
-void Transaction::presentChallengeRoot(const CRes& cRes, const ChallengeLogos& logos)
+void ChallengeTransaction::presentChallengeRoot(const CRes& cRes, const ChallengeLogos& logos)
 {
     m_phase = Phase::awaitingCardholder;
     if (const auto presented = m_presentation->presentChallengeRoot(cRes, logos, shared_from_this()); !presented) {
@@ -247,7 +247,7 @@ void Transaction::presentChallengeRoot(const CRes& cRes, const ChallengeLogos& l
     }
 }
 
-void Transaction::showNextChallengeScreen(const CRes& cRes)
+void ChallengeTransaction::showNextChallengeScreen(const CRes& cRes)
 {
     m_phase = Phase::awaitingCardholder;
     if (const auto shown = m_presentation->showNextChallengeScreen(cRes); !shown) {
@@ -257,12 +257,12 @@ void Transaction::showNextChallengeScreen(const CRes& cRes)
     m_presentation->setAwaitingAnswer(false);
 }
 
-void Transaction::endWithError(const Error& error, const QString& prefix)
+void ChallengeTransaction::endWithError(const Error& error, const QString& prefix)
 {
     endWithRuntimeError(prefix + error.localizedDescription());
 }
 
-void Transaction::endCompleted(const QString& transStatus)
+void ChallengeTransaction::endCompleted(const QString& transStatus)
 {
     if (!fromWireName<TransStatus>(transStatus)) {
         endWithRuntimeError("Can not recognize transStatus. Got value " + transStatus + ".");
@@ -272,20 +272,20 @@ void Transaction::endCompleted(const QString& transStatus)
     end([event](ChallengeStatusReceiver& receiver) { receiver.completed(event); });
 }
 
-void Transaction::endWithProtocolError(const Erro& erro, bool cameFromAcs)
+void ChallengeTransaction::endWithProtocolError(const Erro& erro, bool cameFromAcs)
 {
     const ProtocolErrorEvent event(m_context.sdkTransID.toUpper(), erro.makeErrorMessage());
     const auto lastMessage = cameFromAcs ? std::nullopt : std::optional(encode(erro));
     end([event](ChallengeStatusReceiver& receiver) { receiver.protocolError(event); }, lastMessage);
 }
 
-void Transaction::endTimedOut(Report report)
+void ChallengeTransaction::endTimedOut(Report report)
 {
     const auto erro = m_context.makeErro(TdsError::fromCode(TdsError::transactionTimedOut));
     end(std::move(report), toOptional(mapValue(erro, encode)));
 }
 
-void Transaction::end(Report report, const std::optional<QByteArray>& lastMessage)
+void ChallengeTransaction::end(Report report, const std::optional<QByteArray>& lastMessage)
 {
     if (std::exchange(m_phase, Phase::ended) == Phase::ended) {
         return;
@@ -300,7 +300,7 @@ void Transaction::end(Report report, const std::optional<QByteArray>& lastMessag
     }
 }
 
-void Transaction::conclude(const Report& report)
+void ChallengeTransaction::conclude(const Report& report)
 {
     m_presentation->dismiss();
     if (const auto receiver = std::exchange(m_receiver, nullptr)) {

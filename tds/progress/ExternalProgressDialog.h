@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/ui/screens/ViewController.h"
-#include "tds/screens/progress/ProgressDialog.h"
+#include "tds/progress/ProgressDialog.h"
 
 #include <memory>
+
+namespace parvelo::ui {
+class ViewController;
+}
 
 namespace parvelo::tds {
 

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/ui/controls/ActivityIndicator.h"
-#include "tds/screens/progress/CoveringProgressDialog.h"
+#include "tds/progress/CoveringProgressDialog.h"
 
 #include <memory>
+
+namespace parvelo::ui {
+class ActivityIndicator;
+}
 
 namespace parvelo::tds {
 

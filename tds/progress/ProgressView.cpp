@@ -1,5 +1,6 @@
-#include "tds/screens/progress/ProgressView.h"
+#include "tds/progress/ProgressView.h"
 
+#include "platform/ui/controls/ActivityIndicator.h"
 #include "platform/ui/drawing/SystemColors.h"
 #include "tds/screens/TopViewController.h"
 
@@ -7,12 +8,22 @@
 
 namespace parvelo::tds {
 
+namespace {
+
+QWidget* makeVeil(double alpha)
+{
+    auto* veil = new ui::View;
+    veil->setBackgroundColor(ui::colors::white().withAlpha(alpha));
+    veil->setUserInteractionEnabled(alpha > 0);
+    return veil;
+}
+
+} // namespace
+
 ProgressView::ProgressView(const std::shared_ptr<ui::ViewController>& controller, double alpha)
-    : CoveringProgressDialog(controller ? controller : topViewController())
+    : CoveringProgressDialog(controller ? controller : topViewController(), makeVeil(alpha))
     , m_indicator(new ui::ActivityIndicator(ui::ActivityIndicator::Style::large, cover()))
 {
-    cover()->setBackgroundColor(ui::colors::white().withAlpha(alpha));
-    cover()->setUserInteractionEnabled(alpha > 0);
     m_indicator->setColor(ui::colors::darkGray());
     auto* layout = new QVBoxLayout(cover());
     layout->addWidget(m_indicator, 0, Qt::AlignCenter);

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "tds/screens/progress/ExternalProgressDialog.h"
+#include "tds/progress/ExternalProgressDialog.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <memory>
 
 namespace parvelo::tds {
 
-/// An indicator that covers its screen from `start()` until `stop()` or its own destruction. A subclass puts its
-/// widgets into `cover()` and supplies the two animation operations.
+/// An indicator that covers its screen from `start()` until `stop()` or its own destruction. A subclass supplies the
+/// widget and the two animation operations.
 class CoveringProgressDialog : public ExternalProgressDialog {
 public:
-    explicit CoveringProgressDialog(const std::shared_ptr<ui::ViewController>& controller);
+    /// Takes over the widget, and keeps it as large as the screen.
+    CoveringProgressDialog(const std::shared_ptr<ui::ViewController>& controller, QWidget* cover);
     CoveringProgressDialog(const CoveringProgressDialog&) = delete;
     CoveringProgressDialog& operator=(const CoveringProgressDialog&) = delete;
     ~CoveringProgressDialog() override;
@@ -24,11 +26,11 @@ public:
 
 protected:
     /// Null once the screen that it covered has been destroyed; the animation operations are not called then.
-    [[nodiscard]] ui::View* cover() const { return m_cover; }
+    [[nodiscard]] QWidget* cover() const { return m_cover; }
 
 private:
     std::weak_ptr<ui::ViewController> m_controller;
-    QPointer<ui::View> m_cover;
+    QPointer<QWidget> m_cover;
     std::unique_ptr<QObject> m_resizeWatcher;
 };
 

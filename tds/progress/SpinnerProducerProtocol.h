@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tds/screens/progress/ExternalProgressDialog.h"
+#include "tds/progress/ExternalProgressDialog.h"
 
 #include <memory>
 

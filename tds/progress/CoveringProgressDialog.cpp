@@ -1,6 +1,7 @@
-#include "tds/screens/progress/CoveringProgressDialog.h"
+#include "tds/progress/CoveringProgressDialog.h"
 
 #include "platform/ui/screens/ResizeWatcher.h"
+#include "platform/ui/screens/ViewController.h"
 #include "platform/ui/screens/Window.h"
 
 namespace parvelo::tds {
@@ -17,9 +18,9 @@ QWidget* widgetOf(ui::ViewController& controller)
 
 } // namespace
 
-CoveringProgressDialog::CoveringProgressDialog(const std::shared_ptr<ui::ViewController>& controller)
+CoveringProgressDialog::CoveringProgressDialog(const std::shared_ptr<ui::ViewController>& controller, QWidget* cover)
     : m_controller(controller)
-    , m_cover(new ui::View)
+    , m_cover(cover)
 {
     m_cover->setObjectName("progressCover");
 }
