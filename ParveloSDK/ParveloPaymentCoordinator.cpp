@@ -98,7 +98,7 @@ void ParveloPaymentCoordinator::Private::start()
     }
 
     const auto di = makeContainer(*std::move(settings));
-    di->loggingService()->log(SDKEvents::sdkOpened());
+    di->loggingService()->log(SDKEvents::sdkOpened(), LogSite::named("start()"));
     if (m_configuration.partner.demoFlow)
         startFlow<DemoCoordinator>(di);
     else

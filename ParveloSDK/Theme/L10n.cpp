@@ -130,6 +130,11 @@ QString logout(const FormatArgument& firstName)
     return tr(u"logout"_s, {firstName});
 }
 
+QString logoutWithoutName()
+{
+    return tr(u"logout_without_name"_s);
+}
+
 QString itemsCount(std::int64_t count)
 {
     return table().plural(u"items_count"_s, count);

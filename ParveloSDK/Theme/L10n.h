@@ -42,6 +42,7 @@ namespace parvelo::L10n {
 [[nodiscard]] QString payNow(const FormatArgument& amount);
 [[nodiscard]] QString payNowWithoutAmount();
 [[nodiscard]] QString logout(const FormatArgument& firstName);
+[[nodiscard]] QString logoutWithoutName();
 [[nodiscard]] QString itemsCount(std::int64_t count);
 
 // Payment methods and card input

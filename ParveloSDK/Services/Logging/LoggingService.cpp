@@ -37,16 +37,16 @@ LoggingService::LoggingService(const ParveloPaymentConfiguration& globalConfig,
 {
 }
 
-void LoggingService::log(const SDKEvent& event, std::source_location location)
+void LoggingService::log(const SDKEvent& event, LogSite site)
 {
     const Json metadata = Json::Object(event.metadata).setAll(identity());
     const auto& logger = reliability::BrenmarLogger::shared();
-    logger->log({event.message}, event.level, event.tag, metadata.toVariant().toMap(), location);
+    logger->log({event.message}, event.level, event.tag, metadata.toVariant().toMap(), std::move(site));
 }
 
-void LoggingService::logError(const ParveloChainableError& error, std::source_location location)
+void LoggingService::logError(const ParveloChainableError& error, LogSite site)
 {
-    log(errorEvent(error), location);
+    log(errorEvent(error), std::move(site));
 }
 
 Json::Object LoggingService::identity() const

@@ -19,9 +19,8 @@ public:
     LoggingService(const ParveloPaymentConfiguration& globalConfig, std::shared_ptr<IBRKOrderIdHolder> brkOrderIdHolder,
                    std::shared_ptr<ISDKVersionService> sdkVersionService);
 
-    void log(const SDKEvent& event, std::source_location location = std::source_location::current()) override;
-    void logError(const ParveloChainableError& error,
-                  std::source_location location = std::source_location::current()) override;
+    void log(const SDKEvent& event, LogSite site = std::source_location::current()) override;
+    void logError(const ParveloChainableError& error, LogSite site = std::source_location::current()) override;
 
 private:
     [[nodiscard]] Json::Object identity() const;

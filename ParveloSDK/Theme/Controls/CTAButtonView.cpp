@@ -11,16 +11,17 @@ constexpr double buttonCornerRadius = 12;
 constexpr double highlightedTitleAlpha = 0.5;
 constexpr Seconds spinnerFadeDuration{0.3};
 
-design::CircleSpinnerStyle spinnerStyle()
+design::CircleSpinnerStyle circleStyle(const CTASpinnerStyle& style)
 {
-    return {.lineColor = ProductPalette::buttonTitle, .diameter = 24, .width = 2, .lineCap = Qt::RoundCap};
+    return {
+        .lineColor = style.lineColor, .diameter = style.diameter, .width = style.lineWidth, .lineCap = Qt::RoundCap};
 }
 
 } // namespace
 
-CTAButtonView::CTAButtonView(QWidget* parent)
+CTAButtonView::CTAButtonView(QWidget* parent, const CTASpinnerStyle& spinnerStyle)
     : Button(parent)
-    , m_spinner(new design::BDKActivityIndicatorView(spinnerStyle(), this))
+    , m_spinner(new design::BDKActivityIndicatorView(circleStyle(spinnerStyle), this))
 {
     setBackgroundColor(ProductPalette::buttonBackground);
     setCornerRadius(buttonCornerRadius);

@@ -7,6 +7,12 @@
 
 namespace parvelo {
 
+struct CTASpinnerStyle {
+    QColor lineColor = Qt::white;
+    double diameter = 24;
+    double lineWidth = 2;
+};
+
 /// The black main button of a screen, which can show a spinner in place of its title.
 /// The owner sets the title, the height and `onTap`.
 class CTAButtonView : public ui::Button {
@@ -22,7 +28,7 @@ public:
     /// The height that the flow's screens give it.
     static constexpr int standardHeight = 56;
 
-    explicit CTAButtonView(QWidget* parent = nullptr);
+    explicit CTAButtonView(QWidget* parent = nullptr, const CTASpinnerStyle& spinnerStyle = {});
 
     void setState(State state);
 

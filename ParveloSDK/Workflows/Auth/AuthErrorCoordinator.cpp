@@ -7,9 +7,8 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewController.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+#include "ParveloSDK/Workflows/Errors/ExternalLinks.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/Url.h"
-#include "platform/ui/application/UrlOpener.h"
 
 #include <QStringList>
 #include <utility>
@@ -63,9 +62,7 @@ void AuthErrorCoordinator::callSupportTapped()
 {
     reportClosed(BRMAAuth::yes);
     const auto config = m_di->configStorage()->config();
-    const auto chat = config ? parseUrl(config->supportChat) : std::nullopt;
-    if (chat && ui::UrlOpener::isAllowed(*chat)) {
-        ui::UrlOpener::current()->open(*chat);
+    if (config && openExternalLink(config->supportChat)) {
         finish(std::nullopt);
     }
 }

@@ -8,11 +8,14 @@
 
 namespace parvelo {
 
-void openExternalLink(const QString& link)
+bool openExternalLink(const QString& link)
 {
-    if (const auto url = parseUrl(link)) {
-        ui::UrlOpener::current()->open(*url);
+    const auto url = parseUrl(link);
+    if (!url || !ui::UrlOpener::isAllowed(*url)) {
+        return false;
     }
+    ui::UrlOpener::current()->open(*url);
+    return true;
 }
 
 void openSupportChat(CommonDIContext& di)

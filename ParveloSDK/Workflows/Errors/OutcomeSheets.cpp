@@ -3,6 +3,7 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
+#include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
@@ -31,6 +32,11 @@ void OutcomeSheets::start(std::shared_ptr<Sheet> sheet, const Continuation& then
 void OutcomeSheets::showOrderCancelled(const Continuation& then) const
 {
     start(std::make_shared<OrderCancelledCoordinator>(m_di), then);
+}
+
+void OutcomeSheets::showSDKUnavailable(const Continuation& then) const
+{
+    start(std::make_shared<SDKUnavailableErrorCoordinator>(m_di), then);
 }
 
 void OutcomeSheets::showRejection(const ScoringRejectedParams& params, const Continuation& then) const

@@ -22,6 +22,7 @@ public:
     OutcomeSheets(std::weak_ptr<CommonCoordinatorAny> starter, std::shared_ptr<CommonDIContext> di);
 
     void showOrderCancelled(const Continuation& then) const;
+    void showSDKUnavailable(const Continuation& then) const;
     void showRejection(const ScoringRejectedParams& params, const Continuation& then) const;
     void showSomethingWrong(const std::optional<Error>& error, SomethingWrongSource source,
                             const Continuation& then = {}) const;

@@ -10,8 +10,6 @@ namespace parvelo {
 
 namespace {
 
-constexpr int titleFontSize = 30;
-
 fields::SFTextInputViewStyle productFieldStyle()
 {
     auto style = fields::SFTextInputViewStyle::default_();
@@ -20,15 +18,6 @@ fields::SFTextInputViewStyle productFieldStyle()
 }
 
 } // namespace
-
-ui::Label* FormViewController::makeTitleLabel(const QString& text)
-{
-    auto* label = new ui::Label(text);
-    label->setFont(ui::systemFont(titleFontSize, ui::FontWeight::bold));
-    label->setTextColor(ProductPalette::primaryText);
-    label->setNumberOfLines(0);
-    return label;
-}
 
 fields::SmartForm* FormViewController::makeForm(const fields::FieldModules& modules)
 {

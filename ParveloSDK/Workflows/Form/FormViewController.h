@@ -2,7 +2,6 @@
 
 #include "kits/smart-fields/form/SmartForm.h"
 #include "kits/smart-fields/form/factories/TextSmartFieldFactory.h"
-#include "platform/ui/controls/Label.h"
 #include "platform/ui/screens/ViewController.h"
 
 #include <memory>
@@ -23,7 +22,6 @@ protected:
     /// Above the title and at both sides of the screen.
     static constexpr int margin = 16;
 
-    [[nodiscard]] static ui::Label* makeTitleLabel(const QString& text);
     /// A form with a row for each module. Once, in `viewDidLoad()`.
     [[nodiscard]] fields::SmartForm* makeForm(const fields::FieldModules& modules);
 

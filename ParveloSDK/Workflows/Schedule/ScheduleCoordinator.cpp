@@ -3,17 +3,11 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
 #include "ParveloSDK/Navigation/PaymentMethodsNavigationController.h"
-#include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Workflows/Auth/AuthCoordinator.h"
-#include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
-#include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
-#include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
-#include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleViewController.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleViewModelFactory.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringStandaloneCoordinator.h"
-#include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Overloaded.h"
 
@@ -25,13 +19,6 @@ namespace parvelo {
 ScheduleCoordinator::ScheduleCoordinator(std::shared_ptr<CommonDIContext> di)
     : m_di(std::move(di))
 {
-}
-
-template <class Sheet, class... Args>
-void ScheduleCoordinator::finishAfter(ScheduleCoordinatorResult result, Args&&... args)
-{
-    navigation().startModal(std::make_shared<Sheet>(std::forward<Args>(args)...), true,
-                            ifAlive(weak_from_this(), [this, result](const auto&) { finish(result); }));
 }
 
 template <class Handler>
@@ -58,24 +45,23 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
 {
     using enum ScheduleCoordinatorResult;
     const auto self = weak_from_this();
+    const OutcomeSheets sheets(self, m_di);
     return {
         .onAuthRequested = ifAlive(self, [this](const auto& event) { startAuth(event); }),
         .onFillingRequested = ifAlive(self, [this](const auto& order) { startScoring(order); }),
-        .onCanceled = ifAlive(self, [this] { finishAfter<OrderCancelledCoordinator>(orderCancelled, m_di); }),
+        .onCanceled = ifAlive(self, [this, sheets] { sheets.showOrderCancelled(finishing(orderCancelled)); }),
         .onRejected = ifAlive(
-            self,
-            [this](const auto& params) { finishAfter<ScoringRejectedCoordinator>(scoringRejected, params, m_di); }),
+            self, [this, sheets](const auto& params) { sheets.showRejection(params, finishing(scoringRejected)); }),
         .onPaymentMethodsRequested = ifAlive(self, [this](const auto& order) { startPaymentMethods(order); }),
         .onPayWithNewCardRequested = ifAlive(self, [this](const auto& order) { startPayWithNewCard(order); }),
         .onConfigDownloadFailed =
             ifAlive(self, [this](const Error& cause) { showSomethingWrong(cause, &SchedulePresenter::loadConfig); }),
-        .onTerminalError = ifAlive(self, [this] { finishAfter<TerminalErrorCoordinator>(error, std::nullopt, m_di); }),
+        .onTerminalError = ifAlive(self, [this, sheets] { sheets.showTerminalError(std::nullopt, finishing(error)); }),
         .onError = ifAlive(
             self, [this](const Error& cause) { showSomethingWrong(cause, &SchedulePresenter::payButtonTapped); }),
-        .onSDKUnavailable =
-            ifAlive(self, [this] { finishAfter<SDKUnavailableErrorCoordinator>(sdkUnavailable, m_di); }),
+        .onSDKUnavailable = ifAlive(self, [this, sheets] { sheets.showSDKUnavailable(finishing(sdkUnavailable)); }),
         .onClose = ifAlive(self, [this] { finish(userClosed); }),
-        .onPrematurelyPaid = ifAlive(self, [this] { handlePrematurelyPaid(); }),
+        .onPrematurelyPaid = ifAlive(self, [this, sheets] { sheets.showOrderPaid(finishing(prematurelyPaid)); }),
     };
 }
 
@@ -128,14 +114,9 @@ void ScheduleCoordinator::showSomethingWrong(const Error& error, RetryAction ret
                             true, ifAlive(weak_from_this(), completion));
 }
 
-void ScheduleCoordinator::handlePrematurelyPaid()
+OutcomeSheets::Continuation ScheduleCoordinator::finishing(ScheduleCoordinatorResult result)
 {
-    constexpr auto result = ScheduleCoordinatorResult::prematurelyPaid;
-    const auto config = m_di->configStorage()->config();
-    if (config && config->isSuccessScreenNeed)
-        finishAfter<PaymentResultCoordinator>(result, m_di, PaymentResultCoordinator::Mode::paymentSuccess);
-    else
-        finish(result);
+    return [this, result] { finish(result); };
 }
 
 void ScheduleCoordinator::handle(const AuthCoordinatorResult& result)

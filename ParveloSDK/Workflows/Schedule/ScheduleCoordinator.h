@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Navigation/Coordinator.h"
 #include "ParveloSDK/Workflows/Auth/AuthCoordinatorResult.h"
+#include "ParveloSDK/Workflows/Errors/OutcomeSheets.h"
 #include "ParveloSDK/Workflows/Payment/PayWithNewCard/PayWithNewCardCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentMethods/PaymentMethodsCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressCoordinator.h"
@@ -36,11 +37,9 @@ private:
     void startPaymentProgress(const OrderStatus& orderStatus, BRMAPayMethod paymentMethod,
                               acquiring::PaymentSourceData paymentSource);
     void showSomethingWrong(const Error& error, RetryAction retry);
-    void handlePrematurelyPaid();
 
-    /// Shows a sheet, and finishes with `result` however the customer leaves it.
-    template <class Sheet, class... Args>
-    void finishAfter(ScheduleCoordinatorResult result, Args&&... args);
+    /// What follows a sheet that ends the flow.
+    [[nodiscard]] OutcomeSheets::Continuation finishing(ScheduleCoordinatorResult result);
 
     /// The completion of a step: passes its result, if it has one, to the handler.
     template <class Handler>

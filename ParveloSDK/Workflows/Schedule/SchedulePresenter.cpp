@@ -179,7 +179,7 @@ void SchedulePresenter::handleOrderCreated(const OrderResult& order)
 
 void SchedulePresenter::handleCreationFailure(const BRKOrderServiceError& error)
 {
-    m_di->loggingService()->logError(error);
+    m_di->loggingService()->logError(error, LogSite::named("internalCreateOrder()"));
     switch (error.errorCode()) {
     case BRKOrderServiceErrorCode::networking:
     case BRKOrderServiceErrorCode::wrongResponse: return reportUnexpectedResponse(error);
@@ -220,7 +220,7 @@ void SchedulePresenter::handleOrderResumed(const ScoringResult& result)
 {
     const auto finishedService = std::exchange(m_scoringService, nullptr);
     if (!result) {
-        m_di->loggingService()->logError(result.error());
+        m_di->loggingService()->logError(result.error(), LogSite::named("internalObtainFilling(with:)"));
         reportUnexpectedResponse(result.error());
         return;
     }

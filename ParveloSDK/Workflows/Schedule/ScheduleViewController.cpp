@@ -5,6 +5,7 @@
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleCTAView.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
+#include "kits/design/layout/Column.h"
 #include "kits/design/spinners/BDKActivityIndicatorView.h"
 #include "platform/core/Lifetime.h"
 
@@ -18,14 +19,6 @@ namespace {
 constexpr double loaderDiameter = 32;
 constexpr double loaderLineWidth = 3;
 constexpr Seconds loaderFadeDuration{0.3};
-
-QVBoxLayout* makeColumn(QWidget* owner)
-{
-    auto* column = new QVBoxLayout(owner);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    return column;
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ void ScheduleViewController::viewDidLoad()
     buildLoader();
     buildSchedule();
 
-    QVBoxLayout* stack = makeColumn(view());
+    QVBoxLayout* stack = design::makeColumn(view());
     stack->addWidget(m_loaderContainerView);
     stack->addWidget(m_containerView);
     m_containerView->hide();
@@ -73,7 +66,7 @@ void ScheduleViewController::buildLoader()
     m_loader->setObjectName("scheduleLoader");
 
     m_loaderContainerView = new ui::View;
-    makeColumn(m_loaderContainerView)->addWidget(m_loader, 1, Qt::AlignCenter);
+    design::makeColumn(m_loaderContainerView)->addWidget(m_loader, 1, Qt::AlignCenter);
 }
 
 void ScheduleViewController::buildSchedule()
@@ -84,7 +77,7 @@ void ScheduleViewController::buildSchedule()
     m_ctaView->onLogoutTap = ifAlive(weak_from_this(), [this] { m_presenter->logoutTapped(); });
 
     m_containerView = new ui::View;
-    QVBoxLayout* column = makeColumn(m_containerView);
+    QVBoxLayout* column = design::makeColumn(m_containerView);
     column->addWidget(m_paymentDetailsView, 1);
     column->addWidget(m_ctaView);
 }

@@ -31,6 +31,11 @@ std::optional<QString> contactFirstName(const OrderStatus& orderStatus)
     return contact && contact->fio ? contact->fio->firstName : std::nullopt;
 }
 
+QString makeTitle(const QString& firstName)
+{
+    return firstName.isEmpty() ? L10n::titlePaymentSchedule() : L10n::titlePaymentScheduleWithName(firstName);
+}
+
 QString paymentDateText(QDate date)
 {
     return L10n::textPaymentDate2week(formatDate(date, paymentDayFormat));
@@ -114,9 +119,8 @@ ScheduleDetailsViewModel ScheduleViewModelFactory::makeViewModel(const Order& or
                                                                  const Schedule& schedule) const
 {
     const auto iconUrl = parseUrl(serverConfig.storeIconUrl);
-    const auto& name = schedule.firstName;
     return {
-        .title = name ? L10n::titlePaymentScheduleWithName(*name) : L10n::titlePaymentSchedule(),
+        .title = makeTitle(schedule.firstName.value_or(QString())),
         .subtitle = L10n::textPaymentSchedule(),
         .companyName = serverConfig.storeName,
         .companyIconResolver = iconUrl ? m_imageResolverFactory->makeResolver(absoluteString(*iconUrl)) : nullptr,

@@ -18,6 +18,9 @@ namespace parvelo {
 
 namespace {
 
+/// What the log calls the sending of the form.
+constexpr char fillingOperation[] = "startFilling(_:_:)";
+
 FixedScoringData fixedData(const BRKAutofill::Contact& contact)
 {
     return {
@@ -129,12 +132,12 @@ void ScoringPresenter::handleDecision(const BRKScoringFacadeSuccess& decision)
     const OrderStatus& scored = decision.orderStatus;
     switch (decision.outcome) {
     case success:
-        m_di->loggingService()->log(scoringCompleted("approved"));
+        m_di->loggingService()->log(scoringCompleted("approved"), LogSite::named(fillingOperation));
         callIfSet(m_navigation.onPaymentRequested, scored);
         break;
     case paid: callIfSet(m_navigation.onPrematurelyPaid); break;
     case rejected:
-        m_di->loggingService()->log(scoringCompleted("rejected"));
+        m_di->loggingService()->log(scoringCompleted("rejected"), LogSite::named(fillingOperation));
         callIfSet(m_navigation.onRejected, ScoringRejectedParams{scored.orderStatusResponse.rejectionInfo});
         break;
     case canceled: callIfSet(m_navigation.onCanceled); break;
@@ -143,7 +146,7 @@ void ScoringPresenter::handleDecision(const BRKScoringFacadeSuccess& decision)
 
 void ScoringPresenter::handleFailure(const BRKScoringFacadeError& error)
 {
-    m_di->loggingService()->logError(error);
+    m_di->loggingService()->logError(error, LogSite::named(fillingOperation));
     if (const auto code = retryableCode(error.errorCode())) {
         callIfSet(m_navigation.onErrorThatIsJustShownOnTopOfScoring, ScoringPresenterError(*code, error));
     } else {

@@ -1,10 +1,12 @@
 #include "ParveloSDK/Workflows/Scoring/ScoringViewController.h"
 
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/Controls/ScreenTitle.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringInProgressView.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringTOSView.h"
+#include "kits/design/layout/Column.h"
 #include "kits/design/layout/Pinning.h"
 #include "kits/smart-fields/form/scrolling/ScrollStrategy.h"
 #include "platform/core/Lifetime.h"
@@ -27,14 +29,6 @@ constexpr int belowForm = 12;
 constexpr int aboveDoneButton = 12;
 constexpr Seconds fadeInDuration{0.25};
 constexpr Seconds fadeOutDuration{0.15};
-
-QVBoxLayout* makeColumn(const QMargins& margins, QWidget* parent = nullptr)
-{
-    auto* column = new QVBoxLayout(parent);
-    column->setContentsMargins(margins);
-    column->setSpacing(0);
-    return column;
-}
 
 } // namespace
 
@@ -124,8 +118,8 @@ void ScoringViewController::addForm()
     auto* form = makeForm(m_fields.modules());
     form->setScrollStrategy(std::make_shared<fields::ScrollStrategy>(m_scrollView));
 
-    auto* column = makeColumn({margin, margin, margin, belowForm}, m_scrollView->contentView());
-    column->addWidget(makeTitleLabel(L10n::customerDataTitle()));
+    auto* column = design::makeColumn(m_scrollView->contentView(), {margin, margin, margin, belowForm});
+    column->addWidget(makeScreenTitle(L10n::customerDataTitle()));
     column->addSpacing(titleToForm);
     column->addWidget(form);
 }
@@ -140,14 +134,14 @@ void ScoringViewController::addBottomPanel()
     m_doneButton->setTitle(L10n::commonDone());
     m_doneButton->setFixedHeight(CTAButtonView::standardHeight);
     m_doneButton->onTap = ifAlive(weak_from_this(), [this] { doneButtonTapped(); });
-    auto* buttonRow = makeColumn({margin, aboveDoneButton, margin, 0});
+    auto* buttonRow = design::makeColumn(nullptr, {margin, aboveDoneButton, margin, 0});
     buttonRow->addWidget(m_doneButton);
 
     m_tosView = new ScoringTOSView;
     m_tosView->setObjectName("scoringTerms");
     m_tosView->onTap = ifAlive(weak_from_this(), [this] { m_presenter->contractTapped(); });
 
-    auto* column = makeColumn({}, m_bottomContentView);
+    auto* column = design::makeColumn(m_bottomContentView);
     column->addLayout(buttonRow);
     column->addWidget(m_tosView);
 }

@@ -78,7 +78,8 @@ struct SolutionConverter {
         const AddressResult address = addressOf(*configured);
         if (!address && rejectionInfo) {
             loggingService.logError(
-                ScoringRejectedPresenterError(address.error(), rejectionInfo->code, configured->action));
+                ScoringRejectedPresenterError(address.error(), rejectionInfo->code, configured->action),
+                LogSite::named("convertSolutionButtonToPresenterButton(_:rejectionInfo:di:)"));
         }
         return ScoringRejectedContent::Button{*text(configured->text), address.value_or(std::nullopt)};
     }

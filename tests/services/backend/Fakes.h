@@ -54,15 +54,12 @@ struct FakeJuicyScore final : IJuicyScoreService {
 };
 
 struct RecordingLog final : ILoggingService {
-    void log(const SDKEvent& event, std::source_location) override
+    void log(const SDKEvent& event, LogSite) override
     {
         messages.append(event.message);
         callIfSet(onEvent, event);
     }
-    void logError(const ParveloChainableError& error, std::source_location) override
-    {
-        messages.append(error.chainCode());
-    }
+    void logError(const ParveloChainableError& error, LogSite) override { messages.append(error.chainCode()); }
 
     QStringList messages;
     std::function<void(const SDKEvent&)> onEvent;

@@ -17,8 +17,8 @@ namespace parvelo::test {
 /// Records an event by its message and an error by its chain code.
 class LogJournal final : public ILoggingService {
 public:
-    void log(const SDKEvent& event, std::source_location) override { add(event.message); }
-    void logError(const ParveloChainableError& error, std::source_location) override { add(error.chainCode()); }
+    void log(const SDKEvent& event, LogSite) override { add(event.message); }
+    void logError(const ParveloChainableError& error, LogSite) override { add(error.chainCode()); }
 
     Guarded<QStringList> lines;
 

@@ -1,9 +1,11 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "tests/support/RecordedLogs.h"
 #include "tests/support/Wait.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -234,6 +236,46 @@ TEST_F(PaymentProgressTest, ASuccessUnderTheAlertTakesTheAlertsPlace)
     EXPECT_FALSE(host.findText(L10n::alertPaymentInProgressTitle()));
     tap("navigationRight");
     EXPECT_EQ(resultOf(results), Outcome::paymentSuccess);
+}
+
+TEST_F(PaymentProgressTest, AnOutcomeWhileTheCancelledAlertFadesStillShowsItsSheet)
+{
+    const OrderStatus order = payableOrder();
+    sandbox.script("backend", {.path = "/resume", .status = 500, .body = "{}", .held = true});
+    const auto results = pay(order);
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/resume"));
+    tap("navigationRight");
+
+    // The clock stands still, so the alert is still fading when the failure is logged and reported.
+    const RecordedLogs logs;
+    host.click(L10n::alertPaymentInProgressCancel());
+    sandbox.release("backend");
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::count(logs.entries(), reliability::Log::Level::error, &reliability::LogEntry::level) > 0;
+    }));
+
+    ASSERT_TRUE(waitForText("PPP1"));
+    finishAnimations();
+    tap(L10n::errorTryAgain());
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(PaymentProgressTest, AChallengeThatArrivesUnderTheAlertStillEndsTheSpinner)
+{
+    sandbox.script("acquiring", {.path = "v2/FinishAuthorize", .held = true});
+    const auto results = pay(payableOrder(), cards::challengeV1);
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "v2/FinishAuthorize"));
+    tap("navigationRight");
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitFor([this] { return host.find("threeDSWebView") != nullptr; }));
+    finishAnimations();
+    tap("navigationRight");
+
+    ASSERT_TRUE(waitForSheet(L10n::errorCancelTitle()));
+    EXPECT_FALSE(host.findText(L10n::alertPaymentInProgressTitle()));
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(resultOf(results), Outcome::orderCancelled);
 }
 
 TEST_F(PaymentProgressTest, ASuccessNeedsNoSheetUnlessThePartnerWantsOne)

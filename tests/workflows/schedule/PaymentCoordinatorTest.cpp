@@ -19,6 +19,15 @@ bool isLoggerConnected()
     return !reliability::BrenmarLogger::shared()->processors(reliability::Log::Env::production).empty();
 }
 
+/// An order whose personal data is known and has been sent for scoring.
+QByteArray orderAnswer(const QString& stage)
+{
+    const QString order = R"({"app_id": "order-1", "stage": "%1", "terminal": "terminal", "publicKey": "key",
+        "cards": [], "values": {}, "paymentInfo": [], "scoring": {"status": "pending"},
+        "autofill": {"contact": {"birth_date": "1990-05-10", "fio": {"first_name": "Анна", "last_name": "Смирнова"}}}})";
+    return order.arg(stage).toUtf8();
+}
+
 class PaymentCoordinatorTest : public PurchaseFixture {
 protected:
     void openSchedule()
@@ -37,6 +46,13 @@ protected:
         ASSERT_TRUE(waitForText("Оплатить 3 122,50 ₽"));
         time.advance(1s);
         ASSERT_TRUE(waitFor([this] { return host.find("payWithSavedCardButton") != nullptr; }));
+    }
+
+    void tap(const QString& nameOrText)
+    {
+        finishAnimations();
+        host.click(nameOrText);
+        finishAnimations();
     }
 
     bool areScreensGone() const { return host.topViewController() == host.rootViewController(); }
@@ -126,6 +142,79 @@ TEST_F(PaymentCoordinatorTest, WindowDestroyedDuringAPaymentGivesPending)
     EXPECT_EQ(waitForResult(), pending);
     time.advance(1s);
     EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(PaymentCoordinatorTest, WindowDestroyedOverTheCloseAlertOfANewCardsPaymentGivesPending)
+{
+    openPaymentMethods();
+    sandbox.script("acquiring", {.path = "/FinishAuthorize", .held = true});
+    tap(L10n::newCard());
+    ASSERT_TRUE(waitFor([this] { return host.find("cardField") != nullptr; }));
+    host.type(cards::approved);
+    tap("Далее");
+    host.type("1230123");
+    tap("payWithNewCardButton");
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/FinishAuthorize"));
+    tap("navigationRight");
+    ASSERT_TRUE(host.shows(L10n::alertPaymentInProgressTitle()));
+    host.destroy();
+
+    EXPECT_EQ(waitForResult(), pending);
+}
+
+TEST_F(PaymentCoordinatorTest, AnOrderSettledElsewhereEndsTheFlowAfterItsSheetWithoutACharge)
+{
+    const struct {
+        QString stage;
+        QString sheetTitle;
+        ParveloPaymentCoordinatorResult result;
+    } cases[] = {
+        {"paid", L10n::orderPaidTitle(), success},
+        {"canceled", L10n::errorCancelTitle(), failure},
+        {"rejected", "Вернуться в магазин", failure},
+    };
+    int orders = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stage.toStdString());
+        openPaymentMethods();
+        sandbox.call("backend", "set_stage", {{"app_id", QString("order-%1").arg(++orders)}, {"stage", each.stage}});
+        tap("payWithSavedCardButton");
+        ASSERT_TRUE(waitForText(each.sheetTitle));
+        tap("navigationRight");
+
+        EXPECT_EQ(waitForResult(), each.result);
+        EXPECT_TRUE(areScreensGone());
+    }
+    EXPECT_EQ(results.size(), std::size(cases));
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+}
+
+TEST_F(PaymentCoordinatorTest, TheSchedulesOwnEndsShowTheirSheetAndGiveOneResult)
+{
+    const struct {
+        QString createdStage;
+        QString sheetTitle;
+        ParveloPaymentCoordinatorResult result;
+    } cases[] = {
+        {"paid", L10n::errorTitle(), failure},
+        {"canceled", L10n::errorCancelTitle(), failure},
+        // Its scoring is polled, and the poll finds it paid.
+        {"filling", L10n::orderPaidTitle(), success},
+    };
+    signIn(phones::scored);
+    sandbox.script("backend", {.path = "/resume", .status = 200, .body = orderAnswer("paid")});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.createdStage.toStdString());
+        sandbox.script("backend", {.path = "/create", .status = 200, .body = orderAnswer(each.createdStage)});
+        openSchedule();
+        tap("schedulePay");
+        ASSERT_TRUE(waitForText(each.sheetTitle));
+        tap(L10n::returnToPartner());
+
+        EXPECT_EQ(waitForResult(), each.result);
+        EXPECT_TRUE(areScreensGone());
+    }
+    EXPECT_EQ(results.size(), std::size(cases));
 }
 
 TEST_F(PaymentCoordinatorTest, LeavingTheChoiceKeepsTheScheduleAndASavedCardPaysTheOrder)

@@ -72,9 +72,17 @@ TEST_F(ScheduleScreenTest, PartnerColorPaintsTheArcsAndThePayButton)
     host.saveScreen("schedule-signed-in");
 
     EXPECT_THAT(host.texts(),
-                IsSupersetOf({"Анна, ваш график платежей", "Оплатить 3 122 ₽", "Выйти из профиля Анна"}));
+                IsSupersetOf({"Анна, ваш график платежей", "Оплатить 3 122 ₽", "Выйти из профиля (Анна)"}));
     EXPECT_EQ(ring(1).front(), QColor(0x3D5AFE));
     EXPECT_EQ(colorAt("schedulePay", {20, 20}), QColor(0x3D5AFE));
+}
+
+TEST_F(ScheduleScreenTest, CustomerWithoutANameLeavesNoGapInTheTexts)
+{
+    signIn(phones::newCustomer);
+    openLoaded();
+
+    EXPECT_THAT(host.texts(), IsSupersetOf({"График платежей", "Оплатить 3 122 ₽", "Выйти из профиля"}));
 }
 
 TEST_F(ScheduleScreenTest, ItemsStartCollapsedAndStayOpenAcrossAReload)

@@ -16,9 +16,9 @@ using Solution = ConfigRejectionSolution;
 using Button = ScoringRejectedContent::Button;
 
 struct RecordingLog final : ILoggingService {
-    void log(const SDKEvent&, std::source_location) override {}
+    void log(const SDKEvent&, LogSite) override {}
 
-    void logError(const ParveloChainableError& error, std::source_location) override
+    void logError(const ParveloChainableError& error, LogSite) override
     {
         codes.append(error.chainCode());
         parameters.push_back(firstLoggerFriendlyError(error)->logParameters());

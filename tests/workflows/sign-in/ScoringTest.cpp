@@ -6,8 +6,11 @@
 #include "kits/smart-fields/formatting/name/FullName.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
+#include "tests/support/RecordedLogs.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace parvelo {
@@ -95,6 +98,37 @@ TEST_F(ScoringTest, HostsDataIsSentWithoutABlankPatronymic)
     EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Иван"}, {"lastName", "Петров"}}));
     EXPECT_EQ(sandbox.refusals(), QStringList());
 }
+
+class ScoringInZoneTest : public ScoringTest, public testing::WithParamInterface<const char*> {
+protected:
+    ScoringInZoneTest() { setZone(GetParam()); }
+    ~ScoringInZoneTest() override { setZone(m_ownZone); }
+
+private:
+    static void setZone(const QByteArray& zone)
+    {
+        zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    }
+
+    const QByteArray m_ownZone = qgetenv("TZ");
+};
+
+TEST_P(ScoringInZoneTest, BirthdayKeepsItsDayAndTheVerdictIsLogged)
+{
+    const test::RecordedLogs logs;
+    open();
+    click("scoringDone");
+
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["birthDate"], "1990-02-01");
+    const auto isVerdict = [](const reliability::LogEntry& entry) {
+        return entry.message == "Scoring completed" && entry.function == "startFilling(_:_:)";
+    };
+    EXPECT_TRUE(waitFor([&] { return std::ranges::any_of(logs.entries(), isVerdict); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EastAndWest, ScoringInZoneTest, testing::Values("EAST-12", "WEST11"));
 
 TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
 {

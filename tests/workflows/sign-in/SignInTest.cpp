@@ -261,6 +261,23 @@ TEST_F(SignInTest, OnlyThePagesFirstCallbackCounts)
     EXPECT_TRUE(waitForText(L10n::commonErrorCode("SME")));
 }
 
+TEST_F(SignInTest, LinkThatLeadsToNoPageIsAnErrorButALinkOnThePageMayLeadNowhere)
+{
+    answerSmsPage(302, {{"Location", "bnplsdk://elsewhere"}});
+    configuration.customer.phone = phones::scored;
+    open();
+    click(L10n::commonContinue());
+    ASSERT_TRUE(waitForText(L10n::errorTitle()));
+    click(L10n::errorTryAgain());
+    expectPhoneScreenAlone();
+
+    click(L10n::commonContinue());
+    ASSERT_TRUE(waitForCodeField());
+    webView()->onStopped();
+    settle();
+    EXPECT_FALSE(host.shows(L10n::errorTitle()));
+}
+
 TEST_F(SignInTest, SignInHostWithTheWrongKeyGetsNoRequest)
 {
     sandbox.setSwitch("pins", "keys", QJsonObject{{"sso", "otherKey"}});

@@ -73,7 +73,7 @@ void AuthPhonePresenter::startLoginFromScratch(const QString& phoneNumber)
     const auto handleLink = [this, pkce, phoneNumber](const Result<BRKRegisterLinkResponse, BRKResponseError>& answer) {
         setContinueButtonState(CTAButtonView::State::normal);
         if (!answer) {
-            m_di->loggingService()->logError(answer.error());
+            m_di->loggingService()->logError(answer.error(), LogSite::named("startLoginFromScratch(phoneNumber:)"));
             callIfSet(m_navigation.onSomethingWrong, answer.error());
         } else if (const auto url = parseUrl(answer->link)) {
             callIfSet(m_navigation.onSMSCodeRequested, SMSCodeRequestedEvent{*url, *pkce, phoneNumber});
@@ -101,7 +101,7 @@ void AuthPhonePresenter::createOrderWithExistingAuth()
     const auto handleOrder = [this](const OrderResult& order) {
         setContinueButtonState(CTAButtonView::State::normal);
         if (!order) {
-            m_di->loggingService()->logError(order.error());
+            m_di->loggingService()->logError(order.error(), LogSite::named("createOrderWithExistingAuth()"));
             callIfSet(m_navigation.onSomethingWrong, order.error());
             return;
         }

@@ -2,7 +2,9 @@
 
 #include "ParveloSDK/Services/AntiFraud/AntiFraudClient.h"
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/Controls/ScreenTitle.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 
@@ -58,10 +60,8 @@ void AuthPhoneViewController::buildView()
     m_continueButtonView->setFixedHeight(CTAButtonView::standardHeight);
     m_continueButtonView->onTap = ifAlive(weak_from_this(), [this] { continueButtonTapped(); });
 
-    auto* column = new QVBoxLayout(view());
-    column->setContentsMargins(margin, margin, margin, 0);
-    column->setSpacing(0);
-    column->addWidget(makeTitleLabel(L10n::authTitle()));
+    auto* column = design::makeColumn(view(), {margin, margin, margin, 0});
+    column->addWidget(makeScreenTitle(L10n::authTitle()));
     column->addSpacing(titleToForm);
     column->addWidget(m_smartForm);
     column->addSpacing(formToButton);

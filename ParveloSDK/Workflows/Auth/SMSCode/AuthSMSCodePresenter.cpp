@@ -20,6 +20,8 @@ namespace parvelo {
 namespace {
 
 constexpr std::chrono::seconds pageTimeout{60};
+/// What the log calls the exchange of the code and the order's creation.
+constexpr char authorizationOperation[] = "finishAuthorization(_:cookies:)";
 
 } // namespace
 
@@ -47,11 +49,11 @@ void AuthSMSCodePresenter::finishAuthorization(const QString& code, const std::v
 
     const auto handleSession = [this](const Result<AuthCredentials, SessionManagerError>& session) {
         if (!session) {
-            m_di->loggingService()->logError(session.error());
+            m_di->loggingService()->logError(session.error(), LogSite::named(authorizationOperation));
             callIfSet(m_navigation.onAuthError, session.error(), std::nullopt);
             return;
         }
-        m_di->loggingService()->log(SDKEvents::loggedIn());
+        m_di->loggingService()->log(SDKEvents::loggedIn(), LogSite::named(authorizationOperation));
         createOrder();
     };
     const ObtainAuthCredentialsParams params{m_request.phoneNumber, code, m_request.pkcePayload.codeVerifier, cookies};
@@ -61,7 +63,7 @@ void AuthSMSCodePresenter::finishAuthorization(const QString& code, const std::v
 void AuthSMSCodePresenter::finishWithErrorCallback(const SSOCallbackParser::Refusal& refusal)
 {
     const AuthSMSCodeError error(refusal.error, refusal.description);
-    m_di->loggingService()->logError(error);
+    m_di->loggingService()->logError(error, LogSite::named("finishWithErrorCallback(_:)"));
     callIfSet(m_navigation.onAuthError, error, error.ssoErrorCode());
 }
 
@@ -79,7 +81,7 @@ void AuthSMSCodePresenter::createOrder()
 {
     const auto handleOrder = [this](const OrderResult& order) {
         if (!order) {
-            m_di->loggingService()->logError(order.error());
+            m_di->loggingService()->logError(order.error(), LogSite::named(authorizationOperation));
             callIfSet(m_navigation.onSomethingWrong, order.error());
             return;
         }
@@ -144,7 +146,7 @@ void AuthSMSCodePresenter::handleScoringDecision(const BRKScoringFacadeSuccess& 
 
 void AuthSMSCodePresenter::handleScoringFailure(const BRKScoringFacadeError& error)
 {
-    m_di->loggingService()->logError(error);
+    m_di->loggingService()->logError(error, LogSite::named("startScoringPolling(_:)"));
     if (error.errorCode() == BRKScoringFacadeErrorCode::noAuthorization) {
         callIfSet(m_navigation.onAuthRevoked);
     } else {

@@ -59,12 +59,8 @@ void AuthSMSCodeViewController::addWebView()
     m_webView = addPinnedWebView(*view(), m_hpkpService);
     m_webView->decidePolicy = ifAlive(weak_from_this(), [this](const auto& action) { return decidePolicy(action); });
     m_webView->onFailed = ifAlive(weak_from_this(), [this](const Error&) { pageDidFail(); });
-    // The page's code field can then be typed into without a click.
-    m_webView->onFinished = [page = m_webView] {
-        if (ui::acceptsInteraction(*page)) {
-            page->setFocus();
-        }
-    };
+    m_webView->onFinished = ifAlive(weak_from_this(), [this] { pageDidLoad(); });
+    m_webView->onStopped = ifAlive(weak_from_this(), [this] { navigationDidStop(); });
 }
 
 void AuthSMSCodeViewController::addSpinner()
@@ -97,6 +93,23 @@ void AuthSMSCodeViewController::handleCallback(const QUrl& callback, const std::
         m_presenter->finishWithErrorCallback(*refusal);
     } else {
         m_presenter->finishWithUnreadableCallback();
+    }
+}
+
+void AuthSMSCodeViewController::pageDidLoad()
+{
+    m_hasPage = true;
+    // The page's code field can then be typed into without a click.
+    if (ui::acceptsInteraction(*m_webView)) {
+        m_webView->setFocus();
+    }
+}
+
+/// A link on the page may lead nowhere; the sign-in link itself may not.
+void AuthSMSCodeViewController::navigationDidStop()
+{
+    if (!m_hasPage) {
+        pageDidFail();
     }
 }
 

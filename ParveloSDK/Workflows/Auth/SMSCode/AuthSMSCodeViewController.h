@@ -37,12 +37,15 @@ private:
     void addSpinner();
     [[nodiscard]] web::NavigationPolicy decidePolicy(const web::NavigationAction& action);
     void handleCallback(const QUrl& callback, const std::vector<net::HttpCookie>& cookies);
+    void pageDidLoad();
+    void navigationDidStop();
     void pageDidFail();
 
     std::shared_ptr<IAuthSMSCodePresenter> m_presenter;
     std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_hpkpService;
     web::WebView* m_webView = nullptr;
     ParveloSpinner* m_parveloSpinner = nullptr;
+    bool m_hasPage = false;
     /// The page has called back or failed; whatever it does afterwards is ignored.
     bool m_hasOutcome = false;
 };

@@ -4,12 +4,13 @@
 #include "ParveloSDK/Theme/CardFieldPreset.h"
 #include "ParveloSDK/Theme/Controls/CTAButtonView.h"
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/Controls/ScreenTitle.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Payment/PayWithNewCard/BNPLCardField.h"
+#include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
-#include "platform/ui/controls/Label.h"
 #include "platform/ui/drawing/Font.h"
 
 #include <QHBoxLayout>
@@ -23,18 +24,8 @@ namespace {
 constexpr int topMargin = 8;
 constexpr int sideMargin = 16;
 constexpr int sectionSpacing = 24;
-constexpr int headerFontSize = 30;
 constexpr int cardFieldHeight = 56;
 constexpr int separatorHeight = 1;
-
-ui::Label* makeHeader()
-{
-    auto* header = new ui::Label(L10n::payCard());
-    header->setFont(ui::systemFont(headerFontSize, ui::FontWeight::bold));
-    header->setNumberOfLines(0);
-    header->setTextColor(ProductPalette::primaryText);
-    return header;
-}
 
 ui::View* makeSeparator()
 {
@@ -100,10 +91,8 @@ CTAButtonView* CardInputViewController::makePayButton()
 
 void CardInputViewController::layOut()
 {
-    auto* column = new QVBoxLayout(view());
-    column->setContentsMargins(0, topMargin, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(insetAtSides(makeHeader()));
+    auto* column = design::makeColumn(view(), {0, topMargin, 0, 0});
+    column->addLayout(insetAtSides(makeScreenTitle(L10n::payCard())));
     column->addSpacing(sectionSpacing);
     column->addWidget(m_cardField);
     column->addLayout(insetAtSides(makeSeparator()));

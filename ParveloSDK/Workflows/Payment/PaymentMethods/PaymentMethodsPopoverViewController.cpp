@@ -7,6 +7,7 @@
 #include "ParveloSDK/Workflows/Payment/PaymentMethods/UI/ParveloApplePayButton.h"
 #include "ParveloSDK/Workflows/Payment/PaymentMethods/UI/PaymentMethodsCardsListView.h"
 #include "kits/design/images/ImageBinding.h"
+#include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 #include "platform/ui/controls/Separator.h"
@@ -30,14 +31,6 @@ constexpr int amountFontSize = 44;
 constexpr double minimumAmountScale = 0.5;
 constexpr int amountToBody = 23;
 constexpr int newCardButtonToMainButton = 16;
-
-QVBoxLayout* makeColumn(QWidget* owner, const QMargins& margins = {})
-{
-    auto* column = new QVBoxLayout(owner);
-    column->setContentsMargins(margins);
-    column->setSpacing(0);
-    return column;
-}
 
 ui::Label* makeCenteredLabel(const QFont& font, int height)
 {
@@ -81,7 +74,7 @@ void PaymentMethodsPopoverViewController::configure(const Model& model)
 void PaymentMethodsPopoverViewController::viewDidLoad()
 {
     view()->setObjectName("paymentMethodsPopover");
-    makeColumn(view(), {0, discRadius, 0, 0})->addWidget(makeSheet());
+    design::makeColumn(view(), {0, discRadius, 0, 0})->addWidget(makeSheet());
     addStoreImage();
 }
 
@@ -103,7 +96,7 @@ ui::View* PaymentMethodsPopoverViewController::makeSheet()
     m_newCardBody = makeNewCardBody();
     makeMainButtons();
 
-    QVBoxLayout* column = makeColumn(sheet, sheetMargins);
+    QVBoxLayout* column = design::makeColumn(sheet, sheetMargins);
     column->addWidget(titleLabel);
     column->addSpacing(titleToAmount);
     column->addWidget(m_amountLabel);
@@ -126,7 +119,7 @@ ui::View* PaymentMethodsPopoverViewController::makeCardsBody()
         ifAlive(weak_from_this(), [this](std::size_t index) { callIfSet(onItemSelected, index); });
 
     auto* body = new ui::View;
-    QVBoxLayout* column = makeColumn(body);
+    QVBoxLayout* column = design::makeColumn(body);
     column->addWidget(separator);
     column->addWidget(m_cardsListView);
     return body;
@@ -139,7 +132,7 @@ ui::View* PaymentMethodsPopoverViewController::makeNewCardBody()
     button->onTap = ifAlive(weak_from_this(), [this] { callIfSet(onAddNewCardButtonPressed); });
 
     auto* body = new ui::View;
-    makeColumn(body, {0, 0, 0, newCardButtonToMainButton})->addWidget(button);
+    design::makeColumn(body, {0, 0, 0, newCardButtonToMainButton})->addWidget(button);
     return body;
 }
 

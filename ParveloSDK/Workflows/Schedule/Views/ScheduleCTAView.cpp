@@ -17,6 +17,11 @@ constexpr int bottomInset = 18;
 constexpr int logoutFontSize = 15;
 constexpr int logoutHeight = 30;
 
+QString logoutTitle(const QString& firstName)
+{
+    return firstName.isEmpty() ? L10n::logoutWithoutName() : L10n::logout(firstName);
+}
+
 QString payTitle(const std::optional<Decimal>& amount)
 {
     return amount ? L10n::payNow(AmountFormatter().string(*amount)) : L10n::payNowWithoutAmount();
@@ -51,7 +56,7 @@ void ScheduleCTAView::configure(const ScheduleCTAViewModel& model)
     m_payButton->setTitle(customer ? payTitle(customer->amount) : L10n::commonContinue());
     m_logoutButton->setVisible(customer != nullptr);
     if (customer)
-        m_logoutButton->setTitle(L10n::logout(customer->firstName));
+        m_logoutButton->setTitle(logoutTitle(customer->firstName));
     if (const auto tint = ScheduleStyle::tint(model.tintColor))
         m_payButton->setBackgroundColor(*tint);
 }

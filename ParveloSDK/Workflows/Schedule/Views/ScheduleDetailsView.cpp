@@ -1,11 +1,13 @@
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
 
+#include "ParveloSDK/Theme/Controls/ScreenTitle.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemCell.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemHeader.h"
 #include "ParveloSDK/Workflows/Schedule/Views/SchedulePaymentCell.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleRowList.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleStyle.h"
+#include "kits/design/layout/Column.h"
 #include "platform/ui/controls/Separator.h"
 #include "platform/ui/drawing/Font.h"
 
@@ -17,15 +19,12 @@ namespace {
 
 using ScheduleStyle::sideInset;
 
-constexpr int titleFontSize = 30;
 constexpr int separatorSpacing = 12;
 constexpr int separatorThickness = 1;
 
 ui::Label* makeTitle()
 {
-    ui::Label* label = ScheduleStyle::makeBody();
-    label->setFont(ui::systemFont(titleFontSize, ui::FontWeight::bold));
-    label->setNumberOfLines(0);
+    ui::Label* label = makeScreenTitle();
     label->setContentsMargins(sideInset, sideInset, sideInset, sideInset);
     return label;
 }
@@ -60,9 +59,7 @@ ScheduleDetailsView::ScheduleDetailsView(QWidget* parent)
     setShowsScrollIndicator(false);
     m_itemHeader->onTap = [this] { toggleItems(); };
 
-    auto* column = new QVBoxLayout(contentView());
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = design::makeColumn(contentView());
     column->addWidget(m_titleLabel);
     column->addWidget(m_subtitleLabel);
     column->addWidget(m_itemHeader);

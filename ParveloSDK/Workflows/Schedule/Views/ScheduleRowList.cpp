@@ -1,5 +1,6 @@
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleRowList.h"
 
+#include "kits/design/layout/Column.h"
 #include "platform/ui/animation/Animation.h"
 
 #include <QBoxLayout>
@@ -44,9 +45,7 @@ void ScheduleRowList::setRows(const std::vector<QWidget*>& rows)
         m_column->deleteLater();
     }
     m_column = new ui::View(this);
-    auto* layout = new QVBoxLayout(m_column);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
+    auto* layout = design::makeColumn(m_column);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     for (QWidget* row : rows)
         layout->addWidget(row);

@@ -1,6 +1,5 @@
-#include "ParveloSDK/Workflows/Scoring/ScoringInProgressView.h"
+#include "ParveloSDK/Theme/Controls/CaptionedSpinnerView.h"
 
-#include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 
 namespace parvelo {
@@ -13,10 +12,10 @@ constexpr int fontSize = 17;
 
 } // namespace
 
-ScoringInProgressView::ScoringInProgressView(QWidget* parent)
+CaptionedSpinnerView::CaptionedSpinnerView(const QString& caption, QWidget* parent)
     : View(parent)
     , m_parveloSpinner(new ParveloSpinner(this))
-    , m_label(new ui::Label(L10n::checkData(), this))
+    , m_label(new ui::Label(caption, this))
 {
     setBackgroundColor(ProductPalette::background);
     m_label->setNumberOfLines(0);
@@ -25,7 +24,7 @@ ScoringInProgressView::ScoringInProgressView(QWidget* parent)
     m_label->setTextColor(ProductPalette::primaryText);
 }
 
-void ScoringInProgressView::layoutSubviews()
+void CaptionedSpinnerView::layoutSubviews()
 {
     const int labelWidth = static_cast<int>(width() * labelWidthShare);
     const int labelHeight = m_label->heightForWidth(labelWidth);
