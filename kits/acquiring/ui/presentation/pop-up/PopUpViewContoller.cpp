@@ -128,7 +128,8 @@ void PopUpViewContoller::viewWillAppear(bool /*animated*/)
 void PopUpViewContoller::viewDidAppear(bool /*animated*/)
 {
     if (ui::Responder* responder = std::exchange(m_responderToRestore, nullptr)) {
-        responder->becomeFirstResponder();
+        // The move may have ended inside the responder's own request for the focus, which cannot be repeated there.
+        DispatchQueue::main().async(ifAlive(responder, [responder] { responder->becomeFirstResponder(); }));
     }
     if (currentHeight > m_maxHeight) {
         expandToFullScreen(nullptr);
