@@ -5,6 +5,25 @@
 
 namespace parvelo::design {
 
+namespace {
+
+/// The stacking position of the widget, and of each of its ancestors, from the window down.
+QList<qsizetype> stackingPath(const QWidget& widget)
+{
+    QList<qsizetype> path;
+    for (const QWidget* level = &widget; !level->isWindow(); level = level->parentWidget()) {
+        path.prepend(level->parentWidget()->children().indexOf(level));
+    }
+    return path;
+}
+
+bool liesInFront(const QWidget& widget, const QWidget& other)
+{
+    return !other.isAncestorOf(&widget) && stackingPath(other) < stackingPath(widget);
+}
+
+} // namespace
+
 bool BiggestTouchAreaButton::pointInside(QPoint point) const
 {
     return rect().adjusted(-dxMargin, -dyMargin, dxMargin, dyMargin).contains(point);
@@ -51,23 +70,11 @@ bool BiggestTouchAreaButton::takesPress(const QObject* receiver, const QMouseEve
     if (press.button() != Qt::LeftButton || !pointInside(point) || !ui::acceptsInteraction(*this)) {
         return false;
     }
-    return isNotCoveredBy(window()->childAt(mapTo(window(), point)))
-           && static_cast<const QWidget*>(receiver)->window() == window();
-}
-
-bool BiggestTouchAreaButton::isNotCoveredBy(const QWidget* widget) const
-{
-    if (widget == parentWidget()) {
-        return true;
-    }
-    while (widget && widget->parentWidget() != parentWidget()) {
-        widget = widget->parentWidget();
-    }
-    if (!widget || isWindow()) {
+    if (static_cast<const QWidget*>(receiver)->window() != window() || visibleRegion().isEmpty()) {
         return false;
     }
-    const QObjectList& stackingOrder = parentWidget()->children();
-    return stackingOrder.indexOf(widget) <= stackingOrder.indexOf(this);
+    const QWidget* pressed = window()->childAt(mapTo(window(), point));
+    return !pressed || !liesInFront(*pressed, *this);
 }
 
 void BiggestTouchAreaButton::track(const QMouseEvent& event)

@@ -6,7 +6,7 @@
 
 namespace parvelo::design {
 
-/// A small button that also takes presses around itself, from its parent and from the siblings behind it.
+/// A small button that also takes presses around itself, from whatever lies behind it, even outside its parent.
 class BiggestTouchAreaButton : public ui::Button {
 public:
     static constexpr int defaultMargin = 20;
@@ -25,7 +25,6 @@ protected:
 
 private:
     [[nodiscard]] bool takesPress(const QObject* receiver, const QMouseEvent& press) const;
-    [[nodiscard]] bool isNotCoveredBy(const QWidget* widget) const;
     void track(const QMouseEvent& event);
 
     bool m_isPressed = false;

@@ -54,6 +54,7 @@ void BRMCardFieldButtonsView::place(ui::Button& button, const RevealProgress& pr
     const QPoint origin(width() - position(progress) - buttonSize.width(), (height() - buttonSize.height()) / 2);
     button.setGeometry({origin, buttonSize});
     button.setVisible(progress.isInSight());
+    button.setUserInteractionEnabled(progress.isRevealed());
 }
 
 void BRMCardFieldButtonsView::buttonsDidMove()

@@ -21,10 +21,9 @@ void setTextIfDifferent(ui::TextField& field, const QString& text)
     }
 }
 
-void setOperable(ui::TextField& field, bool operable)
+void setTabStop(ui::TextField& field, bool isTabStop)
 {
-    field.setUserInteractionEnabled(operable);
-    field.setFocusPolicy(operable ? Qt::TabFocus : Qt::NoFocus);
+    field.setFocusPolicy(isTabStop ? Qt::TabFocus : Qt::NoFocus);
 }
 
 } // namespace
@@ -158,8 +157,9 @@ QString BRMCardFieldInputView::placeholder(const ui::TextField& field) const
 void BRMCardFieldInputView::applyModes()
 {
     m_numberTextField->shouldShowPasteMenuItem = !m_config.preferredShouldSuggestPasteNumber;
-    setOperable(*m_numberTextField, !m_config.secureModeEnabled);
-    setOperable(*m_dateTextField, !m_config.secureModeEnabled);
+    m_numberTextField->setUserInteractionEnabled(!m_config.secureModeEnabled);
+    m_dateTextField->setUserInteractionEnabled(!m_config.secureModeEnabled);
+    setTabStop(*m_numberTextField, !m_config.secureModeEnabled);
     updateDetailsVisibility();
     if (m_config.secureModeEnabled) {
         collapseNumber(true);
@@ -179,6 +179,9 @@ void BRMCardFieldInputView::updateDetailsVisibility()
 {
     m_dateTextField->setVisible(m_details.isInSight() && m_config.extendedModeEnabled);
     m_cvcTextField->setVisible(m_details.isInSight() && m_config.needCVC);
+    // Tab must not land on an input that is sliding away.
+    setTabStop(*m_dateTextField, !expanded() && !m_config.secureModeEnabled);
+    setTabStop(*m_cvcTextField, !expanded());
 }
 
 } // namespace parvelo::design

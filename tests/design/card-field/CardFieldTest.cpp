@@ -116,6 +116,30 @@ TEST_F(CardField, ShiftTabShowsTheWholeNumberAndTabReturns)
     EXPECT_EQ(field->cardInfo().plainNumber(), "411111111111111");
 }
 
+TEST_F(CardField, TabPassesOverInputsThatAreSlidingAway)
+{
+    host.type(visa);
+    test::finishAnimations();
+    host.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    host.press(Qt::Key_A, Qt::ControlModifier);
+    host.type("5");
+
+    host.press(Qt::Key_Tab);
+    EXPECT_FALSE(date.isFirstResponder());
+    EXPECT_FALSE(cvc.isFirstResponder());
+}
+
+TEST_F(CardField, ANextButtonThatIsSlidingAwayTakesNoPress)
+{
+    host.type("2200000000000");
+    test::finishAnimations();
+    const QPoint place = host.frameOf(&next).center();
+    host.press(Qt::Key_Backspace);
+
+    host.clickAt(place);
+    EXPECT_TRUE(field->cardInputView().expanded());
+}
+
 TEST_F(CardField, WrongValuesTurnRedAndKeepTheFocus)
 {
     host.type("4111111111111112");
