@@ -2,7 +2,6 @@
 
 #include "kits/smart-fields/form/contract/IStepable.h"
 #include "kits/smart-fields/formatting/BRFLocalizable.h"
-#include "platform/ui/animation/Animation.h"
 
 #include <QBoxLayout>
 #include <algorithm>
@@ -12,8 +11,6 @@
 namespace parvelo::fields {
 
 namespace {
-
-constexpr Seconds updateDuration{0.3};
 
 /// A weak reference to an object that no `std::shared_ptr` owns.
 template <class Role>
@@ -34,7 +31,7 @@ Layout* makeTightLayout()
 std::shared_ptr<ISmartFieldModule> moduleAfter(FieldModules::const_iterator current, const FieldModules& modules)
 {
     const auto next = std::find_if(std::next(current), modules.end(), [](const auto& module) {
-        return !isExplicitlyHidden(*module->view()) && !module->isDisabled();
+        return !module->view()->isWithdrawn() && !module->isDisabled();
     });
     return next == modules.end() ? nullptr : *next;
 }
@@ -54,14 +51,10 @@ bool stepForward(ISmartFieldModule& module)
 void applyUpdate(const SmartFormUpdate& update)
 {
     for (const auto& field : update.insertedFields) {
-        if (isExplicitlyHidden(*field->view())) {
-            field->view()->setAlpha(0);
-            field->view()->show();
-            ui::animateAlpha(field->view(), 1, {updateDuration});
-        }
+        field->view()->slideIn();
     }
     for (const auto& field : update.removedFields) {
-        field->view()->hide();
+        field->view()->slideOut();
     }
 }
 
@@ -103,7 +96,7 @@ bool SmartForm::validate()
 {
     bool isValid = true;
     for (const auto& module : allModules()) {
-        if (!isExplicitlyHidden(*module->view()) && !module->validate()) {
+        if (!module->view()->isWithdrawn() && !module->validate()) {
             isValid = false;
         }
     }

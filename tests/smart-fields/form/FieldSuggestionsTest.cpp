@@ -84,6 +84,21 @@ TEST_F(FieldSuggestionsTest, PickFillsTheFieldAndMovesOnWithoutAnotherLoad)
     EXPECT_EQ(http->queries, (QStringList{"name=И&type=surname", "name=А&type=name&gender=female"}));
 }
 
+TEST_F(FieldSuggestionsTest, PickRightAfterAKeystrokeKeepsItsGender)
+{
+    click(name->view());
+    type("и");
+    answer(names);
+    host.type("в");
+    time.advance(0s);
+    host.type("а");
+    host.click("Иванова");
+    settle();
+
+    type("а");
+    EXPECT_EQ(http->queries.last(), "name=А&type=name&gender=female");
+}
+
 TEST_F(FieldSuggestionsTest, LeavingTheFieldFreesTheScrollingAndALateAnswerShowsNothing)
 {
     click(email->view());

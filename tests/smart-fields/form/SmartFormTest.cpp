@@ -89,16 +89,22 @@ TEST_F(PersonalDataFormTest, ScreenShowsAndHidesFieldsInAnswerToAChange)
 {
     click(date->view());
     screen->update = {.removedFields = {email}};
+    const int rowHeight = email->view()->height();
     host.type("1");
+    EXPECT_EQ(nextTitle(), "Готово");
+    time.advance(150ms);
+    screen->view()->layoutIfNeeded();
+    EXPECT_NEAR(email->view()->alpha(), 0.5, 0.1);
+    EXPECT_NEAR(email->view()->height(), rowHeight / 2, 5);
     settle();
     EXPECT_FALSE(email->view()->isVisible());
-    EXPECT_EQ(nextTitle(), "Готово");
 
     screen->update = {.insertedFields = {email}};
     host.type("2");
     settle();
     EXPECT_TRUE(email->view()->isVisible());
     EXPECT_EQ(email->view()->alpha(), 1);
+    EXPECT_EQ(email->view()->height(), rowHeight);
     EXPECT_EQ(nextTitle(), "Далее");
 }
 
@@ -147,6 +153,20 @@ TEST_F(PersonalDataFormTest, LeavingTheNameRowWhileItExpandsKeepsTheNewFocus)
     EXPECT_EQ(editedTitle(), "E-Mail");
 }
 
+TEST_F(PersonalDataFormTest, NameRowOpensAgainForAnInputReachedWhileItCollapses)
+{
+    click(name->view());
+    const int expanded = name->view()->height();
+    host.press(Qt::Key_Return);
+    time.advance(50ms);
+    host.press(Qt::Key_Tab);
+    settle();
+
+    EXPECT_EQ(editedTitle(), "Имя");
+    EXPECT_EQ(name->view()->height(), expanded);
+    EXPECT_GT(coverCount(), 0);
+}
+
 TEST_F(PersonalDataFormTest, KeyboardAloneReachesEveryInput)
 {
     click(date->view());
@@ -177,6 +197,9 @@ TEST_F(PersonalDataFormTest, OnlyTheEditedFieldAndTheNextButtonStayUndimmed)
     EXPECT_NEAR(colorAt(edgeOf(screen->title)).red(), dimmed, 1);
     EXPECT_EQ(colorAt(edgeOf(date->view())), QColor(Qt::black));
     EXPECT_EQ(colorAt(edgeOf(&screen->form->nextButton())), QColor(0x428BF9));
+
+    date->hintView()->setBackgroundColor(Qt::black);
+    EXPECT_EQ(colorAt(edgeOf(date->hintView())), QColor(Qt::black));
 }
 
 TEST_F(PersonalDataFormTest, PressOutsideTheFormOnlyEndsTheEditing)
@@ -225,6 +248,15 @@ TEST_F(PersonalDataFormTest, FocusedFieldIsScrolledIntoSightInALowWindow)
     EXPECT_EQ(roomBelow, 16 + 44 + 8);
 
     pressNext();
+    EXPECT_EQ(screen->scrollView->contentInset().bottom(), 0);
+}
+
+TEST_F(PersonalDataFormTest, InputThatEndsBeforeTheKeyboardAnswersLeavesNoInset)
+{
+    ScrollStrategy strategy(screen->scrollView);
+    strategy.focusField(*email, *screen->form, SFUserInputSource::systemKeyboard(), 68);
+    strategy.endUserInput();
+    time.advance(1s);
     EXPECT_EQ(screen->scrollView->contentInset().bottom(), 0);
 }
 

@@ -186,6 +186,20 @@ TEST_F(TextFieldTest, FocusRaisesTheTitleAndThickensTheLine)
     EXPECT_EQ(view.lineView().look().thickness, 0.5);
 }
 
+TEST_F(TextFieldTest, ClearButtonTakesAPressBeyondTheFieldsEdge)
+{
+    const auto email = makeEmail();
+    show({email, makeDate()});
+    click(email->view());
+    host.type("iv");
+    const QRect button = host.frameOf(host.find(clearButton));
+
+    host.clickAt({button.right() + 10, button.center().y()});
+    settle();
+    EXPECT_EQ(textOf(email), "");
+    EXPECT_TRUE(email->isActive());
+}
+
 TEST_F(TextFieldTest, LongTextMakesTheRowTaller)
 {
     const auto email = makeEmail();

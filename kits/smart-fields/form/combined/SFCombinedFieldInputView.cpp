@@ -58,6 +58,9 @@ void SFCombinedFieldInputView::setCombinedViews(const QList<FieldView*>& views)
 void SFCombinedFieldInputView::fieldDidBecomeActive(const FieldView& view)
 {
     m_activeFields.insert(&view);
+    if (!m_isExpanded) {
+        expand();
+    }
     if (combinedViews().value(0) == &view) {
         m_inactiveView->setTitleState(SFTextInputView::TitleState::selected, true);
     }
@@ -89,13 +92,7 @@ bool SFCombinedFieldInputView::canBecomeFirstResponder() const
 
 bool SFCombinedFieldInputView::becomeFirstResponder()
 {
-    tell(&Delegate::combinedFieldInputViewWillBecomeActive);
-    setExpanded(true, [this] {
-        // A late report would take the focus from the field that the customer has gone on to.
-        if (m_isExpanded) {
-            tell(&Delegate::combinedFieldInputViewDidBecomeActive);
-        }
-    });
+    expand();
     FieldView* first = combinedViews().value(0);
     return first && first->becomeFirstResponder();
 }
@@ -166,6 +163,17 @@ void SFCombinedFieldInputView::tell(Report report) const
     if (const auto delegate = m_delegate.lock()) {
         std::invoke(report, *delegate);
     }
+}
+
+void SFCombinedFieldInputView::expand()
+{
+    tell(&Delegate::combinedFieldInputViewWillBecomeActive);
+    setExpanded(true, [this] {
+        // A late report would take the focus from the field that the customer has gone on to.
+        if (m_isExpanded) {
+            tell(&Delegate::combinedFieldInputViewDidBecomeActive);
+        }
+    });
 }
 
 void SFCombinedFieldInputView::setExpanded(bool isExpanded, std::function<void()> completion)

@@ -32,7 +32,7 @@ public:
     /// Replaces the inner fields. The first one takes the focus when the row is activated.
     void setCombinedViews(const QList<FieldView*>& views);
 
-    /// An inner field is about to be edited.
+    /// An inner field is about to be edited. A row that was collapsing opens again.
     void fieldDidBecomeActive(const FieldView& view);
     /// The editing of an inner field has ended; the row collapses unless another one has taken over.
     void fieldDidBecomeInactive(const FieldView& view);
@@ -62,6 +62,7 @@ private:
     [[nodiscard]] QList<FieldView*> combinedViews() const;
     [[nodiscard]] QList<FieldView*> lowerViews() const;
     void tell(Report report) const;
+    void expand();
     void setExpanded(bool isExpanded, std::function<void()> completion);
     void setExpansion(double share);
 

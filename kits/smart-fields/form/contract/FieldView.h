@@ -16,8 +16,19 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
+    /// Slides and fades the view into its form or out of it; it ends up shown or hidden.
+    void slideIn();
+    void slideOut();
+    /// Hidden, or on its way there.
+    [[nodiscard]] bool isWithdrawn() const;
+
 protected:
     FieldView();
+
+private:
+    void slide(double from, double to);
+
+    bool m_isSlidingOut = false;
 };
 
 /// Whether a view was hidden on purpose; one that merely is not on screen yet is not.

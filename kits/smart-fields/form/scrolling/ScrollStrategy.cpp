@@ -70,6 +70,8 @@ void ScrollStrategy::endUserInput()
     if (!std::exchange(m_currentInputSource, std::nullopt)) {
         return;
     }
+    // A focus operation that still waits for the keyboard would add its inset afterwards, for good.
+    m_keyboardSynchronizationController.cancelSynchronization();
     m_animationController.animate({formTransitionDuration}, [this] {
         m_expandedContextController.leave();
         m_scrollController.updateUserInputBottomInset(0);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,11 @@ namespace parvelo::fields {
 template <ISuggestProviderElement T>
 class SFListSuggestCoordinator : public ISFSuggestCoordinatorInput {
 public:
-    SFListSuggestCoordinator(std::shared_ptr<SFSuggestDataProvider<T>> datasource, std::shared_ptr<SuggestListCellProviderBase<T>> cellsProvider, SuggestType suggestType = SuggestType::default_, SuggestHideRule suggestHideRule = SuggestHideRule::default_, SuggestViewConfiguration suggestViewConfiguration = SuggestViewConfiguration::default_())
+    SFListSuggestCoordinator(std::shared_ptr<SFSuggestDataProvider<T>> datasource,
+                             std::shared_ptr<SuggestListCellProviderBase<T>> cellsProvider,
+                             SuggestType suggestType = SuggestType::default_,
+                             SuggestHideRule suggestHideRule = SuggestHideRule::default_,
+                             SuggestViewConfiguration suggestViewConfiguration = SuggestViewConfiguration::default_())
         : m_datasource(std::move(datasource))
         , m_cellsProvider(std::move(cellsProvider))
         , m_suggestType(suggestType)
@@ -131,6 +136,13 @@ private:
         output->hideSuggestController(controller, first ? std::optional(erased(*first)) : std::nullopt);
     }
 
+    /// What was typed before a pick is stale: loading for it would make the source forget the pick.
+    void abandonLoads()
+    {
+        m_throttler.cancel();
+        std::ignore = m_relevanceChecker.nextToken();
+    }
+
     void pick(const T& suggest)
     {
         const auto hideIfFinal = ifAlive(m_lifetime, [this] {
@@ -139,6 +151,7 @@ private:
             }
         });
         m_isUserEnteredValue = false;
+        abandonLoads();
         m_datasource->didSelect(suggest);
         if (output) {
             output->didSelectSuggest(erased(suggest), m_suggestType);

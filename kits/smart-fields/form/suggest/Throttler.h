@@ -13,8 +13,11 @@ class Throttler {
 public:
     Throttler(DispatchQueue queue, Seconds minimumDelay);
 
-    /// Runs the action on the queue's next turn, or after the minimum delay if the last one ran no longer ago than that.
+    /// Runs the action on the queue's next turn, or after the minimum delay if the last one ran no longer ago than
+    /// that.
     void throttle(std::function<void()> action);
+    /// Drops the action that is waiting.
+    void cancel() { m_workItem.cancel(); }
 
 private:
     WorkItem m_workItem;
