@@ -43,7 +43,7 @@ bool BiggestTouchAreaButton::event(QEvent* event)
 
 bool BiggestTouchAreaButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType()) {
+    if (!event->isPointerEvent() || !watched->isWidgetType()) {
         return false;
     }
     bool isOurs = false;

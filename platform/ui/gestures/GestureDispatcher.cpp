@@ -64,7 +64,8 @@ void GestureDispatcher::drop(GestureRecognizer& recognizer)
 
 bool GestureDispatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType() || m_isSendingCancellation)
+    // Every object of the process comes by here, the web engine's too, which have no type information.
+    if (!event->isPointerEvent() || !watched->isWidgetType() || m_isSendingCancellation)
         return false;
 
     switch (event->type()) {
