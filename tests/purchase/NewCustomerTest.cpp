@@ -1,31 +1,188 @@
+#include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Schedule/ScheduleCoordinator.h"
+#include "kits/reliability/logging/BrenmarLogger.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QApplication>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gmock/gmock.h>
 
 namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
-using NewCustomerTest = PurchaseFixture;
+using namespace std::chrono_literals;
+
+class NewCustomerTest : public PurchaseFixture {
+protected:
+    void signInAs(const QString& phone)
+    {
+        startPurchase();
+        customer.acceptSchedule();
+        customer.signIn(phone);
+    }
+
+    void buyForTheFirstTime()
+    {
+        signInAs(phones::newCustomer);
+        customer.fillScoringForm();
+        customer.payWithNewCard(cards::challengeV2);
+        customer.enterChallengeCode();
+        EXPECT_EQ(charges(), 0);
+        customer.confirmCode();
+        customer.returnToShop(L10n::orderPaidTitle());
+        ASSERT_EQ(waitForResult(), success);
+    }
+
+    /// Lets time pass until the log service has that many flows' first entries, and gives them.
+    QList<QJsonObject> waitForOpeningLogs(qsizetype count)
+    {
+        QList<QJsonObject> openings;
+        customer.waitFor("the log upload", [&] {
+            time.advance(100ms);
+            openings.clear();
+            for (const QJsonValue& entry : sandbox.state("logs").value("entries").toArray()) {
+                if (entry["message"] == "SDK opened")
+                    openings.append(entry.toObject());
+            }
+            return openings.size() >= count;
+        });
+        return openings;
+    }
+
+    /// What the log and analytics services have received, and every file below the home folder.
+    [[nodiscard]] QByteArray everythingKept() const
+    {
+        QByteArray kept = QJsonDocument(QJsonArray{sandbox.state("logs"), sandbox.state("analytics")}).toJson();
+        for (QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            if (QFile file(files.next()); file.open(QIODevice::ReadOnly))
+                kept += file.readAll();
+        }
+        return kept;
+    }
+};
 
 TEST_F(NewCustomerTest, GetsFromTheScheduleToAPaidOrderWithOneCharge)
 {
+    buyForTheFirstTime();
+
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").at(0).json()["Amount"], 312'250);
+    EXPECT_EQ(sandbox.requests("issuer", "/v2/challenge").size(), 1U);
+    EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json().value("values")["contact"],
+              (QJsonObject{
+                  {"fio", QJsonObject{{"lastName", "Соколова"}, {"firstName", "Мария"}, {"middleName", "Андреевна"}}},
+                  {"birthDate", "1991-11-07"},
+                  {"email", "maria.sokolova@example.com"}}));
+    EXPECT_TRUE(unexpectedEvents.empty());
+    EXPECT_TRUE(reliability::BrenmarLogger::shared()->processors(reliability::Log::Env::production).empty());
+}
+
+TEST_F(NewCustomerTest, ComesBackWithoutAnSmsAndPaysWithTheCardOfTheFirstTime)
+{
+    buyForTheFirstTime();
+
+    configuration.order.id = "order-1043";
     startPurchase();
+    customer.waitForText("Мария, ваш график платежей");
+    customer.acceptSchedule();
+    customer.waitForPaymentStep();
+    EXPECT_TRUE(host.shows("МИР *0020"));
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid", "paid"}, 2);
+    EXPECT_EQ(sandbox.requests("backend", "/register_link").size(), 1U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/FinishAuthorize").size(), 1U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 1U);
+}
+
+TEST_F(NewCustomerTest, LeavesNoCardNumberOrTokenInLogsAnalyticsOrFiles)
+{
+    buyForTheFirstTime();
+    // The next flow uploads what the first one had left in the store.
+    startPurchase();
+    waitForOpeningLogs(2);
+
+    const QByteArray kept = everythingKept();
+    const QString accessToken = sandbox.requests("backend", "/create").at(0).header("Authorization")->section(' ', 1);
+    EXPECT_TRUE(kept.contains("Check_Payment_Result"));
+    EXPECT_FALSE(kept.contains(cards::challengeV2));
+    EXPECT_FALSE(kept.contains(accessToken.toUtf8()));
+}
+
+TEST_F(NewCustomerTest, LeavesNoContainerOrWidgetBehind)
+{
+    auto container = std::make_shared<CommonDIContext>(configuration, settings);
+    const std::weak_ptr watched = container;
+    const auto outcomes = start(std::make_shared<ScheduleCoordinator>(std::move(container)));
     customer.acceptSchedule();
     customer.signIn(phones::newCustomer);
     customer.fillScoringForm();
     customer.payWithNewCard(cards::challengeV2);
-    customer.enterChallengeCode();
-    EXPECT_EQ(charges(), 0);
-    customer.confirmCode();
+    customer.passChallenge();
+    customer.returnToShop(L10n::orderPaidTitle());
+
+    EXPECT_THAT(*outcomes, testing::ElementsAre(ScheduleCoordinatorResult::success));
+    customer.waitFor("the container's release", [&] { return watched.expired(); });
+    host.destroy();
+    EXPECT_TRUE(waitUntil([] { return QApplication::allWidgets().isEmpty(); }));
+}
+
+TEST_F(NewCustomerTest, IsRejectedByTheScoringAndNeverAskedForACard)
+{
+    signInAs(phones::rejected);
+    customer.fillScoringForm();
+    customer.returnToShop("Не получится оплатить частями");
+
+    EXPECT_EQ(waitForResult(), failure);
+    expectSettled({"rejected"}, 0);
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+}
+
+TEST_F(NewCustomerTest, LeavesTheFormAndReturnsToItFromTheScheduleWithoutAnotherSms)
+{
+    signInAs(phones::newCustomer);
+    customer.waitForText(L10n::customerDataTitle());
+    customer.tap("navigationRight");
+    customer.acceptSchedule();
+    customer.waitForText(L10n::authTitle());
+    customer.submitPhone();
+    customer.fillScoringForm();
+    customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
 
     EXPECT_EQ(waitForResult(), success);
     EXPECT_EQ(charges(), 1);
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
-    EXPECT_EQ(sandbox.refusals(), QStringList{});
+    EXPECT_EQ(sandbox.requests("backend", "/register_link").size(), 1U);
+}
+
+TEST_F(NewCustomerTest, IsAStrangerAgainAfterTheHostsLogout)
+{
+    signInAs(phones::scored);
+    customer.waitForPaymentStep();
+    customer.tap("navigationRight");
+    customer.tap("navigationRight");
+    ASSERT_EQ(waitForResult(), dismissed);
+
+    startPurchase();
+    EXPECT_THAT(QJsonDocument(waitForOpeningLogs(2).back()).toJson().toStdString(),
+                testing::HasSubstr("sso-9000000003"));
+    customer.tap("navigationRight");
+    ASSERT_EQ(waitForResult(), dismissed);
+
+    Parvelo::shared().logout();
+    startPurchase();
+    EXPECT_THAT(QJsonDocument(waitForOpeningLogs(3).back()).toJson().toStdString(),
+                testing::Not(testing::HasSubstr("sso-9000000003")));
+    customer.acceptSchedule();
+    customer.waitForText(L10n::authTitle());
 }
 
 } // namespace

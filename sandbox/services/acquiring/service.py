@@ -6,6 +6,7 @@ from sandbox import Service, action
 from sandbox.services.acquiring import answers
 from sandbox.services.acquiring.app_calls import AppCalls
 from sandbox.services.acquiring.card_calls import CardCalls
+from sandbox.services.acquiring.payment import Payment
 from sandbox.services.acquiring.payment_calls import PaymentCalls
 from sandbox.services.acquiring.terminal import Terminal
 from sandbox.services.acquiring.test_cards import Card
@@ -13,6 +14,7 @@ from sandbox.services.acquiring.three_ds_calls import ThreeDSCalls
 from sandbox.services.acquiring.vault import Vault
 
 FIRST_PAYMENT_ID = 700001
+ANY_EXPIRY = "1230"
 
 
 class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
@@ -42,13 +44,21 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         status = 200 if refusal.status == 400 else refusal.status
         return answers.failure(answers.WRONG_REQUEST, {"Details": refusal.reason}, status)
 
+    def pay(self, order_id, amount, customer_key, number):
+        """For the order backend: a finished payment that saves its card."""
+        payment = Payment(self.new_payment_id(), order_id, amount, customer_key, is_recurrent=True, data={})
+        payment.card = Card(number, ANY_EXPIRY)
+        self.payments[payment.payment_id] = payment
+        self.take_money(payment)
+        return payment.payment_id
+
     @action
     def credential(self):
         """What the order backend hands to a client that is to pay."""
         return {"terminalKey": answers.TERMINAL_KEY, "publicKey": self.terminal.public_key()}
 
     @action
-    def save_card(self, customer_key, number, expiry="1230"):
+    def save_card(self, customer_key, number, expiry=ANY_EXPIRY):
         """Gives a customer a card without a payment."""
         return self.vault.save(customer_key, Card(number, expiry)).describe()
 

@@ -38,6 +38,10 @@ class Order:
             self.scoring = self._verdict()
             self._finish_filling()
 
+    @property
+    def first_part_kopecks(self):
+        return int(Decimal(self.parts[0]["amountStr"]) / KOPECK)
+
     def start_scoring(self, contact):
         self._require_stage("filling")
         self.customer.contact = contact
@@ -49,8 +53,10 @@ class Order:
             self._pending_polls -= 1
             self.scoring = "pending" if self._pending_polls else self._verdict()
 
-    def report_success(self, payment, demo_flow):
+    def report_success(self, payment, demo_flow, acquired):
+        """`acquired` is the acquirer's record of the payment; a demo has none."""
         self._require_stage("payment")
+        require(demo_flow or self._is_paid_by(acquired), "the acquirer has not taken this order's first part", CONFLICT)
         require(
             self.payment is None or self.payment["paymentId"] == payment["paymentId"],
             "the order has been paid for twice",
@@ -58,14 +64,20 @@ class Order:
         )
         self.payment = payment
         self._demo_flow = demo_flow
-        if payment.get("maskedPan") and payment.get("rebillId") and not demo_flow:
-            self.customer.save_card(payment["maskedPan"], payment["rebillId"], payment.get("cardId"))
+        if not demo_flow and payment.get("maskedPan") and (card := acquired.saved_card):
+            self.customer.save_card(payment["maskedPan"], str(card.rebill_id), str(card.card_id))
 
-    def report_failure(self):
-        if self.stage == "payment":
-            self.failed_payments += 1
-            if self.failed_payments >= self._switches["maxPaymentAttempts"]:
-                self.stage = "canceled"
+    def report_failure(self, acquired_payments):
+        """The acquirer's records outweigh the report: the client may only have lost the answer, and the id with it."""
+        if self.stage != "payment":
+            return
+        if paid := next(filter(self._is_paid_by, acquired_payments), None):
+            self.payment = {"paymentId": paid.payment_id}
+            self.stage = "paid"
+            return
+        self.failed_payments += 1
+        if self.failed_payments >= self._switches["maxPaymentAttempts"]:
+            self.stage = "canceled"
 
     def complete(self, stage):
         self._require_stage(stage)
@@ -91,6 +103,11 @@ class Order:
             "rejectionInfo": self._switches["rejectionInfo"] if is_rejected else None,
             "options": {"paymentAttemptNumber": self.failed_payments},
         }
+
+    def _is_paid_by(self, acquired):
+        if acquired is None or not acquired.is_paid:
+            return False
+        return acquired.order_id == self.app_id and acquired.amount == self.first_part_kopecks
 
     def _verdict(self):
         return "rejected" if self.customer.profile == "rejected" or self._demo_flow == "reject" else "approved"

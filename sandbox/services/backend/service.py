@@ -99,6 +99,12 @@ class Backend(Service):
         card = self.peer("acquiring").save_card(customer.key, number)
         customer.save_card(card["Pan"], str(card["RebillId"]), str(card["CardId"]))
 
+    @action
+    def pay_first_part(self, app_id, number):
+        """Has the acquiring service take the first part from a card, as a client would, and gives the payment's id."""
+        order = self.orders[app_id]
+        return self.peer("acquiring").pay(app_id, order.first_part_kopecks, order.customer.key, number)
+
     @staticmethod
     def _fill_contact(order, body):
         require(body.array("actions") == ["scoring"], "personal data is sent for scoring")
@@ -106,15 +112,15 @@ class Backend(Service):
         messages.check_juicy_score(values.object("juicyScore"))
         order.start_scoring(messages.read_contact(values.object("contact")))
 
-    @staticmethod
-    def _fill_payment(order, body):
+    def _fill_payment(self, order, body):
         values = body.only("id", "values").object("values").only("payment", "demoFlow")
         payment = messages.read_payment(values.object("payment"))
         demo_flow = values.one_of("demoFlow", *messages.FILL_DEMO_FLOWS, optional=True)
+        acquired = self.peer("acquiring").payments
         if payment["operationType"] in messages.SUCCESS_OPERATIONS:
-            order.report_success(payment, demo_flow)
+            order.report_success(payment, demo_flow, acquired.get(payment["paymentId"]))
         else:
-            order.report_failure()
+            order.report_failure(acquired.values())
 
     def _customer(self, phone):
         number = national_number(phone)

@@ -38,12 +38,19 @@ protected:
             .value();
     }
 
+    /// Gives the acquirer's id of the payment.
+    QString takeFirstPart(const QString& appId)
+    {
+        return sandbox.call("backend", "pay_first_part", {{"app_id", appId}, {"number", "4111111111111111"}})
+            .toString();
+    }
+
     PaymentConfirmationDetails pay(const QString& appId)
     {
         PaymentService payments(orders, demo);
         const acquiring::payment_source::CardNumber card{"4111111111111111", "1230", "123"};
         return answerOf<PaymentConfirmationDetails>([&](auto done) {
-            payments.confirmPayment({appId, "700", "rebill-1", card, "card-1"}, done);
+            payments.confirmPayment({appId, takeFirstPart(appId), "rebill-1", card, "card-1"}, done);
         });
     }
 };
@@ -142,14 +149,14 @@ TEST_F(OrderServiceTest, AnOrderGoesThroughScoringToPaidAndItsCardIsSaved)
     const auto fills = requests("/fill");
     EXPECT_EQ(json(fills.at(0).body)["values"]["contact"], json(R"({"fio": {"firstName": "Иван", "lastName": "Петров"},
         "birthDate": "1990-05-10", "email": "i@example.com"})"));
-    EXPECT_EQ(json(fills.at(1).body), json(R"({"id": "order-1", "values": {"payment": {"paymentId": "700",
+    EXPECT_EQ(json(fills.at(1).body), json(R"({"id": "order-1", "values": {"payment": {"paymentId": "700001",
         "maskedPan": "411111******1111", "rebillId": "rebill-1", "cardId": "card-1", "operationType": "first-pay",
         "setDefault": true, "hookVersion": "3", "paymentApp": "SDK"}}})"));
     EXPECT_TRUE(requests("/resume").empty());
 
     const OrderStatus next = create().value();
     EXPECT_EQ(next.orderStatusResponse.stage, BRKOrderStage::payment);
-    EXPECT_EQ(next.cards.at(0).rebillId, "rebill-1");
+    EXPECT_EQ(next.cards.at(0).rebillId, sandbox.state("acquiring").value("cards")[0]["RebillId"].toString());
     EXPECT_EQ(sandbox.refusals(), QStringList());
 }
 
@@ -186,7 +193,8 @@ TEST_F(OrderServiceTest, AnOrderThatStaysInPaymentIsPendingAfterTenResumes)
     PaymentService payments(orders, demo);
     std::optional<PaymentConfirmationDetails> confirmation;
 
-    payments.confirmPayment({order.orderStatusResponse.appId, "700", std::nullopt, savedCard},
+    const QString appId = order.orderStatusResponse.appId;
+    payments.confirmPayment({appId, takeFirstPart(appId), std::nullopt, savedCard},
                             [&](auto answer) { confirmation = answer; });
     ASSERT_TRUE(waitUntil([&] {
         time.advance(std::chrono::seconds(1));

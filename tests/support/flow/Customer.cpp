@@ -6,6 +6,7 @@
 #include "tests/support/flow/Await.h"
 #include "tests/support/flow/WebPage.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace parvelo::test {
@@ -21,6 +22,7 @@ constexpr char cardCvc[] = "123";
 constexpr char codeField[] = "#code";
 constexpr char cardNextButton[] = "ButtonsViewNextButtonAccessibility";
 constexpr auto moment = 100ms;
+constexpr int pollingPace = 5;
 
 /// The real clock needs no help.
 void passTime(Seconds span)
@@ -108,8 +110,8 @@ void Customer::payWithNewCard(const QString& number)
 void Customer::enterCard(const QString& number)
 {
     waitForPaymentStep();
-    if (sees("addNewCardButton"))
-        tap("addNewCardButton");
+    if (sees("paymentMethodsPopover"))
+        tap(sees("addNewCardButton") ? "addNewCardButton" : L10n::newCard());
     tap("CardInputViewNumberTextFieldAccessibility");
     retype(number);
     // The field moves on by itself only when the number cannot be any longer.
@@ -133,7 +135,6 @@ void Customer::payWithSavedCard()
 void Customer::payWithWallet()
 {
     waitForPaymentStep();
-    tap(L10n::commonPaymentServiceIos());
     tap("applePayButton");
 }
 
@@ -177,6 +178,16 @@ void Customer::tap(const QString& nameOrText)
 void Customer::waitForText(const QString& fragment)
 {
     waitFor('"' + fragment + '"', [&] { return m_host.shows(fragment); });
+}
+
+void Customer::waitOutPolling(const QString& fragment)
+{
+    QElapsedTimer realTime;
+    realTime.start();
+    waitFor('"' + fragment + '"', [&] {
+        passTime(std::chrono::milliseconds(realTime.restart()) * pollingPace);
+        return m_host.shows(fragment);
+    });
 }
 
 void Customer::waitFor(const QString& what, const std::function<bool()>& condition)

@@ -62,6 +62,8 @@ public:
     void tap(const QString& nameOrText);
 
     void waitForText(const QString& fragment);
+    /// The same for a text that comes only as time passes: a manual clock is moved at five times the real pace.
+    void waitOutPolling(const QString& fragment);
     void waitFor(const QString& what, const std::function<bool()>& condition);
 
 private:

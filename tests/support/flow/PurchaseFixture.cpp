@@ -50,4 +50,15 @@ QStringList PurchaseFixture::orderStages() const
     return stages;
 }
 
+void PurchaseFixture::expectSettled(const QStringList& stages, int chargeCount)
+{
+    time.advance(std::chrono::minutes(2));
+    finishAnimations();
+    EXPECT_EQ(results.size(), m_awaitedResults);
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+    EXPECT_EQ(orderStages(), stages);
+    EXPECT_EQ(charges(), chargeCount);
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
 } // namespace parvelo::test

@@ -30,6 +30,10 @@ protected:
     /// The stage of each order at the backend, oldest first.
     [[nodiscard]] QStringList orderStages() const;
 
+    /// Checks what must hold after the last result: these stages and charges, no refused request, no screen left, and
+    /// no further result however long the host waits.
+    void expectSettled(const QStringList& stages, int chargeCount);
+
     Customer customer{host};
     std::unique_ptr<ParveloPaymentCoordinator> coordinator;
     /// Of all the purchases so far.

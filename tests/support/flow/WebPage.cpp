@@ -35,6 +35,13 @@ QPoint WebPage::waitForElement(const QString& selector)
     return m_host.frameOf(view()).topLeft() + inPage;
 }
 
+void WebPage::waitForFocusIn(const QString& selector)
+{
+    waitForElement(selector);
+    await(m_host, "the focus in " + selector,
+          [&] { return ask(selector, "String(document.hasFocus() && element.matches(':focus'))") == "true"; });
+}
+
 void WebPage::click(const QString& selector)
 {
     m_host.clickAt(waitForElement(selector));
@@ -43,8 +50,7 @@ void WebPage::click(const QString& selector)
 void WebPage::type(const QString& selector, const QString& text)
 {
     click(selector);
-    await(m_host, "the focus in " + selector,
-          [&] { return ask(selector, "String(document.hasFocus() && element.matches(':focus'))") == "true"; });
+    waitForFocusIn(selector);
     m_host.type(text);
     await(m_host, "the text in " + selector, [&] { return ask(selector, "element.value") == text; });
 }

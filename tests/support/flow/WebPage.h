@@ -20,6 +20,7 @@ public:
 
     /// Waits until the element is enabled and the page is painted, and gives the element's middle in the window.
     QPoint waitForElement(const QString& selector);
+    void waitForFocusIn(const QString& selector);
     void click(const QString& selector);
     void type(const QString& selector, const QString& text);
 

@@ -3,9 +3,9 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Payment/PaymentMethods/MaskedNumber.h"
 #include "ParveloSDK/Workflows/Payment/PaymentMethods/PaymentMethodsCoordinator.h"
-#include "platform/core/wallet/Wallet.h"
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/controls/ImageView.h"
+#include "tests/support/FakeWallet.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
 #include <algorithm>
@@ -16,34 +16,6 @@ namespace parvelo::test {
 namespace {
 
 using namespace payment_method_result;
-
-class FakeWallet final : public Wallet {
-public:
-    bool canMakePayments(const WalletCardSupport&) const override { return isAvailable; }
-
-    void present(const WalletPaymentRequest& request, std::weak_ptr<WalletDelegate> delegate) override
-    {
-        amounts.push_back(request.paymentSummaryItems.back().amount);
-        m_delegate = std::move(delegate);
-    }
-
-    void dismiss(std::function<void()> completion) override { completion(); }
-
-    void cancel() { m_delegate.lock()->walletDidFinish(); }
-
-    void authorize(const QByteArray& paymentData)
-    {
-        const auto delegate = m_delegate.lock();
-        delegate->walletDidAuthorizePayment(paymentData, [](const auto&) {});
-        delegate->walletDidFinish();
-    }
-
-    bool isAvailable = false;
-    std::vector<Decimal> amounts;
-
-private:
-    std::weak_ptr<WalletDelegate> m_delegate;
-};
 
 class PaymentMethodsTest : public PaymentFixture {
 protected:

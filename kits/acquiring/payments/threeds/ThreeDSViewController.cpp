@@ -23,7 +23,10 @@ void ThreeDSViewController::loadView()
     m_webView = new web::WebView;
     m_webView->setObjectName("threeDSWebView");
     m_webView->setBackgroundColor(ui::colors::systemBackground());
-    m_webView->onFinished = ifAlive(weak_from_this(), [this] { readPage(); });
+    m_webView->onFinished = ifAlive(weak_from_this(), [this] {
+        m_webView->setFocus();
+        readPage();
+    });
     routeChallenges(*m_webView, m_authChallengeService);
     setView(m_webView);
 }

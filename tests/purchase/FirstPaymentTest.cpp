@@ -1,0 +1,203 @@
+#include "ParveloSDK/Theme/L10n.h"
+#include "tests/support/FakeWallet.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/flow/PurchaseFixture.h"
+#include "tests/support/flow/WebPage.h"
+
+#include <gmock/gmock.h>
+
+namespace parvelo::test {
+namespace {
+
+using enum ParveloPaymentCoordinatorResult;
+
+class FirstPaymentTest : public PurchaseFixture {
+protected:
+    void saveCard(const QString& number)
+    {
+        sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", number}});
+    }
+
+    void expectPaidOnce()
+    {
+        customer.returnToShop(L10n::orderPaidTitle());
+        EXPECT_EQ(waitForResult(), success);
+        expectSettled({"paid"}, 1);
+    }
+};
+
+TEST_F(FirstPaymentTest, WalletTokenPaysTheFirstPart)
+{
+    const auto wallet = std::make_shared<FakeWallet>();
+    wallet->isAvailable = true;
+    const auto installed = Wallet::current().scopedOverride(wallet);
+    saveCard(cards::approved);
+    reachPaymentStep();
+    customer.payWithWallet();
+    ASSERT_EQ(wallet->amounts, std::vector{Decimal::fromKopecks(312'250)});
+    wallet->authorize("\xfb\xff wallet token");
+
+    expectPaidOnce();
+    const QJsonObject payment = sandbox.requests("acquiring", "/FinishAuthorize").at(0).json();
+    EXPECT_EQ(payment["EncryptedPaymentData"], "+/8gd2FsbGV0IHRva2Vu");
+    EXPECT_EQ(payment["Source"], "ApplePay");
+    EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json().value("values")["payment"]["cardType"], "AP");
+}
+
+TEST_F(FirstPaymentTest, VersionOneChallengeIsPassedAtTheSecondTry)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV1);
+    WebPage page(host);
+    page.type("#code", "0000");
+    customer.confirmCode();
+    page.waitForElement("#error");
+    EXPECT_EQ(charges(), 0);
+    customer.passChallenge();
+
+    expectPaidOnce();
+    EXPECT_EQ(sandbox.requests("issuer", "/v1/challenge").size(), 1U);
+}
+
+TEST_F(FirstPaymentTest, ChallengeTakesTheCodeWithoutAClick)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV2WithoutMethod);
+    WebPage(host).waitForFocusIn("#code");
+    host.type(cards::challengeCode);
+    host.press(Qt::Key_Return);
+
+    expectPaidOnce();
+}
+
+TEST_F(FirstPaymentTest, ClosedChallengeEndsWithFailureAndTakesNothing)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.returnToShop(L10n::errorCancelTitle());
+
+    EXPECT_EQ(waitForResult(), failure);
+    expectSettled({"payment"}, 0);
+}
+
+TEST_F(FirstPaymentTest, CardWithoutMoneyIsTypedOverWithAnother)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::noMoney);
+    customer.waitForText(L10n::errorNoMoneyTitle());
+    customer.tap(L10n::errorChoosePaymentMethod());
+    customer.payWithNewCard(cards::approved);
+
+    expectPaidOnce();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+}
+
+TEST_F(FirstPaymentTest, SavedCardWithoutMoneyGivesWayToANewOneAndThatToTheChoiceAgain)
+{
+    saveCard(cards::noMoney);
+    reachPaymentStep();
+    customer.payWithSavedCard();
+    customer.waitForText(L10n::errorNoMoneyTitle());
+    customer.tap(L10n::errorChoosePaymentMethod());
+    customer.payWithNewCard(cards::declined);
+    customer.waitForText(L10n::errorEacqTitle());
+    customer.tap(L10n::errorChoosePaymentMethod());
+    customer.waitForText("МИР *0053");
+    customer.payWithNewCard(cards::approved);
+
+    expectPaidOnce();
+}
+
+TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::declined);
+    customer.returnToShop(L10n::errorEacqTitle());
+
+    EXPECT_EQ(waitForResult(), failure);
+    expectSettled({"payment"}, 0);
+}
+
+TEST_F(FirstPaymentTest, OrderThatStaysInPaymentIsPendingAfterOneCharge)
+{
+    reachPaymentStep(phones::staysInPayment);
+    customer.payWithNewCard(cards::approved);
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
+    customer.returnToShop(L10n::orderPrepaidTitle());
+
+    EXPECT_EQ(waitForResult(), pending);
+    expectSettled({"payment"}, 1);
+}
+
+TEST_F(FirstPaymentTest, ConfirmedCloseOfARunningPaymentIsPending)
+{
+    saveCard(cards::approved);
+    reachPaymentStep();
+    sandbox.script("acquiring", {.path = "/Charge", .held = true});
+    customer.payWithSavedCard();
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Charge"));
+    customer.tap("navigationRight");
+    customer.waitForText(L10n::alertPaymentInProgressTitle());
+    customer.tap(L10n::alertPaymentInProgressClose());
+
+    EXPECT_EQ(waitForResult(), pending);
+    sandbox.release("acquiring");
+    expectSettled({"payment"}, 1);
+}
+
+TEST_F(FirstPaymentTest, ChargeWhoseAnswerIsLostIsFoundByTheBackend)
+{
+    reachPaymentStep();
+    sandbox.script("acquiring", {.path = "/FinishAuthorize", .drop = Drop::midBody});
+    customer.payWithNewCard(cards::approved);
+
+    expectPaidOnce();
+}
+
+TEST_F(FirstPaymentTest, SuccessThatTheAcquirerCannotVouchForPaysNoOrder)
+{
+    reachPaymentStep();
+    const QByteArray forgedAnswer = R"({"Success": true, "ErrorCode": "0", "TerminalKey": "terminal",
+        "PaymentId": "700001", "OrderId": "order-1", "Amount": 312250, "Status": "CONFIRMED"})";
+    sandbox.script("acquiring", {.path = "/FinishAuthorize", .status = 200, .body = forgedAnswer});
+    customer.payWithNewCard(cards::approved);
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
+    customer.returnToShop(L10n::orderPrepaidTitle());
+
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(orderStages(), QStringList{"payment"});
+}
+
+TEST_F(FirstPaymentTest, OrderFoundPaidWhileItsScoringIsFollowedIsASuccess)
+{
+    sandbox.setSwitch("backend", "scoringPolls", 100);
+    signIn(phones::autofill);
+    startPurchase();
+    customer.acceptSchedule();
+    customer.submitScoringForm();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/fill"));
+    sandbox.call("backend", "set_stage", {{"app_id", "order-1"}, {"stage", "paid"}});
+    customer.waitOutPolling(L10n::orderPaidTitle());
+    customer.returnToShop(L10n::orderPaidTitle());
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 0);
+}
+
+TEST_F(FirstPaymentTest, SignInRevokedBeforeThePaymentLeadsBackToThePhoneNumber)
+{
+    reachPaymentStep();
+    sandbox.call("backend", "revoke_tokens");
+    sandbox.call("sso", "revoke_refresh_tokens");
+    customer.payWithNewCard(cards::approved);
+    customer.waitForText(L10n::titlePaymentSchedule());
+    customer.acceptSchedule();
+    customer.waitForText(L10n::authTitle());
+
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+}
+
+} // namespace
+} // namespace parvelo::test
