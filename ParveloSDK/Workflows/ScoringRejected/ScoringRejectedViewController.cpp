@@ -7,11 +7,22 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 
+#include <QRegularExpression>
 #include <utility>
 
 namespace parvelo {
 
 namespace {
+
+/// Keeps a line from breaking inside "10 000 ₽".
+std::optional<QString> withUnbrokenAmounts(std::optional<QString> text)
+{
+    static const QRegularExpression spaceInAmount(R"((?<=\d) (?=\d{3}|₽))");
+    if (text) {
+        text->replace(spaceInAmount, QChar(QChar::Nbsp));
+    }
+    return text;
+}
 
 void showButton(ParveloActionView& action, const std::optional<ScoringRejectedContent::Button>& button)
 {
@@ -21,9 +32,10 @@ void showButton(ParveloActionView& action, const std::optional<ScoringRejectedCo
 
 void showContent(ScoringRejectedView& body, const ScoringRejectedContent& content)
 {
-    body.contentView()->configure(content.primaryTitle, content.secondaryTitle);
+    body.contentView()->configure(withUnbrokenAmounts(content.primaryTitle),
+                                  withUnbrokenAmounts(content.secondaryTitle));
     body.infoBox()->setHidden(!content.infoBoxText);
-    body.infoBox()->informationLabel()->setText(content.infoBoxText.value_or(QString()));
+    body.infoBox()->informationLabel()->setText(withUnbrokenAmounts(content.infoBoxText).value_or(QString()));
     showButton(*body.primaryButton(), content.primaryButton);
     showButton(*body.secondaryButton(), content.secondaryButton);
 }

@@ -3,6 +3,7 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedContent.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
+#include "platform/ui/controls/Label.h"
 #include "tests/support/RecordingUrlOpener.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
@@ -125,6 +126,7 @@ TEST_F(RejectionScreenTest, WithoutASecondActionTheFirstSinksToTheBottomUnderThe
     EXPECT_EQ(host.widget()->height() - bottomOf("primaryAction"), 34);
     EXPECT_EQ(topOf("primaryAction") - bottomOf("rejectionInfoBox"), 24);
     EXPECT_GE(topOf("rejectionInfoBox") - bottomOf("sheetText"), 16);
+    EXPECT_TRUE(host.find<ui::Label>("sheetText")->text().contains(u"10\u00A0000\u00A0₽"));
     host.saveScreen("rejection-with-note");
 }
 
