@@ -2,6 +2,7 @@
 #include "kits/pinning/trust/Base64CertificateEncoder.h"
 #include "kits/pinning/trust/LocalCertificateProvider.h"
 #include "kits/pinning/trust/SecTrustValidator.h"
+#include "kits/pinning/warden/BRMExceptionCatcher.h"
 #include "platform/web/WebView.h"
 #include "tests/pinning/PinningFixture.h"
 
@@ -172,6 +173,15 @@ TEST_F(ServerTrustTest, WebViewLoadsAPinnedPageOnlyWithTheRightKey)
 
     sandbox.presentCertificate("echo", ServerCertificate::trusted);
     EXPECT_TRUE(loads());
+}
+
+TEST(ExceptionCatcherTest, NamesAStandardExceptionAndLetsAnythingElseThrough)
+{
+    const Error error = BRMExceptionCatcher::catchException([] { throw std::range_error("broken"); }).error();
+
+    EXPECT_EQ(error.domain(), "range_error");
+    EXPECT_EQ(error.localizedDescription(), "broken");
+    EXPECT_THROW(std::ignore = BRMExceptionCatcher::catchException([] { throw 1; }), int);
 }
 
 } // namespace

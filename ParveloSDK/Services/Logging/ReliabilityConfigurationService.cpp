@@ -10,7 +10,9 @@
 #include "kits/reliability/logging/upload/VeskOutput.h"
 #include "kits/reliability/toggles/FeatureAdapter.h"
 #include "kits/reliability/toggles/FeatureRegistry.h"
+#include "kits/reliability/toggles/LocalFeatureRepository.h"
 #include "kits/reliability/toggles/caches/InMemoryFeatureCache.h"
+#include "kits/reliability/toggles/strategies/CacheFirstStrategy.h"
 #include "platform/core/encoding/Uuid.h"
 #include "platform/store/DeviceIdentifier.h"
 

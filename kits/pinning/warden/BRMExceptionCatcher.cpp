@@ -1,5 +1,7 @@
 #include "kits/pinning/warden/BRMExceptionCatcher.h"
 
+#include "platform/core/TypeName.h"
+
 #include <exception>
 #include <typeinfo>
 
@@ -11,7 +13,7 @@ Result<void> BRMExceptionCatcher::catchException(const std::function<void()>& bl
         block();
         return {};
     } catch (const std::exception& exception) {
-        return std::unexpected(Error(typeid(exception).name(), 0, exception.what()));
+        return std::unexpected(Error(unqualifiedTypeName(typeid(exception)), 0, exception.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "kits/reliability/logging/BrenmarLogger.h"
 
+#include "kits/reliability/errors/ChainableError.h"
 #include "kits/reliability/errors/ErrorValue.h"
 #include "kits/reliability/values/ValueText.h"
 #include "platform/core/time/Clock.h"
@@ -14,7 +15,8 @@ namespace {
 QString rendered(const QVariant& item)
 {
     if (const auto error = errorIn(item)) {
-        return error->localizedDescription();
+        const auto* chained = error->as<ChainableError>();
+        return chained ? chained->description() : error->localizedDescription();
     }
     if (item.typeId() != QMetaType::QVariantList && item.typeId() != QMetaType::QStringList) {
         return valueText(item);

@@ -1,5 +1,7 @@
 #include "kits/reliability/toggles/FeatureAdapter.h"
 
+#include "kits/reliability/toggles/FeatureAdapterError.h"
+
 #include <utility>
 
 namespace parvelo::reliability {
@@ -13,10 +15,15 @@ struct JsonContainer {
     Json::Object toJson() const { return {{"value", value}}; }
 };
 
-Result<JsonContainer, JsonError> parseValue(const QString& text)
+Result<JsonContainer> parseValue(const QString& text)
 {
     if (text == "true" || text == "false")
         return JsonContainer{text == "true"};
+    if (!text.isValidUtf16()) {
+        const QVariantMap parameters{{"preparedValue", text}};
+        return std::unexpected(
+            FeatureAdapterError(FeatureAdapterErrorCode::invalidValue, std::nullopt, std::nullopt, parameters));
+    }
     return decodeJson<JsonContainer>(text.toUtf8());
 }
 
@@ -39,7 +46,7 @@ QString FeatureAdapter::shortValue() const
     return m_context->feature(m_description).value ? "true" : "false";
 }
 
-Result<void, JsonError> FeatureAdapter::setValue(const QString& text) const
+Result<void> FeatureAdapter::setValue(const QString& text) const
 {
     const auto container = parseValue(text);
     if (!container)

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] const QString& id() const { return m_description.id; }
     [[nodiscard]] const QString& name() const { return m_description.name; }
     [[nodiscard]] const QString& group() const { return m_description.group; }
+    [[nodiscard]] bool isBool() const { return true; }
 
     /// A pretty JSON object with the one member "value".
     [[nodiscard]] QString value() const;
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] QString shortValue() const;
 
     /// Stores an override, given in either of the two forms.
-    [[nodiscard]] Result<void, JsonError> setValue(const QString& text) const;
+    [[nodiscard]] Result<void> setValue(const QString& text) const;
 
 private:
     FeatureDescription<bool> m_description;

@@ -25,12 +25,4 @@ private:
     std::shared_ptr<IFeatureCache> m_cache;
 };
 
-/// Has no source beyond its cache.
-class LocalFeatureRepository final : public FeatureRepository {
-public:
-    using FeatureRepository::FeatureRepository;
-
-    void registerFeatureId(const QString&) override {}
-};
-
 } // namespace parvelo::reliability

@@ -1,7 +1,7 @@
 #include "kits/reliability/toggles/ReliabilityKitContext.h"
 
 #include "kits/reliability/logging/KitLogger.h"
-#include "kits/reliability/toggles/telemetry/SingleUpdateParameters.h"
+#include "kits/reliability/toggles/telemetry/SingleToggleParsingFailedParameters.h"
 
 #include <utility>
 
@@ -37,8 +37,7 @@ void ReliabilityKitContext::report(const FeatureContextError& error, const QStri
     }
     m_logger->log({"failed to parse toggles JSON from API"}, Log::Level::error, reliabilityKitTag,
                   LogMetadata{{"toggleId", toggleId}}, site);
-    m_output->log(BasicEvent::telemetry("reliabilityKit.featureToggles.single.parsingFailed", reliabilityKitTag,
-                                        SingleToggleParsingFailedParameters{toggleId}));
+    m_output->log(SingleToggleParsingFailedParameters{toggleId}.event());
 }
 
 } // namespace parvelo::reliability

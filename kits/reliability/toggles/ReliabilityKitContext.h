@@ -29,7 +29,8 @@ public:
     template <class T>
     void overrideFeature(const FeatureDescription<T>& description, const Feature<T>& feature) const
     {
-        m_strategy.overrideFeature({Json(feature.value), description.id, feature.analyticsParameters});
+        m_strategy.overrideFeature(FeatureQuery::of(description),
+                                   {Json(feature.value), feature.id, feature.analyticsParameters});
     }
 
 private:

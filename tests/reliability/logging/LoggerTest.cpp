@@ -2,6 +2,7 @@
 #include "kits/reliability/logging/LoggerSystemDecorator.h"
 #include "kits/reliability/logging/pipeline/LogEntryProcessorFactory.h"
 #include "kits/reliability/logging/pipeline/LogPipeline.h"
+#include "kits/reliability/logging/upload/VeskOutputError.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/RecordedLogs.h"
@@ -28,6 +29,13 @@ TEST_F(LoggerTest, JoinsItemsWithSpacesButNotTheElementsOfAList)
     logger->log({QVariantList{"x", 2.0, errorValue(Error("D", 1, "bad")), QByteArray("\xff")}, "y"}, Log::Level::info);
 
     EXPECT_EQ(recorder->messages(), QStringList({"a 1 b", "a ", "x2.0bad y"}));
+}
+
+TEST_F(LoggerTest, RendersAChainedErrorWithItsCause)
+{
+    logger->log({errorValue(VeskOutputError(VeskOutputErrorCode::sendLogsFailed, Error("D", 7)))}, Log::Level::info);
+
+    EXPECT_TRUE(recorder->messages().at(0).contains("VeskOutputError(sendLogsFailed) - D(7)"));
 }
 
 TEST_F(LoggerTest, RecordsWhenAndWhereTheCallWasMade)

@@ -8,6 +8,7 @@
 #include "tests/reliability/logging/UploadFixtures.h"
 #include "tests/support/RecordedLogs.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,19 @@ TEST_F(StorageTest, AMissingFolderIsReportedOnceAndRefusesEveryOperation)
               QStringList({"received error CoreDataStorageError 0", "received error LogsStorageV2Error 0",
                            "received error LogsStorageV2Error 2"}));
     EXPECT_EQ(logs.entries().at(0).metadata->value("fileName"), "Vesk");
+}
+
+TEST_F(StorageTest, WithoutAPlaceForApplicationDataTheStoreIsOnlyBroken)
+{
+    constexpr char dataHome[] = "XDG_DATA_HOME";
+    const auto restore = qScopeGuard([&, previous = qgetenv(dataHome)] { qputenv(dataHome, previous); });
+    qputenv(dataHome, "/dev/null/data");
+
+    LogsStorageV2 storage({.fileName = "Vesk"});
+
+    EXPECT_TRUE(storage.getLogs(0).empty());
+    EXPECT_EQ(logs.messages(),
+              QStringList({"received error CoreDataStorageError 0", "received error LogsStorageV2Error 1"}));
 }
 
 TEST_F(StorageTest, ALockedFileDoesNotHoldUpConstruction)

@@ -131,6 +131,21 @@ TEST_F(UploadTest, FailuresAreClassifiedAndLeaveTheSendingTimeAlone)
     EXPECT_EQ(sender->lastSendingTimestamp(), 0);
 }
 
+TEST_F(UploadTest, AReleasedSenderDropsItsAnswer)
+{
+    sandbox.script("logs", {.held = true});
+    const auto wasCalled = std::make_shared<std::atomic<bool>>(false);
+    sender->send({{{"message", "m"}}}, [wasCalled](const Result<void>&) { *wasCalled = true; });
+    ASSERT_TRUE(test::waitUntil([&] { return !sandbox.requests("logs").empty(); }));
+    EXPECT_TRUE(sender->isSending());
+
+    sender.reset();
+    sandbox.release("logs");
+
+    ASSERT_TRUE(test::waitUntil([&] { return wasCalled.use_count() == 1; })) << "the completion is let go";
+    EXPECT_FALSE(*wasCalled);
+}
+
 TEST_F(UploadTest, AnEmptyBatchMakesNoRequestButAnInvalidOneDoes)
 {
     EXPECT_TRUE(send({}));

@@ -1,5 +1,7 @@
 #include "kits/reliability/analytics/Analytics.h"
 
+#include "kits/reliability/analytics/sampling/EventNameSamplingFilter.h"
+#include "kits/reliability/analytics/sampling/FlagEventSamplingFilter.h"
 #include "kits/reliability/analytics/statistics/MetranoAnalyticsSystem.h"
 #include "kits/reliability/analytics/storage/InMemoryEventsStorage.h"
 #include "kits/reliability/analytics/systems/AmplitudeAnalytics.h"
@@ -9,6 +11,7 @@
 #include "platform/core/device/Device.h"
 #include "tests/reliability/Recorders.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/RecordedLogs.h"
 
 #include <gmock/gmock.h>
 
@@ -101,16 +104,16 @@ TEST(AnalyticsTest, AChangedNotificationPermissionIsReportedOnceASecondLater)
         void resolve(std::function<void(bool)> completion) const override { completion(true); }
     };
     test::ManualTime time;
-    const auto logger = std::make_shared<test::CallRecorder>();
+    const test::RecordedLogs logs;
     const auto watcher = std::make_shared<SharedBusinessLogic>(store::UserDefaults::standard());
-    const auto analytics = Analytics::create({watcher, std::make_shared<PrintAnalytics>(logger)}, {}, sampling(false));
+    const auto analytics = Analytics::create({watcher, std::make_shared<PrintAnalytics>()}, {}, sampling(false));
     const auto check = [&] {
         watcher->logUserNotificationSettingsIfChanged();
         time.advance(1s);
     };
 
     check();
-    EXPECT_TRUE(logger->calls.empty());
+    EXPECT_TRUE(logs.entries().empty());
     {
         const auto allowed = NotificationsPermissionResolver::current().scopedOverride(std::make_shared<Allowed>());
         check();
@@ -120,8 +123,8 @@ TEST(AnalyticsTest, AChangedNotificationPermissionIsReportedOnceASecondLater)
     ASSERT_TRUE(waitUntilQueuesIdle());
     check();
 
-    ASSERT_THAT(logger->messages, ElementsAre("Push_Settings_Changed  →  [pushEnabled: true]"));
-    EXPECT_EQ(logger->calls[0].metadata, (LogMetadata{{"pushEnabled", true}}));
+    ASSERT_THAT(logs.messages(), ElementsAre("Push_Settings_Changed  →  [pushEnabled: true]"));
+    EXPECT_EQ(logs.entries()[0].metadata, (LogMetadata{{"pushEnabled", true}, {"system", reliabilityKitSystemName}}));
 }
 
 TEST(MetranoEventsServiceTest, StoredEventsAreStampedAndNumberedWithoutGaps)

@@ -1,7 +1,9 @@
 #include "kits/reliability/metrics/MetricsProcessor.h"
 #include "kits/reliability/metrics/MetricsRegistry.h"
 #include "kits/reliability/metrics/XcodeProfilerOutput.h"
+#include "kits/reliability/metrics/gauges/CPUUsageCollector.h"
 #include "kits/reliability/metrics/gauges/FileSystemUsageCollector.h"
+#include "kits/reliability/metrics/gauges/RAMUsageCollector.h"
 #include "kits/reliability/metrics/traces/Trace.h"
 #include "kits/reliability/toggles/telemetry/ToggleFetchParameters.h"
 #include "platform/store/Files.h"
@@ -57,6 +59,38 @@ TEST(TraceTest, StopsOnceWithItsSubtracesFirstAndAtTheLatestWhenDestroyed)
     abandoned.reset();
 
     EXPECT_THAT(recorder->stops, ElementsAre("never started 0", "parent 12", "abandoned 1012"));
+}
+
+TEST(MetricsRegistryTest, AttachesProjectParametersOnlyToEventsThatAskForThem)
+{
+    const auto output = std::make_shared<test::MetricsRecorder>();
+    const auto registry = std::make_shared<MetricsRegistry>();
+    const Json::Object parameters{{"region", "north"}};
+    registry->addOutput(output);
+    registry->setProjectParameters("shop", parameters);
+
+    registry->log(BasicEvent("asks", "shop", std::nullopt, {}, true, {}));
+    registry->log(BasicEvent("does not ask", "shop", std::nullopt, {}, false, {}));
+    registry->log(BasicEvent("asks in vain", "other", std::nullopt, {}, true, {}));
+    ASSERT_TRUE(waitUntilQueuesIdle());
+
+    ASSERT_EQ(output->metrics.size(), 3U);
+    EXPECT_EQ(Json(output->metrics[0].projectParameters), Json(parameters));
+    EXPECT_FALSE(output->metrics[1].projectParameters);
+    EXPECT_FALSE(output->metrics[2].projectParameters);
+}
+
+TEST(InMemoryMetricsStorageTest, StartsAnewWithTheFiftySecondEvent)
+{
+    InMemoryMetricsStorage storage;
+    for (int count = 0; count < 51; ++count)
+        storage.log(BasicEvent::telemetry("old", "tag", {}));
+    EXPECT_EQ(storage.metrics().size(), 51U);
+
+    storage.log(BasicEvent::telemetry("new", "tag", {}));
+
+    ASSERT_EQ(storage.metrics().size(), 1U);
+    EXPECT_TRUE(storage.metrics()[0].description.contains("new #tag"));
 }
 
 TEST(MetricsProcessorTest, PassesOnlyWhatCarriesAnAllowedTag)

@@ -2,11 +2,14 @@
 
 #include "kits/reliability/storage/LoggerDirectory.h"
 #include "kits/reliability/toggles/FeatureAdapter.h"
+#include "kits/reliability/toggles/FeatureAdapterError.h"
 #include "kits/reliability/toggles/caches/FileFeatureCache.h"
 #include "kits/reliability/toggles/caches/InMemoryFeatureCache.h"
 #include "kits/reliability/toggles/remote/ZELFeatureRepository.h"
+#include "kits/reliability/toggles/strategies/CacheFirstStrategy.h"
 #include "platform/store/Files.h"
 #include "tests/reliability/Recorders.h"
+#include "tests/support/RecordedLogs.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -72,8 +75,21 @@ TEST_F(ToggleTest, AnUnreadableOverrideGivesTheDefaultAndNotTheCachedValue)
     EXPECT_TRUE(output->metrics.empty());
 }
 
+TEST_F(ToggleTest, AValueThatCannotBeStoredLeavesTheEarlierOverride)
+{
+    const FeatureDescription<double> share{.id = "team/share", .defaultValue = 0};
+    context->overrideFeature(share, {0.5});
+
+    context->overrideFeature(share, {qQNaN()});
+
+    EXPECT_EQ(context->feature(share).value, 0.5);
+    ASSERT_EQ(logger->messages.size(), 1);
+    EXPECT_TRUE(logger->messages[0].startsWith("failed to override feature team/share because: "));
+}
+
 TEST_F(ToggleTest, AStoredOverrideCountsOnlyOnceTheToggleIsRegistered)
 {
+    const test::RecordedLogs logs;
     const Toggle toggle(flag);
     context->overrideFeature(flag, {true});
     EXPECT_FALSE(toggle.wrappedValue());
@@ -84,6 +100,7 @@ TEST_F(ToggleTest, AStoredOverrideCountsOnlyOnceTheToggleIsRegistered)
     FeatureRegistry::registerFeature(flag.id, repo, {"Other.", CacheFirstStrategy::shared(), logger, defaults});
     EXPECT_FALSE(toggle.wrappedValue());
     EXPECT_THAT(repo->registeredFeatureIds(), ElementsAre(flag.id));
+    EXPECT_THAT(logs.messages(), ElementsAre("context with this id already registered"));
 }
 
 TEST_F(ToggleTest, TheAdapterSetsAToggleFromEitherTextFormAndFromNoOther)
@@ -93,6 +110,7 @@ TEST_F(ToggleTest, TheAdapterSetsAToggleFromEitherTextFormAndFromNoOther)
     ASSERT_TRUE(adapter.setValue("true"));
     for (const char* text : {"no", "0", R"({"other":false})"})
         EXPECT_FALSE(adapter.setValue(text)) << text;
+    EXPECT_TRUE(adapter.setValue(QString(QChar(0xD800))).error().is<FeatureAdapterError>());
     EXPECT_EQ(adapter.value(), "{\n  \"value\" : true\n}");
 
     ASSERT_TRUE(adapter.setValue(R"({"value": false})"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kits/reliability/analytics/IAnalyticsSystem.h"
-#include "kits/reliability/analytics/sampling/EventSamplingFilter.h"
+#include "kits/reliability/analytics/sampling/IEventSamplingFilter.h"
 #include "kits/reliability/analytics/sampling/SamplingAlgorithm.h"
 
 #include <map>

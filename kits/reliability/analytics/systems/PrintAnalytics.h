@@ -1,20 +1,22 @@
 #pragma once
 
 #include "kits/reliability/analytics/IAnalyticsSystem.h"
-#include "kits/reliability/logging/KitLogger.h"
+#include "kits/reliability/analytics/systems/AnalyticsLogger.h"
+
+#include <memory>
 
 namespace parvelo::reliability {
 
 /// Writes events into the log instead of sending them anywhere.
 class PrintAnalytics final : public IAnalyticsSystem {
 public:
-    explicit PrintAnalytics(std::shared_ptr<ILogger> logger = kitLogger());
+    explicit PrintAnalytics(std::shared_ptr<IAnalyticsLogger> logger = std::make_shared<AnalyticsLogger>());
 
     [[nodiscard]] QString tag() const override { return "PrintAnalytics"; }
     void logEvent(const QString& name, const std::optional<AnalyticsParameters>& parameters) override;
 
 private:
-    std::shared_ptr<ILogger> m_logger;
+    std::shared_ptr<IAnalyticsLogger> m_logger;
 };
 
 } // namespace parvelo::reliability

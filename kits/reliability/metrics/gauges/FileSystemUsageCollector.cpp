@@ -2,6 +2,7 @@
 
 #include "kits/reliability/logging/KitLogger.h"
 #include "kits/reliability/metrics/gauges/GaugeErrors.h"
+#include "kits/reliability/metrics/gauges/GaugeParameters.h"
 
 namespace parvelo::reliability {
 

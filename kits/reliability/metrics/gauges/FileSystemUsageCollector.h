@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kits/reliability/metrics/gauges/UsageCollector.h"
+#include "kits/reliability/metrics/gauges/GaugeSetup.h"
 
 namespace parvelo::reliability {
 

@@ -17,8 +17,7 @@ Result<std::vector<AnyFeature>> FileFeatureCache::features() const
     if (const auto kept = m_features.get())
         return *kept;
 
-    const auto directory = loggerDirectory();
-    const auto content = directory ? m_fileSystem->contents(*directory + '/' + m_fileName) : std::nullopt;
+    const auto content = fileContent();
     if (!content)
         return std::unexpected(FeatureCacheError::emptyCache);
 
@@ -26,6 +25,16 @@ Result<std::vector<AnyFeature>> FileFeatureCache::features() const
     if (features)
         m_features.set(*features);
     return features;
+}
+
+std::optional<QByteArray> FileFeatureCache::fileContent() const
+{
+    const auto directory = loggerDirectory();
+    if (!directory)
+        return std::nullopt;
+
+    const QString path = *directory + '/' + m_fileName;
+    return m_fileSystem->fileExists(path) ? m_fileSystem->contents(path) : std::nullopt;
 }
 
 } // namespace parvelo::reliability

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] Result<std::vector<AnyFeature>> features() const override;
 
 private:
+    [[nodiscard]] std::optional<QByteArray> fileContent() const;
+
     QString m_fileName;
     std::shared_ptr<FileSystem> m_fileSystem;
     mutable Guarded<std::optional<std::vector<AnyFeature>>> m_features;

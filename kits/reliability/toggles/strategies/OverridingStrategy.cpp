@@ -71,17 +71,24 @@ Result<std::optional<Feature<Json>>> OverridingStrategy::getFeatureOverride(cons
     if (feature)
         return *feature;
 
-    const Error error = feature.error();
-    m_logger->log({"cant decode FeatureOverride because: " + error.localizedDescription()}, Log::Level::debug,
-                  reliabilityKitTag, LogMetadata{{"error", errorDescription(error)}},
-                  LogSite::named("getFeatureOverride(_:)"));
-    return std::unexpected(error);
+    logFailure("cant decode FeatureOverride", feature.error(), LogSite::named("getFeatureOverride(_:)"));
+    return std::unexpected(feature.error());
 }
 
-void OverridingStrategy::overrideFeature(const Feature<Json>& feature) const
+void OverridingStrategy::overrideFeature(const FeatureQuery& query, const Feature<Json>& feature) const
 {
-    const Json stored = FeatureOverride{feature.value, feature.id, feature.analyticsParameters};
-    m_defaults->set(m_keyPrefix + feature.id, stored.serialize());
+    if (const auto mismatch = query.mismatch(feature.value)) {
+        logFailure("failed to override feature " + query.id, *mismatch, LogSite::named("overrideFeature(_:feature:)"));
+        return;
+    }
+    const Json stored = FeatureOverride{feature.value, query.id, feature.analyticsParameters};
+    m_defaults->set(m_keyPrefix + query.id, stored.serialize());
+}
+
+void OverridingStrategy::logFailure(const QString& summary, const Error& error, LogSite site) const
+{
+    m_logger->log({summary + " because: " + error.localizedDescription()}, Log::Level::debug, reliabilityKitTag,
+                  LogMetadata{{"error", errorDescription(error)}}, std::move(site));
 }
 
 } // namespace parvelo::reliability

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kits/reliability/logging/ILogger.h"
-#include "kits/reliability/toggles/strategies/BasicStrategy.h"
+#include "kits/reliability/toggles/strategies/IResolutionStrategy.h"
 #include "platform/store/UserDefaults.h"
 
 #include <memory>
@@ -19,10 +19,13 @@ public:
 
     /// Nothing if no override is stored; fails if the stored one cannot be read.
     [[nodiscard]] Result<std::optional<Feature<Json>>> getFeatureOverride(const FeatureQuery& query) const;
-    /// Forces the toggle that the feature names, in this launch and in later ones.
-    void overrideFeature(const Feature<Json>& feature) const;
+    /// Forces the toggle in this launch and in later ones. A value that could not be read back, such as a number
+    /// that is not finite, is logged and leaves the earlier override in place.
+    void overrideFeature(const FeatureQuery& query, const Feature<Json>& feature) const;
 
 private:
+    void logFailure(const QString& summary, const Error& error, LogSite site) const;
+
     QString m_keyPrefix;
     std::shared_ptr<const IResolutionStrategy> m_strategy;
     std::shared_ptr<ILogger> m_logger;

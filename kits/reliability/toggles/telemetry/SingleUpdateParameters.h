@@ -43,7 +43,4 @@ struct ReliabilityKitFeatureTogglesSingleUpdateFailParameters {
 WireNames<ReliabilityKitFeatureTogglesSingleUpdateFailParameters::ErrortypeValues>
     wireNames(ReliabilityKitFeatureTogglesSingleUpdateFailParameters::ErrortypeValues);
 
-/// Names the toggle, like the record of a success.
-using SingleToggleParsingFailedParameters = ReliabilityKitFeatureTogglesSingleUpdateSuccessParameters;
-
 } // namespace parvelo::reliability

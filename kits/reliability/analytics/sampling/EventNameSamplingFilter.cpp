@@ -1,4 +1,4 @@
-#include "kits/reliability/analytics/sampling/EventSamplingFilter.h"
+#include "kits/reliability/analytics/sampling/EventNameSamplingFilter.h"
 
 #include <utility>
 
@@ -12,12 +12,6 @@ EventNameSamplingFilter::EventNameSamplingFilter(std::set<QString> events)
 bool EventNameSamplingFilter::isSampled(const QString& name, const std::optional<AnalyticsParameters>&) const
 {
     return m_events.contains(name);
-}
-
-bool FlagEventSamplingFilter::isSampled(const QString&, const std::optional<AnalyticsParameters>& parameters) const
-{
-    const Json flag = Json(parameters)["samplingFlag"];
-    return flag == Json(true) || flag == Json(1);
 }
 
 } // namespace parvelo::reliability
