@@ -200,6 +200,7 @@ TEST_F(SignInTest, SsoErrorShowsThreeLinesAndReturnsToThePhoneScreen)
     sandbox.setSwitch("sso", "callbackError", "access_denied");
     passSmsStep(phones::newCustomer);
     ASSERT_TRUE(waitForText(L10n::errorAuthText() + '\n' + L10n::commonErrorCode("ASCP1") + "\naccess_denied"));
+    ASSERT_TRUE(waitFor([this] { return host.find("sheetImage") && !host.find("sheetImage")->size().isEmpty(); }));
     ASSERT_TRUE(waitForInkIn(host.frameOf(host.find("sheetImage"))));
     host.saveScreen("sign-in-error");
 
