@@ -294,7 +294,7 @@ TEST_F(ScoringTest, QuickContractRendersWithoutASpinnerAndClosesBackToTheForm)
     ASSERT_TRUE(waitUntilContractShows());
     time.advance(2s);
     EXPECT_EQ(spinner->alpha(), 0);
-    EXPECT_TRUE(waitForInkIn(host.frameOf(host.topViewController()->view())));
+    EXPECT_TRUE(waitForInkIn([this] { return host.topViewController()->view(); }));
     host.saveScreen("contract");
 
     click(L10n::commonClose());

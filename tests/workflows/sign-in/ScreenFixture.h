@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <gmock/gmock.h>
 #include <optional>
 #include <variant>
@@ -61,10 +62,15 @@ protected:
         test::runMainLoop();
     }
 
-    /// Waits until the area shows more than one colour.
-    [[nodiscard]] bool waitForInkIn(const QRect& area)
+    /// Waits until the widget is there and shows more than one colour. It may still be moving or growing.
+    [[nodiscard]] bool waitForInkIn(const std::function<QWidget*()>& find)
     {
         return waitFor([&] {
+            const QWidget* widget = find();
+            const QRect area = widget ? host.frameOf(widget) & host.widget()->rect() : QRect();
+            if (area.isEmpty()) {
+                return false;
+            }
             const QImage picture = host.widget()->grab(area).toImage();
             QImage blank = picture;
             blank.fill(picture.pixelColor(0, 0));

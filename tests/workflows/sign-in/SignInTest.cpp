@@ -81,7 +81,7 @@ protected:
 
     [[nodiscard]] bool waitForCodeField()
     {
-        return waitForScreen<AuthSMSCodeViewController>() && waitForInkIn(host.frameOf(webView()))
+        return waitForScreen<AuthSMSCodeViewController>() && waitForInkIn([this] { return webView(); })
                && waitFor([this] { return webView()->isAncestorOf(host.widget()->focusWidget()); });
     }
 
@@ -200,8 +200,7 @@ TEST_F(SignInTest, SsoErrorShowsThreeLinesAndReturnsToThePhoneScreen)
     sandbox.setSwitch("sso", "callbackError", "access_denied");
     passSmsStep(phones::newCustomer);
     ASSERT_TRUE(waitForText(L10n::errorAuthText() + '\n' + L10n::commonErrorCode("ASCP1") + "\naccess_denied"));
-    ASSERT_TRUE(waitFor([this] { return host.find("sheetImage") && !host.find("sheetImage")->size().isEmpty(); }));
-    ASSERT_TRUE(waitForInkIn(host.frameOf(host.find("sheetImage"))));
+    ASSERT_TRUE(waitForInkIn([this] { return host.find("sheetImage"); }));
     host.saveScreen("sign-in-error");
 
     click(L10n::errorAuthNewNumber());
