@@ -23,9 +23,11 @@ enum class FrameState {
 struct Frame {
     FrameState state = FrameState::live;
     std::shared_ptr<CommonCoordinatorAny> coordinator;
-    /// What was presented: the coordinator's screen, or the navigation controller around it.
+    /// What was shown: the coordinator's screen, or the navigation controller around it.
     std::weak_ptr<ui::ViewController> viewController;
     std::weak_ptr<ui::ViewController> previousViewController;
+    /// Set for a navigation child, whose screen was pushed there over `previousViewController`.
+    std::weak_ptr<ui::NavigationController> pushedInto;
     std::function<void(const std::any&)> completion;
     Subscription dismissalObservation;
     Subscription destructionObservation;

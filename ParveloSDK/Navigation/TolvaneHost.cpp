@@ -12,6 +12,14 @@ namespace parvelo {
 
 namespace {
 
+constexpr Seconds startDelayAfterPop = std::chrono::milliseconds(250);
+
+bool isPush(const StartRequest& request, const std::shared_ptr<ui::ViewController>& top)
+{
+    const auto& target = request.navigationController;
+    return target && (target == top || target == top->navigationController());
+}
+
 bool isInDismissal(const ui::ViewController& presenter)
 {
     const auto presented = presenter.presentedViewController();
@@ -51,7 +59,7 @@ std::shared_ptr<ui::ViewController> TolvaneHost::presenter() const
 void TolvaneHost::runHeldStarts()
 {
     const auto self = shared_from_this();
-    while (!m_heldStarts.empty()) {
+    while (!m_heldStarts.empty() && !m_popDelay.isActive()) {
         if (const auto top = presenter(); top && isInDismissal(*top)) {
             top->afterTransition(ifAlive(weak_from_this(), [this] { runHeldStarts(); }));
             return;
@@ -71,19 +79,36 @@ void TolvaneHost::runStart(const StartRequest& request)
     const auto screen = coordinator->viewController();
 
     const auto top = presenter();
-    const auto& navigationController = request.navigationController;
-    if (!top || (navigationController && !m_frames.empty() && top->presentedViewController()))
+    if (!top || (request.navigationController && !m_frames.empty() && top->presentedViewController()))
         return;
 
-    const std::shared_ptr<ui::ViewController> presented = navigationController ? navigationController : screen;
-    addFrame(request, *presented, top);
-    if (navigationController)
-        navigationController->setViewControllers({screen}, false);
-    top->present(presented, request.animated);
+    if (isPush(request, top))
+        push(request, screen);
+    else
+        present(request, screen, top);
 }
 
-void TolvaneHost::addFrame(const StartRequest& request, ui::ViewController& presented,
-                           const std::shared_ptr<ui::ViewController>& presenter)
+void TolvaneHost::present(const StartRequest& request, const std::shared_ptr<ui::ViewController>& screen,
+                          const std::shared_ptr<ui::ViewController>& presenter)
+{
+    const auto& navigationController = request.navigationController;
+    const std::shared_ptr<ui::ViewController> presented = navigationController ? navigationController : screen;
+    addFrame(request, *presented, presenter);
+    if (navigationController)
+        navigationController->setViewControllers({screen}, false);
+    presenter->present(presented, request.animated);
+}
+
+void TolvaneHost::push(const StartRequest& request, const std::shared_ptr<ui::ViewController>& screen)
+{
+    const auto& navigationController = request.navigationController;
+    Frame& frame = addFrame(request, *screen, navigationController->topViewController());
+    frame.pushedInto = navigationController;
+    navigationController->pushViewController(screen, request.animated);
+}
+
+Frame& TolvaneHost::addFrame(const StartRequest& request, ui::ViewController& shown,
+                             const std::shared_ptr<ui::ViewController>& previous)
 {
     const auto finishing = [this, coordinator = request.coordinator.get()](FrameState reason) {
         return ifAlive(weak_from_this(), [this, coordinator, reason, result = coordinator->resultWhenDismissed()] {
@@ -92,12 +117,13 @@ void TolvaneHost::addFrame(const StartRequest& request, ui::ViewController& pres
     };
     m_frames.push_back({
         .coordinator = request.coordinator,
-        .viewController = presented.weak_from_this(),
-        .previousViewController = presenter,
+        .viewController = shown.weak_from_this(),
+        .previousViewController = previous,
         .completion = request.completion,
-        .dismissalObservation = presented.observeDismissal(finishing(FrameState::finishedByKVO)),
-        .destructionObservation = presented.observeDestruction(finishing(FrameState::finishedByDeinit)),
+        .dismissalObservation = shown.observeDismissal(finishing(FrameState::finishedByKVO)),
+        .destructionObservation = shown.observeDestruction(finishing(FrameState::finishedByDeinit)),
     });
+    return m_frames.back();
 }
 
 void TolvaneHost::finishFrame(const CommonCoordinatorAny* coordinator, FrameState reason, const std::any& result)
@@ -128,10 +154,27 @@ void TolvaneHost::purge()
     holdScheduledStart();
     std::erase_if(m_heldStarts, [this](const StartRequest& request) { return !accepts(request); });
 
-    const Frame& lowest = dropped.front();
+    removeScreens(dropped.front());
+}
+
+void TolvaneHost::removeScreens(const Frame& lowest)
+{
     const auto previous = lowest.previousViewController.lock();
-    if (lowest.state == FrameState::finishedByCompletion && previous && previous->presentedViewController())
+    if (lowest.state != FrameState::finishedByCompletion || !previous)
+        return;
+    if (const auto navigationController = lowest.pushedInto.lock())
+        pop(*navigationController, previous);
+    if (previous->presentedViewController())
         previous->dismiss(true);
+}
+
+/// Under a presented screen the pop is not seen, and the dismissal is the one animation.
+void TolvaneHost::pop(ui::NavigationController& navigationController, const std::shared_ptr<ui::ViewController>& target)
+{
+    const bool animated = !navigationController.presentedViewController();
+    navigationController.popToViewController(target, animated);
+    if (animated)
+        m_popDelay.startOnce(startDelayAfterPop, [this] { runHeldStarts(); });
 }
 
 /// The lowest finished frame and all above it. Those that had not finished report nothing.

@@ -3,6 +3,7 @@
 #include "ParveloSDK/Navigation/AdaptiveNavigation.h"
 #include "ParveloSDK/Navigation/Coordinator.h"
 #include "ParveloSDK/Navigation/Frame.h"
+#include "platform/core/dispatch/Timer.h"
 
 #include <any>
 #include <deque>
@@ -25,6 +26,9 @@ struct TolvaneHostState {
 /// Each coordinator's screen is presented over the one before. A result is delivered first, while
 /// the screens still show; all that finish during that delivery leave in one dismissal. A start
 /// waits for a dismissal to end, and of those asked for during one delivery only the first runs.
+///
+/// A navigation start in the navigation controller that is on top already, be it the host's root,
+/// pushes the screen instead, and the finish pops it.
 class TolvaneHost : public AdaptiveNavigation, public std::enable_shared_from_this<TolvaneHost> {
 public:
     explicit TolvaneHost(std::weak_ptr<ui::ViewController> root);
@@ -42,10 +46,15 @@ private:
     [[nodiscard]] std::shared_ptr<ui::ViewController> presenter() const;
     void runHeldStarts();
     void runStart(const StartRequest& request);
-    void addFrame(const StartRequest& request, ui::ViewController& presented,
-                  const std::shared_ptr<ui::ViewController>& presenter);
+    void present(const StartRequest& request, const std::shared_ptr<ui::ViewController>& screen,
+                 const std::shared_ptr<ui::ViewController>& presenter);
+    void push(const StartRequest& request, const std::shared_ptr<ui::ViewController>& screen);
+    Frame& addFrame(const StartRequest& request, ui::ViewController& shown,
+                    const std::shared_ptr<ui::ViewController>& previous);
     void finishFrame(const CommonCoordinatorAny* coordinator, FrameState reason, const std::any& result);
     void purge();
+    void removeScreens(const Frame& lowest);
+    void pop(ui::NavigationController& navigationController, const std::shared_ptr<ui::ViewController>& target);
     [[nodiscard]] std::vector<Frame> dropFinishedFrames();
     void holdScheduledStart();
 
@@ -56,6 +65,8 @@ private:
     std::optional<StartRequest> m_scheduledStart;
     /// Starts that wait for a dismissal to end.
     std::deque<StartRequest> m_heldStarts;
+    /// Holds them back after an animated pop too.
+    Timer m_popDelay;
 };
 
 } // namespace parvelo

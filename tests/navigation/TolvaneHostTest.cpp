@@ -74,6 +74,15 @@ protected:
         return step;
     }
 
+    /// Starts a coordinator in the root coordinator's navigation controller.
+    std::shared_ptr<NavigationStep> push(auto&& from, const std::string& name, std::function<void()> then = {})
+    {
+        auto step = std::make_shared<NavigationStep>(name, events);
+        from.startNavigation(step, root->screen.lock()->navigationController(), true, reporting(name, then));
+        settle();
+        return step;
+    }
+
     std::shared_ptr<TolvaneHost> host = std::make_shared<TolvaneHost>(window.rootViewController());
     std::shared_ptr<NavigationStep> root;
 };
@@ -126,6 +135,48 @@ TEST_F(TolvaneHostTest, AStartDuringADismissalWaitsForIt)
         EXPECT_THAT(settle(), ElementsAre("retry=1", "retry.willDisappear", "retry.didDisappear"));
         EXPECT_EQ(window.topViewController(), root->screen.lock());
     }
+}
+
+TEST_F(TolvaneHostTest, AFinishedChildIsPoppedAndHoldsBackTheNextStart)
+{
+    std::shared_ptr<ModalStep> next;
+    const auto child = push(root->navigation(), "child", [&] { next = startModal(root->navigation(), "next"); });
+    ASSERT_EQ(child->screen.lock()->navigationController(), root->screen.lock()->navigationController());
+
+    window.click("child");
+    time.advance(240ms);
+    EXPECT_TRUE(next->screen.expired());
+    time.advance(10ms);
+    EXPECT_FALSE(next->screen.expired());
+
+    settle();
+    window.click("next");
+    settle();
+    EXPECT_EQ(window.topViewController(), root->screen.lock());
+}
+
+TEST_F(TolvaneHostTest, AFinishedChildTakesLaterChildrenAndPresentedScreensAlong)
+{
+    const auto first = push(root->navigation(), "first");
+    const auto second = push(first->navigation(), "second");
+    startModal(second->navigation(), "sheet");
+    settle();
+
+    first->finish(1);
+
+    EXPECT_THAT(settle(), ElementsAre("first=1", "second.willDisappear", "root.willAppear", "second.didDisappear",
+                                      "root.didAppear", "sheet.willDisappear", "sheet.didDisappear"));
+}
+
+TEST_F(TolvaneHostTest, AChildOfANavigationRootReportsNoResultWhenTheCustomerGoesBack)
+{
+    const auto inner = std::make_shared<TolvaneHost>(root->screen.lock()->navigationController());
+    push(*inner, "child");
+
+    window.click("navigationBack");
+
+    EXPECT_THAT(settle(), testing::Contains("child=none").Times(1));
+    EXPECT_EQ(window.topViewController(), root->screen.lock());
 }
 
 TEST_F(TolvaneHostTest, ASwipeReportsNoResultOnce)
