@@ -17,6 +17,13 @@ bool isSupported(const net::HttpRequest& request)
     return isSecureWebUrl(request.url) && (request.method == "GET" || request.method == "POST");
 }
 
+/// The focus rests on a container around the view until something inside takes it.
+bool isFocusUnclaimed(const QWidget& view)
+{
+    const QWidget* focused = view.window()->focusWidget();
+    return focused && focused->isAncestorOf(&view) && ui::acceptsInteraction(view);
+}
+
 } // namespace
 
 PageLoader::PageLoader(WebView& view, Reach reach)
@@ -221,6 +228,8 @@ void PageLoader::showPage(const Result<void>& trust)
         return;
     }
     m_pdf.reset();
+    if (isFocusUnclaimed(m_view))
+        m_view.setFocus();
     finish();
 }
 

@@ -38,6 +38,12 @@ bool isInput(QEvent::Type type)
     }
 }
 
+/// A web page would keep the key to itself.
+bool isEscapeForForeignWidget(const QObject& receiver, const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Escape && !dynamic_cast<const View*>(&receiver);
+}
+
 } // namespace
 
 Stage::Stage(QWidget* hostWindow)
@@ -101,11 +107,15 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    // The focus has strayed, as it does when its widget is deleted.
     ContainerView* container = topContainer();
-    if (!container || isReachable(static_cast<QWidget*>(watched)))
+    if (!container)
         return false;
-    container->setFocus();
+
+    // The focus strays when its widget is deleted.
+    if (!isReachable(static_cast<QWidget*>(watched)))
+        container->setFocus();
+    else if (!isEscapeForForeignWidget(*watched, *static_cast<QKeyEvent*>(event)))
+        return false;
     QCoreApplication::sendEvent(container, event);
     return true;
 }

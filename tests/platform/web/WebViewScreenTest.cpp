@@ -1,3 +1,5 @@
+#include "platform/ui/navigation/BarButtonItem.h"
+#include "platform/ui/screens/ViewController.h"
 #include "tests/platform/web/WebViewFixture.h"
 #include "tests/support/HostWindow.h"
 
@@ -77,6 +79,53 @@ TEST_F(WebViewScreenTest, ShowsAPageThatTakesTheCustomersInput)
     window.type("1234");
     EXPECT_TRUE(waitUntil([this] { return evaluate("document.querySelector('input').value") == "1234"; }));
     window.saveScreen("web-page");
+}
+
+/// The web view in a sheet, as the flow shows it.
+class WebViewSheetTest : public WebViewScreenTest {
+protected:
+    WebViewSheetTest()
+    {
+        view->setParent(screen->view());
+        view->show();
+        screen->navigationItem().setRightBarButtonItem(ui::BarButtonItem::close([] {}));
+        window.presentInNavigation(screen);
+    }
+
+    QString codePage() { return serve("/code", "<input autofocus maxlength=1>"); }
+
+    const std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+};
+
+TEST_F(WebViewSheetTest, APageIsUsedAndLeftByKeyboardAlone)
+{
+    ASSERT_EQ(load(codePage()), "finished");
+    // The engine drops keys during a page's first moments.
+    ASSERT_TRUE(waitUntil([this] {
+        window.type("7");
+        return evaluate("document.querySelector('input').value") == "7";
+    }));
+
+    window.press(Qt::Key_Tab);
+    EXPECT_TRUE(waitUntil([this] { return window.find("navigationRight")->hasFocus(); }));
+
+    window.press(Qt::Key_Tab);
+    ASSERT_TRUE(view->isAncestorOf(window.widget()->focusWidget()));
+    window.press(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([this] { return !screen->presentingViewController(); }));
+}
+
+TEST_F(WebViewSheetTest, APageTakesTheFocusNeitherWhileHiddenNorFromAControl)
+{
+    view->hide();
+    const QWidget* resting = window.widget()->focusWidget();
+    ASSERT_EQ(load(codePage()), "finished");
+    EXPECT_EQ(window.widget()->focusWidget(), resting);
+
+    view->show();
+    window.press(Qt::Key_Tab);
+    ASSERT_EQ(load(codePage()), "finished");
+    EXPECT_TRUE(window.find("navigationRight")->hasFocus());
 }
 
 TEST_F(WebViewScreenTest, HandsNoCustomSchemeToTheDesktop)
