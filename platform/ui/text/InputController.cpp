@@ -127,7 +127,12 @@ InputController::Command InputController::commandFor(const QKeyEvent& event) con
     }
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
         if (input.m_lines == TextInput::Lines::single) {
-            return [&input] { callIfSet(input.delegate.didPressReturn); };
+            // A key held down must not run through a form and submit it.
+            return [&input, isFresh = !event.isAutoRepeat()] {
+                if (isFresh) {
+                    callIfSet(input.delegate.didPressReturn);
+                }
+            };
         }
         return [&input] { input.insertText(QStringLiteral("\n")); };
     }

@@ -153,6 +153,8 @@ TEST_F(TextInputTest, ReturnIsReportedByAFieldAndOfferedAsTextByAView)
     int returnCount = 0;
     field->delegate.didPressReturn = [&] { ++returnCount; };
     host.press(Qt::Key_Return);
+    QKeyEvent heldDown(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QCoreApplication::sendEvent(field, &heldDown);
     EXPECT_EQ(returnCount, 1);
     EXPECT_TRUE(proposals.isEmpty());
 
