@@ -1,6 +1,6 @@
 #include "kits/acquiring/ui/pay-app/BrenmarPayButton.h"
 
-#include "kits/acquiring/ui/bundle/KorvoUIBundle.h"
+#include "kits/acquiring/ui/images/ImageAsset.h"
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/drawing/Image.h"
 
@@ -16,16 +16,16 @@ constexpr double frameWidth = 1;
 constexpr char productName[] = "Brenmar Pay";
 
 struct Look {
-    const char* logo;
+    ImageAsset logo;
     QRgb plate;
     QRgb highlightedPlate;
     QRgb frame;
 };
 
 constexpr Look blackLook{
-    .logo = "brenmar_pay_logo_white", .plate = 0x000000, .highlightedPlate = 0x333333, .frame = 0xFFFFFF};
+    .logo = asset::brenmarPayLogoWhite, .plate = 0x000000, .highlightedPlate = 0x333333, .frame = 0xFFFFFF};
 constexpr Look whiteLook{
-    .logo = "brenmar_pay_logo_black", .plate = 0xFFFFFF, .highlightedPlate = 0xF6F7F8, .frame = 0x000000};
+    .logo = asset::brenmarPayLogoBlack, .plate = 0xFFFFFF, .highlightedPlate = 0xF6F7F8, .frame = 0x000000};
 
 const Look& lookOf(const BrenmarPayButtonStyle& style)
 {
@@ -78,7 +78,7 @@ QSize BrenmarPayButton::sizeHint() const
 
 void BrenmarPayButton::draw(QPainter& painter)
 {
-    const ui::Image logo = ui::Image::named(lookOf(currentStyle()).logo, korvoUIBundle().name()).value();
+    const ui::Image logo = lookOf(currentStyle()).logo.image();
     QRectF target(QPointF(), logo.size());
     target.moveCenter(QRectF(rect()).center());
     logo.draw(painter, target);

@@ -121,6 +121,30 @@ TEST_F(YandexPayTest, RejectedPaymentIsAFailureAndItsSheetCanBeTappedAway)
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
+TEST_F(YandexPayTest, SheetTakenAwayByTheHostStillReportsHowThePaymentEnded)
+{
+    const auto flow = makeFlow();
+    const payment_flow::Finish payment{openPayment()};
+    sandbox.script("acquiring", {.path = "/FinishAuthorize", .held = true});
+    flow->start(payment, "dG9rZW4=");
+    ASSERT_TRUE(comesToShow("Обрабатываем платеж"));
+    host.rootViewController()->dismiss(true);
+    test::finishAnimations();
+    time.advance(Seconds(0));
+    flow->start(payment, "dG9rZW4=");
+    EXPECT_TRUE(isHostUncovered());
+    EXPECT_TRUE(wallet->results.empty());
+
+    sandbox.release("acquiring");
+    ASSERT_TRUE(eventually([this] {
+        time.advance(std::chrono::seconds(1));
+        return !wallet->results.empty();
+    }));
+    ASSERT_EQ(wallet->results.size(), 1U);
+    EXPECT_TRUE(std::holds_alternative<yandex_pay_result::Succeeded>(wallet->results[0]));
+    EXPECT_EQ(charges(), 1);
+}
+
 TEST_F(YandexPayTest, CancelledPaymentClosesTheSheetByItself)
 {
     const auto flow = makeFlow();

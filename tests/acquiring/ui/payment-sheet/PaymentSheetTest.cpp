@@ -117,7 +117,7 @@ TEST_F(PaymentSheetTest, ItWaitsForTheCardsAndThePayAppAndThenOffersEveryWayToPa
     EXPECT_FALSE(sheet());
 }
 
-TEST_F(PaymentSheetTest, FailedLoadsLeaveANewCardWhosePayButtonOpensThePayment)
+TEST_F(PaymentSheetTest, FailedLoadsLeaveANewCardWhosePayButtonOpensOnePayment)
 {
     sandbox.script("acquiring", {.path = "/status", .status = 500});
     sandbox.script("acquiring", {.path = "/GetCardList", .status = 500});
@@ -126,8 +126,15 @@ TEST_F(PaymentSheetTest, FailedLoadsLeaveANewCardWhosePayButtonOpensThePayment)
     EXPECT_EQ(sheet()->tableViewCells(), (SheetRows{Plain::cardList, Plain::buttonPay, Plain::empty}));
 
     typeCard(test::cards::approved);
+    sandbox.script("acquiring", {.path = "/Init", .held = true});
     window.click("payByCardButton");
+    ASSERT_TRUE(test::waitUntil([this] { return calls().contains("Init"); }));
+    EXPECT_TRUE(window.find("viewWaiting"));
+    window.find<ui::Control>("payByCardButton")->tap();
+    sandbox.release("acquiring");
     const QStringList reported = settled(outcomes);
+    EXPECT_EQ(calls().count("Init"), 1);
+    EXPECT_FALSE(window.find("viewWaiting"));
     EXPECT_EQ(reported, sandbox.state("acquiring")["payments"].toObject().keys());
 }
 
@@ -242,6 +249,11 @@ TEST_F(PaymentSheetTest, AStatusTakesThePlaceOfTheRows)
     sheet()->changedStatus(view_status::PaymentWaitingSBPUrl{"https://qr.example.ru/AS1000"});
     window.saveScreen("payment-sheet-qr");
     EXPECT_FALSE(window.find("payByCardButton"));
+
+    sheet()->changedStatus(
+        view_status::QrCodeStatic{R"(<svg xmlns="http://www.w3.org/2000/svg"/>)", "Наведите камеру"});
+    test::runMainLoop();
+    EXPECT_TRUE(window.shows("Наведите камеру"));
 
     sheet()->changedStatus(view_status::Failure{Error("Test", 1, "Недостаточно средств на карте")});
     window.saveScreen("payment-sheet-error");

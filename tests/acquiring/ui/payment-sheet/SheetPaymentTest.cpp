@@ -84,6 +84,16 @@ TEST_F(SheetPaymentTest, Error106RestartsOnceAndOnlyWithStoredData)
     EXPECT_THAT(calls().mid(1), ElementsAre("Init", "FinishAuthorize", "Init", "FinishAuthorize"));
 }
 
+TEST_F(SheetPaymentTest, AChallengeThatFailsWith106IsNotPaidAgain)
+{
+    kit->session().startPaymentInitData = order();
+    answer("/rest/Submit3DSAuthorization", {{"Success", false}, {"ErrorCode", "106"}});
+    payWith(test::cards::challengeV1);
+    passChallenge();
+    EXPECT_THAT(settled(outcomes), ElementsAre("error 106"));
+    EXPECT_EQ(calls().count("Init"), 1);
+}
+
 TEST_F(SheetPaymentTest, AChallengeThatCannotBeShownEndsThePayment)
 {
     const QJsonObject checking{{"Success", true}, {"ErrorCode", "0"}, {"Status", "3DS_CHECKING"}};
@@ -104,6 +114,10 @@ TEST_F(SheetPaymentTest, AChallengeThatCannotBeShownEndsThePayment)
                     ElementsAre(testing::Truly([](const QString& end) { return end.startsWith("error"); })));
         EXPECT_EQ(window.topViewController(), sheet());
     }
+
+    const std::weak_ptr<ITDSController> tdsController = kit->tdsController();
+    kit.reset();
+    EXPECT_TRUE(test::waitUntil([&] { return tdsController.expired(); }));
 }
 
 TEST_F(SheetPaymentTest, OnlyTheAcquirersOwnPageEndsAChallenge)

@@ -37,6 +37,8 @@ void SheetAuthorizer::finishAuthorize(const PaymentFinishData& data, const QStri
                          handlers = std::move(handlers)](const Result<PaymentFinishResponse>& response) {
         if (response) {
             handleFinishAuthorizeResult(*response, messageVersion, handlers);
+        } else if (handlers.onRefusal) {
+            handlers.onRefusal(response.error());
         } else {
             handlers.completion(std::unexpected(response.error()));
         }
@@ -73,9 +75,20 @@ void SheetAuthorizer::confirmInBrowser(const Result<net::HttpRequest>& request, 
 
 void SheetAuthorizer::confirmInApp(const Confirmation3DS2AppBasedData& data, const Handlers& handlers) const
 {
-    m_tdsController->completionHandler = onMainQueue(handlers.completion);
-    m_tdsController->cancelHandler =
-        onMainQueue([session = m_session, onCancel = handlers.onCancel] { session->closeSheet(onCancel); });
+    // The handlers keep their controller alive, so the challenge's end must drop them.
+    const auto dropHandlers = [controller = m_tdsController] {
+        controller->completionHandler = nullptr;
+        controller->cancelHandler = nullptr;
+    };
+    m_tdsController->completionHandler =
+        onMainQueue([dropHandlers, completion = handlers.completion](const Result<PaymentStatusResponse>& outcome) {
+            dropHandlers();
+            completion(outcome);
+        });
+    m_tdsController->cancelHandler = onMainQueue([dropHandlers, session = m_session, onCancel = handlers.onCancel] {
+        dropHandlers();
+        session->closeSheet(onCancel);
+    });
     m_tdsController->doChallenge(data);
 }
 

@@ -17,11 +17,13 @@ class AcquiringSdk;
 /// authorisation runs to its end even if the facade goes.
 class SheetAuthorizer {
 public:
-    /// Exactly one of the two is called, on the main queue.
+    /// Exactly one of them is called, on the main queue.
     struct Handlers {
         Completion<PaymentStatusResponse> completion;
         /// The customer gave up the confirmation, and the payment sheet has closed.
         std::function<void()> onCancel;
+        /// If set, takes a failure of the FinishAuthorize call itself in place of `completion`.
+        std::function<void(const Error&)> onRefusal{};
     };
 
     SheetAuthorizer(std::shared_ptr<AcquiringSdk> sdk, std::shared_ptr<PaymentSheetSession> session,

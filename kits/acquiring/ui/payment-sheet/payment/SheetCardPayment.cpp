@@ -60,7 +60,8 @@ void SheetCardPayment::finishAuthorize(std::int64_t paymentId, Completion<Paymen
         session->cancelPayment();
         completion(session->cancelledResponse());
     };
-    m_authorizer.finishAuthorize(*data, messageVersion, {restartingOnce(std::move(completion)), onCancel});
+    const auto onRefusal = [*this, completion](const Error& error) { restartOrFail(error, completion); };
+    m_authorizer.finishAuthorize(*data, messageVersion, {std::move(completion), onCancel, onRefusal});
 }
 
 std::optional<std::int64_t> SheetCardPayment::openPaymentId() const
@@ -86,18 +87,16 @@ Result<PaymentFinishData> SheetCardPayment::finishData(std::int64_t paymentId) c
         .paymentId = paymentId, .paymentSource = *source, .sendEmail = email.has_value(), .infoEmail = email};
 }
 
-Completion<PaymentStatusResponse> SheetCardPayment::restartingOnce(Completion<PaymentStatusResponse> completion) const
+void SheetCardPayment::restartOrFail(const Error& error, const Completion<PaymentStatusResponse>& completion) const
 {
-    return [*this, completion = std::move(completion)](const Result<PaymentStatusResponse>& outcome) {
-        const auto restartData = m_session->startPaymentInitData;
-        if (outcome || outcome.error().code() != restartErrorCode || !restartData || !m_mayRestart) {
-            completion(outcome);
-            return;
-        }
-        SheetCardPayment lastAttempt = *this;
-        lastAttempt.m_mayRestart = false;
-        lastAttempt.startPayment(*restartData, completion);
-    };
+    const auto restartData = m_session->startPaymentInitData;
+    if (error.code() != restartErrorCode || !restartData || !m_mayRestart) {
+        completion(std::unexpected(error));
+        return;
+    }
+    SheetCardPayment lastAttempt = *this;
+    lastAttempt.m_mayRestart = false;
+    lastAttempt.startPayment(*restartData, completion);
 }
 
 } // namespace parvelo::acquiring

@@ -28,7 +28,7 @@ public:
 private:
     [[nodiscard]] std::optional<std::int64_t> openPaymentId() const;
     [[nodiscard]] Result<PaymentFinishData> finishData(std::int64_t paymentId) const;
-    [[nodiscard]] Completion<PaymentStatusResponse> restartingOnce(Completion<PaymentStatusResponse> completion) const;
+    void restartOrFail(const Error& error, const Completion<PaymentStatusResponse>& completion) const;
 
     std::shared_ptr<PaymentSheetSession> m_session;
     PayController m_payController;

@@ -133,6 +133,8 @@ void AcquiringPaymentViewController::paymentSheetDidBecomeReady()
 
 void AcquiringPaymentViewController::initDidFinish(const Result<std::int64_t>& paymentId)
 {
+    m_isOpeningPayment = false;
+    updateWaitingView();
     callIfSet(onInitFinished, paymentId);
 }
 
@@ -162,7 +164,7 @@ bool AcquiringPaymentViewController::offersAnotherCard() const
 
 bool AcquiringPaymentViewController::isWaiting() const
 {
-    return m_isPreparingCVCInput || isIn<view_status::PaymentWaiting>();
+    return m_isPreparingCVCInput || m_isOpeningPayment || isIn<view_status::PaymentWaiting>();
 }
 
 CardRequisitesState AcquiringPaymentViewController::enteredCard() const
@@ -182,6 +184,11 @@ void AcquiringPaymentViewController::updateTableViewCells()
     const PaymentSheetCellFactory factory(m_style, cellWiring());
     m_table.show(m_layout.rows(m_paymentStatus, offers), *tableView(),
                  [&](const auto& row) { return factory.makeCell(row); });
+    updateWaitingView();
+}
+
+void AcquiringPaymentViewController::updateWaitingView()
+{
     viewWaiting()->setVisible(isWaiting());
 }
 
@@ -212,7 +219,7 @@ void AcquiringPaymentViewController::prepareCVCInput()
 {
     const auto stopWaiting = [this] {
         m_isPreparingCVCInput = false;
-        viewWaiting()->setVisible(isWaiting());
+        updateWaitingView();
     };
     m_cardListController.waitCVCInput(std::get<view_status::PaymentWainingCVC>(m_paymentStatus).cardParentId,
                                       ifAlive(weak_from_this(), stopWaiting));
@@ -227,6 +234,8 @@ void AcquiringPaymentViewController::payButtonTapped()
     if (onTouchButtonPay) {
         callIfSet(onTouchButtonPay);
     } else if (acquiringPaymentController) {
+        m_isOpeningPayment = true;
+        updateWaitingView();
         acquiringPaymentController->performInitRequest();
     }
 }

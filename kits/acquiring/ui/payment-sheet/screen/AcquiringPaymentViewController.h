@@ -55,6 +55,8 @@ public:
     std::unique_ptr<AcquiringPaymentController> acquiringPaymentController;
 
     std::function<void()> onTouchButtonShowCardList;
+    /// The sheet only offers SBP and the pay app. Its owner starts them, with `AcquiringUISDK::presentSBPBankList` and
+    /// `presentBrenmarPay`.
     std::function<void(ui::ViewController& sheet)> onTouchButtonSBP;
     std::function<void(BrenmarPayVersion version, ui::ViewController& sheet)> onBrenmarPayButton;
     /// Takes the id of the payment that `acquiringPaymentController` has opened.
@@ -84,6 +86,7 @@ private:
     [[nodiscard]] CardRequisitesState enteredCard() const;
 
     void updateTableViewCells();
+    void updateWaitingView();
     [[nodiscard]] PaymentSheetCellFactory::Wiring cellWiring();
     void setUpCarousel(CardCarouselView& carousel);
     void prepareCVCInput();
@@ -105,6 +108,8 @@ private:
     CardRequisitesState m_lastEnteredCard;
     QPointer<web::WebView> m_webView;
     bool m_isPreparingCVCInput = false;
+    /// An Init is under way, and another tap would open a second payment for the same order.
+    bool m_isOpeningPayment = false;
     /// The sheet is about to disappear only to come back.
     bool m_isSteppingAside = false;
 };

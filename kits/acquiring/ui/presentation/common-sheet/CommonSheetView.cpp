@@ -1,5 +1,6 @@
 #include "kits/acquiring/ui/presentation/common-sheet/CommonSheetView.h"
 
+#include "kits/acquiring/ui/controls/CentredLabel.h"
 #include "kits/acquiring/ui/controls/KorvoColors.h"
 #include "kits/acquiring/ui/images/ImageAsset.h"
 #include "kits/design/layout/Pinning.h"
@@ -35,16 +36,6 @@ ui::View* makeActivityIndicator(QWidget* parent)
     return new design::ActivityIndicatorView(style, parent);
 }
 
-ui::Label* makeLabel(const QFont& font, const ui::Color& color, QWidget* parent)
-{
-    auto* label = new ui::Label(parent);
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(ui::TextAlignment::center);
-    label->setNumberOfLines(0);
-    return label;
-}
-
 void showButton(Button& button, const std::optional<QString>& title, const Button::Style& style,
                 const std::function<void()>& onTap)
 {
@@ -61,8 +52,9 @@ CommonSheetView::CommonSheetView(CommonSheetViewDelegate delegate, QWidget* pare
     , m_delegate(std::move(delegate))
     , m_iconView(new ui::ImageView(this))
     , m_activityIndicator(makeActivityIndicator(this))
-    , m_titleLabel(makeLabel(ui::systemFont(titleFontSize, ui::FontWeight::bold), korvo_colors::primaryText(), this))
-    , m_descriptionLabel(makeLabel(ui::systemFont(descriptionFontSize), korvo_colors::secondaryText(), this))
+    , m_titleLabel(
+          makeCentredLabel(ui::systemFont(titleFontSize, ui::FontWeight::bold), korvo_colors::primaryText(), this))
+    , m_descriptionLabel(makeCentredLabel(ui::systemFont(descriptionFontSize), korvo_colors::secondaryText(), this))
     , m_buttonsStack(new View(this))
     , m_primaryButton(new Button(m_buttonsStack))
     , m_secondaryButton(new Button(m_buttonsStack))

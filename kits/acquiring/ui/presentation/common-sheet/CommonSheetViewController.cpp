@@ -1,5 +1,6 @@
 #include "kits/acquiring/ui/presentation/common-sheet/CommonSheetViewController.h"
 
+#include "kits/acquiring/ui/presentation/AfterDismissal.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 #include <utility>
@@ -53,6 +54,8 @@ void CommonSheetViewController::loadView()
 
 void CommonSheetViewController::viewDidLoad()
 {
+    // A sheet that the host takes away has closed too.
+    m_dismissal = afterDismissal(*this, [this] { reportClosed(); });
     m_presenter->viewDidLoad();
 }
 

@@ -30,6 +30,7 @@ private:
 
     std::shared_ptr<ICommonSheetPresenter> m_presenter;
     bool m_hasReportedClosed = false;
+    Subscription m_dismissal;
 };
 
 } // namespace parvelo::acquiring

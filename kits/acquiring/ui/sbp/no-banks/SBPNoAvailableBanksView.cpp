@@ -1,5 +1,6 @@
 #include "kits/acquiring/ui/sbp/no-banks/SBPNoAvailableBanksView.h"
 
+#include "kits/acquiring/ui/controls/CentredLabel.h"
 #include "kits/acquiring/ui/controls/KorvoColors.h"
 #include "platform/ui/drawing/Font.h"
 
@@ -18,16 +19,6 @@ constexpr int gapAfterButton = 8;
 constexpr int titleFontSize = 17;
 constexpr int descriptionFontSize = 15;
 constexpr QRgb informationTitleColor = 0x428BF9;
-
-ui::Label* makeCentredLabel(const QFont& font, const ui::Color& color)
-{
-    auto* label = new ui::Label;
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(ui::TextAlignment::center);
-    label->setNumberOfLines(0);
-    return label;
-}
 
 } // namespace
 

@@ -17,7 +17,7 @@ class IYandexPayPaymentFlow {
 public:
     virtual ~IYandexPayPaymentFlow() = default;
 
-    /// Ignored while the sheet of an earlier start is up, so that a double tap cannot pay twice.
+    /// Ignored until an earlier start has had its result, so that a double tap cannot pay twice.
     virtual void start(const PaymentFlow& paymentFlow, const QString& base64Token) = 0;
 };
 
@@ -25,7 +25,7 @@ class YandexPayPaymentFlowDelegate {
 public:
     virtual ~YandexPayPaymentFlowDelegate() = default;
 
-    /// The screen to show the sheet over. Without one nothing is paid, and the result is `Cancelled`.
+    /// The screen to show the sheet over. Without one in a window nothing is paid, and the result is `Cancelled`.
     [[nodiscard]] virtual std::shared_ptr<ui::ViewController>
     yandexPayPaymentFlowPresenter(IYandexPayPaymentFlow& flow) = 0;
     virtual void yandexPayPaymentFlowDidComplete(IYandexPayPaymentFlow& flow, const YandexPayPaymentResult& result) = 0;

@@ -17,22 +17,21 @@ YandexPayPaymentFlow::YandexPayPaymentFlow(
 void YandexPayPaymentFlow::start(const PaymentFlow& paymentFlow, const QString& base64Token)
 {
     const auto delegate = m_delegate.lock();
-    if (!delegate || !m_sheet.expired()) {
+    if (!delegate || m_isPaying) {
         return;
     }
     const auto presenter = delegate->yandexPayPaymentFlowPresenter(*this);
-    if (!presenter) {
+    if (!presenter || !presenter->window()) {
         delegate->yandexPayPaymentFlowDidComplete(*this, yandex_pay_result::Cancelled{});
         return;
     }
-    auto sheet = m_sheetAssembly->yandexPayPaymentSheet(paymentFlow, base64Token, weak_from_this());
-    m_sheet = sheet;
-    presenter->present(std::move(sheet), true);
+    m_isPaying = true;
+    presenter->present(m_sheetAssembly->yandexPayPaymentSheet(paymentFlow, base64Token, weak_from_this()), true);
 }
 
 void YandexPayPaymentFlow::yandexPayPaymentSheetDidComplete(const YandexPayPaymentResult& result)
 {
-    m_sheet.reset();
+    m_isPaying = false;
     if (const auto delegate = m_delegate.lock()) {
         delegate->yandexPayPaymentFlowDidComplete(*this, result);
     }

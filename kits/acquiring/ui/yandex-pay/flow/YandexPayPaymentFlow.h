@@ -20,7 +20,7 @@ public:
 private:
     std::shared_ptr<IYandexPayPaymentSheetAssembly> m_sheetAssembly;
     std::weak_ptr<YandexPayPaymentFlowDelegate> m_delegate;
-    std::weak_ptr<ui::ViewController> m_sheet;
+    bool m_isPaying = false;
 };
 
 } // namespace parvelo::acquiring

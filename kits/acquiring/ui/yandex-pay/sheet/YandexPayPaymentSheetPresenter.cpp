@@ -63,8 +63,10 @@ void YandexPayPaymentSheetPresenter::primaryButtonTapped()
 
 void YandexPayPaymentSheetPresenter::viewWasClosed()
 {
-    if (const auto output = m_output.lock()) {
-        output->yandexPayPaymentSheetDidComplete(m_paymentResult);
+    if (!m_paymentResult) {
+        m_selfUntilOutcome = shared_from_this();
+    } else if (const auto output = m_output.lock()) {
+        output->yandexPayPaymentSheetDidComplete(*m_paymentResult);
     }
 }
 
@@ -97,7 +99,10 @@ void YandexPayPaymentSheetPresenter::paymentControllerDidFail(IPaymentController
 void YandexPayPaymentSheetPresenter::setOutcome(YandexPayPaymentResult result)
 {
     m_paymentResult = std::move(result);
-    m_canDismissView = true;
+    // The payment controller holds its delegate for the length of this call.
+    if (std::exchange(m_selfUntilOutcome, nullptr)) {
+        viewWasClosed();
+    }
 }
 
 void YandexPayPaymentSheetPresenter::show(const CommonSheetState& state)

@@ -6,11 +6,15 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace parvelo::acquiring {
 
 /// Pays with a Yandex Pay token, and shows how it goes in the common sheet, which stays until there is an outcome.
-class YandexPayPaymentSheetPresenter final : public ICommonSheetPresenter, public PaymentControllerDelegate {
+/// Made with `std::make_shared`.
+class YandexPayPaymentSheetPresenter final : public ICommonSheetPresenter,
+                                             public PaymentControllerDelegate,
+                                             public std::enable_shared_from_this<YandexPayPaymentSheetPresenter> {
 public:
     YandexPayPaymentSheetPresenter(std::shared_ptr<PaymentController> paymentController,
                                    std::shared_ptr<PaymentControllerUIProvider> paymentControllerUIProvider,
@@ -21,7 +25,7 @@ public:
     void primaryButtonTapped() override;
     void secondaryButtonTapped() override {}
     void viewWasClosed() override;
-    [[nodiscard]] bool canDismissView() const override { return m_canDismissView; }
+    [[nodiscard]] bool canDismissView() const override { return m_paymentResult.has_value(); }
 
     void paymentControllerDidFinish(IPaymentController& controller, const PaymentProcess& process,
                                     const GetPaymentStatePayload& state, const std::optional<QString>& cardId,
@@ -46,8 +50,9 @@ private:
     PaymentFlow m_paymentFlow;
     QString m_base64Token;
     std::weak_ptr<IYandexPayPaymentSheetOutput> m_output;
-    YandexPayPaymentResult m_paymentResult = yandex_pay_result::Cancelled{};
-    bool m_canDismissView = false;
+    std::optional<YandexPayPaymentResult> m_paymentResult;
+    /// Set when the host has taken the sheet away: the token may still be charged, so the outcome is waited for.
+    std::shared_ptr<YandexPayPaymentSheetPresenter> m_selfUntilOutcome;
 };
 
 } // namespace parvelo::acquiring
