@@ -39,7 +39,7 @@ bool isInput(QEvent::Type type)
 }
 
 /// A web page would keep the key to itself.
-bool isEscapeForForeignWidget(const QObject& receiver, const QKeyEvent& event)
+bool isEscapeForForeignWidget(const QWidget& receiver, const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Escape && !dynamic_cast<const View*>(&receiver);
 }
@@ -100,7 +100,11 @@ bool Stage::event(QEvent* event)
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (!isKey || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window())
+    if (!isKey)
+        return false;
+    // Keys also come by on their way to other windows and to the web engine's own objects.
+    const QWidget* receiver = window()->focusWidget() ? window()->focusWidget() : window();
+    if (watched != receiver)
         return false;
 
     if (!m_shield->isHidden()) {
@@ -112,9 +116,9 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     // The focus strays when its widget is deleted.
-    if (!isReachable(static_cast<QWidget*>(watched)))
+    if (!isReachable(receiver))
         container->setFocus();
-    else if (!isEscapeForForeignWidget(*watched, *static_cast<QKeyEvent*>(event)))
+    else if (!isEscapeForForeignWidget(*receiver, *static_cast<QKeyEvent*>(event)))
         return false;
     QCoreApplication::sendEvent(container, event);
     return true;
