@@ -30,6 +30,9 @@ constexpr int aboveDoneButton = 12;
 constexpr Seconds fadeInDuration{0.25};
 constexpr Seconds fadeOutDuration{0.15};
 
+/// The verdict is polled for without a limit, also while the network is down, so the wait needs a way out.
+constexpr std::chrono::minutes longestLockedWait{1};
+
 } // namespace
 
 ScoringViewController::ScoringViewController(std::shared_ptr<IScoringPresenter> presenter,
@@ -47,7 +50,7 @@ void ScoringViewController::setDoneButtonState(CTAButtonView::State state)
 void ScoringViewController::setInProgress(bool isInProgress)
 {
     navigationItem().setHidesBackButton(isInProgress);
-    navigationItem().rightBarButtonItem()->setEnabled(!isInProgress);
+    setCloseEnabled(!isInProgress);
     setModalInPresentation(isInProgress);
     // The overlay stops clicks, but the keyboard would still reach what lies under it.
     m_scrollView->setUserInteractionEnabled(!isInProgress);
@@ -151,6 +154,16 @@ void ScoringViewController::addInProgressView()
     m_inProgressView = new ScoringInProgressView(view());
     m_inProgressView->setAlpha(0);
     design::followSuperviewSize(*m_inProgressView);
+}
+
+void ScoringViewController::setCloseEnabled(bool isEnabled)
+{
+    navigationItem().rightBarButtonItem()->setEnabled(isEnabled);
+    if (isEnabled) {
+        m_closeLockTimer.stop();
+    } else {
+        m_closeLockTimer.startOnce(longestLockedWait, [this] { setCloseEnabled(true); });
+    }
 }
 
 void ScoringViewController::showInProgressView()

@@ -4,6 +4,7 @@
 #include "ParveloSDK/Workflows/Scoring/IScoringPresenter.h"
 #include "ParveloSDK/Workflows/Scoring/IScoringViewController.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringFields.h"
+#include "platform/core/dispatch/Timer.h"
 
 #include <memory>
 
@@ -35,6 +36,7 @@ private:
     void addForm();
     void addBottomPanel();
     void addInProgressView();
+    void setCloseEnabled(bool isEnabled);
     void showInProgressView();
     void hideInProgressView();
     void updateTermsVisibility();
@@ -47,6 +49,7 @@ private:
     CTAButtonView* m_doneButton = nullptr;
     ScoringTOSView* m_tosView = nullptr;
     ScoringInProgressView* m_inProgressView = nullptr;
+    Timer m_closeLockTimer;
     /// The panel's share of the scroll view's bottom inset; the form adds a share of its own during editing.
     int m_panelInset = 0;
     /// The stack whose back swipe is off while this screen shows.
