@@ -55,6 +55,11 @@ void WebPage::type(const QString& selector, const QString& text)
     await(m_host, "the text in " + selector, [&] { return ask(selector, "element.value") == text; });
 }
 
+bool WebPage::shows(const QString& selector) const
+{
+    return ask(selector, "element.tagName").has_value();
+}
+
 web::WebView* WebPage::view() const
 {
     for (QWidget* child :

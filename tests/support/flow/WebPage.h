@@ -24,6 +24,9 @@ public:
     void click(const QString& selector);
     void type(const QString& selector, const QString& text);
 
+    /// Whether the element is there now; this one call does not wait for it.
+    [[nodiscard]] bool shows(const QString& selector) const;
+
 private:
     [[nodiscard]] web::WebView* view() const;
     [[nodiscard]] bool isPainted() const;

@@ -1,0 +1,42 @@
+#include "tests/faults/FaultFixture.h"
+
+namespace parvelo::test {
+
+void FaultFixture::prepare(const Route& route)
+{
+    configuration.customer.phone = route.phone;
+    buyer.newCards = route.newCards;
+    sandbox.setSwitch("backend", "scoringPolls", 1);
+    sandbox.call("backend", "save_card", {{"phone", route.phone}, {"number", route.savedCard}});
+    if (route.isSignedIn)
+        signIn(route.phone);
+}
+
+void FaultFixture::buy()
+{
+    buyer.goOnTo(Screen::shop);
+}
+
+std::optional<ParveloPaymentCoordinatorResult> FaultFixture::soundResult()
+{
+    const auto result = waitForResult();
+    expectNoScreenLeft();
+    EXPECT_EQ(results.size(), 1U);
+    EXPECT_LE(charges(), 1);
+    if (result == ParveloPaymentCoordinatorResult::success) {
+        EXPECT_EQ(charges(), 1);
+    }
+    return result;
+}
+
+void FaultFixture::expectNoScreenLeft()
+{
+    EXPECT_TRUE(waitFor([this] { return buyer.livingScreenCount() == 0; }));
+    time.advance(std::chrono::minutes(2));
+    finishAnimations();
+    if (host.widget()) {
+        EXPECT_EQ(screenOf(host), Screen::shop);
+    }
+}
+
+} // namespace parvelo::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tests/faults/UnguidedCustomer.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/flow/PurchaseFixture.h"
+
+#include <optional>
+
+namespace parvelo::test {
+
+/// Who buys, and so which screens and requests a purchase has.
+struct Route {
+    QString phone = phones::scored;
+    bool isSignedIn = true;
+    QString savedCard = cards::approved;
+    /// Typed instead of paying with the saved card.
+    QStringList newCards;
+};
+
+namespace routes {
+inline const Route savedCard;
+inline const Route signIn{.isSignedIn = false};
+inline const Route scoring{.phone = phones::autofill};
+inline const Route newCard{.newCards = {cards::approved}};
+inline const Route slowBank{.savedCard = cards::slow};
+inline const Route challenge{.newCards = {cards::challengeV2}};
+inline const Route secondCard{.newCards = {cards::noMoney, cards::approved}};
+} // namespace routes
+
+/// A purchase in which something goes wrong, and what must hold whatever that is.
+class FaultFixture : public PurchaseFixture {
+protected:
+    /// Sets the servers and the device up for the route. The purchase is not started.
+    void prepare(const Route& route);
+
+    /// Lets the customer go on until the shop is back.
+    void buy();
+
+    /// The one result, after which no screen lives and nothing more is heard. It is `success` only after a charge, and
+    /// there is never a second charge.
+    [[nodiscard]] std::optional<ParveloPaymentCoordinatorResult> soundResult();
+
+    /// Waits for the screens to be freed, and then for whatever is still scheduled.
+    void expectNoScreenLeft();
+
+    UnguidedCustomer buyer{host, time};
+};
+
+} // namespace parvelo::test

@@ -1,0 +1,186 @@
+#include "tests/faults/FaultFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+namespace parvelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ParveloPaymentCoordinatorResult;
+using HostResult = ParveloPaymentCoordinatorResult;
+
+struct Fault {
+    std::string name;
+    SandboxScript script;
+};
+
+/// The server has acted on the request, which is the dangerous way to lose a connection.
+const Fault dropped{"Dropped", {.drop = Drop::afterHandling}};
+const Fault serverError{"ServerError", {.status = 500, .body = "Internal Server Error"}};
+const Fault malformed{"Malformed", {.status = 200, .body = R"({"Success": true, "stage": "paid", "Status": "CONF)"}};
+const Fault noAnswer{"Unanswered", {.held = true}};
+
+const std::vector failures{dropped, serverError, malformed};
+const std::vector faults{dropped, serverError, malformed, noAnswer};
+
+struct Request {
+    std::string name;
+    Route route;
+    QString service;
+    QString path;
+    QString method;
+    /// What the host hears when the customer gives up on it.
+    HostResult whenAbandoned = dismissed;
+    /// What the host may hear when it fails and the customer goes on.
+    std::vector<HostResult> whenFailed = {success};
+};
+
+/// Requests of the SDK's own, whose failure it notices.
+const std::vector<Request> calls{
+    {"Configuration", routes::savedCard, "configuration", ".json", "GET", dismissed},
+    {"RegisterLink", routes::signIn, "backend", "/register_link", "POST", dismissed},
+    {"CodeExchange", routes::signIn, "sso", "/token", "POST", dismissed},
+    {"CreateAfterSignIn", routes::signIn, "backend", "/create", "POST", dismissed},
+    {"TokenRefresh", routes::savedCard, "sso", "/token", "POST", dismissed},
+    {"UserInfo", routes::savedCard, "backend", "/userinfo", "GET", dismissed},
+    {"Create", routes::savedCard, "backend", "/create", "POST", dismissed},
+    {"ScoringForm", routes::scoring, "backend", "/fill", "POST", dismissed},
+    {"ScoringPoll", routes::scoring, "backend", "/resume", "POST", dismissed},
+    // Once the backend has acted on it, it refuses the form, and the customer can only close.
+    {"ScoringCompletion", routes::scoring, "backend", "/complete", "POST", dismissed, {success, dismissed}},
+    {"OrderBeforePayment", routes::savedCard, "backend", "/resume", "POST", pending},
+    {"Init", routes::savedCard, "acquiring", "/Init", "POST", pending},
+    {"Charge", routes::savedCard, "acquiring", "/Charge", "POST", pending},
+    {"VersionCheck", routes::newCard, "acquiring", "/Check3dsVersion", "POST", pending},
+    {"FinishAuthorize", routes::newCard, "acquiring", "/FinishAuthorize", "POST", pending},
+    {"PaymentState", routes::slowBank, "acquiring", "/GetState", "POST", pending},
+    {"FailureReport", routes::secondCard, "backend", "/fill", "POST", pending},
+    {"PaymentReport", routes::savedCard, "backend", "/fill", "POST", pending, {pending}},
+    {"PaymentCompletion", routes::savedCard, "backend", "/complete", "POST", pending, {success, pending}},
+};
+
+/// Requests of a web page, whose failure may leave the customer with a useless page and its close button.
+const std::vector<Request> pages{
+    {"SmsPage", routes::signIn, "sso", "", "GET", dismissed},
+    {"SmsCode", routes::signIn, "sso", "", "POST", dismissed},
+    {"ChallengePage", routes::challenge, "issuer", "/v2/challenge", "POST", failure},
+    {"ChallengeCallback", routes::challenge, "acquiring", "/Submit3DSAuthorizationV2", "POST", failure},
+};
+
+/// The issuer's hidden look at the browser, for which nobody waits.
+const Request methodPage{"MethodPage", routes::challenge, "issuer", "/method", "POST"};
+
+using RequestFault = std::tuple<Request, Fault>;
+
+std::string nameOf(const ::testing::TestParamInfo<RequestFault>& info)
+{
+    return std::get<Request>(info.param).name + std::get<Fault>(info.param).name;
+}
+
+class RequestFaultFixture : public FaultFixture, public ::testing::WithParamInterface<RequestFault> {
+protected:
+    [[nodiscard]] static const Request& request() { return std::get<Request>(GetParam()); }
+
+    void runIntoTheFault()
+    {
+        prepare(request().route);
+        sandbox.setSwitch("sso", "skipSmsStep", request().name != "SmsCode");
+        SandboxScript script = std::get<Fault>(GetParam()).script;
+        script.method = request().method;
+        script.path = request().path;
+        sandbox.script(request().service, script);
+        startPurchase();
+        buyer.goOnUntil([this] { return hasArrived(); });
+    }
+
+private:
+    [[nodiscard]] bool hasArrived() const
+    {
+        const auto arrived = sandbox.requests(request().service, request().path);
+        return std::ranges::find(arrived, request().method, &RecordedRequest::method) != arrived.end();
+    }
+};
+
+using FailedRequestTest = RequestFaultFixture;
+
+TEST_P(FailedRequestTest, CustomerGoesOnAndPaysOnce)
+{
+    constexpr int toleratedErrors = 2;
+    runIntoTheFault();
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop || buyer.errorCount() > toleratedErrors; });
+    buyer.leave();
+
+    const auto result = soundResult();
+    EXPECT_THAT(result, ::testing::Optional(::testing::AnyOfArray(request().whenFailed)));
+    EXPECT_EQ(charges(), result == dismissed ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FailedRequestTest,
+                         ::testing::Combine(::testing::ValuesIn(calls), ::testing::ValuesIn(failures)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, FailedRequestTest,
+                         ::testing::Combine(::testing::Values(methodPage), ::testing::ValuesIn(faults)), nameOf);
+
+using FailedPageTest = RequestFaultFixture;
+
+TEST_P(FailedPageTest, CustomerCanClose)
+{
+    runIntoTheFault();
+    // Some failures bring another screen, and some leave the page up; either way there must be a way out.
+    const auto page = host.topViewController().get();
+    std::ignore = waitUntil([&] { return host.topViewController().get() != page; }, 500ms);
+    buyer.leave();
+
+    EXPECT_NE(soundResult(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FailedPageTest,
+                         ::testing::Combine(::testing::ValuesIn(pages), ::testing::ValuesIn(failures)), nameOf);
+
+using AbandonedRequestTest = RequestFaultFixture;
+
+TEST_P(AbandonedRequestTest, CustomerClosesAndALateAnswerChangesNothing)
+{
+    runIntoTheFault();
+    buyer.leave();
+    const int chargesOnLeaving = charges();
+    sandbox.release(request().service);
+
+    EXPECT_EQ(soundResult(), request().whenAbandoned);
+    EXPECT_EQ(charges(), chargesOnLeaving);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, AbandonedRequestTest,
+                         ::testing::Combine(::testing::ValuesIn(calls), ::testing::Values(noAnswer)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, AbandonedRequestTest,
+                         ::testing::Combine(::testing::ValuesIn(pages), ::testing::Values(noAnswer)), nameOf);
+
+class SideTrafficTest : public FaultFixture, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(SideTrafficTest, PurchaseDoesNotDependOnPinsPicturesLogsOrAnalytics)
+{
+    const std::vector<std::pair<QString, QString>> sideRequests{
+        {"pins", ""}, {"configuration", ".png"}, {"logs", ""}, {"analytics", ""}};
+    prepare(routes::savedCard);
+    for (const auto& [service, path] : sideRequests) {
+        SandboxScript script = GetParam().script;
+        script.path = path;
+        script.times = SandboxScript::always;
+        sandbox.script(service, script);
+    }
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    time.advance(5s);
+    for (const auto& [service, path] : sideRequests)
+        ASSERT_TRUE(sandbox.waitForRequests(service, path)) << service.toStdString();
+    buy();
+
+    EXPECT_EQ(soundResult(), success);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SideTrafficTest, ::testing::ValuesIn(faults),
+                         [](const auto& each) { return each.param.name; });
+
+} // namespace
+} // namespace parvelo::test

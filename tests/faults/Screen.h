@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/support/HostWindow.h"
+
+#include <QString>
+
+namespace parvelo::test {
+
+/// What a customer can have in front of them.
+enum class Screen {
+    shop,
+    /// The schedule before it has loaded, or anything else that offers nothing to do.
+    waiting,
+    schedule,
+    phone,
+    smsCode,
+    scoringForm,
+    contract,
+    paymentMethods,
+    newCard,
+    paymentProgress,
+    closeAlert,
+    challenge,
+    paid,
+    pending,
+    cancelled,
+    rejected,
+    paymentFailed,
+    signInFailed,
+    somethingWrong,
+};
+
+/// Tells the top screen by its looks.
+[[nodiscard]] Screen screenOf(const HostWindow& host);
+
+/// The object name or title of the button that leads on; empty for a web page and where there is nothing to do.
+[[nodiscard]] QString mainButtonOf(Screen screen);
+
+/// The top screen's widget with this object name or text, or none.
+[[nodiscard]] QWidget* findOnTop(const HostWindow& host, const QString& nameOrText);
+
+} // namespace parvelo::test

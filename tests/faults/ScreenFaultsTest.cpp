@@ -1,0 +1,161 @@
+#include "tests/faults/FaultFixture.h"
+#include "tests/support/flow/WebPage.h"
+
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace parvelo::test {
+namespace {
+
+using enum ParveloPaymentCoordinatorResult;
+using HostResult = ParveloPaymentCoordinatorResult;
+
+struct Stop {
+    std::string name;
+    Screen screen;
+    Route route;
+    /// What the host hears when its window is destroyed there.
+    HostResult whenDestroyed;
+    /// What the host hears when the customer backs out from there.
+    HostResult whenLeft;
+    /// What the host hears when the customer goes on from there.
+    HostResult whenContinued = success;
+};
+
+const Route rejection{.phone = phones::rejected};
+const Route unconfirmedOrder{.phone = phones::staysInPayment};
+
+const std::vector<Stop> screensWithAButton{
+    {"Schedule", Screen::schedule, routes::savedCard, dismissed, dismissed},
+    {"Phone", Screen::phone, routes::signIn, dismissed, dismissed},
+    {"SmsCode", Screen::smsCode, routes::signIn, dismissed, dismissed},
+    {"ScoringForm", Screen::scoringForm, routes::scoring, dismissed, dismissed},
+    {"Rejection", Screen::rejected, rejection, failure, failure, failure},
+    {"PaymentMethods", Screen::paymentMethods, routes::savedCard, dismissed, dismissed},
+    {"NewCard", Screen::newCard, routes::newCard, dismissed, dismissed},
+    {"CloseAlert", Screen::closeAlert, routes::savedCard, pending, pending, pending},
+    {"Challenge", Screen::challenge, routes::challenge, pending, failure},
+    {"PaymentFailed", Screen::paymentFailed, routes::secondCard, failure, failure},
+    {"SomethingWrong", Screen::somethingWrong, routes::savedCard, failure, failure},
+    {"Paid", Screen::paid, routes::savedCard, success, success},
+    {"Pending", Screen::pending, unconfirmedOrder, pending, pending, pending},
+};
+
+const std::vector<Stop> screensWithoutAButton{
+    {"Contract", Screen::contract, routes::scoring, dismissed, dismissed},
+    {"PaymentProgress", Screen::paymentProgress, routes::savedCard, pending, pending},
+};
+
+/// Starts with a purchase that has come to the screen.
+class ScreenFaultTest : public FaultFixture, public ::testing::WithParamInterface<Stop> {
+protected:
+    void SetUp() override
+    {
+        const Screen screen = GetParam().screen;
+        prepare(GetParam().route);
+        arrangeFor(screen);
+        startPurchase();
+        if (screen == Screen::contract) {
+            openContract();
+        } else if (screen == Screen::paymentProgress || screen == Screen::closeAlert) {
+            buyer.goOnUntil([this] { return charges() == 1; });
+            if (screen == Screen::closeAlert)
+                customer.tap("navigationRight");
+        } else {
+            buyer.goOnTo(screen);
+        }
+        ASSERT_EQ(screenOf(host), screen);
+    }
+
+private:
+    void arrangeFor(Screen screen)
+    {
+        sandbox.setSwitch("sso", "skipSmsStep", screen != Screen::smsCode);
+        if (screen == Screen::somethingWrong)
+            sandbox.script("backend", {.path = "/create", .status = 500});
+        if (screen == Screen::paymentProgress || screen == Screen::closeAlert)
+            sandbox.script("acquiring", {.path = "/Charge", .held = true});
+        if (screen == Screen::rejected) {
+            configuration.customer.lastName = "Соколова";
+            configuration.customer.firstName = "Мария";
+            configuration.customer.middleName = "Андреевна";
+            configuration.customer.birthday = "07.11.1991";
+            configuration.customer.email = "maria@example.com";
+        }
+    }
+
+    void openContract()
+    {
+        buyer.goOnTo(Screen::scoringForm);
+        customer.tap("scoringTerms");
+    }
+};
+
+TEST_P(ScreenFaultTest, EscapeNeitherTrapsTheCustomerNorChangesTheResult)
+{
+    host.press(Qt::Key_Escape);
+    host.press(Qt::Key_Escape);
+    buyer.leave();
+
+    EXPECT_EQ(soundResult(), GetParam().whenLeft);
+}
+
+TEST_P(ScreenFaultTest, DestroyedWindowEndsThePurchase)
+{
+    host.destroy();
+    sandbox.release("acquiring");
+
+    EXPECT_EQ(soundResult(), GetParam().whenDestroyed);
+}
+
+TEST_P(ScreenFaultTest, ReleasedCoordinatorLeavesScreensThatStillClose)
+{
+    coordinator.reset();
+    buyer.leave();
+    sandbox.release("acquiring");
+
+    expectNoScreenLeft();
+    EXPECT_THAT(results, ::testing::IsEmpty());
+}
+
+class DoubleClickTest : public ScreenFaultTest {
+protected:
+    [[nodiscard]] QPoint mainButton()
+    {
+        const QString button = mainButtonOf(GetParam().screen);
+        return button.isEmpty() ? WebPage(host).waitForElement("#confirm")
+                                : host.frameOf(findOnTop(host, button)).center();
+    }
+
+    [[nodiscard]] std::size_t count(const QString& service, const QString& path) const
+    {
+        return sandbox.requests(service, path).size();
+    }
+};
+
+TEST_P(DoubleClickTest, CountsAsOneClick)
+{
+    const std::size_t failedOrders = GetParam().screen == Screen::somethingWrong ? 1 : 0;
+    const auto cardsToTry = static_cast<std::size_t>(std::max<qsizetype>(GetParam().route.newCards.size(), 1));
+    buyer.fillIn();
+    QTest::mouseDClick(host.widget()->windowHandle(), Qt::LeftButton, {}, mainButton());
+    buy();
+
+    EXPECT_EQ(soundResult(), GetParam().whenContinued);
+    EXPECT_LE(count("backend", "/register_link"), 1U);
+    EXPECT_EQ(count("backend", "/create"), failedOrders + 1);
+    EXPECT_LE(count("acquiring", "/Init"), cardsToTry);
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Stop>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAButton, ScreenFaultTest, ::testing::ValuesIn(screensWithAButton), nameOf);
+INSTANTIATE_TEST_SUITE_P(WithoutAButton, ScreenFaultTest, ::testing::ValuesIn(screensWithoutAButton), nameOf);
+INSTANTIATE_TEST_SUITE_P(WithAButton, DoubleClickTest, ::testing::ValuesIn(screensWithAButton), nameOf);
+
+} // namespace
+} // namespace parvelo::test
