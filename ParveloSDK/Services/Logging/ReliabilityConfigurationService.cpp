@@ -28,6 +28,8 @@ constexpr char clientSystem[] = "bnpl_sdk_ios";
 constexpr char clientOrigin[] = "parveloSdk";
 constexpr char logStoreName[] = "Vesk";
 constexpr char toggleOverrideKeyPrefix[] = "FeatureToggle.";
+constexpr char toggleCacheId[] = "InMemory Cache";
+constexpr char overridingStrategyId[] = "Overriding Cache";
 
 constexpr VeskOutput::Configuration outputConfiguration{
     .silenceInterval = Seconds(1.0),
@@ -48,9 +50,10 @@ void replaceInstalledProcessor(const std::shared_ptr<ILogEntryProcessor>& proces
 /// Registers the toggle locally and stores an override, which also holds in later launches.
 void forceToggleOn(const FeatureDescription<bool>& toggle)
 {
-    const auto repository = std::make_shared<LocalFeatureRepository>(std::make_shared<InMemoryFeatureCache>());
+    const auto repository =
+        std::make_shared<LocalFeatureRepository>(std::make_shared<InMemoryFeatureCache>(toggleCacheId));
     const OverridingStrategy strategy(toggleOverrideKeyPrefix, CacheFirstStrategy::shared(), BrenmarLogger::shared(),
-                                      store::UserDefaults::standard());
+                                      store::UserDefaults::standard(), overridingStrategyId);
     const auto context = FeatureRegistry::registerFeature(toggle.id, repository, strategy);
     featureAdapters().with(
         [&](auto& adapters) { adapters.insert_or_assign(toggle.id, FeatureAdapter(toggle, context)); });

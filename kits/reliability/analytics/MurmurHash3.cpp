@@ -1,5 +1,7 @@
 #include "kits/reliability/analytics/MurmurHash3.h"
 
+#include "kits/reliability/analytics/MurmurHash3Tail.h"
+
 #include <bit>
 #include <climits>
 
@@ -48,7 +50,12 @@ std::uint32_t digest(QByteArrayView bytes, std::uint32_t seed)
     for (; rest.size() >= blockSize; rest = rest.sliced(blockSize)) {
         hash = mixed(hash, littleEndian(rest.first(blockSize)));
     }
-    hash ^= scrambled(littleEndian(rest));
+
+    MurmurHash3Tail tail(blockSize - 1);
+    for (const char byte : rest) {
+        tail.append(byte);
+    }
+    hash ^= scrambled(littleEndian(tail.array()));
     return finalised(hash ^ static_cast<std::uint32_t>(bytes.size()));
 }
 

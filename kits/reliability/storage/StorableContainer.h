@@ -18,8 +18,8 @@ struct StorableContainer {
     bool operator==(const StorableContainer&) const = default;
 };
 
-template <class Entity>
-[[nodiscard]] std::vector<ObjectId> idsOf(const std::vector<StorableContainer<Entity>>& items)
+template <class Container>
+[[nodiscard]] std::vector<ObjectId> idsOf(const std::vector<Container>& items)
 {
     std::vector<ObjectId> ids;
     for (const auto& item : items) {

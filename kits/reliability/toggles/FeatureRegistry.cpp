@@ -1,7 +1,7 @@
 #include "kits/reliability/toggles/FeatureRegistry.h"
 
 #include "kits/reliability/logging/KitLogger.h"
-#include "kits/reliability/metrics/MetricsRegistry.h"
+#include "kits/reliability/metrics/MetricsFacadeAdapter.h"
 #include "platform/core/Guarded.h"
 
 #include <QHash>
@@ -21,14 +21,20 @@ Guarded<Contexts>& contexts()
     return *table;
 }
 
+Guarded<std::weak_ptr<TogglesListener>>& listener()
+{
+    static auto* const slot = new Guarded<std::weak_ptr<TogglesListener>>;
+    return *slot;
+}
+
 } // namespace
 
 std::shared_ptr<const ReliabilityKitContext>
-FeatureRegistry::registerFeature(const QString& id, const std::shared_ptr<FeatureRepository>& repo,
+FeatureRegistry::registerFeature(const QString& id, const std::shared_ptr<IFeatureRepository>& repo,
                                  OverridingStrategy strategy)
 {
     const auto context = std::make_shared<const ReliabilityKitContext>(repo, std::move(strategy), kitLogger(),
-                                                                       MetricsRegistry::shared());
+                                                                       std::make_shared<MetricsFacadeAdapter>());
     const auto replaced = contexts().with([&](Contexts& table) { return std::exchange(table[id], context); });
 
     // Logged outside the lock, because a log output may read a toggle.
@@ -43,6 +49,16 @@ FeatureRegistry::registerFeature(const QString& id, const std::shared_ptr<Featur
 std::shared_ptr<const ReliabilityKitContext> FeatureRegistry::context(const QString& id)
 {
     return contexts().get().value(id);
+}
+
+void FeatureRegistry::setTogglesListener(std::weak_ptr<TogglesListener> newListener)
+{
+    listener().set(std::move(newListener));
+}
+
+std::shared_ptr<TogglesListener> FeatureRegistry::togglesListener()
+{
+    return listener().get().lock();
 }
 
 } // namespace parvelo::reliability

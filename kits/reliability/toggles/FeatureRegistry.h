@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/reliability/toggles/ReliabilityKitContext.h"
+#include "kits/reliability/toggles/TogglesListener.h"
 
 #include <memory>
 
@@ -13,10 +14,14 @@ public:
 
     /// Replaces an earlier context of that id, with a warning.
     static std::shared_ptr<const ReliabilityKitContext>
-    registerFeature(const QString& id, const std::shared_ptr<FeatureRepository>& repo, OverridingStrategy strategy);
+    registerFeature(const QString& id, const std::shared_ptr<IFeatureRepository>& repo, OverridingStrategy strategy);
 
     /// Null if the toggle is not registered.
     [[nodiscard]] static std::shared_ptr<const ReliabilityKitContext> context(const QString& id);
+
+    static void setTogglesListener(std::weak_ptr<TogglesListener> listener);
+    /// Null if none is set, or it is gone.
+    [[nodiscard]] static std::shared_ptr<TogglesListener> togglesListener();
 
     /// The default if the toggle is not registered, even when an override of it is stored.
     template <class T>

@@ -7,7 +7,7 @@
 
 namespace parvelo::reliability {
 
-ReliabilityKitContext::ReliabilityKitContext(std::shared_ptr<FeatureRepository> repo, OverridingStrategy strategy,
+ReliabilityKitContext::ReliabilityKitContext(std::shared_ptr<IFeatureRepository> repo, OverridingStrategy strategy,
                                              std::shared_ptr<ILogger> logger, std::shared_ptr<IMetricsOutput> output)
     : m_repo(std::move(repo))
     , m_strategy(std::move(strategy))

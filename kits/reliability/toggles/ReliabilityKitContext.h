@@ -2,7 +2,7 @@
 
 #include "kits/reliability/logging/ILogger.h"
 #include "kits/reliability/metrics/IMetricsOutput.h"
-#include "kits/reliability/toggles/FeatureRepository.h"
+#include "kits/reliability/toggles/IFeatureRepository.h"
 #include "kits/reliability/toggles/strategies/OverridingStrategy.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace parvelo::reliability {
 /// All that a registered toggle is read through.
 class ReliabilityKitContext {
 public:
-    ReliabilityKitContext(std::shared_ptr<FeatureRepository> repo, OverridingStrategy strategy,
+    ReliabilityKitContext(std::shared_ptr<IFeatureRepository> repo, OverridingStrategy strategy,
                           std::shared_ptr<ILogger> logger, std::shared_ptr<IMetricsOutput> output);
 
     /// Never fails: whatever goes wrong, the default is the answer.
@@ -37,7 +37,7 @@ private:
     [[nodiscard]] std::optional<Feature<Json>> resolve(const FeatureQuery& query) const;
     void report(const FeatureContextError& error, const QString& toggleId) const;
 
-    std::shared_ptr<FeatureRepository> m_repo;
+    std::shared_ptr<IFeatureRepository> m_repo;
     OverridingStrategy m_strategy;
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<IMetricsOutput> m_output;

@@ -15,9 +15,21 @@ public:
     {
     }
 
-    [[nodiscard]] T wrappedValue() const { return FeatureRegistry::feature(m_description).value; }
+    [[nodiscard]] T wrappedValue() const
+    {
+        const Feature<T> feature = FeatureRegistry::feature(m_description);
+        if (const auto listener = FeatureRegistry::togglesListener())
+            listener->didResolve({Json(feature.value), feature.id, feature.analyticsParameters}, untypedDescription());
+        return feature.value;
+    }
 
 private:
+    [[nodiscard]] FeatureDescription<Json> untypedDescription() const
+    {
+        const auto& [id, name, issueKey, group, defaultValue] = m_description;
+        return {id, name, issueKey, group, Json(defaultValue)};
+    }
+
     FeatureDescription<T> m_description;
 };
 

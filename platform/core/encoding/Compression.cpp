@@ -16,7 +16,7 @@ namespace {
 /// zlib reads the framing from the window size.
 enum Framing { gzipFraming = MAX_WBITS + 16, noFraming = -MAX_WBITS };
 
-constexpr int memoryLevel = 8;
+constexpr int memoryLevel = 9;
 constexpr std::size_t chunkSize = 16 * 1024;
 
 /// Calls `step` until the stream ends; nothing unless it ends with the input and within `limit`.

@@ -54,15 +54,15 @@ public:
     explicit ForcedToggle(const FeatureDescription<bool>& description)
     {
         m_cache->setFeatures({{.value = !description.defaultValue, .path = description.id}});
-        FeatureRegistry::registerFeature(
-            description.id, std::make_shared<LocalFeatureRepository>(m_cache),
-            {"FeatureToggle.", CacheFirstStrategy::shared(), kitLogger(), store::UserDefaults::standard()});
+        FeatureRegistry::registerFeature(description.id, std::make_shared<LocalFeatureRepository>(m_cache),
+                                         {"FeatureToggle.", CacheFirstStrategy::shared(), kitLogger(),
+                                          store::UserDefaults::standard(), "overrides"});
     }
 
     ~ForcedToggle() { m_cache->setFeatures({}); }
 
 private:
-    std::shared_ptr<InMemoryFeatureCache> m_cache = std::make_shared<InMemoryFeatureCache>();
+    std::shared_ptr<InMemoryFeatureCache> m_cache = std::make_shared<InMemoryFeatureCache>("memory");
 };
 
 class SendingLoopsTest : public testing::Test {

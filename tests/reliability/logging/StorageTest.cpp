@@ -48,8 +48,8 @@ TYPED_TEST(AnyLogsStorageTest, ReadsBackWhatAnEarlierInstanceStored)
 
     const auto stored = TypeParam(this->description).getLogs(0);
     ASSERT_EQ(stored.size(), 2U);
-    EXPECT_EQ(stored[0].entity, full);
-    EXPECT_EQ(stored[1].entity, bare);
+    EXPECT_EQ(stored[0].log, full);
+    EXPECT_EQ(stored[1].log, bare);
 }
 
 TYPED_TEST(AnyLogsStorageTest, OrdersAndTrimsByTimeAndNeverReusesAnId)
@@ -136,8 +136,7 @@ TEST_F(StorageTest, KeepsAnErrorInMetadataAsItsDescription)
     LogsStorageV2 storage(description);
     storage.log({.message = "m", .metadata = LogMetadata{{"cause", errorValue(Error("D", 7))}}});
 
-    EXPECT_TRUE(
-        storage.getLogs(0).at(0).entity.metadata->value("cause").toString().startsWith("Error Domain=D Code=7"));
+    EXPECT_TRUE(storage.getLogs(0).at(0).log.metadata->value("cause").toString().startsWith("Error Domain=D Code=7"));
 }
 
 TEST_F(StorageTest, DamagedRecordsCostAtMostThemselves)
@@ -151,7 +150,7 @@ TEST_F(StorageTest, DamagedRecordsCostAtMostThemselves)
 
     const auto stored = strict.getLogs(0);
     ASSERT_EQ(stored.size(), 1U);
-    EXPECT_EQ(stored[0].entity, (LogEntry{.message = "e3", .level = Log::Level::info, .timestamp = 3}));
+    EXPECT_EQ(stored[0].log, (LogEntry{.message = "e3", .level = Log::Level::info, .timestamp = 3}));
     LogsStorage lenient(description);
     EXPECT_EQ(storedMessages(lenient), QStringList({"e2", "e3"}));
 }

@@ -31,8 +31,8 @@ inline void fill(ILogsStorage& storage, int count)
 inline QStringList storedMessages(ILogsStorage& storage, int limit = 0)
 {
     QStringList messages;
-    for (const LogContainer& log : storage.getLogs(limit)) {
-        messages.append(log.entity.message);
+    for (const LogContainer& stored : storage.getLogs(limit)) {
+        messages.append(stored.log.message);
     }
     return messages;
 }

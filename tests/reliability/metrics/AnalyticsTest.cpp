@@ -1,13 +1,18 @@
 #include "kits/reliability/analytics/Analytics.h"
 
+#include "kits/reliability/analytics/MurmurHash3Tail.h"
 #include "kits/reliability/analytics/sampling/EventNameSamplingFilter.h"
 #include "kits/reliability/analytics/sampling/FlagEventSamplingFilter.h"
+#include "kits/reliability/analytics/sampling/SamplingStrategyBuilder.h"
+#include "kits/reliability/analytics/statistics/DefaultMetranoParameters.h"
 #include "kits/reliability/analytics/statistics/MetranoAnalyticsSystem.h"
+#include "kits/reliability/analytics/statistics/MetranoMetricsOutput.h"
 #include "kits/reliability/analytics/storage/InMemoryEventsStorage.h"
 #include "kits/reliability/analytics/systems/AmplitudeAnalytics.h"
 #include "kits/reliability/analytics/systems/NotificationsPermissionResolver.h"
 #include "kits/reliability/analytics/systems/PrintAnalytics.h"
 #include "kits/reliability/analytics/systems/SharedBusinessLogic.h"
+#include "kits/reliability/analytics/tracking/LoggingTracker.h"
 #include "platform/core/device/Device.h"
 #include "tests/reliability/Recorders.h"
 #include "tests/support/ManualTime.h"
@@ -46,18 +51,20 @@ Toggle<bool> sampling(bool isOn)
 TEST(AnalyticsTest, SamplingWithholdsMarkedEventsFromListedSystemsOnlyWhileItIsOn)
 {
     const QStringList all{"plain", "named", "Named", "flagged", "two"};
-    const SamplingStrategy strategy{
-        .samplingSystems = {{"sampled", 1}, {"atPosition", 0}},
-        .samplingFilters = {std::make_shared<EventNameSamplingFilter>(std::set<QString>{"named"}),
-                            std::make_shared<FlagEventSamplingFilter>()},
-    };
+    const auto byName = std::make_shared<EventNameSamplingFilter>(std::set<QString>{"named"});
+    const auto byFlag = std::make_shared<FlagEventSamplingFilter>();
 
     for (const bool isOn : {true, false}) {
         const auto sampled = std::make_shared<RecordingSystem>("sampled");
         const auto atPosition = std::make_shared<RecordingSystem>("atPosition");
         const auto unlisted = std::make_shared<RecordingSystem>("unlisted");
         const auto tracking = std::make_shared<RecordingSystem>("tracking", true);
-        const auto analytics = Analytics::create({sampled, atPosition, tracking, unlisted}, strategy, sampling(isOn));
+        const SamplingStrategyBuilder builder{
+            .samplingFilters = {byName, byFlag},
+            .samplingSystems = {{sampled, 1}, {atPosition, 0}},
+        };
+        const auto analytics =
+            Analytics::create({sampled, atPosition, tracking, unlisted}, builder.build(), sampling(isOn));
 
         for (const char* name : {"plain", "named", "Named"})
             analytics->logEvent(name, std::nullopt);
@@ -88,14 +95,18 @@ TEST(AnalyticsTest, TheNetworkPropertyPrecedesTheEventOnTheNamedClient)
     };
     const auto wired = Device::current().scopedOverride(std::make_shared<WiredDevice>());
     const auto client = std::make_shared<Client>();
-    const auto instance = [&](const std::optional<QString>& name) {
-        return name == "shop" ? client : std::make_shared<Client>();
+    const auto instance = [&](const AmplitudeAnalyticsConfiguration& configuration) {
+        return configuration.amplitudeInstanceName == "shop" ? client : nullptr;
     };
 
-    AmplitudeAnalytics({instance, "shop", true}).logEvent("first", AnalyticsParameters{{"n", 1}});
-    AmplitudeAnalytics({instance, "shop", false}).logEvent("second", std::nullopt);
+    const test::RecordedLogs logs;
+    AmplitudeAnalytics({.trackNetworkType = true, .amplitudeInstanceName = "shop"}, instance)
+        .logEvent("first", AnalyticsParameters{{"n", 1}});
+    AmplitudeAnalytics({.amplitudeInstanceName = "shop"}, instance).logEvent("second", std::nullopt);
+    AmplitudeAnalytics({}, instance).logEvent("lost", std::nullopt);
 
     EXPECT_THAT(client->calls, ElementsAre(R"({"network":"Wi-Fi"})", R"(first{"n":1})", "second{}"));
+    EXPECT_THAT(logs.messages(), ElementsAre("received error AmplitudeAnalyticsError 0"));
 }
 
 TEST(AnalyticsTest, AChangedNotificationPermissionIsReportedOnceASecondLater)
@@ -127,24 +138,39 @@ TEST(AnalyticsTest, AChangedNotificationPermissionIsReportedOnceASecondLater)
     EXPECT_EQ(logs.entries()[0].metadata, (LogMetadata{{"pushEnabled", true}, {"system", reliabilityKitSystemName}}));
 }
 
+TEST(LoggingTrackerTest, WritesAnEventUnderItsOwnTag)
+{
+    const test::RecordedLogs logs;
+    const BasicEvent event = BasicEvent::telemetry("opened", "screens", json(R"({"n":1})"));
+
+    LoggingTracker({"tracker"}).log(event);
+
+    ASSERT_THAT(logs.messages(), ElementsAre(event.description()));
+    EXPECT_EQ(logs.entries()[0].tag, "tracker");
+}
+
+TEST(MurmurHash3TailTest, DropsTheOldestByteWhenFull)
+{
+    MurmurHash3Tail tail(3);
+    for (const char byte : {'a', 'b', 'c', 'd'})
+        tail.append(byte);
+
+    EXPECT_EQ(tail.array(), "bcd");
+}
+
 TEST(MetranoEventsServiceTest, StoredEventsAreStampedAndNumberedWithoutGaps)
 {
-    struct Provider final : IMetranoParametersProvider {
-        void clientParameters(std::function<void(const ReliabilityEnv&)> completion) override
-        {
-            completion(ReliabilityEnv("OLD", "NEW", std::nullopt, std::nullopt, "shop"));
-        }
-    };
+    const auto provider =
+        std::make_shared<DefaultMetranoParameters>(ReliabilityEnv("OLD", "NEW", std::nullopt, std::nullopt, "shop"));
     const auto storage = std::make_shared<InMemoryEventsStorage>();
     const auto logger = std::make_shared<test::CallRecorder>();
-    const MetranoAnalyticsSystem system(
-        std::make_shared<MetranoEventsService>(std::make_shared<Provider>(), storage, logger), false);
+    const MetranoAnalyticsSystem system(std::make_shared<MetranoEventsService>(provider, storage, logger), false);
     const auto log = [&](const QString& uuid, const QByteArray& parameters) {
         BasicEvent event = BasicEvent::telemetry("event", "tag", json(parameters));
         event.uuid = uuid;
         event.timestamp = 1.5;
         event.projectParameters = Json::Object{{"list", Json::Array{2}}};
-        system.service()->log(event);
+        MetranoMetricsOutput(system.service()).log(event);
     };
 
     log("A", "{}");

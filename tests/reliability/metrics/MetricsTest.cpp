@@ -164,7 +164,7 @@ TEST_F(GaugeTest, MemoryIsSummedUpFromTheNewestSamplesUntilTheCollectorIsRelease
     const Json& figures = output->metrics[0].parameters;
     EXPECT_EQ(figures,
               json(R"({"deviceRamSize":4,"minRamUsed":200,"maxRamUsed":400,"avgRamUsed":300,"medianRamUsed":300})"));
-    EXPECT_EQ(decodeJson<RAMParameters>(figures).value().ramUsed.max, 400);
+    EXPECT_EQ(decodeJson<RAMParameters>(figures).value().maxRamUsed, 400);
     EXPECT_FALSE(decodeJson<RAMParameters>(figures.merged(json(R"({"deviceRamSize":256})"))));
 }
 

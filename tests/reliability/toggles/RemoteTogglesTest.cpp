@@ -62,7 +62,7 @@ TEST(ToggleTelemetryTest, EachFailureRecordKnowsOnlyItsOwnErrorTypes)
 TEST(RequestProcessorTest, SendsTheRequestAndReadsTheBodyThatTheStatusCallsFor)
 {
     test::Sandbox sandbox;
-    const RequestProcessor processor(std::make_shared<net::HttpSession>(), DispatchQueue::main());
+    const RequestProcessor processor(URLSessionTransport(std::make_shared<net::HttpSession>()), DispatchQueue::main());
     GetTogglesRequestV2 toggles{{
         .method = HTTPRequest::Method::post,
         .baseUrl = sandbox.url("echo", "/api"),
@@ -80,7 +80,7 @@ TEST(RequestProcessorTest, SendsTheRequestAndReadsTheBodyThatTheStatusCallsFor)
 
     sandbox.script("echo",
                    {.method = "POST", .status = 200, .body = R"({"response":{"items":[],"missingItems":["x"]}})"});
-    EXPECT_EQ(send().value().missingItems, QStringList{"x"});
+    EXPECT_EQ(send().value().response.missingItems, QStringList{"x"});
     const test::RecordedRequest seen = sandbox.requests("echo", "/api/toggles").at(0);
     EXPECT_EQ(seen.query, "q=a%26b");
     EXPECT_EQ(seen.body, "id=x%20y");
@@ -88,7 +88,7 @@ TEST(RequestProcessorTest, SendsTheRequestAndReadsTheBodyThatTheStatusCallsFor)
     sandbox.script("echo", {.status = 400, .body = R"({"error":{"code":7,"message":"m"}})"});
     const Error refusal = send().error();
     ASSERT_TRUE(refusal.is<GetTogglesErrorResponse>());
-    EXPECT_EQ(refusal.as<GetTogglesErrorResponse>()->code, 7);
+    EXPECT_EQ(refusal.as<GetTogglesErrorResponse>()->error.code, 7);
 
     sandbox.script("echo", {.status = 502, .body = "<html>"});
     EXPECT_TRUE(send().error().is<JsonError>());

@@ -22,14 +22,17 @@ using testing::ElementsAre;
 
 class ToggleTest : public testing::Test {
 protected:
-    OverridingStrategy strategy() const { return {"FeatureToggle.", CacheFirstStrategy::shared(), logger, defaults}; }
+    OverridingStrategy strategy() const
+    {
+        return {"FeatureToggle.", CacheFirstStrategy::shared(), logger, defaults, "overrides"};
+    }
 
     const FeatureDescription<bool> flag{.id = "team/flag", .defaultValue = false};
     QTemporaryDir folder;
     std::shared_ptr<store::UserDefaults> defaults = std::make_shared<store::UserDefaults>(folder.filePath("defaults"));
     std::shared_ptr<test::CallRecorder> logger = std::make_shared<test::CallRecorder>();
     std::shared_ptr<test::MetricsRecorder> output = std::make_shared<test::MetricsRecorder>();
-    std::shared_ptr<InMemoryFeatureCache> cache = std::make_shared<InMemoryFeatureCache>();
+    std::shared_ptr<InMemoryFeatureCache> cache = std::make_shared<InMemoryFeatureCache>("memory");
     std::shared_ptr<ZELFeatureRepository> repo = std::make_shared<ZELFeatureRepository>(cache);
     std::shared_ptr<ReliabilityKitContext> context =
         std::make_shared<ReliabilityKitContext>(repo, strategy(), logger, output);
@@ -97,10 +100,36 @@ TEST_F(ToggleTest, AStoredOverrideCountsOnlyOnceTheToggleIsRegistered)
     FeatureRegistry::registerFeature(flag.id, repo, strategy());
     EXPECT_TRUE(toggle.wrappedValue());
 
-    FeatureRegistry::registerFeature(flag.id, repo, {"Other.", CacheFirstStrategy::shared(), logger, defaults});
+    FeatureRegistry::registerFeature(flag.id, repo,
+                                     {"Other.", CacheFirstStrategy::shared(), logger, defaults, "overrides"});
     EXPECT_FALSE(toggle.wrappedValue());
     EXPECT_THAT(repo->registeredFeatureIds(), ElementsAre(flag.id));
     EXPECT_THAT(logs.messages(), ElementsAre("context with this id already registered"));
+}
+
+TEST_F(ToggleTest, TheListenerLearnsOfEachReadingButIsNotKeptAlive)
+{
+    struct Listener final : TogglesListener {
+        void didResolve(const Feature<Json>& feature, const FeatureDescription<Json>& description) override
+        {
+            readings.push_back(Json::Array{feature.id, feature.value, description.defaultValue});
+        }
+
+        std::vector<Json> readings;
+    };
+    const Toggle<int> toggle({.id = "team/limit", .defaultValue = 1});
+    auto listener = std::make_shared<Listener>();
+    FeatureRegistry::setTogglesListener(listener);
+
+    EXPECT_EQ(toggle.wrappedValue(), 1);
+    cache->setFeatures({{nullptr, 2, "team/limit"}});
+    FeatureRegistry::registerFeature("team/limit", repo, strategy());
+    EXPECT_EQ(toggle.wrappedValue(), 2);
+    EXPECT_THAT(listener->readings, ElementsAre(json(R"(["team/limit",1,1])"), json(R"(["team/limit",2,1])")));
+
+    listener.reset();
+    EXPECT_FALSE(FeatureRegistry::togglesListener());
+    EXPECT_EQ(toggle.wrappedValue(), 2);
 }
 
 TEST_F(ToggleTest, TheAdapterSetsAToggleFromEitherTextFormAndFromNoOther)
@@ -117,9 +146,9 @@ TEST_F(ToggleTest, TheAdapterSetsAToggleFromEitherTextFormAndFromNoOther)
     EXPECT_EQ(adapter.shortValue(), "false");
 }
 
-TEST(FileFeatureCacheTest, KeepsTheFirstContentThatItCouldRead)
+TEST(FileFeatureCacheTest, KeepsTheFirstContentThatItCouldReadUntilItIsReset)
 {
-    const FileFeatureCache cache("toggles.json");
+    FileFeatureCache cache("file", "toggles.json");
     const auto write = [](const QByteArray& content) {
         ASSERT_TRUE(store::writeFileAtomically(loggerDirectory().value() + "/toggles.json", content));
     };
@@ -132,6 +161,9 @@ TEST(FileFeatureCacheTest, KeepsTheFirstContentThatItCouldRead)
     EXPECT_EQ(cache.features().value().size(), 1U);
     write("[]");
     EXPECT_EQ(cache.features().value().size(), 1U);
+
+    cache.reset();
+    EXPECT_TRUE(cache.features().value().empty());
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kits/reliability/analytics/BasicEvent.h"
 #include "kits/reliability/analytics/storage/IEventsStorage.h"
 #include "kits/reliability/environment/ReliabilityEnv.h"
 #include "kits/reliability/logging/KitLogger.h"
-#include "kits/reliability/metrics/IMetricsOutput.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 
 #include <cstdint>
@@ -22,12 +22,12 @@ public:
 
 /// Stamps events with the installation, the session and a running number, and stores them for the statistics service.
 /// Usable from any thread; work that is pending when it is released is dropped. Must be owned by a `shared_ptr`.
-class MetranoEventsService final : public IMetricsOutput, public std::enable_shared_from_this<MetranoEventsService> {
+class MetranoEventsService final : public std::enable_shared_from_this<MetranoEventsService> {
 public:
     MetranoEventsService(std::shared_ptr<IMetranoParametersProvider> clientParametersProvider,
                          std::shared_ptr<IEventsStorage> storage, std::shared_ptr<ILogger> logger = kitLogger());
 
-    void log(const BasicEvent& event) override;
+    void log(const BasicEvent& event);
 
 private:
     void requestClientParameters(const BasicEvent& event);

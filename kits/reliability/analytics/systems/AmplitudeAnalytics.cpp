@@ -1,6 +1,8 @@
 #include "kits/reliability/analytics/systems/AmplitudeAnalytics.h"
 
+#include "kits/reliability/analytics/systems/AmplitudeAnalyticsError.h"
 #include "kits/reliability/environment/NetworkTypeResolver.h"
+#include "kits/reliability/logging/KitLogger.h"
 
 #include <utility>
 
@@ -23,14 +25,21 @@ QString networkName(NetworkTypeResolver::ConnectionType type)
 
 } // namespace
 
-AmplitudeAnalytics::AmplitudeAnalytics(AmplitudeAnalyticsConfiguration configuration)
+AmplitudeAnalytics::AmplitudeAnalytics(AmplitudeAnalyticsConfiguration configuration, InstanceProvider instanceProvider)
     : m_configuration(std::move(configuration))
+    , m_instanceProvider(std::move(instanceProvider))
 {
 }
 
 void AmplitudeAnalytics::logEvent(const QString& name, const std::optional<AnalyticsParameters>& parameters)
 {
-    const auto client = m_configuration.instance(m_configuration.amplitudeInstanceName);
+    const auto client = m_instanceProvider(m_configuration);
+    if (!client) {
+        kitLogger()->logError(AmplitudeAnalyticsError(AmplitudeAnalyticsErrorCode::failedToResolveURL),
+                              reliabilityKitTag);
+        return;
+    }
+
     if (m_configuration.trackNetworkType) {
         if (const auto type = NetworkTypeResolver().connectionType())
             client->identify({{"network", networkName(*type)}});

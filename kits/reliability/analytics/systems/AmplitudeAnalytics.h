@@ -16,22 +16,29 @@ public:
 };
 
 struct AmplitudeAnalyticsConfiguration {
-    /// Gives the client of that name; without a name, the default one.
-    std::function<std::shared_ptr<IAmplitudeInstance>(const std::optional<QString>& name)> instance;
-    std::optional<QString> amplitudeInstanceName;
+    QString amplitudeKey;
+    std::optional<QString> deviceId{};
     /// Sets the user property "network" before each event.
     bool trackNetworkType = false;
+    bool useAdvertisingIdForDeviceId = false;
+    /// Without a name, the default client is meant.
+    std::optional<QString> amplitudeInstanceName{};
 };
 
 class AmplitudeAnalytics final : public IAnalyticsSystem {
 public:
-    explicit AmplitudeAnalytics(AmplitudeAnalyticsConfiguration configuration);
+    /// Gives the client that a configuration names, set up with its key and device id; null if the service has no
+    /// address.
+    using InstanceProvider = std::function<std::shared_ptr<IAmplitudeInstance>(const AmplitudeAnalyticsConfiguration&)>;
+
+    AmplitudeAnalytics(AmplitudeAnalyticsConfiguration configuration, InstanceProvider instanceProvider);
 
     [[nodiscard]] QString tag() const override { return "AmplitudeAnalytics"; }
     void logEvent(const QString& name, const std::optional<AnalyticsParameters>& parameters) override;
 
 private:
     AmplitudeAnalyticsConfiguration m_configuration;
+    InstanceProvider m_instanceProvider;
 };
 
 } // namespace parvelo::reliability

@@ -4,8 +4,8 @@
 
 namespace parvelo::reliability {
 
-PrintAnalytics::PrintAnalytics(std::shared_ptr<IAnalyticsLogger> logger)
-    : m_logger(std::move(logger))
+PrintAnalytics::PrintAnalytics(PrintAnalyticsConfiguration configuration)
+    : m_logger(std::move(configuration.logger))
 {
 }
 

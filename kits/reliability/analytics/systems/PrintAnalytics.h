@@ -7,10 +7,14 @@
 
 namespace parvelo::reliability {
 
+struct PrintAnalyticsConfiguration {
+    std::shared_ptr<IAnalyticsLogger> logger = std::make_shared<AnalyticsLogger>();
+};
+
 /// Writes events into the log instead of sending them anywhere.
 class PrintAnalytics final : public IAnalyticsSystem {
 public:
-    explicit PrintAnalytics(std::shared_ptr<IAnalyticsLogger> logger = std::make_shared<AnalyticsLogger>());
+    explicit PrintAnalytics(PrintAnalyticsConfiguration configuration = {});
 
     [[nodiscard]] QString tag() const override { return "PrintAnalytics"; }
     void logEvent(const QString& name, const std::optional<AnalyticsParameters>& parameters) override;

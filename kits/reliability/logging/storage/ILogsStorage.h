@@ -8,7 +8,12 @@
 namespace parvelo::reliability {
 
 /// A stored entry with its place in the store.
-using LogContainer = StorableContainer<LogEntry>;
+struct LogContainer {
+    ObjectId id = 0;
+    LogEntry log;
+
+    bool operator==(const LogContainer&) const = default;
+};
 
 /// Keeps entries until they are sent. Every operation blocks until it is done; a failure is logged, and
 /// changes nothing.

@@ -47,12 +47,17 @@ void LogsStorageV2::log(const LogEntry& entry)
 
 std::vector<LogContainer> LogsStorageV2::getLogs(int limit)
 {
-    auto logs = m_decoratedStorage.fetch({.limit = limit, .sortDescriptor = LogMO::oldestFirst()});
-    if (!logs) {
-        report(Code::failedToGetLogsFromCache, logs.error(), LogSite::named("getLogs(limit:)"));
+    const auto records = m_decoratedStorage.fetch({.limit = limit, .sortDescriptor = LogMO::oldestFirst()});
+    if (!records) {
+        report(Code::failedToGetLogsFromCache, records.error(), LogSite::named("getLogs(limit:)"));
         return {};
     }
-    return *std::move(logs);
+
+    std::vector<LogContainer> logs;
+    for (const auto& [id, entry] : *records) {
+        logs.push_back({id, entry});
+    }
+    return logs;
 }
 
 void LogsStorageV2::removeOldEntries(int cacheSize)
@@ -64,7 +69,11 @@ void LogsStorageV2::removeOldEntries(int cacheSize)
 
 void LogsStorageV2::remove(const std::vector<LogContainer>& entries)
 {
-    if (const auto removed = m_decoratedStorage.delete_(entries); !removed) {
+    std::vector<StorableContainer<LogEntry>> records;
+    for (const auto& [id, entry] : entries) {
+        records.push_back({id, entry});
+    }
+    if (const auto removed = m_decoratedStorage.delete_(records); !removed) {
         report(Code::failedToRemoveLogsFromCache, removed.error(), LogSite::named("remove(entries:)"));
     }
 }

@@ -73,8 +73,8 @@ void LogPollingJob::send(const std::vector<LogContainer>& logs, const VeskClient
 {
     const QDateTime clientTime = Clock::current()->now();
     LogBatch batch;
-    for (const LogContainer& log : logs) {
-        batch.push_back(uploadObject(log.entity, parameters, clientTime, TimePrecision::seconds));
+    for (const LogContainer& stored : logs) {
+        batch.push_back(uploadObject(stored.log, parameters, clientTime, TimePrecision::seconds));
     }
     m_channel.deliver(logs, batch,
                       ifAlive(weak_from_this(), [this](const Result<void>& outcome) { handleOutcome(outcome); }));

@@ -58,8 +58,8 @@ void LogSendScheduler::run()
 void LogSendScheduler::send(const std::vector<LogContainer>& logs, const VeskClientParameters& parameters)
 {
     std::vector<LogEntry> entries;
-    for (const LogContainer& log : logs) {
-        entries.push_back(log.entity);
+    for (const LogContainer& stored : logs) {
+        entries.push_back(stored.log);
     }
     m_channel.deliver(logs, m_logsSerializer->serialize(entries, parameters),
                       ifAlive(weak_from_this(), [this](const Result<void>& outcome) { handleOutcome(outcome); }));

@@ -18,7 +18,8 @@ std::optional<std::int64_t> CPUUsageCollector::sample()
 
 Json CPUUsageCollector::parameters(const UsageSummary& summary) const
 {
-    return CPUParameters{saturatedByte(provider().cpuCoresCount()), summary};
+    return CPUParameters{saturatedByte(provider().cpuCoresCount()), summary.min, summary.max, summary.avg,
+                         summary.median};
 }
 
 } // namespace parvelo::reliability

@@ -5,28 +5,6 @@
 
 namespace parvelo::reliability {
 
-namespace {
-
-UsageSummary readSummary(JsonReader& reader, const QString& figure)
-{
-    return {
-        .min = reader.required<std::int64_t>("min" + figure),
-        .max = reader.required<std::int64_t>("max" + figure),
-        .avg = reader.required<std::int64_t>("avg" + figure),
-        .median = reader.required<std::int64_t>("median" + figure),
-    };
-}
-
-Json::Object summaryMembers(const UsageSummary& summary, const QString& figure)
-{
-    return {{"min" + figure, summary.min},
-            {"max" + figure, summary.max},
-            {"avg" + figure, summary.avg},
-            {"median" + figure, summary.median}};
-}
-
-} // namespace
-
 UsageSummary UsageSummary::of(std::vector<std::int64_t> samples)
 {
     std::ranges::sort(samples);
@@ -40,22 +18,40 @@ UsageSummary UsageSummary::of(std::vector<std::int64_t> samples)
 
 RAMParameters RAMParameters::fromJson(JsonReader& reader)
 {
-    return {reader.required<std::uint8_t>("deviceRamSize"), readSummary(reader, "RamUsed")};
+    return {
+        .deviceRamSize = reader.required<std::uint8_t>("deviceRamSize"),
+        .minRamUsed = reader.required<std::int64_t>("minRamUsed"),
+        .maxRamUsed = reader.required<std::int64_t>("maxRamUsed"),
+        .avgRamUsed = reader.required<std::int64_t>("avgRamUsed"),
+        .medianRamUsed = reader.required<std::int64_t>("medianRamUsed"),
+    };
 }
 
 Json::Object RAMParameters::toJson() const
 {
-    return Json::Object{{"deviceRamSize", deviceRamSize}}.setAll(summaryMembers(ramUsed, "RamUsed"));
+    return {
+        {"deviceRamSize", deviceRamSize}, {"minRamUsed", minRamUsed},       {"maxRamUsed", maxRamUsed},
+        {"avgRamUsed", avgRamUsed},       {"medianRamUsed", medianRamUsed},
+    };
 }
 
 CPUParameters CPUParameters::fromJson(JsonReader& reader)
 {
-    return {reader.required<std::uint8_t>("cpuCoresCount"), readSummary(reader, "CpuUsage")};
+    return {
+        .cpuCoresCount = reader.required<std::uint8_t>("cpuCoresCount"),
+        .minCpuUsage = reader.required<std::int64_t>("minCpuUsage"),
+        .maxCpuUsage = reader.required<std::int64_t>("maxCpuUsage"),
+        .avgCpuUsage = reader.required<std::int64_t>("avgCpuUsage"),
+        .medianCpuUsage = reader.required<std::int64_t>("medianCpuUsage"),
+    };
 }
 
 Json::Object CPUParameters::toJson() const
 {
-    return Json::Object{{"cpuCoresCount", cpuCoresCount}}.setAll(summaryMembers(cpuUsage, "CpuUsage"));
+    return {
+        {"cpuCoresCount", cpuCoresCount}, {"minCpuUsage", minCpuUsage},       {"maxCpuUsage", maxCpuUsage},
+        {"avgCpuUsage", avgCpuUsage},     {"medianCpuUsage", medianCpuUsage},
+    };
 }
 
 FSParameters FSParameters::fromJson(JsonReader& reader)

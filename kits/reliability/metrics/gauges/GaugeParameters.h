@@ -21,8 +21,11 @@ struct UsageSummary {
 struct RAMParameters {
     /// Gigabytes.
     std::uint8_t deviceRamSize = 0;
-    /// Megabytes.
-    UsageSummary ramUsed;
+    /// The four figures are megabytes.
+    std::int64_t minRamUsed = 0;
+    std::int64_t maxRamUsed = 0;
+    std::int64_t avgRamUsed = 0;
+    std::int64_t medianRamUsed = 0;
 
     [[nodiscard]] static RAMParameters fromJson(JsonReader& reader);
     [[nodiscard]] Json::Object toJson() const;
@@ -30,8 +33,11 @@ struct RAMParameters {
 
 struct CPUParameters {
     std::uint8_t cpuCoresCount = 0;
-    /// Percent of one core.
-    UsageSummary cpuUsage;
+    /// The four figures are percent of one core.
+    std::int64_t minCpuUsage = 0;
+    std::int64_t maxCpuUsage = 0;
+    std::int64_t avgCpuUsage = 0;
+    std::int64_t medianCpuUsage = 0;
 
     [[nodiscard]] static CPUParameters fromJson(JsonReader& reader);
     [[nodiscard]] Json::Object toJson() const;

@@ -24,7 +24,8 @@ std::optional<std::int64_t> RAMUsageCollector::sample()
 
 Json RAMUsageCollector::parameters(const UsageSummary& summary) const
 {
-    return RAMParameters{saturatedByte(provider().deviceRam() / gigabyte), summary};
+    return RAMParameters{saturatedByte(provider().deviceRam() / gigabyte), summary.min, summary.max, summary.avg,
+                         summary.median};
 }
 
 } // namespace parvelo::reliability

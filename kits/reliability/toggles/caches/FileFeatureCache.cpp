@@ -6,10 +6,16 @@
 
 namespace parvelo::reliability {
 
-FileFeatureCache::FileFeatureCache(QString fileName, std::shared_ptr<FileSystem> fileSystem)
-    : m_fileName(std::move(fileName))
+FileFeatureCache::FileFeatureCache(QString id, QString fileName, std::shared_ptr<FileSystem> fileSystem)
+    : m_id(std::move(id))
+    , m_fileName(std::move(fileName))
     , m_fileSystem(std::move(fileSystem))
 {
+}
+
+void FileFeatureCache::reset()
+{
+    m_features.set(std::nullopt);
 }
 
 Result<std::vector<AnyFeature>> FileFeatureCache::features() const

@@ -4,6 +4,16 @@
 
 namespace parvelo::reliability {
 
+InMemoryFeatureCache::InMemoryFeatureCache(QString id)
+    : m_id(std::move(id))
+{
+}
+
+void InMemoryFeatureCache::reset()
+{
+    m_features.set({});
+}
+
 Result<std::vector<AnyFeature>> InMemoryFeatureCache::features() const
 {
     std::vector<AnyFeature> features = m_features.get();

@@ -12,19 +12,27 @@
 
 namespace parvelo::reliability {
 
-/// The content of "response".
+/// The toggles service's answer in version 2 of its API.
 struct GetTogglesResponseV2 {
-    std::vector<AnyFeature> items;
-    std::optional<QStringList> missingItems;
+    struct Response {
+        std::vector<AnyFeature> items;
+        std::optional<QStringList> missingItems;
+    };
+
+    Response response;
 
     [[nodiscard]] static GetTogglesResponseV2 fromJson(JsonReader& reader);
     [[nodiscard]] Json::Object toJson() const;
 };
 
-/// The content of "error".
+/// Its refusal in version 2.
 struct GetTogglesErrorResponse {
-    std::int64_t code = 0;
-    QString message;
+    struct GetTogglesError {
+        std::int64_t code = 0;
+        QString message;
+    };
+
+    GetTogglesError error;
 
     [[nodiscard]] static GetTogglesErrorResponse fromJson(JsonReader& reader);
     [[nodiscard]] Json::Object toJson() const;

@@ -30,25 +30,25 @@ Json::Object ResponseError::toJson() const
 GetTogglesResponseV3 GetTogglesResponseV3::fromJson(JsonReader& reader)
 {
     JsonReader response = reader.member("response");
-    return {
+    return {Response{
         .items = response.required<std::vector<AnyFeature>>("items"),
         .errors = response.optional<std::vector<ResponseError>>("errors"),
-    };
+    }};
 }
 
 Json::Object GetTogglesResponseV3::toJson() const
 {
-    return {{"response", Json::Object{{"items", items}}.setIfPresent("errors", errors)}};
+    return {{"response", Json::Object{{"items", response.items}}.setIfPresent("errors", response.errors)}};
 }
 
 GetTogglesErrorResponseV3 GetTogglesErrorResponseV3::fromJson(JsonReader& reader)
 {
-    return {.errors = reader.member("response").optional<std::vector<ResponseError>>("errors")};
+    return {Response{.errors = reader.member("response").optional<std::vector<ResponseError>>("errors")}};
 }
 
 Json::Object GetTogglesErrorResponseV3::toJson() const
 {
-    return {{"response", Json::Object().setIfPresent("errors", errors)}};
+    return {{"response", Json::Object().setIfPresent("errors", response.errors)}};
 }
 
 ErrorInfo GetTogglesErrorResponseV3::errorInfo() const

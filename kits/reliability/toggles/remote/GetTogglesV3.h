@@ -11,7 +11,7 @@
 
 namespace parvelo::reliability {
 
-/// The content of "response".
+/// The toggles service's answer in version 3 of its API.
 struct GetTogglesResponseV3 {
     struct ResponseError {
         enum class Code { EDISABLED, EPERSONALIZATION, ENOTFOUND, UNKNOWN };
@@ -26,8 +26,12 @@ struct GetTogglesResponseV3 {
         [[nodiscard]] Json::Object toJson() const;
     };
 
-    std::vector<AnyFeature> items;
-    std::optional<std::vector<ResponseError>> errors;
+    struct Response {
+        std::vector<AnyFeature> items;
+        std::optional<std::vector<ResponseError>> errors;
+    };
+
+    Response response;
 
     [[nodiscard]] static GetTogglesResponseV3 fromJson(JsonReader& reader);
     [[nodiscard]] Json::Object toJson() const;
@@ -35,9 +39,13 @@ struct GetTogglesResponseV3 {
 
 WireNames<GetTogglesResponseV3::ResponseError::Code> wireNames(GetTogglesResponseV3::ResponseError::Code);
 
-/// The content of "response".
+/// Its refusal in version 3.
 struct GetTogglesErrorResponseV3 {
-    std::optional<std::vector<GetTogglesResponseV3::ResponseError>> errors;
+    struct Response {
+        std::optional<std::vector<GetTogglesResponseV3::ResponseError>> errors;
+    };
+
+    Response response;
 
     [[nodiscard]] static GetTogglesErrorResponseV3 fromJson(JsonReader& reader);
     [[nodiscard]] Json::Object toJson() const;

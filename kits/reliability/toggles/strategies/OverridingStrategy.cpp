@@ -43,11 +43,13 @@ Result<Feature<Json>, JsonError> decodeOverride(const QByteArray& data, const Fe
 } // namespace
 
 OverridingStrategy::OverridingStrategy(QString keyPrefix, std::shared_ptr<const IResolutionStrategy> strategy,
-                                       std::shared_ptr<ILogger> logger, std::shared_ptr<store::UserDefaults> defaults)
+                                       std::shared_ptr<ILogger> logger, std::shared_ptr<store::UserDefaults> defaults,
+                                       QString id)
     : m_keyPrefix(std::move(keyPrefix))
     , m_strategy(std::move(strategy))
     , m_logger(std::move(logger))
     , m_defaults(std::move(defaults))
+    , m_id(std::move(id))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/reliability/logging/ILogger.h"
+#include "kits/reliability/toggles/caches/ResettableCache.h"
 #include "kits/reliability/toggles/strategies/IResolutionStrategy.h"
 #include "platform/store/UserDefaults.h"
 
@@ -10,10 +11,14 @@
 namespace parvelo::reliability {
 
 /// Answers from a value forced into the user defaults, and only without one asks the strategy that it wraps.
-class OverridingStrategy final : public IResolutionStrategy {
+class OverridingStrategy final : public IResolutionStrategy, public ResettableCache {
 public:
     OverridingStrategy(QString keyPrefix, std::shared_ptr<const IResolutionStrategy> strategy,
-                       std::shared_ptr<ILogger> logger, std::shared_ptr<store::UserDefaults> defaults);
+                       std::shared_ptr<ILogger> logger, std::shared_ptr<store::UserDefaults> defaults, QString id);
+
+    [[nodiscard]] QString id() const override { return m_id; }
+    /// Overrides are read from the user defaults each time, so there is nothing to forget.
+    void reset() override {}
 
     [[nodiscard]] Result<Feature<Json>> resolve(const FeatureQuery& query, const IFeatureCache& cache) const override;
 
@@ -30,6 +35,7 @@ private:
     std::shared_ptr<const IResolutionStrategy> m_strategy;
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<store::UserDefaults> m_defaults;
+    QString m_id;
 };
 
 } // namespace parvelo::reliability

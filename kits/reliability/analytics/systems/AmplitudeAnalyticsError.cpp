@@ -1,0 +1,10 @@
+#include "kits/reliability/analytics/systems/AmplitudeAnalyticsError.h"
+
+namespace parvelo::reliability {
+
+WireNames<AmplitudeAnalyticsErrorCode> wireNames(AmplitudeAnalyticsErrorCode)
+{
+    return {{AmplitudeAnalyticsErrorCode::failedToResolveURL, "failedToResolveURL"}};
+}
+
+} // namespace parvelo::reliability
