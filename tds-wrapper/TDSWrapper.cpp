@@ -54,7 +54,7 @@ CertificatesLoader makeLoader(const TDSWrapper::WrapperConfiguration& configurat
     const auto session = configuration.session
                              ? configuration.session
                              : std::make_shared<net::HttpSession>(net::HttpSessionConfiguration::ephemeral());
-    return {session, configuration.requestsTimeout};
+    return CertificatesLoader(HTTPTransport(session, configuration.requestsTimeout));
 }
 
 } // namespace

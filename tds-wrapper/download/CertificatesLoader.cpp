@@ -2,45 +2,29 @@
 
 #include "platform/core/Guarded.h"
 #include "platform/core/dispatch/DispatchGroup.h"
-#include "tds-wrapper/download/DownloadFailure.h"
+#include "tds-wrapper/download/StatusCodeValidator.h"
 
-#include <chrono>
+#include <memory>
 #include <utility>
 
 namespace parvelo::tds_wrapper {
 
-namespace {
-
-Result<QByteArray> acceptedBody(const Result<net::HttpResponse>& response)
-{
-    if (!response)
-        return std::unexpected(response.error());
-    if (!response->isSuccessful())
-        return std::unexpected(StatusCodeFailure{response->statusCode});
-    if (!response->body)
-        return std::unexpected(DownloadFailure::noDataFound);
-    return *response->body;
-}
-
-} // namespace
-
-CertificatesLoader::CertificatesLoader(std::shared_ptr<net::IHttpSession> session, Seconds timeoutInterval)
-    : m_session(std::move(session))
-    , m_timeoutInterval(timeoutInterval)
+CertificatesLoader::CertificatesLoader(HTTPTransport transport)
+    : m_transport(std::move(transport))
 {
 }
 
 void CertificatesLoader::load(const std::vector<CertificateUpdatingRequest>& requests, const DispatchQueue& queue,
                               std::function<void(const Outcomes&)> completion) const
 {
-    const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(m_timeoutInterval);
     const auto outcomes = std::make_shared<Guarded<Outcomes>>();
     const DispatchGroup downloads;
 
     for (const CertificateUpdatingRequest& request : requests) {
         downloads.enter();
-        m_session->send({.url = request.url, .timeout = timeout}, [=](const Result<net::HttpResponse>& response) {
-            outcomes->with([&](Outcomes& all) { all.insert_or_assign(request, acceptedBody(response)); });
+        m_transport.send(request.url, [=](const Result<HTTPResponse>& response) {
+            const auto body = response ? StatusCodeValidator::validate(*response) : std::unexpected(response.error());
+            outcomes->with([&](Outcomes& all) { all.insert_or_assign(request, body); });
             downloads.leave();
         });
     }

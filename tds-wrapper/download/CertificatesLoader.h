@@ -2,12 +2,11 @@
 
 #include "platform/core/Result.h"
 #include "platform/core/dispatch/DispatchQueue.h"
-#include "platform/net/IHttpSession.h"
 #include "tds-wrapper/CertificateUpdatingRequest.h"
+#include "tds-wrapper/download/HTTPTransport.h"
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace parvelo::tds_wrapper {
@@ -17,15 +16,14 @@ class CertificatesLoader {
 public:
     using Outcomes = std::map<CertificateUpdatingRequest, Result<QByteArray>>;
 
-    CertificatesLoader(std::shared_ptr<net::IHttpSession> session, Seconds timeoutInterval);
+    explicit CertificatesLoader(HTTPTransport transport);
 
     /// Calls back once, on `queue`, with the body or the error of every distinct request.
     void load(const std::vector<CertificateUpdatingRequest>& requests, const DispatchQueue& queue,
               std::function<void(const Outcomes&)> completion) const;
 
 private:
-    std::shared_ptr<net::IHttpSession> m_session;
-    Seconds m_timeoutInterval;
+    HTTPTransport m_transport;
 };
 
 } // namespace parvelo::tds_wrapper

@@ -2,11 +2,6 @@
 
 namespace parvelo::tds_wrapper {
 
-ErrorInfo StatusCodeFailure::errorInfo() const
-{
-    return {.domain = "StatusCodeFailure", .code = statusCode};
-}
-
 ErrorInfo errorInfo(DownloadFailure failure)
 {
     return {.domain = "DownloadFailure", .code = static_cast<int>(failure)};

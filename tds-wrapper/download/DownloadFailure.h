@@ -4,15 +4,8 @@
 
 namespace parvelo::tds_wrapper {
 
-/// An answer whose status is outside 200 to 299.
-struct StatusCodeFailure {
-    int statusCode;
-
-    [[nodiscard]] ErrorInfo errorInfo() const;
-};
-
 /// An accepted answer that does not hold the certificate asked for.
-enum class DownloadFailure { noDataFound, notACertificate, fingerprintMismatch };
+enum class DownloadFailure { notACertificate, fingerprintMismatch };
 
 [[nodiscard]] ErrorInfo errorInfo(DownloadFailure failure);
 

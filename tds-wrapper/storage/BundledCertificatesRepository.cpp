@@ -1,6 +1,6 @@
 #include "tds-wrapper/storage/BundledCertificatesRepository.h"
 
-#include "platform/store/Files.h"
+#include "tds-wrapper/storage/CertificateFilesMapProvider.h"
 
 #include <ranges>
 #include <utility>
@@ -8,8 +8,8 @@
 namespace parvelo::tds_wrapper {
 
 BundledCertificatesRepository::BundledCertificatesRepository(QString folder, const QString& payloadsFileName)
-    : m_folder(std::move(folder))
-    , m_files(decodeCertificateFilesMap(data(payloadsFileName, "json").value_or(QByteArray())))
+    : m_dataProvider{std::move(folder)}
+    , m_files(CertificateFilesMapProvider{m_dataProvider, payloadsFileName}.certificateFilesMap())
 {
 }
 
@@ -30,19 +30,11 @@ std::optional<Certificate> BundledCertificatesRepository::fetchCertificate(const
         return std::nullopt;
 
     const CertificateFilePayload& file = entry->second;
-    const auto pem = data(file.filename, file.fileExtension);
+    const auto pem = m_dataProvider.data(file.filename, file.fileExtension);
     if (!pem)
         return std::nullopt;
     return Certificate{target, CertificateSource::bundle(), file.algorithm, file.sha256Fingerprint, file.notAfterDate,
                        *pem};
-}
-
-std::optional<QByteArray> BundledCertificatesRepository::data(const QString& name, const QString& extension) const
-{
-    if (m_folder.isEmpty())
-        return std::nullopt;
-    const QString fileName = extension.isEmpty() ? name : name + '.' + extension;
-    return toOptional(store::readFile(m_folder + '/' + fileName));
 }
 
 } // namespace parvelo::tds_wrapper

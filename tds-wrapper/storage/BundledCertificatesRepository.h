@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tds-wrapper/storage/BundleDataProvider.h"
 #include "tds-wrapper/storage/CertificateFilePayload.h"
 #include "tds-wrapper/storage/ICertificatesFetchable.h"
 
@@ -16,9 +17,7 @@ public:
     [[nodiscard]] std::optional<Certificate> fetchCertificate(const CertificateTarget& target) const override;
 
 private:
-    [[nodiscard]] std::optional<QByteArray> data(const QString& name, const QString& extension) const;
-
-    QString m_folder;
+    BundleDataProvider m_dataProvider;
     CertificateFilesMap m_files;
 };
 

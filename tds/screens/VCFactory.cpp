@@ -2,12 +2,13 @@
 
 #include "tds/errors/SdkError.h"
 #include "tds/screens/html/ChallengeWebViewController.h"
-#include "tds/screens/native/ChallengeMultiSelectNativeViewController.h"
 #include "tds/screens/native/ChallengeOobNativeViewController.h"
-#include "tds/screens/native/ChallengeSingleSelectNativeViewController.h"
-#include "tds/screens/native/ChallengeTextNativeViewController.h"
 #include "tds/screens/native/InformationText.h"
+#include "tds/screens/native/LandscapeChallengeMultiSelectNativeViewController.h"
+#include "tds/screens/native/LandscapeChallengeSingleSelectNativeViewController.h"
+#include "tds/screens/native/LandscapeChallengeTextNativeViewController.h"
 
+#include <array>
 #include <utility>
 
 namespace parvelo::tds {
@@ -24,9 +25,15 @@ Result<ViewControllerContainer> VCFactory::createViewControllerContainer(const C
 {
     if (const auto type = cRes.uiType()) {
         switch (*type) {
-        case UiType::TEXT: return createNativeContainer<ChallengeTextNativeViewController>(cRes);
-        case UiType::SINGLE_SELECT: return createNativeContainer<ChallengeSingleSelectNativeViewController>(cRes);
-        case UiType::MULTI_SELECT: return createNativeContainer<ChallengeMultiSelectNativeViewController>(cRes);
+        case UiType::TEXT:
+            return createNativeContainer<ChallengeTextNativeViewController, LandscapeChallengeTextNativeViewController>(
+                cRes);
+        case UiType::SINGLE_SELECT:
+            return createNativeContainer<ChallengeSingleSelectNativeViewController,
+                                         LandscapeChallengeSingleSelectNativeViewController>(cRes);
+        case UiType::MULTI_SELECT:
+            return createNativeContainer<ChallengeMultiSelectNativeViewController,
+                                         LandscapeChallengeMultiSelectNativeViewController>(cRes);
         case UiType::OOB: return createNativeContainer<ChallengeOobNativeViewController>(cRes);
         case UiType::HTML_OTHER: return createHtmlContainer(cRes);
         }
@@ -34,12 +41,17 @@ Result<ViewControllerContainer> VCFactory::createViewControllerContainer(const C
     return invalidAcsResponse("Unknown cRes.acsUiType");
 }
 
-template <class Screen>
+template <class Portrait, class Landscape>
 Result<ViewControllerContainer> VCFactory::createNativeContainer(const CRes& cRes) const
 {
-    ViewControllerContainer container;
-    for (const Orientation orientation : {Orientation::PORTRAIT, Orientation::LANDSCAPE}) {
-        const auto screen = std::make_shared<Screen>(SceneMetrics(orientation, m_uiCustomizationConstraints));
+    using enum Orientation;
+    const std::array<std::pair<Orientation, std::shared_ptr<ChallengeNativeViewController>>, 2> screens{{
+        {PORTRAIT, std::make_shared<Portrait>(SceneMetrics(PORTRAIT, m_uiCustomizationConstraints))},
+        {LANDSCAPE, std::make_shared<Landscape>(SceneMetrics(LANDSCAPE, m_uiCustomizationConstraints))},
+    }};
+
+    ViewControllerContainer container{.cRes = cRes};
+    for (const auto& [orientation, screen] : screens) {
         if (const auto filled = fillNativeController(*screen, cRes); !filled) {
             return std::unexpected(filled.error());
         }
@@ -54,9 +66,10 @@ Result<ViewControllerContainer> VCFactory::createHtmlContainer(const CRes& cRes)
     if (const auto applied = applyCustomization(*screen); !applied) {
         return std::unexpected(applied.error());
     }
-    return mapValue(ChallengePages::decode(cRes), [&screen](ChallengePages pages) {
+    return mapValue(ChallengePages::decode(cRes), [&](ChallengePages pages) {
         screen->setPages(std::move(pages));
-        return ViewControllerContainer{.isHtmlChallenge = true, .controllersMap = {{Orientation::PORTRAIT, screen}}};
+        return ViewControllerContainer{
+            .cRes = cRes, .isHtmlChallenge = true, .controllersMap = {{Orientation::PORTRAIT, screen}}};
     });
 }
 

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] Result<ViewControllerContainer> createViewControllerContainer(const CRes& cRes) const;
 
 private:
-    template <class Screen>
+    template <class Portrait, class Landscape = Portrait>
     [[nodiscard]] Result<ViewControllerContainer> createNativeContainer(const CRes& cRes) const;
     [[nodiscard]] Result<ViewControllerContainer> createHtmlContainer(const CRes& cRes) const;
     [[nodiscard]] Result<void> fillNativeController(ChallengeNativeViewController& screen, const CRes& cRes) const;

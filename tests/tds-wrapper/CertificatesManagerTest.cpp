@@ -8,6 +8,7 @@
 #include "platform/store/Files.h"
 #include "tds-wrapper/certificates/PEMDecoder.h"
 #include "tds-wrapper/download/DownloadFailure.h"
+#include "tds-wrapper/download/StatusCodeValidator.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
 
@@ -58,7 +59,8 @@ protected:
     {
         const CertificatesRepository repository({folder.path(), "Payload"}, {defaults(), prefix});
         repository.reconcileReplacements();
-        return {repository, {std::make_shared<net::HttpSession>(), 15s}, DispatchQueue::serial("updating")};
+        const CertificatesLoader loader(HTTPTransport(std::make_shared<net::HttpSession>(), 15s));
+        return {repository, loader, DispatchQueue::serial("updating")};
     }
 
     CertificateUpdatingRequest serve(const QString& id, const QByteArray& body, const QString& fingerprint,
@@ -114,7 +116,7 @@ TEST_F(CertificatesManagerTest, OnlyTheCertificateThatWasAskedForIsStored)
     const UpdateFailures failures = update({good, goodByFile, missing, notPem, junk, swapped});
 
     const std::map<CertificateUpdatingRequest, Error> causes{
-        {missing, StatusCodeFailure{404}},
+        {missing, StatusCodeValidator::Failure{404, StatusCodeValidator::validRange}},
         {notPem, PEMDecoder::Failure::givenDataIsNotInPEMFormat},
         {junk, DownloadFailure::notACertificate},
         {swapped, DownloadFailure::fingerprintMismatch},

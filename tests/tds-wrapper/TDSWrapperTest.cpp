@@ -7,6 +7,7 @@
 #include "platform/crypto/Digest.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/drawing/Appearance.h"
+#include "tds/progress/ProgressDialog.h"
 #include "tests/acquiring/payments/ScriptedAcquirer.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
@@ -101,8 +102,9 @@ protected:
     test::ManualTime time;
     test::HostWindow host;
     std::shared_ptr<acquiring::ScriptedAcquirer> acquirer = std::make_shared<acquiring::ScriptedAcquirer>();
-    std::shared_ptr<acquiring::TDSController> controller =
-        std::make_shared<acquiring::TDSController>(acquirer, acquiring::TDSWrapperBuilder().build());
+    TDSWrapper wrapper = acquiring::TDSWrapperBuilder().build();
+    std::shared_ptr<acquiring::TDSController> controller = std::make_shared<acquiring::TDSController>(
+        acquirer, wrapper, acquiring::TDSCertsManager(wrapper), acquiring::TDSTimeoutResolver());
     acquiring::Confirmation3DS2AppBasedData challenge;
     QStringList ends;
 };
@@ -156,6 +158,43 @@ TEST_F(TDSControllerTest, ACancelledChallengePostsNothingAndUsesItsTransactionUp
     controller->doChallenge(challenge);
     EXPECT_THAT(ends, testing::ElementsAre("cancelled", "TDSFlowError 3"));
     EXPECT_EQ(acquirer->challengeResults.count(), 0U);
+}
+
+TEST_F(TDSControllerTest, TheEndOfAChallengeStopsTheCallersIndicator)
+{
+    EXPECT_FALSE(controller->progressView());
+    host.present(std::make_shared<ui::ViewController>());
+    downloadCertificates(SandboxDirectory::ecServerID);
+    ASSERT_TRUE(controller->createTransaction(SandboxDirectory::ecServerID, "2.1.0"));
+    const auto progress = controller->progressView();
+    const auto isCovered = [this] { return host.widget()->findChild<QWidget*>("progressCover") != nullptr; };
+
+    progress->start();
+    EXPECT_TRUE(isCovered());
+    controller->timedout();
+    EXPECT_FALSE(isCovered());
+}
+
+TEST_F(TDSControllerTest, OnlyCertificatesThatAreNotInUseAreDownloadedAndTheirFailuresReported)
+{
+    downloadCertificates(SandboxDirectory::ecServerID);
+    const CertificateState state = wrapper.checkCertificates().at(0);
+    const auto update = [&](const QString& fingerprint) {
+        const CertificateUpdatingRequest request{state.certificateType, state.directoryServerID,
+                                                 state.algorithm,       state.notAfterDate,
+                                                 fingerprint,           QUrl(sandbox.url("directory", "/absent"))};
+        std::optional<Result<void>> outcome;
+        controller->tdsCertsManager().updateIfNeeded({request}, [&](const Result<void>& result) { outcome = result; });
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }));
+        return outcome.value();
+    };
+
+    EXPECT_TRUE(update(state.sha256Fingerprint));
+
+    const Result<void> refused = update("00");
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().localizedDescription().startsWith(
+        "Не удалось обновить сертификаты[Got an error while loading "));
 }
 
 TEST_F(TDSControllerTest, EveryFailureOfTheSdkBecomesOneError)

@@ -24,7 +24,9 @@ std::shared_ptr<ITDSController> makeTDSController(std::shared_ptr<AcquiringSdk> 
         .language = coreSDKConfiguration.language,
         .certificatesFolder = uiSDKConfiguration.directoryServerCertificatesFolder,
     };
-    return std::make_shared<TDSController>(std::move(acquiringSdk), builder.build());
+    const tds_wrapper::TDSWrapper wrapper = builder.build();
+    return std::make_shared<TDSController>(std::move(acquiringSdk), wrapper, TDSCertsManager(wrapper),
+                                           TDSTimeoutResolver());
 }
 
 std::shared_ptr<IYandexPayButtonContainerFactoryProvider>

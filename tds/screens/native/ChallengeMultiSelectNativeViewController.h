@@ -5,7 +5,7 @@
 namespace parvelo::tds {
 
 /// Asks for any number of options, none included.
-class ChallengeMultiSelectNativeViewController final : public ChallengeSelectNativeViewController {
+class ChallengeMultiSelectNativeViewController : public ChallengeSelectNativeViewController {
 public:
     explicit ChallengeMultiSelectNativeViewController(SceneMetrics metrics);
 

@@ -41,7 +41,6 @@ protected:
     /// Also takes the warning indicator away.
     void replaceInformation(const QString& text);
 
-    [[nodiscard]] const SceneMetrics& metrics() const { return m_metrics; }
     [[nodiscard]] ui::Label& challengeInfoLabel() const { return *m_challengeInfoLabel; }
 
 private:

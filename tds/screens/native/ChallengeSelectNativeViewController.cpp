@@ -9,7 +9,6 @@ namespace parvelo::tds {
 namespace {
 
 constexpr int portraitRowHeight = 40;
-constexpr int landscapeRowHeight = 30;
 
 } // namespace
 
@@ -26,9 +25,14 @@ Result<void> ChallengeSelectNativeViewController::applyNextButtonCustomization(c
     return applyButtonCustomization(*m_nextButton, look.get(), "next");
 }
 
+int ChallengeSelectNativeViewController::rowHeight() const
+{
+    return portraitRowHeight;
+}
+
 void ChallengeSelectNativeViewController::buildInput()
 {
-    m_tableView = new OptionList(m_style, metrics().isLandscape() ? landscapeRowHeight : portraitRowHeight);
+    m_tableView = new OptionList(m_style, rowHeight());
     addElement(UiObject::tableView, "tableView", m_tableView);
     m_nextButton = new ChallengeButton(ChallengeButton::Style::filled, "Далее");
     addButton(UiObject::nextButton, "nextButton", m_nextButton, [this] { processSelection(); });

@@ -20,6 +20,7 @@ protected:
     [[nodiscard]] Result<void> applyNextButtonCustomization(const UiCustomization& customization);
 
 private:
+    [[nodiscard]] virtual int rowHeight() const;
     void buildInput() final;
     void fillInput(const CRes& cRes) final;
     void processSelection();

@@ -5,7 +5,7 @@
 namespace parvelo::tds {
 
 /// Asks for exactly one of several options.
-class ChallengeSingleSelectNativeViewController final : public ChallengeSelectNativeViewController {
+class ChallengeSingleSelectNativeViewController : public ChallengeSelectNativeViewController {
 public:
     explicit ChallengeSingleSelectNativeViewController(SceneMetrics metrics);
 

@@ -10,7 +10,6 @@ namespace parvelo::tds {
 namespace {
 
 constexpr int portraitLift = 230;
-constexpr int landscapeLift = 200;
 constexpr int fieldBorderWidth = 1;
 constexpr int fieldCornerRadius = 4;
 constexpr QMargins fieldPadding(14, 0, 14, 0);
@@ -78,11 +77,16 @@ Result<void> ChallengeTextNativeViewController::applyButtonCustomizations(const 
     return applyButtonCustomization(*m_resendButton, resendLook.get(), "resend");
 }
 
+int ChallengeTextNativeViewController::keyboardLift() const
+{
+    return portraitLift;
+}
+
 /// A physical keyboard is announced too, but has no height and covers nothing.
 void ChallengeTextNativeViewController::followKeyboard(const ui::KeyboardNotification& notification)
 {
     if (notification.event == ui::KeyboardEvent::willShow && notification.endFrame.height() > 0) {
-        setLift(metrics().isLandscape() ? landscapeLift : portraitLift);
+        setLift(keyboardLift());
     } else if (notification.event == ui::KeyboardEvent::willHide) {
         setLift(0);
     }

@@ -10,7 +10,7 @@
 namespace parvelo::tds {
 
 /// Asks for a one-time code, and offers to have it sent again.
-class ChallengeTextNativeViewController final : public ChallengeNativeViewController {
+class ChallengeTextNativeViewController : public ChallengeNativeViewController {
 public:
     using ChallengeNativeViewController::ChallengeNativeViewController;
 
@@ -25,6 +25,9 @@ protected:
     void fillInput(const CRes& cRes) override;
 
 private:
+    /// How far the screen moves up while an on-screen keyboard is shown.
+    [[nodiscard]] virtual int keyboardLift() const;
+
     [[nodiscard]] Result<void> applyButtonCustomizations(const UiCustomization& customization);
     void followKeyboard(const ui::KeyboardNotification& notification);
     void endEditing();

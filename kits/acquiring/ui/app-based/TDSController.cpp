@@ -5,6 +5,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/dispatch/OnMainQueue.h"
 #include "platform/core/encoding/Base64.h"
+#include "tds/progress/ProgressDialog.h"
 
 #include <utility>
 
@@ -12,7 +13,6 @@ namespace parvelo::acquiring {
 
 namespace {
 
-constexpr int challengeTimeoutMinutes = 5;
 constexpr int unreadableErrorCode = 1;
 
 tds::ChallengeParameters challengeParameters(const Confirmation3DS2AppBasedData& data)
@@ -46,9 +46,12 @@ Error sdkError(const QString& message, const QString& codeText)
 
 } // namespace
 
-TDSController::TDSController(std::shared_ptr<IAcquiringThreeDSService> acquiringSdk, tds_wrapper::TDSWrapper tdsWrapper)
+TDSController::TDSController(std::shared_ptr<IAcquiringThreeDSService> acquiringSdk, tds_wrapper::TDSWrapper tdsWrapper,
+                             TDSCertsManager tdsCertsManager, TDSTimeoutResolver tdsTimeoutResolver)
     : m_acquiringSdk(std::move(acquiringSdk))
     , m_tdsWrapper(std::move(tdsWrapper))
+    , m_tdsCertsManager(std::move(tdsCertsManager))
+    , m_tdsTimeoutResolver(tdsTimeoutResolver)
 {
 }
 
@@ -60,6 +63,13 @@ Result<std::shared_ptr<tds::Transaction>> TDSController::createTransaction(const
     return transaction;
 }
 
+std::shared_ptr<tds::ProgressDialog> TDSController::progressView()
+{
+    if (m_transaction && !m_progressView)
+        m_progressView = m_transaction->getProgressView();
+    return m_progressView;
+}
+
 void TDSController::doChallenge(const Confirmation3DS2AppBasedData& data)
 {
     if (!m_transaction) {
@@ -67,7 +77,7 @@ void TDSController::doChallenge(const Confirmation3DS2AppBasedData& data)
         return;
     }
     m_challenge = data;
-    m_transaction->doChallenge(challengeParameters(data), shared_from_this(), challengeTimeoutMinutes);
+    m_transaction->doChallenge(challengeParameters(data), shared_from_this(), m_tdsTimeoutResolver.timeout.count());
 }
 
 void TDSController::completed(const tds::CompletionEvent& event)
@@ -109,6 +119,8 @@ std::optional<Confirmation3DS2AppBasedData> TDSController::endChallenge()
 {
     if (const auto transaction = std::exchange(m_transaction, nullptr))
         transaction->close();
+    if (const auto progress = std::exchange(m_progressView, nullptr))
+        progress->stop();
     return std::exchange(m_challenge, std::nullopt);
 }
 

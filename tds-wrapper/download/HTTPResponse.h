@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace parvelo::tds_wrapper {
+
+struct HTTPResponse {
+    QByteArray data;
+    int statusCode = 0;
+};
+
+} // namespace parvelo::tds_wrapper

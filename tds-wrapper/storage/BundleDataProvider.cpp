@@ -1,0 +1,17 @@
+#include "tds-wrapper/storage/BundleDataProvider.h"
+
+#include "platform/core/Result.h"
+#include "platform/store/Files.h"
+
+namespace parvelo::tds_wrapper {
+
+std::optional<QByteArray> BundleDataProvider::data(const QString& resource, const QString& type) const
+{
+    if (folder.isEmpty())
+        return std::nullopt;
+
+    const QString fileName = type.isEmpty() ? resource : resource + '.' + type;
+    return toOptional(store::readFile(folder + '/' + fileName));
+}
+
+} // namespace parvelo::tds_wrapper

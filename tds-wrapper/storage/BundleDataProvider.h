@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace parvelo::tds_wrapper {
+
+/// Reads the files that the deployment ships in a folder.
+struct BundleDataProvider {
+    /// Empty when it ships none.
+    QString folder;
+
+    /// Nothing for a file that is missing or cannot be read.
+    [[nodiscard]] std::optional<QByteArray> data(const QString& resource, const QString& type) const;
+};
+
+} // namespace parvelo::tds_wrapper
