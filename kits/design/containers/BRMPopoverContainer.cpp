@@ -1,5 +1,6 @@
 #include "kits/design/containers/BRMPopoverContainer.h"
 
+#include "kits/design/layout/Column.h"
 #include "kits/design/views/BRMShadowView.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
@@ -70,9 +71,7 @@ void BRMPopoverContainer::viewDidLoad()
     view()->setCornerRadius(m_style.cornerRadius, ui::Corners::top());
     view()->setBackgroundColor(m_style.backgroundColor);
 
-    auto* column = new QVBoxLayout(view());
-    column->setContentsMargins(0, 0, 0, fillerHeight);
-    column->setSpacing(0);
+    auto* column = makeColumn(view(), {0, 0, 0, fillerHeight});
     column->addWidget(makeHeader());
     column->addWidget(m_childView(), 1);
     addGestures();
@@ -88,9 +87,7 @@ ui::View* BRMPopoverContainer::makeHeader() const
     indicator->setBackgroundColor(m_style.indicatorColor);
     indicator->setCornerRadius(m_style.indicatorSize.height() / 2.0);
 
-    auto* layout = new QVBoxLayout(header);
-    layout->setContentsMargins({});
-    layout->addWidget(indicator, 0, Qt::AlignCenter);
+    makeColumn(header)->addWidget(indicator, 0, Qt::AlignCenter);
     return header;
 }
 

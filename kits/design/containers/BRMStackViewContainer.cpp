@@ -1,5 +1,7 @@
 #include "kits/design/containers/BRMStackViewContainer.h"
 
+#include "kits/design/layout/Column.h"
+
 namespace parvelo::design {
 
 namespace {
@@ -10,15 +12,13 @@ constexpr QColor defaultBackground(245, 247, 247);
 
 BRMStackViewContainer::BRMStackViewContainer(QWidget* parent)
     : KeyboardAvoidingScrollView(parent)
-    , m_stackView(new QVBoxLayout(contentView()))
+    , m_stackView(makeColumn(contentView()))
     , m_placeholderView(new ui::View(contentView()))
     , m_forwarder(*this,
                   [this](QPoint point) { return shouldAvoidContentInsetTouches && point.y() + contentOffset() < 0; })
 {
     setBackgroundColor(defaultBackground);
     setFillsViewport(true);
-    m_stackView->setContentsMargins({});
-    m_stackView->setSpacing(0);
     m_stackView->addWidget(m_placeholderView, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "kits/design/popup/PopupViewController.h"
 
+#include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 #include "platform/ui/controls/ImageView.h"
@@ -69,9 +70,7 @@ void PopupViewController::buildPanel()
     ui::View* content = takeContentView();
     content->setFixedHeight(m_model.data.contentHeight);
 
-    auto* column = new QVBoxLayout(m_popupView);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = makeColumn(m_popupView);
     column->addWidget(makePanBar());
     column->addWidget(content);
     column->addStretch();
@@ -85,9 +84,7 @@ ui::View* PopupViewController::makePanBar() const
 
     auto* bar = new ui::View;
     bar->setFixedHeight(m_model.style.topBarHeight);
-    auto* layout = new QVBoxLayout(bar);
-    layout->setContentsMargins({});
-    layout->addWidget(indicator, 0, Qt::AlignHCenter);
+    makeColumn(bar)->addWidget(indicator, 0, Qt::AlignHCenter);
     return bar;
 }
 

@@ -1,5 +1,6 @@
 #include "kits/smart-fields/form/SmartForm.h"
 
+#include "kits/design/layout/Column.h"
 #include "kits/smart-fields/form/contract/IStepable.h"
 #include "kits/smart-fields/formatting/BRFLocalizable.h"
 
@@ -17,15 +18,6 @@ template <class Role>
 std::weak_ptr<Role> weakReference(Role* object, const Lifetime& lifetime)
 {
     return std::shared_ptr<Role>(lifetime.watch().lock(), object);
-}
-
-template <class Layout>
-Layout* makeTightLayout()
-{
-    auto* layout = new Layout;
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    return layout;
 }
 
 std::shared_ptr<ISmartFieldModule> moduleAfter(FieldModules::const_iterator current, const FieldModules& modules)
@@ -117,14 +109,14 @@ ui::View* SmartForm::containerView()
 
 void SmartForm::buildRows()
 {
-    auto* rows = makeTightLayout<QVBoxLayout>();
-    setLayout(rows);
+    auto* rows = design::makeColumn(this);
     const auto dataSource = m_setup.dataSource.lock();
     if (!dataSource) {
         return;
     }
     for (const FieldLayoutType& row : dataSource->layoutModules()) {
-        auto* line = makeTightLayout<QHBoxLayout>();
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
         rows->addLayout(line);
         for (const auto& module : row.modules) {
             line->addWidget(adopt(*module), 1);

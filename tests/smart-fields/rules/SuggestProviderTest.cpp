@@ -137,6 +137,15 @@ TEST(OrganizationSuggestDataProvider, AsksEvenWithoutAText)
     EXPECT_EQ(load(provider, std::nullopt), std::vector{makeTextSuggest("ООО ")});
 }
 
+TEST(OrganizationSuggestDataProvider, PickIsKeptUntilTheNextLoad)
+{
+    OrganizationSuggestDataProvider provider(std::make_shared<EchoingOrganizations>());
+    provider.didSelect(makeTextSuggest("ООО Ромашка"));
+    EXPECT_EQ(provider.selectedSuggest(), makeTextSuggest("ООО Ромашка"));
+    load(provider, "Р");
+    EXPECT_FALSE(provider.selectedSuggest());
+}
+
 class AddressSuggestTest : public testing::Test {
 protected:
     struct HeldAddresses : IAddressService<Address> {

@@ -14,14 +14,14 @@ CombinedFieldModule::CombinedFieldModule(InnerModules modules, std::shared_ptr<I
                                          const QString& title)
     : m_modules(std::move(modules))
     , m_hintProvider(std::move(hintProvider))
-    , m_inputView(new SFCombinedFieldInputView({SFTextInputViewStyle::default_(), expansionDuration}))
+    , m_inputView(new SFCombinedFieldInputView({SFTextInputViewStyle::default_(), {expansionDuration}}))
 {
     QList<FieldView*> views;
     for (const auto& module : m_modules) {
         views.append(module->view());
     }
     m_inputView->setCombinedViews(views);
-    m_inputView->inactiveView().configure({.baseConfiguration = {.title = title}});
+    m_inputView->configure({.title = title});
 }
 
 void CombinedFieldModule::connectParts()

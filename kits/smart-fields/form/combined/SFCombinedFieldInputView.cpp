@@ -27,12 +27,17 @@ int totalHeight(const QList<FieldView*>& views, int width)
 } // namespace
 
 SFCombinedFieldInputView::SFCombinedFieldInputView(const SFCombinedFieldInputViewStyle& style)
-    : m_animationDuration(style.animationDuration)
+    : m_animationDuration(style.animation.duration)
     , m_inactiveView(new SFTextInputView(style.inactiveView))
     , m_fadeAnimatedContainer(new SFCombinedFieldSwappableContainerView(*m_inactiveView, this))
 {
     const auto activate = [this] { becomeFirstResponder(); };
     m_inactiveView->setUserInteractionType(SFTextInputView::UserInteraction::Disabled{activate});
+}
+
+void SFCombinedFieldInputView::configure(const SFCombinedFieldInputViewConfiguration& configuration)
+{
+    m_inactiveView->configure({.baseConfiguration = {.title = configuration.title}});
 }
 
 void SFCombinedFieldInputView::setDelegate(std::weak_ptr<SFCombinedFieldInputViewDelegate> delegate)

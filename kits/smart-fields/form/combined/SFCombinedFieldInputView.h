@@ -14,9 +14,18 @@
 namespace parvelo::fields {
 
 struct SFCombinedFieldInputViewStyle {
+    struct AnimationStyle {
+        /// Of the expansion, and of the collapse.
+        Seconds duration{0};
+    };
+
     SFTextInputViewStyle inactiveView;
-    /// Of the expansion, and of the collapse.
-    Seconds animationDuration{0};
+    AnimationStyle animation;
+};
+
+struct SFCombinedFieldInputViewConfiguration {
+    /// The title of the collapsed row.
+    QString title;
 };
 
 /// A row that stands for several text fields. Collapsed, it shows their joint value in one read-only field; while any
@@ -25,6 +34,7 @@ class SFCombinedFieldInputView final : public FieldView, public IStepable {
 public:
     explicit SFCombinedFieldInputView(const SFCombinedFieldInputViewStyle& style);
 
+    void configure(const SFCombinedFieldInputViewConfiguration& configuration);
     void setDelegate(std::weak_ptr<SFCombinedFieldInputViewDelegate> delegate);
 
     /// The field that the collapsed row shows.

@@ -15,6 +15,7 @@ using design::KeyboardAnimationInfo;
 using ui::KeyboardEvent;
 
 constexpr QMargins contentInsets(22, 0, 22, 0);
+const QString riseKey = QStringLiteral("rise");
 
 } // namespace
 
@@ -58,14 +59,20 @@ void FloatingNextButton::setTitle(const QString& title)
 
 void FloatingNextButton::floatAboveInput(int inputHeight)
 {
-    m_inputHeight = inputHeight;
-    updateFrame();
+    const auto standAbove = [this](double height) {
+        m_inputHeight = qRound(height);
+        updateFrame();
+    };
+    const int startHeight = m_container ? coveredHeight() : 0;
+    standAbove(startHeight);
+    ui::animateValue(m_button.get(), riseKey, startHeight, inputHeight, {formTransitionDuration}, standAbove);
     m_button->raise();
     fadeTo(1, formTransitionDuration);
 }
 
 void FloatingNextButton::restore(bool fadesOut)
 {
+    ui::stopAnimation(m_button.get(), riseKey);
     m_inputHeight.reset();
     updateFrame();
     if (fadesOut) {
@@ -73,11 +80,15 @@ void FloatingNextButton::restore(bool fadesOut)
     }
 }
 
+int FloatingNextButton::coveredHeight() const
+{
+    return m_inputHeight.value_or(design::keyboardLayoutGuide(*m_container).height());
+}
+
 QRect FloatingNextButton::frame() const
 {
-    const int coveredHeight = m_inputHeight.value_or(design::keyboardLayoutGuide(*m_container).height());
     const QSize size = m_button->sizeHint();
-    const QPoint corner(m_container->width() - margin, m_container->height() - coveredHeight - margin);
+    const QPoint corner(m_container->width() - margin, m_container->height() - coveredHeight() - margin);
     return {corner - QPoint(size.width(), size.height()), size};
 }
 

@@ -24,13 +24,14 @@ public:
     [[nodiscard]] int height() const;
     void setTitle(const QString& title);
 
-    /// Shows the button above an input of that height, whatever the keyboard does.
+    /// Fades the button in while it rises above an input of that height, whatever the keyboard does.
     void floatAboveInput(int inputHeight);
     [[nodiscard]] bool isAboveInput() const { return m_inputHeight.has_value(); }
     /// Lets the button follow the keyboard again.
     void restore(bool fadesOut);
 
 private:
+    [[nodiscard]] int coveredHeight() const;
     [[nodiscard]] QRect frame() const;
     void updateFrame();
     void fadeTo(double alpha, Seconds duration);

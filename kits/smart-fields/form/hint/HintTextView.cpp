@@ -1,5 +1,6 @@
 #include "kits/smart-fields/form/hint/HintTextView.h"
 
+#include "kits/design/layout/Column.h"
 #include "kits/smart-fields/form/input/FieldPalette.h"
 #include "platform/ui/drawing/Font.h"
 
@@ -26,9 +27,7 @@ HintTextView::HintTextView(const QString& text, const ui::Color& backgroundColor
     m_label->setTextColor(ui::Color::rgb(palette::secondaryText));
     m_label->setNumberOfLines(0);
 
-    auto* layout = new QVBoxLayout(contentView());
-    layout->setContentsMargins(textInsets);
-    layout->addWidget(m_label);
+    design::makeColumn(contentView(), textInsets)->addWidget(m_label);
     display(text);
 }
 

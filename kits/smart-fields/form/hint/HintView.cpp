@@ -1,5 +1,7 @@
 #include "kits/smart-fields/form/hint/HintView.h"
 
+#include "kits/design/layout/Column.h"
+
 #include <QVBoxLayout>
 #include <utility>
 
@@ -9,9 +11,7 @@ HintView::HintView(QWidget* normalHintView, std::shared_ptr<IHintViewsFactory> h
     : m_normalHintView(normalHintView)
     , m_hintFactory(std::move(hintFactory))
 {
-    auto* stack = new QVBoxLayout(this);
-    stack->setContentsMargins({});
-    stack->addWidget(normalHintView);
+    design::makeColumn(this)->addWidget(normalHintView);
 }
 
 void HintView::showError(const QString& message)

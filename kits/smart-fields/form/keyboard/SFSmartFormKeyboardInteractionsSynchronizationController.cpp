@@ -22,39 +22,34 @@ Controller::SFSmartFormKeyboardInteractionsSynchronizationController(
 
 void Controller::synchronize(SFActions actions)
 {
-    reset();
+    m_state = Idle{};
     m_synchronizationController->synchronize(std::move(actions));
 }
 
 void Controller::cancelSynchronization()
 {
-    reset();
+    m_state = Idle{};
     m_synchronizationController->cancelSynchronization();
 }
 
 void Controller::handleIntersection(int height, const design::AnimationInfo& animationInfo)
 {
     callIfSet(keyboardIntersectionDidChange, height, animationInfo);
-    m_isReady = !m_pendingActions;
-    if (const auto actions = std::exchange(m_pendingActions, std::nullopt)) {
-        callIfSet(perform, *actions);
+    const State previous = std::exchange(m_state, Ready{});
+    if (const auto* pending = std::get_if<Pending>(&previous)) {
+        m_state = Idle{};
+        callIfSet(perform, pending->actions);
     }
 }
 
 void Controller::handleRelease(SFActions actions, bool isTimedOut)
 {
-    if (isTimedOut || m_isReady) {
-        reset();
+    if (isTimedOut || std::holds_alternative<Ready>(m_state)) {
+        m_state = Idle{};
         callIfSet(perform, actions);
     } else {
-        m_pendingActions = std::move(actions);
+        m_state = Pending{std::move(actions)};
     }
-}
-
-void Controller::reset()
-{
-    m_isReady = false;
-    m_pendingActions.reset();
 }
 
 } // namespace parvelo::fields

@@ -6,7 +6,7 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
+#include <variant>
 
 namespace parvelo::fields {
 
@@ -26,16 +26,21 @@ public:
     std::function<void(const SFActions&)> perform;
 
 private:
+    struct Idle {};
+    /// The coverage has come, and no batch was waiting for it.
+    struct Ready {};
+    /// A released batch waits for the coverage.
+    struct Pending {
+        SFActions actions;
+    };
+    using State = std::variant<Idle, Ready, Pending>;
+
     void handleIntersection(int height, const design::AnimationInfo& animationInfo);
     void handleRelease(SFActions actions, bool isTimedOut);
-    void reset();
 
     std::shared_ptr<SFSmartFormKeyboardSynchronizationController> m_synchronizationController;
     std::shared_ptr<SFSmartFormKeyboardIntersectionController> m_intersectionController;
-    /// The coverage has come, and no batch was waiting for it.
-    bool m_isReady = false;
-    /// A released batch that waits for the coverage.
-    std::optional<SFActions> m_pendingActions;
+    State m_state;
     Lifetime m_lifetime;
 };
 

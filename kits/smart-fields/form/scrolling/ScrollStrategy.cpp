@@ -2,6 +2,7 @@
 
 #include "kits/smart-fields/form/SmartForm.h"
 #include "kits/smart-fields/form/contract/FormTiming.h"
+#include "kits/smart-fields/form/scrolling/ExpandedContextLeaveOperation.h"
 #include "kits/smart-fields/form/scrolling/FocusOperation.h"
 
 #include <functional>
@@ -73,7 +74,7 @@ void ScrollStrategy::endUserInput()
     // A focus operation that still waits for the keyboard would add its inset afterwards, for good.
     m_keyboardSynchronizationController.cancelSynchronization();
     m_animationController.animate({formTransitionDuration}, [this] {
-        m_expandedContextController.leave();
+        ExpandedContextLeaveOperation(m_expandedContextController).execute();
         m_scrollController.updateUserInputBottomInset(0);
     });
 }

@@ -1,6 +1,7 @@
 #include "kits/smart-fields/form/suggest/TableView.h"
 
 #include "kits/design/cells/TypeName.h"
+#include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/ProgrammingError.h"
 #include "platform/ui/gestures/TapGestureRecognizer.h"
@@ -12,10 +13,8 @@ namespace parvelo::fields {
 
 TableView::TableView(QWidget* parent)
     : ScrollView(parent)
-    , m_column(new QVBoxLayout(contentView()))
+    , m_column(design::makeColumn(contentView()))
 {
-    m_column->setContentsMargins({});
-    m_column->setSpacing(0);
 }
 
 void TableView::reloadData(std::size_t rowCount, const CellSource& cellForRow)

@@ -9,10 +9,9 @@ EmailSuggestDataProvider::EmailSuggestDataProvider(std::shared_ptr<IEmailDomains
 {
 }
 
-void EmailSuggestDataProvider::loadSuggests(const std::optional<QString>& text, ElementsHandler completion)
+CancellablePtr EmailSuggestDataProvider::requestTexts(const QString& query, Completion<std::vector<QString>> completion)
 {
-    auto deliver = deliveringOnMain(makeTextSuggest, std::move(completion));
-    setCancelableTask(m_emailDomainsService->suggestDomains(text.value_or(QString()), std::move(deliver)));
+    return m_emailDomainsService->suggestDomains(query, std::move(completion));
 }
 
 } // namespace parvelo::fields

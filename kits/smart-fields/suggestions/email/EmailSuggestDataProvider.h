@@ -1,23 +1,22 @@
 #pragma once
 
-#include "kits/smart-fields/suggestions/SFSuggestDataProvider.h"
-#include "kits/smart-fields/suggestions/SFSuggestProviderElement.h"
+#include "kits/smart-fields/suggestions/TextSuggestDataProvider.h"
 #include "kits/smart-fields/suggestions/email/EmailDomainsService.h"
 
 #include <QString>
 #include <memory>
-#include <optional>
+#include <vector>
 
 namespace parvelo::fields {
 
 /// Suggests whole e-mail addresses.
-class EmailSuggestDataProvider : public SFSuggestDataProvider<TextSuggestElement> {
+class EmailSuggestDataProvider : public TextSuggestDataProvider {
 public:
     explicit EmailSuggestDataProvider(std::shared_ptr<IEmailDomainsService> emailDomainsService);
 
-    void loadSuggests(const std::optional<QString>& text, ElementsHandler completion) override;
-
 private:
+    CancellablePtr requestTexts(const QString& query, Completion<std::vector<QString>> completion) override;
+
     std::shared_ptr<IEmailDomainsService> m_emailDomainsService;
 };
 

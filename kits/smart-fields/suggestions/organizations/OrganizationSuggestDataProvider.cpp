@@ -4,15 +4,16 @@
 
 namespace parvelo::fields {
 
-OrganizationSuggestDataProvider::OrganizationSuggestDataProvider(std::shared_ptr<IOrganizationsService> organizationsService)
+OrganizationSuggestDataProvider::OrganizationSuggestDataProvider(
+    std::shared_ptr<IOrganizationsService> organizationsService)
     : m_organizationsService(std::move(organizationsService))
 {
 }
 
-void OrganizationSuggestDataProvider::loadSuggests(const std::optional<QString>& text, ElementsHandler completion)
+CancellablePtr OrganizationSuggestDataProvider::requestTexts(const QString& query,
+                                                             Completion<std::vector<QString>> completion)
 {
-    auto deliver = deliveringOnMain(makeTextSuggest, std::move(completion));
-    setCancelableTask(m_organizationsService->suggestOrganizations(text.value_or(QString()), std::move(deliver)));
+    return m_organizationsService->suggestOrganizations(query, std::move(completion));
 }
 
 } // namespace parvelo::fields

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "kits/smart-fields/suggestions/SFSuggestDataProvider.h"
-#include "kits/smart-fields/suggestions/SFSuggestProviderElement.h"
+#include "kits/smart-fields/suggestions/TextSuggestDataProvider.h"
 #include "kits/smart-fields/suggestions/organizations/IOrganizationsService.h"
 
 #include <QString>
 #include <memory>
-#include <optional>
+#include <vector>
 
 namespace parvelo::fields {
 
 /// Suggests names of organizations, also for an empty text.
-class OrganizationSuggestDataProvider : public SFSuggestDataProvider<TextSuggestElement> {
+class OrganizationSuggestDataProvider : public TextSuggestDataProvider {
 public:
     explicit OrganizationSuggestDataProvider(std::shared_ptr<IOrganizationsService> organizationsService);
 
-    void loadSuggests(const std::optional<QString>& text, ElementsHandler completion) override;
-
 private:
+    CancellablePtr requestTexts(const QString& query, Completion<std::vector<QString>> completion) override;
+
     std::shared_ptr<IOrganizationsService> m_organizationsService;
 };
 
