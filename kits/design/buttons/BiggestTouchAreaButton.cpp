@@ -1,5 +1,7 @@
 #include "kits/design/buttons/BiggestTouchAreaButton.h"
 
+#include "platform/ui/application/WatchedWidget.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -43,7 +45,7 @@ bool BiggestTouchAreaButton::event(QEvent* event)
 
 bool BiggestTouchAreaButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!event->isPointerEvent() || !watched->isWidgetType()) {
+    if (!event->isPointerEvent() || !ui::watchedWidget(watched)) {
         return false;
     }
     bool isOurs = false;

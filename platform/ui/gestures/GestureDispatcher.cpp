@@ -1,5 +1,7 @@
 #include "platform/ui/gestures/GestureDispatcher.h"
 
+#include "platform/ui/application/WatchedWidget.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -64,8 +66,7 @@ void GestureDispatcher::drop(GestureRecognizer& recognizer)
 
 bool GestureDispatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every object of the process comes by here, the web engine's too, which have no type information.
-    if (!event->isPointerEvent() || !watched->isWidgetType() || m_isSendingCancellation)
+    if (!event->isPointerEvent() || !watchedWidget(watched) || m_isSendingCancellation)
         return false;
 
     switch (event->type()) {
