@@ -84,6 +84,10 @@ TEST_F(NativeScreensTest, OnlyAKeyboardWithAHeightLiftsTheScreen)
     EXPECT_EQ(frame("toolBar").top(), -230);
     ui::keyboardNotifications().notify({ui::KeyboardEvent::willHide, {}, {}});
     EXPECT_EQ(frame("toolBar").top(), 0);
+
+    turnDevice();
+    ui::keyboardNotifications().notify({ui::KeyboardEvent::willShow, {}, QRect(0, 190, 844, 200)});
+    EXPECT_EQ(frame("toolBar").top(), -200);
 }
 
 TEST_F(NativeScreensTest, ComingBackShowsTheAdditionalTextAlsoAfterTurningAwayAndBack)
