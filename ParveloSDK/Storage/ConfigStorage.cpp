@@ -43,7 +43,7 @@ std::optional<PartnerServerConfig> ConfigStorage::loadConfigFromFileSystem() con
     }
     auto config = ConfigFileCopy(*folder, m_partnerId).read();
     if (!config) {
-        m_loggingService->log(SDKEvents::localConfigLoadFailed());
+        m_loggingService->log(SDKEvents::localConfigLoadFailed(), LogSite::named("loadConfigFromFileSystem()"));
     }
     return config;
 }

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace parvelo::test {
@@ -16,6 +17,8 @@ namespace {
 
 using enum ParveloPaymentCoordinatorResult;
 using namespace std::chrono_literals;
+
+constexpr char openingMessage[] = "SDK opened";
 
 class NewCustomerTest : public PurchaseFixture {
 protected:
@@ -38,20 +41,30 @@ protected:
         ASSERT_EQ(waitForResult(), success);
     }
 
-    /// Lets time pass until the log service has that many flows' first entries, and gives them.
-    QList<QJsonObject> waitForOpeningLogs(qsizetype count)
+    /// What the log service has received since the first entry of that flow, counting flows from 1.
+    [[nodiscard]] QList<QJsonObject> uploadedLogsFrom(int flow) const
     {
-        QList<QJsonObject> openings;
+        QList<QJsonObject> entries;
+        int openings = 0;
+        for (const QJsonValue& entry : sandbox.state("logs").value("entries").toArray()) {
+            if (entry["message"] == openingMessage)
+                ++openings;
+            if (openings >= flow)
+                entries.append(entry.toObject());
+        }
+        return entries;
+    }
+
+    /// Lets time pass until the log service has that flow's entry with that message, and gives all the flow's entries.
+    QList<QJsonObject> waitForUploadedLog(int flow, const QString& message = openingMessage)
+    {
+        QList<QJsonObject> entries;
         customer.waitFor("the log upload", [&] {
             time.advance(100ms);
-            openings.clear();
-            for (const QJsonValue& entry : sandbox.state("logs").value("entries").toArray()) {
-                if (entry["message"] == "SDK opened")
-                    openings.append(entry.toObject());
-            }
-            return openings.size() >= count;
+            entries = uploadedLogsFrom(flow);
+            return std::ranges::any_of(entries, [&](const QJsonObject& entry) { return entry["message"] == message; });
         });
-        return openings;
+        return entries;
     }
 
     /// What the log and analytics services have received, and every file below the home folder.
@@ -108,7 +121,7 @@ TEST_F(NewCustomerTest, LeavesNoCardNumberOrTokenInLogsAnalyticsOrFiles)
     buyForTheFirstTime();
     // The next flow uploads what the first one had left in the store.
     startPurchase();
-    waitForOpeningLogs(2);
+    waitForUploadedLog(2);
 
     const QByteArray kept = everythingKept();
     const QString accessToken = sandbox.requests("backend", "/create").at(0).header("Authorization")->section(' ', 1);
@@ -172,17 +185,18 @@ TEST_F(NewCustomerTest, IsAStrangerAgainAfterTheHostsLogout)
     ASSERT_EQ(waitForResult(), dismissed);
 
     startPurchase();
-    EXPECT_THAT(QJsonDocument(waitForOpeningLogs(2).back()).toJson().toStdString(),
-                testing::HasSubstr("sso-9000000003"));
+    EXPECT_EQ(waitForUploadedLog(2).first().value("ssoId"), "sso-9000000003");
     customer.tap("navigationRight");
     ASSERT_EQ(waitForResult(), dismissed);
 
     Parvelo::shared().logout();
     startPurchase();
-    EXPECT_THAT(QJsonDocument(waitForOpeningLogs(3).back()).toJson().toStdString(),
-                testing::Not(testing::HasSubstr("sso-9000000003")));
     customer.acceptSchedule();
     customer.waitForText(L10n::authTitle());
+    for (const QJsonObject& entry : waitForUploadedLog(3, "Juicyscore token generation time")) {
+        EXPECT_FALSE(entry.contains("ssoId")) << entry["message"].toString().toStdString();
+        EXPECT_FALSE(QJsonDocument(entry).toJson().contains("sso-9000000003"));
+    }
 }
 
 } // namespace

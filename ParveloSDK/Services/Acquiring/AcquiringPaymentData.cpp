@@ -1,6 +1,7 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringPaymentData.h"
 
 #include "ParveloSDK/Model/Order/FirstPayment.h"
+#include "ParveloSDK/Services/Orders/Payment/FirstPaymentCodes.h"
 
 #include <map>
 
@@ -9,12 +10,6 @@ namespace parvelo {
 using namespace acquiring;
 
 namespace {
-
-bool isStoredCard(const PaymentSourceData& source)
-{
-    return std::holds_alternative<payment_source::SavedCard>(source)
-           || std::holds_alternative<payment_source::ParentPayment>(source);
-}
 
 std::int64_t firstPaymentKopecks(const BRKOrderStatusResponse& order)
 {
@@ -33,14 +28,14 @@ std::map<QString, QString> extraData(const PaymentSourceData& source, const QStr
     std::map<QString, QString> data{
         {"orderId", orderId},
         {"setDefault", "true"},
-        {"hookVersion", "3"},
-        {"paymentApp", "SDK"},
-        {"operationType", isStoredCard(source) ? "recurrent-first-pay" : "first-pay"},
+        {"hookVersion", FirstPaymentCodes::hookVersion},
+        {"paymentApp", FirstPaymentCodes::paymentApp},
+        {"operationType", wireName(FirstPaymentCodes::operationType(source))},
         {"deviceId", deviceId},
         {"firstPayment", "sdk"},
     };
-    if (std::holds_alternative<payment_source::ApplePay>(source)) {
-        data.emplace("cardType", "AP");
+    if (const auto cardType = FirstPaymentCodes::cardType(source)) {
+        data.emplace("cardType", wireName(*cardType));
     }
     if (email) {
         data.emplace("Email", *email);
@@ -62,7 +57,7 @@ PaymentOptions makeAcquiringPaymentData(const PaymentSourceData& paymentSource, 
     const OrderOptions orderOptions{
         .orderId = order.appId,
         .amount = firstPaymentKopecks(order),
-        .savingAsParentPayment = !isStoredCard(paymentSource),
+        .savingAsParentPayment = !FirstPaymentCodes::isRecurrent(paymentSource),
     };
     return {
         .orderOptions = orderOptions,

@@ -46,11 +46,10 @@ void ConfigService::loadConfig(Completion<PartnerServerConfig, ConfigServiceErro
         m_configStorage->setConfig(config);
         answer(config);
     });
-    const auto fail = [weakSelf = weak_from_this(), answer,
-                       location = std::source_location::current()](const Error& cause) {
+    const auto fail = [weakSelf = weak_from_this(), answer](const Error& cause) {
         const ConfigServiceError error(Code::configRequestFailed, cause);
         const auto self = weakSelf.lock();
-        if (const auto earlierConfig = self ? self->recoverFrom(error, location) : std::nullopt) {
+        if (const auto earlierConfig = self ? self->recoverFrom(error) : std::nullopt) {
             answer(*earlierConfig);
         } else {
             answer(std::unexpected(ConfigServiceError(Code::receivingConfigFailed, error)));
@@ -65,11 +64,11 @@ void ConfigService::loadConfig(Completion<PartnerServerConfig, ConfigServiceErro
     });
 }
 
-std::optional<PartnerServerConfig> ConfigService::recoverFrom(const ConfigServiceError& error,
-                                                              std::source_location location)
+std::optional<PartnerServerConfig> ConfigService::recoverFrom(const ConfigServiceError& error)
 {
-    m_loggingService->logError(error, location);
-    m_loggingService->log(SDKEvents::remoteConfigLoadFailed(), location);
+    const LogSite site = LogSite::named("loadConfig(completion:)");
+    m_loggingService->logError(error, site);
+    m_loggingService->log(SDKEvents::remoteConfigLoadFailed(), site);
     return m_configStorage->config();
 }
 

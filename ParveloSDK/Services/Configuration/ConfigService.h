@@ -10,7 +10,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <source_location>
 
 namespace parvelo {
 
@@ -28,8 +27,7 @@ public:
 
 private:
     /// Logs the failure and looks for an earlier configuration.
-    [[nodiscard]] std::optional<PartnerServerConfig> recoverFrom(const ConfigServiceError& error,
-                                                                 std::source_location location);
+    [[nodiscard]] std::optional<PartnerServerConfig> recoverFrom(const ConfigServiceError& error);
 
     std::shared_ptr<IConfigNetworkingService> m_networkingService;
     std::shared_ptr<IConfigStorage> m_configStorage;

@@ -10,6 +10,13 @@
 
 namespace parvelo {
 
+namespace {
+
+/// What the log calls the creation of the order.
+constexpr char createOperation[] = "create(_:)";
+
+} // namespace
+
 BRKOrderService::BRKOrderService(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
 {
@@ -57,7 +64,7 @@ void BRKOrderService::complete(const QString& orderId, BRKCompleteRequest::Stage
 void BRKOrderService::sendCreate(const std::optional<QString>& sessionId, const OrderCompletion& completion)
 {
     if (!sessionId) {
-        m_dependencies.loggingService->log(SDKEvents::juicyTokenNull("create"));
+        m_dependencies.loggingService->log(SDKEvents::juicyTokenNull("create"), LogSite::named(createOperation));
     }
     const auto request = BRKCreateRequest::make(*m_dependencies.globalConfig, BRKJuicyScoreValues::current(sessionId),
                                                 m_dependencies.demoFlowService->demoFlow());
@@ -73,7 +80,7 @@ void BRKOrderService::recordCreation(const BRKOrderStatusResponse& order)
 {
     // The id comes first, so that the entry below already carries it.
     m_dependencies.brkOrderIdHolder->setBrkOrderId(order.appId);
-    m_dependencies.loggingService->log(SDKEvents::bidCreated(order.stage));
+    m_dependencies.loggingService->log(SDKEvents::bidCreated(order.stage), LogSite::named(createOperation));
 }
 
 IBRKNetworkingService::OrderCompletion BRKOrderService::makeOrderStatus(OrderCompletion completion)

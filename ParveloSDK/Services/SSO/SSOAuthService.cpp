@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <chrono>
-#include <source_location>
 
 namespace parvelo {
 
@@ -73,13 +72,12 @@ void SSOAuthService::refreshAuthCredentials(Completion<AuthCredentials, SSOAuthS
         return;
     }
 
-    const auto location = std::source_location::current();
-    const auto answer = ifAlive(weak_from_this(), [this, completion, location](const TokenResult& tokens) {
+    const auto answer = ifAlive(weak_from_this(), [this, completion](const TokenResult& tokens) {
         if (!tokens) {
             completion(std::unexpected(renewalError(tokens.error())));
             return;
         }
-        m_loggingService->log(SDKEvents::tokenRefreshed(), location);
+        m_loggingService->log(SDKEvents::tokenRefreshed(), LogSite::named("refreshAuthCredentials(_:)"));
         completion(AuthCredentials{*tokens});
     });
     // The server has spent the old token, so the new one is stored even if the flow has ended.

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <source_location>
 #include <utility>
 
 namespace parvelo {
@@ -158,10 +157,10 @@ void SessionManager::scheduleCredentialsUpdate(Seconds after)
         m_renewalTimer.stop();
         return;
     }
-    const auto location = std::source_location::current();
-    const auto logFailure = [log = m_loggingService, location](const CredentialsResult& result) {
+    const auto logFailure = [log = m_loggingService](const CredentialsResult& result) {
         if (!result) {
-            log->logError(SessionManagerError(Code::scheduledCredentialsUpdateFailed, result.error()), location);
+            const SessionManagerError error(Code::scheduledCredentialsUpdateFailed, result.error());
+            log->logError(error, LogSite::named("scheduleCredentialsUpdate(after:)"));
         }
     };
     m_renewalTimer.startOnce(after, ifAlive(weak_from_this(), [this, logFailure] { credentials(true, logFailure); }));

@@ -31,11 +31,6 @@ std::optional<QString> contactFirstName(const OrderStatus& orderStatus)
     return contact && contact->fio ? contact->fio->firstName : std::nullopt;
 }
 
-QString makeTitle(const QString& firstName)
-{
-    return firstName.isEmpty() ? L10n::titlePaymentSchedule() : L10n::titlePaymentScheduleWithName(firstName);
-}
-
 QString paymentDateText(QDate date)
 {
     return L10n::textPaymentDate2week(formatDate(date, paymentDayFormat));
@@ -120,7 +115,7 @@ ScheduleDetailsViewModel ScheduleViewModelFactory::makeViewModel(const Order& or
 {
     const auto iconUrl = parseUrl(serverConfig.storeIconUrl);
     return {
-        .title = makeTitle(schedule.firstName.value_or(QString())),
+        .title = L10n::titlePaymentScheduleWithName(schedule.firstName.value_or(QString())),
         .subtitle = L10n::textPaymentSchedule(),
         .companyName = serverConfig.storeName,
         .companyIconResolver = iconUrl ? m_imageResolverFactory->makeResolver(absoluteString(*iconUrl)) : nullptr,

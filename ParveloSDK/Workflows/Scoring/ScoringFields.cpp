@@ -69,7 +69,7 @@ ScoringFields::ScoringFields(const SuggestionsSession& suggestions)
 
 void ScoringFields::update(const ScoringFormUpdate& update)
 {
-    std::visit([this](const auto& data) { show(data); }, update);
+    std::visit([this](const auto& data) { show(data); }, update.values);
 }
 
 void ScoringFields::trim(const ISmartFieldModule& module)
@@ -101,7 +101,7 @@ std::optional<ScoringForm> ScoringFields::validatedForm()
     };
 }
 
-void ScoringFields::show(const FixedScoringData& data)
+void ScoringFields::show(const ScoringFormUpdate::Fixed& data)
 {
     m_fixedName = FullName{data.lastName, data.firstName, data.middleName.value_or(QString())};
     m_fixedBirthDate = data.birthdate;
@@ -111,7 +111,7 @@ void ScoringFields::show(const FixedScoringData& data)
     showFixed(*m_email, m_fixedEmail);
 }
 
-void ScoringFields::show(const SuggestedScoringData& data)
+void ScoringFields::show(const ScoringFormUpdate::Suggested& data)
 {
     m_fixedName.reset();
     m_fixedBirthDate.reset();

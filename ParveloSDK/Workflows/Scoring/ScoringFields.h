@@ -30,8 +30,8 @@ public:
     [[nodiscard]] std::optional<ScoringForm> validatedForm();
 
 private:
-    void show(const FixedScoringData& data);
-    void show(const SuggestedScoringData& data);
+    void show(const ScoringFormUpdate::Fixed& data);
+    void show(const ScoringFormUpdate::Suggested& data);
     void trimFullNameField();
     void trimEmailField();
     [[nodiscard]] bool validateEditableFields();

@@ -7,25 +7,27 @@
 
 namespace parvelo {
 
-/// What the backend knows of the customer. A value that is present cannot be edited.
-struct FixedScoringData {
-    QString firstName;
-    QString lastName;
-    std::optional<QString> middleName;
-    std::optional<QDateTime> birthdate;
-    std::optional<QString> email;
-};
-
-/// What the host knows of the customer. Every field stays editable.
-struct SuggestedScoringData {
-    std::optional<QString> firstName;
-    std::optional<QString> lastName;
-    std::optional<QString> middleName;
-    std::optional<QDateTime> birthdate;
-    std::optional<QString> email;
-};
-
 /// What the personal-data form shows when it opens.
-using ScoringFormUpdate = std::variant<FixedScoringData, SuggestedScoringData>;
+struct ScoringFormUpdate {
+    /// What the backend knows of the customer. A value that is present cannot be edited.
+    struct Fixed {
+        QString firstName;
+        QString lastName;
+        std::optional<QString> middleName;
+        std::optional<QDateTime> birthdate;
+        std::optional<QString> email;
+    };
+
+    /// What the host knows of the customer. Every field stays editable.
+    struct Suggested {
+        std::optional<QString> firstName;
+        std::optional<QString> lastName;
+        std::optional<QString> middleName;
+        std::optional<QDateTime> birthdate;
+        std::optional<QString> email;
+    };
+
+    std::variant<Fixed, Suggested> values;
+};
 
 } // namespace parvelo

@@ -21,7 +21,7 @@ namespace {
 /// What the log calls the sending of the form.
 constexpr char fillingOperation[] = "startFilling(_:_:)";
 
-FixedScoringData fixedData(const BRKAutofill::Contact& contact)
+ScoringFormUpdate::Fixed fixedData(const BRKAutofill::Contact& contact)
 {
     return {
         .firstName = contact.fio.firstName,
@@ -32,7 +32,7 @@ FixedScoringData fixedData(const BRKAutofill::Contact& contact)
     };
 }
 
-SuggestedScoringData suggestedData(const ParveloPaymentConfiguration::Customer& customer)
+ScoringFormUpdate::Suggested suggestedData(const ParveloPaymentConfiguration::Customer& customer)
 {
     return {
         .firstName = customer.firstName,
@@ -101,9 +101,9 @@ void ScoringPresenter::contractTapped()
 ScoringFormUpdate ScoringPresenter::initialUpdate() const
 {
     if (const auto& autofill = m_orderStatus.orderStatusResponse.autofill) {
-        return fixedData(autofill->contact);
+        return {fixedData(autofill->contact)};
     }
-    return suggestedData(m_di->partnerPaymentConfig().customer);
+    return {suggestedData(m_di->partnerPaymentConfig().customer)};
 }
 
 void ScoringPresenter::startFilling(const ScoringForm& form, const std::optional<QString>& sessionId)

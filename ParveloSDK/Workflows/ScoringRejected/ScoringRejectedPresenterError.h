@@ -19,6 +19,9 @@ public:
     ScoringRejectedPresenterError(ScoringRejectedPresenterErrorCode code, QString rejectionInfoCode,
                                   QString buttonAction);
 
+    [[nodiscard]] const QString& rejectionInfoCode() const { return m_rejectionInfoCode; }
+    [[nodiscard]] const QString& buttonAction() const { return m_buttonAction; }
+
     [[nodiscard]] QString prefix() const override { return "SRJ"; }
     [[nodiscard]] QString logTag() const override;
 

@@ -54,14 +54,17 @@ struct FakeJuicyScore final : IJuicyScoreService {
 };
 
 struct RecordingLog final : ILoggingService {
-    void log(const SDKEvent& event, LogSite) override
+    void log(const SDKEvent& event, LogSite site) override
     {
+        operations.append(site.function.value_or(QString()));
         messages.append(event.message);
         callIfSet(onEvent, event);
     }
     void logError(const ParveloChainableError& error, LogSite) override { messages.append(error.chainCode()); }
 
     QStringList messages;
+    /// What each event names as its function.
+    QStringList operations;
     std::function<void(const SDKEvent&)> onEvent;
 };
 

@@ -96,6 +96,7 @@ TEST_F(OrderServiceTest, WhatIsMissingOrUnreadableIsLeftOutOfCreate)
     EXPECT_EQ(json(body)["values"]["juicyScore"]["time_zone"], Json("+0"));
     EXPECT_EQ(json(body)["values"]["demoFlow"], Json("payment-success"));
     EXPECT_EQ(log->messages, (QStringList{"Juicyscore token is null for create", "Bid created"}));
+    EXPECT_EQ(log->operations, (QStringList{"create(_:)", "create(_:)"}));
 }
 
 TEST_F(OrderServiceTest, TheOrderIdIsKnownByTheTimeTheCreationIsLogged)

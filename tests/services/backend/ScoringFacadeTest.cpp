@@ -55,6 +55,7 @@ TEST_F(ScoringFacadeTest, PollsEveryFiveSecondsThroughOutagesAndThenCompletesThe
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].value().outcome, Outcome::success);
     EXPECT_EQ(log->messages, QStringList{"Juicyscore token is null for fill"});
+    EXPECT_EQ(log->operations, QStringList{"sendScoringForm(orderId:_:_:_:)"});
 }
 
 TEST_F(ScoringFacadeTest, ADecisionIsDeliveredAndReportedToAnalytics)

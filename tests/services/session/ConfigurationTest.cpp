@@ -61,6 +61,8 @@ TEST_F(ConfigurationTest, WithTheHostDownTheFirstRunFails)
     EXPECT_EQ(load().error().chainCode(), "CONS1-CONS2-CONNS1");
     EXPECT_THAT(log->lines.get(),
                 ElementsAre("CONS2-CONNS1", "Couldn't load remote config", "Couldn't load local config"));
+    EXPECT_EQ(log->operations.get(),
+              (QStringList{"loadConfig(completion:)", "loadConfig(completion:)", "loadConfigFromFileSystem()"}));
     EXPECT_EQ(service->clientId(), "undefined");
 }
 

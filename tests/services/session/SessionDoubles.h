@@ -17,15 +17,18 @@ namespace parvelo::test {
 /// Records an event by its message and an error by its chain code.
 class LogJournal final : public ILoggingService {
 public:
-    void log(const SDKEvent& event, LogSite) override { add(event.message); }
-    void logError(const ParveloChainableError& error, LogSite) override { add(error.chainCode()); }
+    void log(const SDKEvent& event, LogSite site) override { add(event.message, site); }
+    void logError(const ParveloChainableError& error, LogSite site) override { add(error.chainCode(), site); }
 
     Guarded<QStringList> lines;
+    /// What each line names as its function.
+    Guarded<QStringList> operations;
 
 private:
-    void add(const QString& line)
+    void add(const QString& line, const LogSite& site)
     {
         lines.with([&line](QStringList& all) { all << line; });
+        operations.with([&site](QStringList& all) { all << site.function.value_or(QString()); });
     }
 };
 

@@ -119,6 +119,7 @@ TEST_F(SessionManagerTest, CallersShareOneRenewalAndAreAnsweredInOrder)
     EXPECT_EQ(storage->ssoId(), "id-1");
     EXPECT_EQ(analytics->userId.get(), "id-1");
     EXPECT_THAT(log->lines.get(), ElementsAre("Token refreshed successfully"));
+    EXPECT_THAT(log->operations.get(), ElementsAre("refreshAuthCredentials(_:)"));
 }
 
 TEST_F(SessionManagerTest, OnlyTheLatestCredentialsArmATimerAndTheFlowsEndCancelsIt)
@@ -145,6 +146,7 @@ TEST_F(SessionManagerTest, AFailedTimedRenewalIsLoggedAndTheExpiredTokenIsNotHan
     time.advance(100s);
     answer(1, refusal("<html>"));
     EXPECT_EQ(log->lines.get().last(), "SME3-SME1-SSOASE4-SSONS5");
+    EXPECT_EQ(log->operations.get().last(), "scheduleCredentialsUpdate(after:)");
 
     ask();
     EXPECT_THAT(answers, IsEmpty());

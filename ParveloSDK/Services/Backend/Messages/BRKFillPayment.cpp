@@ -2,7 +2,7 @@
 
 namespace parvelo {
 
-BRKFillPayment BRKFillPayment::paymentSuccess(const BRKFillPaymentSuccessRequest::Payment& payment)
+BRKFillPayment BRKFillPayment::paymentSuccess(const BRKFillPaymentSuccessRequest::Values::Payment& payment)
 {
     return {
         .paymentId = payment.paymentId,
@@ -17,7 +17,7 @@ BRKFillPayment BRKFillPayment::paymentSuccess(const BRKFillPaymentSuccessRequest
     };
 }
 
-BRKFillPayment BRKFillPayment::paymentFailure(const BRKFillPaymentFailureRequest::Payment& payment)
+BRKFillPayment BRKFillPayment::paymentFailure(const BRKFillPaymentFailureRequest::Values::Payment& payment)
 {
     return {
         .paymentId = payment.paymentId,

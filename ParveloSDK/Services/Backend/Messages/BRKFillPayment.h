@@ -23,8 +23,8 @@ struct BRKFillPayment {
     QString hookVersion;
     QString paymentApp;
 
-    [[nodiscard]] static BRKFillPayment paymentSuccess(const BRKFillPaymentSuccessRequest::Payment& payment);
-    [[nodiscard]] static BRKFillPayment paymentFailure(const BRKFillPaymentFailureRequest::Payment& payment);
+    [[nodiscard]] static BRKFillPayment paymentSuccess(const BRKFillPaymentSuccessRequest::Values::Payment& payment);
+    [[nodiscard]] static BRKFillPayment paymentFailure(const BRKFillPaymentFailureRequest::Values::Payment& payment);
 
     [[nodiscard]] Json toJson() const;
 };

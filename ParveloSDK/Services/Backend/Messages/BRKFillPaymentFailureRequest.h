@@ -11,18 +11,22 @@ namespace parvelo {
 
 /// Reports a first payment that failed. It is sent as a `BRKFillRequest`.
 struct BRKFillPaymentFailureRequest {
-    struct Payment {
-        /// None when the payment failed before the acquiring service gave it an id.
-        std::optional<QString> paymentId;
-        std::optional<PaymentCardType> cardType;
-        PaymentFailureOperationType operationType = PaymentFailureOperationType::failFirstPay;
-        QString hookVersion;
-        QString paymentApp;
+    struct Values {
+        struct Payment {
+            /// None when the payment failed before the acquiring service gave it an id.
+            std::optional<QString> paymentId;
+            std::optional<PaymentCardType> cardType;
+            PaymentFailureOperationType operationType = PaymentFailureOperationType::failFirstPay;
+            QString hookVersion;
+            QString paymentApp;
+        };
+
+        Payment payment;
+        std::optional<BRKDemoFlow> demoFlow;
     };
 
     QString id;
-    Payment payment;
-    std::optional<BRKDemoFlow> demoFlow;
+    Values values;
 };
 
 } // namespace parvelo

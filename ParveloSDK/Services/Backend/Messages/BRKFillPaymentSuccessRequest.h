@@ -11,21 +11,25 @@ namespace parvelo {
 
 /// Reports a first payment that went through. It is sent as a `BRKFillRequest`.
 struct BRKFillPaymentSuccessRequest {
-    struct Payment {
-        QString paymentId;
-        std::optional<QString> maskedPan;
-        std::optional<QString> rebillId;
-        std::optional<QString> cardId;
-        std::optional<PaymentCardType> cardType;
-        PaymentOperationType operationType = PaymentOperationType::firstPay;
-        bool setDefault = false;
-        QString hookVersion;
-        QString paymentApp;
+    struct Values {
+        struct Payment {
+            QString paymentId;
+            std::optional<QString> maskedPan;
+            std::optional<QString> rebillId;
+            std::optional<QString> cardId;
+            std::optional<PaymentCardType> cardType;
+            PaymentOperationType operationType = PaymentOperationType::firstPay;
+            bool setDefault = false;
+            QString hookVersion;
+            QString paymentApp;
+        };
+
+        Payment payment;
+        std::optional<BRKDemoFlow> demoFlow;
     };
 
     QString id;
-    Payment payment;
-    std::optional<BRKDemoFlow> demoFlow;
+    Values values;
 };
 
 } // namespace parvelo

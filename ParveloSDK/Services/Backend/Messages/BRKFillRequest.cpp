@@ -31,7 +31,8 @@ BRKFillRequest BRKFillRequest::paymentSuccess(const BRKFillPaymentSuccessRequest
 {
     return {
         .id = request.id,
-        .values = Values{.payment = BRKFillPayment::paymentSuccess(request.payment), .demoFlow = request.demoFlow},
+        .values = Values{.payment = BRKFillPayment::paymentSuccess(request.values.payment),
+                         .demoFlow = request.values.demoFlow},
     };
 }
 
@@ -39,7 +40,8 @@ BRKFillRequest BRKFillRequest::paymentFailure(const BRKFillPaymentFailureRequest
 {
     return {
         .id = request.id,
-        .values = Values{.payment = BRKFillPayment::paymentFailure(request.payment), .demoFlow = request.demoFlow},
+        .values = Values{.payment = BRKFillPayment::paymentFailure(request.values.payment),
+                         .demoFlow = request.values.demoFlow},
     };
 }
 

@@ -101,7 +101,7 @@ void PaymentService::fillPaymentSuccess(const BRKFillPaymentSuccessRequest& repo
 
 void PaymentService::settleDemoPayment(BRKFillPaymentSuccessRequest report, const ConfirmationCompletion& completion)
 {
-    report.demoFlow = BRKDemoFlow::paymentSuccess;
+    report.values.demoFlow = BRKDemoFlow::paymentSuccess;
     fillPaymentSuccess(report, [completion](PaymentConfirmationDetails confirmation) {
         if (confirmation.result == PaymentConfirmationResult::confirmationSuccess) {
             confirmation.result = PaymentConfirmationResult::confirmationPending;

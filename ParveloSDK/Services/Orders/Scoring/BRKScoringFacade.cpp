@@ -38,7 +38,8 @@ void BRKScoringFacade::sendScoringForm(const QString& orderId, const ScoringForm
         return;
     }
     if (!juicySessionId) {
-        m_dependencies.loggingService->log(SDKEvents::juicyTokenNull("fill"));
+        m_dependencies.loggingService->log(SDKEvents::juicyTokenNull("fill"),
+                                           LogSite::named("sendScoringForm(orderId:_:_:_:)"));
     }
     m_orderId = orderId;
     m_completion = std::move(completion);

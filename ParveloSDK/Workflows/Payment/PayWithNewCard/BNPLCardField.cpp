@@ -6,7 +6,8 @@ namespace parvelo {
 
 bool BNPLCardField::isDateValid() const
 {
-    if (isExpDateValidationAvailable && isExpDateValidationAvailable()) {
+    const auto delegate = bnplCardFieldDelegate.lock();
+    if (delegate && delegate->isExpDateValidationAvailable()) {
         return BRMCardField::isDateValid();
     }
     return design::ExpiryDate::parse(cardInfo().date).has_value();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/BNPLCardFieldDelegate.h"
 #include "kits/design/card-field/BRMCardField.h"
 
-#include <functional>
+#include <memory>
 
 namespace parvelo {
 
@@ -11,8 +12,9 @@ class BNPLCardField : public design::BRMCardField {
 public:
     using BRMCardField::BRMCardField;
 
-    /// Unless this answers true, a date that has passed is accepted and left for the issuer to judge.
-    std::function<bool()> isExpDateValidationAvailable;
+    /// Unless it asks for the comparison with today, a date that has passed is accepted and left for the issuer to
+    /// judge.
+    std::weak_ptr<BNPLCardFieldDelegate> bnplCardFieldDelegate;
 
 protected:
     [[nodiscard]] bool isDateValid() const override;

@@ -56,6 +56,11 @@ void CardInputViewController::setPayButtonTitle(const QString& title)
     m_button->setTitle(title);
 }
 
+bool CardInputViewController::isExpDateValidationAvailable() const
+{
+    return m_presenter->isExpDateValidationAvailable();
+}
+
 void CardInputViewController::viewDidLoad()
 {
     applyScreenChrome(*this, [this] { callIfSet(onClose); });
@@ -75,8 +80,7 @@ BNPLCardField* CardInputViewController::makeCardField()
     field->setObjectName("cardField");
     field->setConfig(CardFieldPreset::parvelo());
     field->setFixedHeight(cardFieldHeight);
-    field->isExpDateValidationAvailable =
-        ifAlive(weak_from_this(), [this] { return m_presenter->isExpDateValidationAvailable(); });
+    field->bnplCardFieldDelegate = ui::weakRef(this);
     return field;
 }
 

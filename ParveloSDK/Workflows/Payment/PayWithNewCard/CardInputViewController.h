@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParveloSDK/Workflows/Payment/PayWithNewCard/BNPLCardFieldDelegate.h"
 #include "ParveloSDK/Workflows/Payment/PayWithNewCard/ICardInputViewInput.h"
 #include "ParveloSDK/Workflows/Payment/PayWithNewCard/ICardInputViewOutput.h"
 #include "platform/ui/screens/ViewController.h"
@@ -13,11 +14,12 @@ class BNPLCardField;
 class CTAButtonView;
 
 /// The screen on which the customer types the card that pays the first part.
-class CardInputViewController : public ui::ViewController, public ICardInputViewInput {
+class CardInputViewController : public ui::ViewController, public ICardInputViewInput, public BNPLCardFieldDelegate {
 public:
     explicit CardInputViewController(std::shared_ptr<ICardInputViewOutput> presenter);
 
     void setPayButtonTitle(const QString& title) override;
+    [[nodiscard]] bool isExpDateValidationAvailable() const override;
 
     std::function<void()> onClose;
 

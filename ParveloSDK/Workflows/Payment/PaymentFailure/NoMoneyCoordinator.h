@@ -6,6 +6,9 @@
 
 namespace parvelo {
 
+/// The sheet offers the same two ways on as that of any other failed payment.
+using NoMoneyCoordinatorResult = PaymentFailedCoordinatorResult;
+
 /// Tells the customer that the card was declined for lack of money.
 class NoMoneyCoordinator : public PaymentFailureCoordinator {
 public:

@@ -67,10 +67,10 @@ void PaymentProgressPresenter::closeButtonTapped()
 
 void PaymentProgressPresenter::retryPayment()
 {
-    if (!m_unrecordedFailure) {
+    if (!m_state.paymentFailedFillFailed) {
         return;
     }
-    const auto completion = [this, payment = *m_unrecordedFailure](const OrderResult& result) {
+    const auto completion = [this, payment = *m_state.paymentFailedFillFailed](const OrderResult& result) {
         notifyAgainIfDue(payment, result);
     };
     m_di->brkOrderService()->resume(orderId(), ifAlive(weak_from_this(), completion));
@@ -208,11 +208,11 @@ void PaymentProgressPresenter::routeFailure(const FailedPayment& payment,
 {
     using enum PaymentFailureConfirmationDetails::Result;
 
-    m_unrecordedFailure.reset();
+    m_state.paymentFailedFillFailed.reset();
     switch (details.result) {
     case rejected: return callIfSet(navigation.onRejected, details.rejection);
     case fillFailed:
-        m_unrecordedFailure.emplace(payment);
+        m_state.paymentFailedFillFailed.emplace(payment);
         return callIfSet(navigation.onPaymentFailureFillFailed,
                          PaymentProgressPresenterError(Code::paymentFailedFillFailed, details.error));
     case alreadyPaid: return callIfSet(navigation.onPaymentSuccess);

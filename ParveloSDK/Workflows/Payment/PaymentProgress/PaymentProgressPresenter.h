@@ -10,6 +10,7 @@
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewOutput.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterError.h"
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterState.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
 #include "kits/acquiring/payments/controller/PaymentControllerUIProvider.h"
 
@@ -64,11 +65,7 @@ public:
     std::weak_ptr<IPaymentProgressViewInput> view;
 
 private:
-    struct FailedPayment {
-        AcquiringFacadeError acquiringError;
-        std::optional<QString> paymentId;
-        QString eacqErrorCode;
-    };
+    using FailedPayment = PaymentProgressPresenterState::PaymentFailedFillFailed;
 
     void payIfDue(const OrderResult& result);
     void reportResumeError(const BRKOrderServiceError& error);
@@ -91,8 +88,7 @@ private:
     const acquiring::PaymentSourceData m_paymentSource;
     const BRMAPayMethod m_analyticsPaymentMethod;
     const OrderStatus m_orderStatus;
-    /// Kept through any number of retries, until the backend has answered a report of it.
-    std::optional<FailedPayment> m_unrecordedFailure;
+    PaymentProgressPresenterState m_state;
 };
 
 } // namespace parvelo

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ParveloSDK/Workflows/Schedule/ScheduleDetailsViewModel.h"
-#include "platform/ui/controls/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
 namespace parvelo {
 
 class ScheduleItemHeader;
 class ScheduleRowList;
+class ScheduleTitleCell;
+class ScheduleTitleHeader;
 
 /// The scrolling part of the schedule: the title, the store with the order's items, and the parts.
 class ScheduleDetailsView final : public ui::ScrollView {
@@ -20,8 +21,8 @@ public:
 private:
     void toggleItems();
 
-    ui::Label* m_titleLabel;
-    ui::Label* m_subtitleLabel;
+    ScheduleTitleHeader* m_titleHeader;
+    ScheduleTitleCell* m_titleCell;
     ScheduleItemHeader* m_itemHeader;
     ScheduleRowList* m_items;
     ScheduleRowList* m_payments;
