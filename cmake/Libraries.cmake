@@ -66,6 +66,8 @@ function(parvelo_add_library target)
     target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>")
     target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    # Otherwise the first call of each of a library's own functions searches every loaded library for it.
+    target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
 
     if(arg_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)

@@ -188,11 +188,11 @@ QString Decimal::toFixed(int fractionDigits, Rounding rounding) const
 {
     const int places = std::max(0, fractionDigits);
     const Decimal shown = rounded(places, rounding);
-    std::string text = paddedTo(shown.digitsAt(-places), places + 1);
+    QString text = QString::fromStdString(paddedTo(shown.digitsAt(-places), places + 1));
     if (places > 0) {
-        text.insert(text.size() - places, ".");
+        text.insert(text.size() - places, '.');
     }
-    return QString::fromStdString(shown.m_negative ? '-' + text : text);
+    return shown.m_negative ? '-' + text : text;
 }
 
 double Decimal::toDouble() const

@@ -47,6 +47,12 @@ QVariantMap valuesIn(const QString& path)
     return content.toMap().toVariantMap();
 }
 
+/// Unlike variants, CBOR tells 1 from 1.0 and from `true`.
+bool isSame(const QVariant& left, const QVariant& right)
+{
+    return QCborValue::fromVariant(left) == QCborValue::fromVariant(right);
+}
+
 } // namespace
 
 std::shared_ptr<UserDefaults> UserDefaults::standard()
@@ -117,8 +123,12 @@ void UserDefaults::set(const QString& key, const QVariant& value)
         m_values = valuesIn(m_filePath);
 
     // Through CBOR and back, so that a value reads the same before and after a restart.
+    const QVariant stored = QCborValue::fromVariant(value).toVariant();
+    // A write waits for the disk, and some values are set again at every start.
+    if (m_isSaved && value.isValid() && m_values.contains(key) && isSame(m_values.value(key), stored))
+        return;
     if (value.isValid())
-        m_values.insert(key, QCborValue::fromVariant(value).toVariant());
+        m_values.insert(key, stored);
     else if (m_values.remove(key) == 0)
         return;
 

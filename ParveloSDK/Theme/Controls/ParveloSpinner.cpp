@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace parvelo {
 
@@ -81,15 +82,22 @@ void ParveloSpinner::draw(QPainter& painter)
     for (int index = 0; index < barCount; ++index) {
         painter.fillRect(barFrame(index), ProductPalette::buttonBackground);
     }
+    m_awaitsFrame = false;
+    if (m_animationState == AnimationState::enabled && !m_repaintTimer.isActive()) {
+        m_repaintTimer.start(repaintIntervalMs, this);
+    }
 }
 
 void ParveloSpinner::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_repaintTimer.timerId()) {
-        update();
-    } else {
+    if (event->timerId() != m_repaintTimer.timerId()) {
         View::timerEvent(event);
+        return;
     }
+    if (std::exchange(m_awaitsFrame, true)) {
+        m_repaintTimer.stop();
+    }
+    update();
 }
 
 void ParveloSpinner::startScheduledAnimation()
@@ -99,7 +107,7 @@ void ParveloSpinner::startScheduledAnimation()
     }
     m_animationState = AnimationState::enabled;
     m_startTime = Clock::current()->uptime();
-    m_repaintTimer.start(repaintIntervalMs, this);
+    update();
 }
 
 } // namespace parvelo

@@ -44,7 +44,9 @@ private:
 
     AnimationState m_animationState = AnimationState::disabled;
     Seconds m_startTime{0};
+    /// Runs from one drawn frame to the next, and so rests while the spinner is hidden or covered.
     QBasicTimer m_repaintTimer;
+    bool m_awaitsFrame = false;
 };
 
 } // namespace parvelo

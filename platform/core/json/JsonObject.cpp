@@ -1,6 +1,7 @@
 #include "platform/core/json/Json.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace parvelo {
@@ -54,8 +55,10 @@ JsonObject::const_iterator JsonObject::end() const
 
 JsonObject JsonObject::sortedByKey() const
 {
-    JsonObject sorted = *this;
-    std::ranges::stable_sort(sorted.m_members, {}, &JsonMember::key);
+    std::vector<std::reference_wrapper<const JsonMember>> order(m_members.begin(), m_members.end());
+    std::ranges::stable_sort(order, {}, &JsonMember::key);
+    JsonObject sorted;
+    sorted.m_members.assign(order.begin(), order.end());
     return sorted;
 }
 

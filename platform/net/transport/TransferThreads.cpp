@@ -6,6 +6,12 @@
 
 namespace parvelo::net {
 
+namespace {
+
+constexpr std::size_t mostIdleThreads = 2;
+
+} // namespace
+
 TransferThreads& TransferThreads::shared()
 {
     // Never destroyed: background work may still start a request while the process exits.
@@ -25,15 +31,43 @@ void TransferThreads::start(Work work)
     const std::scoped_lock lock(m_mutex);
     if (m_isShutDown)
         return;
-    m_workers.remove_if([](const Worker& worker) { return worker.hasFinished.load(); });
+    if (m_handedOver.size() < m_idleCount) {
+        m_handedOver.push_back(std::move(work));
+        m_workArrived.notify_one();
+        return;
+    }
 
+    m_workers.remove_if([](const Worker& worker) { return worker.hasFinished.load(); });
     Worker& worker = m_workers.emplace_back();
-    worker.thread = std::jthread([&worker, work = std::move(work)](std::stop_token processExit) mutable {
-        work(std::move(processExit));
-        // What the work captured may start another transfer as it is destroyed.
-        work = nullptr;
+    worker.thread = std::jthread([this, &worker, work = std::move(work)](std::stop_token processExit) mutable {
+        run(std::exchange(work, nullptr), processExit);
         worker.hasFinished = true;
     });
+}
+
+void TransferThreads::run(Work work, const std::stop_token& processExit)
+{
+    while (work) {
+        work(processExit);
+        // What the work captured may start another transfer as it is destroyed.
+        work = nullptr;
+        work = awaitWork(processExit);
+    }
+}
+
+TransferThreads::Work TransferThreads::awaitWork(const std::stop_token& processExit)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_idleCount >= mostIdleThreads)
+        return {};
+    ++m_idleCount;
+    m_workArrived.wait(lock, processExit, [this] { return !m_handedOver.empty(); });
+    --m_idleCount;
+    if (m_isShutDown)
+        return {};
+    Work work = std::move(m_handedOver.front());
+    m_handedOver.pop_front();
+    return work;
 }
 
 void TransferThreads::shutDown()

@@ -55,14 +55,16 @@ void Label::setFont(const QFont& font)
 
 void Label::setTextColor(const Color& color)
 {
-    m_style.color = color;
-    update();
+    if (std::exchange(m_style.color, color) != color) {
+        lookDidChange();
+    }
 }
 
 void Label::setTextAlignment(TextAlignment alignment)
 {
-    m_style.alignment = alignment;
-    update();
+    if (std::exchange(m_style.alignment, alignment) != alignment) {
+        lookDidChange();
+    }
 }
 
 void Label::setNumberOfLines(int count)
@@ -84,31 +86,36 @@ void Label::setLineSpacing(double spacing)
 
 void Label::setElideMode(Qt::TextElideMode mode)
 {
-    m_style.elideMode = mode;
-    update();
+    if (std::exchange(m_style.elideMode, mode) != mode) {
+        metricsDidChange();
+    }
 }
 
 void Label::setMinimumScaleFactor(double factor)
 {
-    m_minimumScaleFactor = factor;
-    update();
+    if (std::exchange(m_minimumScaleFactor, factor) != factor) {
+        lookDidChange();
+    }
 }
 
 bool Label::isTruncated() const
 {
-    const TextBlock block = fittedBlock();
+    const TextBlock& block = fittedBlock();
     return block.isTruncated() || block.size().height() > contentsRect().height();
 }
 
 std::optional<int> Label::characterAt(QPointF point) const
 {
-    const TextBlock block = fittedBlock();
+    const TextBlock& block = fittedBlock();
     return block.characterAt(point - originOf(block));
 }
 
 QSize Label::sizeHint() const
 {
-    return TextBlock(m_text, m_style).size().grownBy(contentsMargins());
+    if (!m_naturalSize) {
+        m_naturalSize = TextBlock(m_text, m_style).size();
+    }
+    return m_naturalSize->grownBy(contentsMargins());
 }
 
 QSize Label::minimumSizeHint() const
@@ -120,12 +127,13 @@ int Label::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
     const int room = width - margins.left() - margins.right();
-    return TextBlock(m_text, m_style, room).size().grownBy(margins).height();
+    const QSize size = m_wrappedSize.get(room, [&] { return TextBlock(m_text, m_style, room).size(); });
+    return size.grownBy(margins).height();
 }
 
 void Label::draw(QPainter& painter)
 {
-    const TextBlock block = fittedBlock();
+    const TextBlock& block = fittedBlock();
     block.draw(painter, originOf(block));
     drawFocusRing(painter, *this);
 }
@@ -155,10 +163,14 @@ void Label::keyPressEvent(QKeyEvent* event)
     }
 }
 
-TextBlock Label::fittedBlock() const
+const TextBlock& Label::fittedBlock() const
 {
     const int room = contentsRect().width();
-    return {m_text, shrunkToFit(m_text, m_style, room, m_minimumScaleFactor), room, appearanceOf(this)};
+    const Appearance appearance = appearanceOf(this);
+    return *m_fittedBlock.get({room, appearance}, [&] {
+        const TextStyle style = shrunkToFit(m_text, m_style, room, m_minimumScaleFactor);
+        return std::make_unique<TextBlock>(m_text, style, room, appearance);
+    });
 }
 
 QPointF Label::originOf(const TextBlock& block) const
@@ -195,7 +207,15 @@ void Label::openLink(const QString& link)
 
 void Label::metricsDidChange()
 {
+    m_naturalSize.reset();
+    m_wrappedSize.forget();
     updateGeometry();
+    lookDidChange();
+}
+
+void Label::lookDidChange()
+{
+    m_fittedBlock.forget();
     update();
 }
 

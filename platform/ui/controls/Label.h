@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/core/LastResult.h"
 #include "platform/ui/controls/View.h"
 #include "platform/ui/drawing/AttributedText.h"
 #include "platform/ui/drawing/TextBlock.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace parvelo::ui {
 
@@ -55,17 +58,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    [[nodiscard]] TextBlock fittedBlock() const;
+    [[nodiscard]] const TextBlock& fittedBlock() const;
     [[nodiscard]] QPointF originOf(const TextBlock& block) const;
     [[nodiscard]] std::optional<QString> linkAt(QPointF point) const;
     [[nodiscard]] std::optional<QString> firstLink() const;
     void openLink(const QString& link);
     void metricsDidChange();
+    void lookDidChange();
 
     AttributedText m_text;
     TextStyle m_style;
     double m_minimumScaleFactor = 1;
     std::optional<QString> m_pressedLink;
+
+    // Layouts and repaints ask again and again, and shaping text is the dearest thing a screen does.
+    mutable std::optional<QSize> m_naturalSize;
+    mutable LastResult<int, QSize> m_wrappedSize;
+    mutable LastResult<std::pair<int, Appearance>, std::unique_ptr<TextBlock>> m_fittedBlock;
 };
 
 } // namespace parvelo::ui

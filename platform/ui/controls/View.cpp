@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -50,6 +52,14 @@ void layOutTree(QWidget& widget)
     }
 }
 
+bool touchesCorner(const QRect& area, const View& view)
+{
+    const int reach = qCeil(view.cornerRadius());
+    const bool touchesSide = area.left() < reach || area.right() >= view.width() - reach;
+    const bool touchesTopOrBottom = area.top() < reach || area.bottom() >= view.height() - reach;
+    return touchesSide && touchesTopOrBottom;
+}
+
 } // namespace
 
 View::View(QWidget* parent)
@@ -67,12 +77,16 @@ View::~View()
 
 void View::setBackgroundColor(const Color& color)
 {
-    m_backgroundColor = color;
-    update();
+    if (std::exchange(m_backgroundColor, color) != color) {
+        update();
+    }
 }
 
 void View::setCornerRadius(double radius, Corners corners)
 {
+    if (m_cornerRadius == radius && m_corners == corners) {
+        return;
+    }
     m_cornerRadius = radius;
     m_corners = corners;
     updateCompositing();
@@ -86,12 +100,16 @@ QPainterPath View::outline() const
 
 void View::setClipsToBounds(bool clips)
 {
-    m_clipsToBounds = clips;
-    updateCompositing();
+    if (std::exchange(m_clipsToBounds, clips) != clips) {
+        updateCompositing();
+    }
 }
 
 void View::setBorder(double width, const Color& color)
 {
+    if (m_borderWidth == width && m_borderColor == color) {
+        return;
+    }
     m_borderWidth = width;
     m_borderColor = color;
     update();
@@ -133,7 +151,9 @@ Color View::tintColor() const
 
 void View::setTintColor(const std::optional<Color>& color)
 {
-    m_tintColor = color;
+    if (std::exchange(m_tintColor, color) == color) {
+        return;
+    }
     update();
     for (QWidget* child : findChildren<QWidget*>()) {
         child->update();
@@ -168,13 +188,15 @@ bool View::event(QEvent* event)
     return result;
 }
 
-void View::paintEvent(QPaintEvent*)
+void View::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor background = m_backgroundColor.resolved(this);
-    if (background.alpha() > 0) {
+    if (background.alpha() > 0 && touchesCorner(event->rect(), *this)) {
         painter.fillPath(outline(), background);
+    } else if (background.alpha() > 0) {
+        painter.fillRect(rect(), background);
     }
     painter.save();
     draw(painter);

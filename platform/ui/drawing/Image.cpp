@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/Image.h"
 
 #include "platform/core/Guarded.h"
+#include "platform/core/LastResult.h"
 #include "platform/core/ResourceBundle.h"
 
 #include <QBuffer>
@@ -44,6 +45,14 @@ double pixelsPerPoint(const QPainter& painter)
     return std::hypot(transform.m11(), transform.m12());
 }
 
+/// For a source that always draws the same: a picture is mostly repainted at the size it had before.
+std::function<QImage(QSize)> remembered(std::function<QImage(QSize)> source)
+{
+    return [source = std::move(source), last = std::make_shared<Guarded<LastResult<QSize, QImage>>>()](QSize pixels) {
+        return last->with([&](auto& bitmap) { return bitmap.get(pixels, [&] { return source(pixels); }); });
+    };
+}
+
 } // namespace
 
 Image::Image(Source source, QSize size)
@@ -84,9 +93,10 @@ std::optional<Image> Image::fromSvg(const QByteArray& document)
         return std::nullopt;
     }
     const QSize size = probe.defaultSize();
-    return drawn(size, [document, size](QPainter& painter) {
+    const Image image = drawn(size, [document, size](QPainter& painter) {
         QSvgRenderer(document).render(&painter, QRectF(QPointF(), size));
     });
+    return image.isNull() ? image : Image(remembered(*image.m_source), size);
 }
 
 Image Image::fromBitmap(QImage bitmap, double scale)
@@ -99,7 +109,7 @@ Image Image::fromBitmap(QImage bitmap, double scale)
     const auto source = [bitmap = std::move(bitmap)](QSize pixels) {
         return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    return {source, size};
+    return {remembered(source), size};
 }
 
 Image Image::drawn(QSize size, std::function<void(QPainter&)> drawing)

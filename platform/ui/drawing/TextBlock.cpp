@@ -48,6 +48,7 @@ TextBlock::TextBlock(const AttributedText& text, const TextStyle& style, std::op
     option.setUseDesignMetrics(true);
     option.setTextDirection(Qt::LeftToRight);
     m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true);
     m_layout.setFont(style.font);
     m_layout.setFormats(formatsOf(text, appearance));
 

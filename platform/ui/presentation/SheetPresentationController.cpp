@@ -36,10 +36,11 @@ void SheetPresentationController::presentationTransitionWillBegin()
     m_isFirst = !presenter || !presenter->presentingViewController();
 
     View* content = presentedViewController()->view();
-    const bool isContentOpaque = content->backgroundColor().light().alphaF() >= 1;
+    const Color background = content->backgroundColor();
+    const bool isContentOpaque = std::min(background.light().alphaF(), background.dark().alphaF()) >= 1;
     m_dimmingView = new View(containerView());
     m_card = new View(containerView());
-    m_card->setBackgroundColor(isContentOpaque ? content->backgroundColor() : colors::systemBackground());
+    m_card->setBackgroundColor(isContentOpaque ? background : colors::systemBackground());
     m_clippingView = new View(m_card);
     content->setParent(m_clippingView);
 
@@ -48,8 +49,17 @@ void SheetPresentationController::presentationTransitionWillBegin()
     animateAlongsideTransition([this](double progress) { dim(progress); });
 }
 
+void SheetPresentationController::presentationTransitionDidEnd()
+{
+    // Lets Qt leave out the screens below, which it would otherwise repaint with every change on this one.
+    // Not during a transition, which may fade the card.
+    m_clippingView->setBackgroundColor(m_card->backgroundColor());
+    m_clippingView->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void SheetPresentationController::dismissalTransitionWillBegin()
 {
+    m_clippingView->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_pan->remove();
     animateAlongsideTransition([this](double progress) { dim(1 - progress); });
 }

@@ -14,6 +14,7 @@ public:
     [[nodiscard]] QRect frameOfPresentedViewInContainerView() const override;
 
     void presentationTransitionWillBegin() override;
+    void presentationTransitionDidEnd() override;
     void dismissalTransitionWillBegin() override;
     void containerViewWillLayoutSubviews() override;
     void escapePressed() override;

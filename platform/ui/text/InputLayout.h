@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QTextLayout>
+#include <memory>
 
 class QPainter;
 
@@ -15,8 +16,11 @@ class InputLayout {
 public:
     static constexpr double caretWidth = 2;
 
+    /// Shapes the text and breaks it into lines. Copies share that work.
+    InputLayout(const QString& text, const TextStyle& style, double width);
+
     /// Wrapped text starts at the top of `area`; a single line is centred in its height.
-    InputLayout(const QString& text, const TextStyle& style, const QRectF& area);
+    [[nodiscard]] InputLayout placedIn(const QRectF& area) const;
 
     /// The room that the text and the caret take.
     [[nodiscard]] QSizeF size() const { return m_size; }
@@ -30,7 +34,8 @@ public:
     void draw(QPainter& painter, const QColor& color, const QList<QTextLayout::FormatRange>& highlights) const;
 
 private:
-    QTextLayout m_layout;
+    std::shared_ptr<QTextLayout> m_layout;
+    bool m_wraps;
     QSizeF m_size{0, 0};
     QPointF m_origin;
 };

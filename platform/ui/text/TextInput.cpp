@@ -2,6 +2,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/ui/controls/Accessibility.h"
+#include "platform/ui/controls/Repaint.h"
 #include "platform/ui/text/InputController.h"
 #include "platform/ui/text/InputLayout.h"
 #include "platform/ui/text/Pasteboard.h"
@@ -195,6 +196,9 @@ void TextInput::setPlaceholder(const QString& text)
 
 void TextInput::setAttributedPlaceholder(const AttributedText& text)
 {
+    if (m_placeholder == text) {
+        return;
+    }
     if (accessibleName() == m_placeholder.text) {
         setAccessibleName(text.text);
     }
@@ -212,8 +216,9 @@ void TextInput::setFont(const QFont& font)
 
 void TextInput::setTextColor(const Color& color)
 {
-    m_style.color = color;
-    update();
+    if (std::exchange(m_style.color, color) != color) {
+        update();
+    }
 }
 
 void TextInput::setTextAlignment(TextAlignment alignment)
@@ -339,7 +344,9 @@ QString TextInput::displayedText() const
 
 InputLayout TextInput::layoutFor(const QRectF& area) const
 {
-    return {displayedText(), m_style, area};
+    const QString text = displayedText();
+    const auto shape = [&] { return InputLayout(text, m_style, area.width()); };
+    return m_layout.get({text, m_style.font, m_style.alignment, area.width()}, shape).placedIn(area);
 }
 
 InputLayout TextInput::currentLayout() const
@@ -417,7 +424,7 @@ void TextInput::displayDidChange()
     if (hasFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
     }
-    update();
+    updateFromOpaqueAncestor(*this);
 }
 
 void TextInput::revealCaret()

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "platform/core/LastResult.h"
 #include "platform/ui/drawing/TextBlock.h"
 #include "platform/ui/drawing/TextRange.h"
 #include "platform/ui/text/EditHistory.h"
+#include "platform/ui/text/InputLayout.h"
 #include "platform/ui/text/Responder.h"
 #include "platform/ui/text/TextInputTraits.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace parvelo::ui {
 
 class InputController;
-class InputLayout;
 
 enum class EditAction { cut, copy, paste, selectAll };
 
@@ -137,6 +139,8 @@ private:
     EditHistory m_history;
     bool m_isApplyingEdit = false;
     std::unique_ptr<InputController> m_controller;
+    /// By text, font, alignment and width: one keystroke asks for it many times.
+    mutable LastResult<std::tuple<QString, QFont, TextAlignment, double>, InputLayout> m_layout;
 };
 
 } // namespace parvelo::ui

@@ -17,7 +17,7 @@ URLDataLoader::URLDataLoader(NetworkClient networkClient)
 std::shared_ptr<Cancellable> URLDataLoader::loadData(const QUrl& url, Completion<QByteArray> completion)
 {
     const net::HttpRequest request{.url = url, .timeout = KorvoCoreURLRequestBuilder::timeout};
-    const auto body = [](const net::HttpResponse& response) { return *response.body; };
+    const auto body = [](const net::HttpResponse& response) { return response.body.value_or(QByteArray()); };
     return m_networkClient.performRequest(request, decoding(body, std::move(completion)));
 }
 
