@@ -107,12 +107,17 @@ void Customer::payWithNewCard(const QString& number)
     submitCard();
 }
 
-void Customer::enterCard(const QString& number)
+void Customer::openCardField()
 {
     waitForPaymentStep();
     if (sees("paymentMethodsPopover"))
         tap(sees("addNewCardButton") ? "addNewCardButton" : L10n::newCard());
     tap("CardInputViewNumberTextFieldAccessibility");
+}
+
+void Customer::enterCard(const QString& number)
+{
+    openCardField();
     retype(number);
     // The field moves on by itself only when the number cannot be any longer.
     if (sees(cardNextButton))

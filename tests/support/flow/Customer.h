@@ -42,6 +42,7 @@ public:
 
     /// Also from the choice of a method, and over a card that was entered before.
     void payWithNewCard(const QString& number);
+    void openCardField();
     void enterCard(const QString& number);
     void submitCard();
     void payWithSavedCard();

@@ -3,10 +3,8 @@
 #include "ParveloSDK/Services/AntiFraud/IJuicyScoreService.h"
 #include "ParveloSDK/Services/Configuration/IConfigService.h"
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
-#include "ParveloSDK/Services/SSO/ISSOAuthService.h"
-#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
-#include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
+#include "tests/support/flow/StoredSignIn.h"
 
 #include <QJsonDocument>
 #include <stdexcept>
@@ -31,12 +29,6 @@ Value awaitValue(const std::function<void(Completion<Value, Failure>)>& request)
     if (!waitUntil([&] { return answer->has_value(); }))
         throw std::runtime_error("A request of the fixture was not answered");
     return valueOrThrow(**answer);
-}
-
-void runSessionChecks(CommonDIContext& di)
-{
-    di.customerIdStorage()->checkCustomerId();
-    di.ssoAuthService()->resetCredentialsOnFirstLaunch();
 }
 
 } // namespace
@@ -66,10 +58,7 @@ const std::shared_ptr<CommonDIContext>& FlowFixture::di()
 void FlowFixture::signIn(const QString& phone)
 {
     CommonDIContext earlierFlow(configuration, settings);
-    runSessionChecks(earlierFlow);
-    const auto storage = earlierFlow.ssoCredentialsStorage();
-    storage->setCredentials(sandbox.call("sso", "mint_refresh_token", {{"phone", phone}}).toString());
-    storage->setPhoneNumber(phone);
+    storeSignIn(earlierFlow, sandbox, phone);
 }
 
 void FlowFixture::prepareFlow()

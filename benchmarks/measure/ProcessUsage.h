@@ -1,0 +1,15 @@
+#pragma once
+
+namespace parvelo::benchmarks {
+
+[[nodiscard]] double residentMegabytes();
+[[nodiscard]] int threadCount();
+[[nodiscard]] int descriptorCount();
+
+/// How often any thread has gone to sleep so far, which it does once after each wake-up.
+[[nodiscard]] long sleepCount();
+
+/// The engine is loaded with the program, but has no thread until it starts.
+[[nodiscard]] bool isWebEngineRunning();
+
+} // namespace parvelo::benchmarks

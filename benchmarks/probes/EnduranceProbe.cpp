@@ -1,0 +1,46 @@
+#include "benchmarks/measure/MainLoop.h"
+#include "benchmarks/measure/ProcessUsage.h"
+#include "benchmarks/probes/Probes.h"
+#include "benchmarks/probes/Shop.h"
+#include "tests/support/ManualTime.h"
+
+#include <stdexcept>
+
+namespace parvelo::benchmarks {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int warmUpPurchases = 10;
+constexpr int measuredPurchases = 200;
+
+/// For the last purchase's log and analytics uploads.
+constexpr auto settlingTime = 1s;
+
+Figures usageAfter(int purchases, Shop& shop, test::ManualTime& time)
+{
+    for (int purchase = 0; purchase < purchases; ++purchase) {
+        shop.startPurchase();
+        shop.buyWithSavedCard();
+    }
+    time.advance(1min);
+    runFor(settlingTime);
+    return {{"threads", threadCount()}, {"descriptors", descriptorCount()}, {"residentMb", residentMegabytes()}};
+}
+
+} // namespace
+
+Figures probeEndurance()
+{
+    test::ManualTime time;
+    Shop shop;
+    shop.rememberCustomer();
+    const Figures before = usageAfter(warmUpPurchases, shop, time);
+    const Figures after = usageAfter(measuredPurchases, shop, time);
+    if (shop.sandbox.state("acquiring").value("charges") != warmUpPurchases + measuredPurchases)
+        throw std::runtime_error("Not every purchase made exactly one charge");
+    return {{"purchases", measuredPurchases}, {"before", before}, {"after", after}};
+}
+
+} // namespace parvelo::benchmarks

@@ -1,0 +1,40 @@
+#include "benchmarks/probes/Probes.h"
+#include "tests/support/IsolatedHome.h"
+
+#include <QLoggingCategory>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+
+int main(int argc, char** argv)
+{
+    using namespace parvelo::benchmarks;
+
+    // The host window reports a click that misses as a test's failure, which must end the measurement too.
+    GTEST_FLAG_SET(throw_on_failure, true);
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+
+    const parvelo::test::IsolatedHome home;
+    StallMeter application(argc, argv);
+    const std::map<QString, std::function<Figures()>> probes{
+        {"start", probeStart},         {"keystrokes", probeKeystrokes},
+        {"backend", probeBackendCall}, {"stalls", [&] { return probeStalls(application); }},
+        {"idle", probeIdle},           {"endurance", probeEndurance},
+    };
+
+    const auto probe = probes.find(QApplication::arguments().value(1));
+    if (probe == probes.end()) {
+        std::cerr << "No such probe: see benchmarks/README.md" << std::endl;
+        return EXIT_FAILURE;
+    }
+    try {
+        print(probe->second());
+    } catch (const std::exception& error) {
+        std::cerr << "The measurement failed. " << error.what() << std::endl;
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "benchmarks/measure/Figures.h"
+#include "benchmarks/measure/StallMeter.h"
+
+/// Each of these needs a process of its own. It throws if what it is to measure goes wrong.
+namespace parvelo::benchmarks {
+
+/// The first `start()` of an installation: the time to its first frame, and the memory at the schedule.
+[[nodiscard]] Figures probeStart();
+
+/// A digit in the phone field and in the card field, each in turn with one in a `QLineEdit`.
+[[nodiscard]] Figures probeKeystrokes();
+
+/// The request for the customer's data, in turn through the SDK's services and through libcurl alone.
+[[nodiscard]] Figures probeBackendCall();
+
+/// The longest stall on the way to each screen of a new customer's purchase, with the web engine started before.
+[[nodiscard]] Figures probeStalls(StallMeter& meter);
+
+/// Processor time and wake-ups of the shop alone, and on each screen of a new customer's purchase.
+[[nodiscard]] Figures probeIdle();
+
+/// Threads, descriptors and memory before and after a long row of purchases.
+[[nodiscard]] Figures probeEndurance();
+
+} // namespace parvelo::benchmarks

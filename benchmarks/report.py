@@ -1,0 +1,144 @@
+"""Runs the benchmark programs and prints their figures as a Markdown table."""
+
+import argparse
+import functools
+import json
+import os
+import subprocess
+import sys
+from pathlib import Path
+from statistics import median
+from typing import NamedTuple
+
+START_RUNS = 9
+STALL_RUNS = 3
+FRAME_MS = 16
+
+
+class Row(NamedTuple):
+    what: str
+    figure: str
+    floor: str
+    target: str
+    is_met: bool
+
+
+class Programs:
+    def __init__(self, folder):
+        self.folder = folder
+
+    def probe(self, name):
+        return self._run("benchmark_probe", name)
+
+    @functools.cached_property
+    def starts(self):
+        """Figures of the bare program and of the SDK's start, from fresh processes in turn."""
+        bare, ours = zip(*((self._run("bare_program"), self.probe("start")) for _ in range(START_RUNS)))
+        return bare, ours
+
+    def _run(self, program, *arguments):
+        environment = {**os.environ, "QT_QPA_PLATFORM": "offscreen"}
+        done = subprocess.run([self.folder / program, *arguments], env=environment, capture_output=True, text=True)
+        if done.returncode != 0:
+            sys.exit(f"{program} {' '.join(arguments)} failed:\n{done.stderr}")
+        return json.loads(done.stdout.splitlines()[-1])
+
+
+def median_of(runs, name):
+    return median(run[name] for run in runs)
+
+
+def ratio_row(what, figure, floor, floor_name, limit):
+    ratio = figure / floor
+    return Row(what, f"{figure:.3g} ms, {ratio:.2f} times", f"{floor_name}: {floor:.3g} ms", f"at most {limit} times",
+               ratio <= limit)
+
+
+def frame(programs):
+    floor, figure = (median_of(runs, "firstFrameMs") for runs in programs.starts)
+    yield ratio_row("`start()` to the first painted frame", figure, floor, "a bare window", limit=3)
+
+
+def memory(programs):
+    limit = 25
+    floor, figure = (median_of(runs, "residentMb") for runs in programs.starts)
+    engine_runs = any(run["webEngineRuns"] for run in programs.starts[1])
+    yield Row("memory at the schedule",
+              f"{figure:.1f} MB, {figure - floor:.1f} MB more; web engine {'runs' if engine_runs else 'not started'}",
+              f"a bare program: {floor:.1f} MB", f"at most {limit} MB more; no web engine",
+              figure - floor <= limit and not engine_runs)
+
+
+def keystroke(programs):
+    for field, times in programs.probe("keystrokes").items():
+        yield ratio_row(f"a keystroke to repaint, {field} field", times["ms"], times["floorMs"], "`QLineEdit`", limit=2)
+
+
+def backend(programs):
+    figures = programs.probe("backend")
+    yield ratio_row("a warm backend call", figures["ms"], figures["floorMs"], "bare libcurl", limit=1.5)
+    yield Row(f"handshakes in {figures['calls']} calls", str(figures["handshakes"]), "1",
+              "one per host and HTTP session", figures["handshakes"] == 1)
+
+
+def stall(programs):
+    limit = 2 * FRAME_MS
+    runs = [programs.probe("stalls") for _ in range(STALL_RUNS)]
+    longest = [max(({"screen": screen, **times} for screen, times in run.items()), key=lambda each: each["ms"])
+               for run in runs]
+    middle = sorted(longest, key=lambda each: each["ms"])[STALL_RUNS // 2]
+    yield Row("longest main-thread stall in a purchase",
+              f"{middle['ms']:.1f} ms ({middle['cpuMs']:.1f} ms of CPU), on the way to: {middle['screen']}",
+              f"a frame: {FRAME_MS} ms", f"at most {limit} ms", middle["ms"] <= limit)
+
+
+def describe_rest(rest):
+    return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
+
+
+def idle(programs):
+    limit = 1
+    figures = programs.probe("idle")
+    for screen, rest in figures["screens"].items():
+        yield Row(f"idle: {screen}", describe_rest(rest), f"the shop alone: {describe_rest(figures['floor'])}",
+                  f"under {limit}% of a core", rest["corePercent"] < limit)
+
+
+def endurance(programs):
+    limit = 5
+    figures = programs.probe("endurance")
+    before = figures["before"]
+    growth = {name: figures["after"][name] - before[name] for name in before}
+    yield Row(f"{figures['purchases']} saved-card purchases",
+              "{threads:+} threads, {descriptors:+} descriptors, {residentMb:+.1f} MB".format(**growth),
+              "after the warm-up: {threads} threads, {descriptors} descriptors, {residentMb:.1f} MB".format(**before),
+              f"no more threads or descriptors, under {limit} MB",
+              growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
+
+
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, idle, endurance)}
+
+
+def print_cells(*cells):
+    print("|", " | ".join(cells), "|", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder", type=Path, help="where the built programs are")
+    parser.add_argument("rows", nargs="*", help=f"any of {', '.join(BENCHMARKS)}; all by default")
+    arguments = parser.parse_args()
+    if unknown := set(arguments.rows) - set(BENCHMARKS):
+        parser.error(f"no such row: {', '.join(unknown)}; choose from {', '.join(BENCHMARKS)}")
+
+    programs = Programs(arguments.folder.resolve())
+    headings = ("what", "measured", "floor", "target", "verdict")
+    print_cells(*headings)
+    print_cells(*("---" for _ in headings))
+    for name in arguments.rows or BENCHMARKS:
+        for row in BENCHMARKS[name](programs):
+            print_cells(row.what, row.figure, row.floor, row.target, "met" if row.is_met else "**missed**")
+
+
+if __name__ == "__main__":
+    main()
