@@ -1,6 +1,7 @@
 #include "tests/support/IsolatedHome.h"
 
 #include <QDir>
+#include <cstdarg>
 #include <unistd.h>
 
 namespace parvelo::test {
@@ -37,3 +38,30 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libfontconfig.so\n"
            "leak:libudev.so\n";
 }
+
+#ifdef __SANITIZE_THREAD__
+
+/// Qt and its event loop's GLib are not instrumented and lock with bare futexes, so what they hand
+/// between threads looks raced for. Only their own calls to the C library are left out; our code is checked on any
+/// stack.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libglib-2.0.so\n";
+}
+
+extern "C" int __clone(int (*start)(void*), void* stack, int flags, void* argument, ...);
+
+/// `QProcess` starts a child that shares our memory. ThreadSanitizer's own `clone` would mark the calling thread as
+/// that child, and see none of its locks from then on.
+extern "C" int clone(int (*start)(void*), void* stack, int flags, void* argument, ...) noexcept
+{
+    std::va_list further;
+    va_start(further, argument);
+    int* const childDescriptor = va_arg(further, int*);
+    va_end(further);
+    return __clone(start, stack, flags, argument, childDescriptor);
+}
+
+#endif

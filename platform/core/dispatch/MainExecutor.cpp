@@ -94,8 +94,9 @@ void MainExecutor::detach()
 
 void MainExecutor::postEvent()
 {
+    // The event carries nothing: all that passes between threads does so under our own lock.
     QMetaObject::invokeMethod(
-        m_application, [this] { runNext(); }, Qt::QueuedConnection);
+        m_application, [] { instance()->runNext(); }, Qt::QueuedConnection);
 }
 
 } // namespace parvelo
