@@ -1,14 +1,7 @@
 #include "kits/acquiring/api/AcquiringSdk.h"
 
-#include "kits/acquiring/api/cards/SubmitRandomAmountRequest.h"
-#include "kits/acquiring/api/payapp/GetBrenmarLinkRequest.h"
-#include "kits/acquiring/api/payapp/GetBrenmarPayStatusRequest.h"
-#include "kits/acquiring/api/payment/finish/FinishAuthorizeRequest.h"
-#include "kits/acquiring/api/payment/init/InitRequest.h"
 #include "kits/acquiring/api/request/AcquiringRequestAdapter.h"
-#include "kits/acquiring/api/request/RequestBuildingError.h"
 #include "kits/acquiring/api/sbp/GetSBPBanksRequest.h"
-#include "kits/acquiring/api/terminal/GetTerminalPayMethodsRequest.h"
 #include "kits/acquiring/api/trust/DefaultAuthChallengeService.h"
 #include "kits/acquiring/api/trust/URLSessionDelegateImpl.h"
 #include "platform/net/HttpSession.h"
@@ -36,15 +29,6 @@ std::shared_ptr<net::IHttpSession> makeSession(const AcquiringSdkConfiguration& 
     return std::make_shared<net::HttpSession>(settings, std::make_shared<URLSessionDelegateImpl>(challengeService));
 }
 
-AcquiringAPIClient::Request randomAmountRequest(const Decimal& roubles, const QString& requestKey, const QUrl& baseURL)
-{
-    const auto kopecks = roubles.toKopecks(Rounding::halfUp);
-    if (!kopecks) {
-        return std::unexpected(RequestBuildingError::parametersEncodingFailed);
-    }
-    return SubmitRandomAmountRequest({.amount = *kopecks, .requestKey = requestKey}, baseURL);
-}
-
 Result<AttachCardPayload> attachmentOutcome(Result<AttachCardPayload> answer)
 {
     if (const auto failure = answer ? answer->failure() : std::nullopt) {
@@ -58,26 +42,25 @@ Result<AttachCardPayload> attachmentOutcome(Result<AttachCardPayload> answer)
 Result<std::shared_ptr<AcquiringSdk>, AcquiringSdkError>
 AcquiringSdk::make(const AcquiringSdkConfiguration& configuration, std::shared_ptr<net::IHttpSession> session)
 {
-    const auto encryptor = RSAEncryptor::make(configuration.credential.publicKey);
-    if (!encryptor) {
-        return std::unexpected(encryptor.error());
+    const auto publicKeyProvider = PublicKeyProvider::make(configuration.credential.publicKey);
+    if (!publicKeyProvider) {
+        return std::unexpected(publicKeyProvider.error());
     }
     const auto baseURL = configuration.serverEnvironment.baseURL();
     if (!baseURL) {
         return std::unexpected(AcquiringSdkError::url());
     }
     const NetworkClient networkClient(session ? std::move(session) : makeSession(configuration));
-    return std::shared_ptr<AcquiringSdk>(new AcquiringSdk(configuration, *baseURL, *encryptor, networkClient));
+    return std::shared_ptr<AcquiringSdk>(new AcquiringSdk(configuration, *baseURL, *publicKeyProvider, networkClient));
 }
 
-AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL, RSAEncryptor encryptor,
-                           const NetworkClient& networkClient)
-    : m_baseURL(baseURL)
+AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL,
+                           PublicKeyProvider publicKeyProvider, const NetworkClient& networkClient)
+    : m_acquiringRequests(baseURL, std::move(publicKeyProvider), configuration.credential.terminalKey,
+                          EnvironmentParametersProvider(configuration.language))
     , m_sbpMembersBaseURL(configuration.sbpMembersBaseURL)
-    , m_terminalKey(configuration.credential.terminalKey)
-    , m_encryptor(std::move(encryptor))
-    , m_environment(configuration.language)
-    , m_acquiringAPI(AcquiringRequestAdapter(m_terminalKey, configuration.tokenProvider), networkClient)
+    , m_acquiringAPI(AcquiringRequestAdapter(configuration.credential.terminalKey, configuration.tokenProvider),
+                     networkClient)
     , m_externalAPI(networkClient)
     , m_urlDataLoader(networkClient)
     , m_threeDSFacade(baseURL, configuration.language)
@@ -87,76 +70,76 @@ AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const
 
 std::shared_ptr<Cancellable> AcquiringSdk::initPayment(const PaymentInitData& data, Completion<InitPayload> completion)
 {
-    return m_acquiringAPI.performRequest(InitRequest::make(data, m_environment, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.initPayment(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::finishAuthorize(const FinishAuthorizeData& data,
                                                            Completion<FinishAuthorizePayload> completion)
 {
-    auto request = FinishAuthorizeRequest::make(data, m_encryptor, m_environment, m_baseURL);
+    auto request = m_acquiringRequests.finishAuthorize(data);
     return m_acquiringAPI.performRequest(std::move(request), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::charge(const ChargeData& data, Completion<ChargePayload> completion)
 {
-    return m_acquiringAPI.performRequest(ChargePaymentRequest(data, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.charge(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::getPaymentState(const GetPaymentStateData& data,
                                                            Completion<GetPaymentStatePayload> completion)
 {
-    return m_acquiringAPI.performRequest(GetPaymentStateRequest(data, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.getPaymentState(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::initPaymentResponse(const PaymentInitData& data,
                                                                Completion<PaymentInitResponse> completion)
 {
-    auto request = InitRequest::make(data, m_environment, m_baseURL);
+    auto request = m_acquiringRequests.initPayment(data);
     return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::finishAuthorizeResponse(const PaymentFinishData& data,
                                                                    Completion<PaymentFinishResponse> completion)
 {
-    auto request = FinishAuthorizeRequest::make(data.toFinishAuthorizeData(), m_encryptor, m_environment, m_baseURL);
+    auto request = m_acquiringRequests.finishAuthorize(data.toFinishAuthorizeData());
     return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::getPaymentStateResponse(const GetPaymentStateData& data,
                                                                    Completion<PaymentStatusResponse> completion)
 {
-    return m_acquiringAPI.performDeprecatedRequest(GetPaymentStateRequest(data, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performDeprecatedRequest(m_acquiringRequests.getPaymentState(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::check3DSVersion(const Check3DSVersionData& data,
                                                            Completion<Check3DSVersionPayload> completion)
 {
-    auto request = Check3DSVersionRequest::make(data, m_encryptor, m_baseURL);
+    auto request = m_acquiringRequests.check3DSVersion(data);
     return m_acquiringAPI.performRequest(std::move(request), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::submit3DSAuthorizationV2(const CresData& data,
                                                                     Completion<PaymentStatusResponse> completion)
 {
-    auto request = Submit3DSAuthorizationV2Request(data, m_baseURL);
+    auto request = m_acquiringRequests.submit3DSAuthorizationV2(data);
     return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::getCardList(const GetCardListData& data,
                                                        Completion<std::vector<PaymentCard>> completion)
 {
-    return m_acquiringAPI.performRequest(GetCardListRequest(data, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.getCardList(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::addCard(const AddCardData& data, Completion<AddCardPayload> completion)
 {
-    return m_acquiringAPI.performRequest(AddCardRequest(data, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.addCard(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::attachCard(const AttachCardData& data,
                                                       Completion<AttachCardPayload> completion)
 {
-    auto request = AttachCardRequest::make(data, m_encryptor, m_baseURL);
+    auto request = m_acquiringRequests.attachCard(data);
     auto onAnswer = [completion = std::move(completion)](Result<AttachCardPayload> answer) {
         completion(attachmentOutcome(std::move(answer)));
     };
@@ -166,37 +149,38 @@ std::shared_ptr<Cancellable> AcquiringSdk::attachCard(const AttachCardData& data
 std::shared_ptr<Cancellable> AcquiringSdk::submitRandomAmount(const Decimal& amount, const QString& requestKey,
                                                               Completion<AddCardStatusResponse> completion)
 {
-    auto request = randomAmountRequest(amount, requestKey, m_baseURL);
+    auto request = m_acquiringRequests.submitRandomAmount(amount, requestKey);
     return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::removeCard(const RemoveCardData& data,
                                                       Completion<RemoveCardPayload> completion)
 {
-    return m_acquiringAPI.performRequest(RemoveCardRequest(data, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.removeCard(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::getQR(const GetQRData& data,
                                                  Completion<PaymentInvoiceQRCodeResponse> completion)
 {
-    return m_acquiringAPI.performDeprecatedRequest(GetQRRequest(data, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performDeprecatedRequest(m_acquiringRequests.getQR(data), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::getBrenmarPayStatus(Completion<GetBrenmarPayStatusResponse> completion)
 {
-    auto request = GetBrenmarPayStatusRequest(m_terminalKey, m_baseURL);
+    auto request = m_acquiringRequests.getBrenmarPayStatus();
     return m_acquiringAPI.performDeprecatedRequest(std::move(request), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::getBrenmarPayLink(std::int64_t paymentId, BrenmarPayVersion version,
                                                              Completion<GetBrenmarLinkPayload> completion)
 {
-    return m_acquiringAPI.performRequest(GetBrenmarLinkRequest(paymentId, version, m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.getBrenmarPayLink(paymentId, version),
+                                         std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::getTerminalPayMethods(Completion<GetTerminalPayMethodsPayload> completion)
 {
-    return m_acquiringAPI.performRequest(GetTerminalPayMethodsRequest(m_baseURL), std::move(completion));
+    return m_acquiringAPI.performRequest(m_acquiringRequests.getTerminalPayMethods(), std::move(completion));
 }
 
 std::shared_ptr<Cancellable> AcquiringSdk::loadSBPBanks(Completion<GetSBPBanksPayload> completion)

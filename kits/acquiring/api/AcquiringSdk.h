@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/acquiring/api/AcquiringRequestBuilder.h"
 #include "kits/acquiring/api/cancellation/Cancellable.h"
 #include "kits/acquiring/api/cards/AddCardPayload.h"
 #include "kits/acquiring/api/cards/AddCardRequest.h"
@@ -16,8 +17,6 @@
 #include "kits/acquiring/api/client/NetworkClient.h"
 #include "kits/acquiring/api/client/URLDataLoader.h"
 #include "kits/acquiring/api/configuration/AcquiringSdkConfiguration.h"
-#include "kits/acquiring/api/encryption/RSAEncryptor.h"
-#include "kits/acquiring/api/environment/EnvironmentParametersProvider.h"
 #include "kits/acquiring/api/errors/AcquiringSdkError.h"
 #include "kits/acquiring/api/payapp/GetBrenmarLinkPayload.h"
 #include "kits/acquiring/api/payapp/GetBrenmarPayStatusResponse.h"
@@ -121,14 +120,11 @@ public:
     [[nodiscard]] const CertificateValidator& certificateValidator() const { return m_certificateValidator; }
 
 private:
-    AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL, RSAEncryptor encryptor,
-                 const NetworkClient& networkClient);
+    AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL,
+                 PublicKeyProvider publicKeyProvider, const NetworkClient& networkClient);
 
-    QUrl m_baseURL;
+    AcquiringRequestBuilder m_acquiringRequests;
     QUrl m_sbpMembersBaseURL;
-    QString m_terminalKey;
-    RSAEncryptor m_encryptor;
-    EnvironmentParametersProvider m_environment;
     AcquiringAPIClient m_acquiringAPI;
     ExternalAPIClient m_externalAPI;
     URLDataLoader m_urlDataLoader;

@@ -1,5 +1,5 @@
 #include "kits/acquiring/api/cancellation/CancellableNode.h"
-#include "kits/acquiring/api/environment/IPAddress.h"
+#include "kits/acquiring/api/environment/IPAddressFactory.h"
 #include "kits/acquiring/api/payment/init/InitRequest.h"
 #include "kits/acquiring/api/request/KorvoCoreURLRequestBuilder.h"
 
@@ -98,9 +98,11 @@ TEST(IPAddresses, AreWrittenInFull)
         {"::ffff:1.2.3.4", "0000:0000:0000:0000:0000:ffff:1.2.3.4"},
     };
     for (const auto& [text, full] : cases) {
-        EXPECT_EQ(IPAddress::makeAddress(text).value().fullStringValue(), full);
+        const auto address = IPAddressFactory::makeAddress(text);
+        ASSERT_TRUE(address);
+        EXPECT_EQ(address->fullStringValue(), full);
     }
-    EXPECT_FALSE(IPAddress::makeAddress("fe80::1%eth0"));
+    EXPECT_FALSE(IPAddressFactory::makeAddress("fe80::1%eth0"));
 }
 
 TEST(CancellationNode, RunsTheLastHandlerOnceAndLaterOnesAtOnce)

@@ -116,7 +116,7 @@ TEST(ThreeDSRequests, OnlyWebAddressesAreOpened)
 {
     const auto builder = ThreeDSFacade(baseURL, std::nullopt).requestBuilder();
     for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "/relative", "https:///path", "a b"}) {
-        const ThreeDSURLRequestBuilder::IncorrectUrl expected{url};
+        const auto expected = ThreeDSURLRequestBuilder::Error::incorrectUrl(url);
         EXPECT_TRUE(failureOf(builder.buildConfirmation3DSRequest({url, "p", "m"})).is(expected)) << url;
         EXPECT_TRUE(failureOf(builder.buildConfirmation3DSRequestACS({url, "a", "t"}, "2.1.0")).is(expected)) << url;
         EXPECT_TRUE(failureOf(builder.buildChecking3DSRequest({"t", url})).is(expected)) << url;

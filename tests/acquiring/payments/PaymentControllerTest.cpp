@@ -107,7 +107,7 @@ TEST_F(PaymentControllerTest, AChallengeThatCannotBeShownFailsThePayment)
         return std::exchange(owner->error, {}).value();
     };
     const finish_status::NeedConfirmation3DS script{{"javascript:alert(1)", "request", "md"}};
-    EXPECT_TRUE(failureOf(script).is<ThreeDSURLRequestBuilder::IncorrectUrl>());
+    EXPECT_TRUE(failureOf(script).is<ThreeDSURLRequestBuilder::Error>());
 
     owner->presenter = std::make_shared<ui::ViewController>();
     EXPECT_TRUE(failureOf(browserChallenge).is(ThreeDSPresentationError::noPresenter));

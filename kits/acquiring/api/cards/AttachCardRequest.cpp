@@ -14,10 +14,10 @@ AttachCardRequest::AttachCardRequest(Json::Object parameters, const QUrl& baseUR
 }
 
 Result<AttachCardRequest, RequestBuildingError>
-AttachCardRequest::make(const AttachCardData& data, const RSAEncryptor& encryptor, const QUrl& baseURL)
+AttachCardRequest::make(const AttachCardData& data, const crypto::RsaPublicKey& publicKey, const QUrl& baseURL)
 {
     const payment_source::CardNumber card{data.cardNumber, data.expDate, data.cvv};
-    return mapValue(sourceParameters(card, encryptor), [&](Json::Object body) {
+    return mapValue(sourceParameters(card, publicKey), [&](Json::Object body) {
         body.set(APIParameterKey::requestKey, data.requestKey);
         body.setIfPresent(APIParameterKey::data, data.deviceInfo);
         return AttachCardRequest(std::move(body), baseURL);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kits/acquiring/api/encryption/RSAEncryptor.h"
 #include "kits/acquiring/api/request/AcquiringRequest.h"
 #include "kits/acquiring/api/request/RequestBuildingError.h"
 #include "kits/acquiring/api/threeds/ThreeDSDeviceInfo.h"
 #include "platform/core/Result.h"
 #include "platform/core/json/Json.h"
+#include "platform/crypto/RsaPublicKey.h"
 
 #include <QString>
 #include <QUrl>
@@ -27,7 +27,7 @@ struct AttachCardData {
 struct AttachCardRequest : AcquiringRequest {
     /// Fails if the card cannot be encrypted.
     [[nodiscard]] static Result<AttachCardRequest, RequestBuildingError>
-    make(const AttachCardData& data, const RSAEncryptor& encryptor, const QUrl& baseURL);
+    make(const AttachCardData& data, const crypto::RsaPublicKey& publicKey, const QUrl& baseURL);
 
 private:
     AttachCardRequest(Json::Object parameters, const QUrl& baseURL);

@@ -1,6 +1,7 @@
 #include "kits/acquiring/api/payment/PaymentSourceParameters.h"
 
 #include "kits/acquiring/api/encryption/CardDataFormatter.h"
+#include "kits/acquiring/api/encryption/RSAEncryptor.h"
 #include "kits/acquiring/api/request/APIParameterKey.h"
 #include "platform/core/Overloaded.h"
 
@@ -11,15 +12,17 @@
 namespace parvelo::acquiring {
 
 Result<Json::Object, RequestBuildingError> sourceParameters(const PaymentSourceData& source,
-                                                            const RSAEncryptor& encryptor)
+                                                            const crypto::RsaPublicKey& publicKey)
 {
     using namespace payment_source;
     using Parameters = Result<Json::Object, RequestBuildingError>;
 
     const auto card = [&](const QString& text) -> Parameters {
-        return mapValue(encryptor.encrypt(text), [](const QString& cardData) {
-            return Json::Object{{APIParameterKey::cardData, cardData}};
-        });
+        const auto cardData = RSAEncryptor::encrypt(text, publicKey);
+        if (!cardData) {
+            return std::unexpected(RequestBuildingError::cardDataEncryptionFailed);
+        }
+        return Json::Object{{APIParameterKey::cardData, *cardData}};
     };
     const auto wallet = [](const QString& token, const QString& name) -> Parameters {
         return Json::Object{

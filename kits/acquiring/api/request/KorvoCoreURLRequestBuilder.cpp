@@ -25,7 +25,7 @@ Result<net::HttpRequest, RequestBuildingError> KorvoCoreURLRequestBuilder::build
 {
     const auto url = parseUrl(request.path, request.baseURL);
     if (!url || url->host().isEmpty()) {
-        return std::unexpected(RequestBuildingError::failedToBuildPath);
+        return std::unexpected(Error::failedToBuildPath);
     }
     net::HttpRequest urlRequest{.url = *url, .method = request.httpMethod.rawValue, .timeout = timeout};
     for (const auto& [name, value] : request.headers) {

@@ -5,13 +5,19 @@
 
 #include <QString>
 
+#include <tuple>
+
 namespace parvelo::acquiring {
+
+WireNames<TerminalPayMethod::MethodType> wireNames(TerminalPayMethod::MethodType)
+{
+    return {{TerminalPayMethod::MethodType::yandexPay, APIParameterKey::yandexPay}};
+}
 
 TerminalPayMethod TerminalPayMethod::fromJson(JsonReader& reader)
 {
-    if (reader.required<QString>("PayMethod") != APIParameterKey::yandexPay) {
-        reader.fail("The pay method is unknown.");
-    }
+    // An unknown type fails the element.
+    std::ignore = reader.required<MethodType>("PayMethod");
     return {reader.required<YandexPayMethod>(APIParameterKey::params)};
 }
 

@@ -13,12 +13,13 @@ Check3DSVersionRequest::Check3DSVersionRequest(Json::Object parameters, const QU
 {
 }
 
-Result<Check3DSVersionRequest, RequestBuildingError>
-Check3DSVersionRequest::make(const Check3DSVersionData& data, const RSAEncryptor& encryptor, const QUrl& baseURL)
+Result<Check3DSVersionRequest, RequestBuildingError> Check3DSVersionRequest::make(const Check3DSVersionData& data,
+                                                                                  const crypto::RsaPublicKey& publicKey,
+                                                                                  const QUrl& baseURL)
 {
     // This call takes no Yandex Pay token.
     const bool namesSource = !std::holds_alternative<payment_source::YandexPay>(data.paymentSource);
-    const auto source = namesSource ? sourceParameters(data.paymentSource, encryptor) : Json::Object();
+    const auto source = namesSource ? sourceParameters(data.paymentSource, publicKey) : Json::Object();
     return mapValue(source, [&](Json::Object body) {
         body.set(APIParameterKey::paymentId, data.paymentId);
         return Check3DSVersionRequest(std::move(body), baseURL);

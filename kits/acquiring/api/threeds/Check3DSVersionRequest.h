@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kits/acquiring/api/encryption/RSAEncryptor.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
 #include "kits/acquiring/api/request/AcquiringRequest.h"
 #include "kits/acquiring/api/request/RequestBuildingError.h"
 #include "platform/core/Result.h"
 #include "platform/core/json/Json.h"
+#include "platform/crypto/RsaPublicKey.h"
 
 #include <QString>
 #include <QUrl>
@@ -21,7 +21,7 @@ struct Check3DSVersionData {
 struct Check3DSVersionRequest : AcquiringRequest {
     /// Fails if the card cannot be encrypted.
     [[nodiscard]] static Result<Check3DSVersionRequest, RequestBuildingError>
-    make(const Check3DSVersionData& data, const RSAEncryptor& encryptor, const QUrl& baseURL);
+    make(const Check3DSVersionData& data, const crypto::RsaPublicKey& publicKey, const QUrl& baseURL);
 
 private:
     Check3DSVersionRequest(Json::Object parameters, const QUrl& baseURL);

@@ -49,7 +49,7 @@ Result<net::HttpRequest> formPost(const QString& address, QByteArray body)
 {
     const auto url = parseUrl(address);
     if (!url || !isWebAddress(*url)) {
-        return std::unexpected(ThreeDSURLRequestBuilder::IncorrectUrl{address});
+        return std::unexpected(ThreeDSURLRequestBuilder::Error::incorrectUrl(address));
     }
     const net::HttpHeaders headers{
         {"Content-Type", formContentType},
@@ -67,7 +67,7 @@ Result<net::HttpRequest> formPost(const QString& address, QByteArray body)
 
 } // namespace
 
-ErrorInfo ThreeDSURLRequestBuilder::IncorrectUrl::errorInfo() const
+ErrorInfo ThreeDSURLRequestBuilder::Error::errorInfo() const
 {
     return {.domain = "ThreeDSURLRequestBuilder.Error"};
 }

@@ -23,12 +23,14 @@ struct Checking3DSURLData {
 class ThreeDSURLRequestBuilder {
 public:
     /// The issuer's address is not an absolute http(s) URL with a host.
-    struct IncorrectUrl {
+    struct Error {
         QString url;
+
+        [[nodiscard]] static Error incorrectUrl(const QString& url) { return {url}; }
 
         [[nodiscard]] ErrorInfo errorInfo() const;
 
-        bool operator==(const IncorrectUrl&) const = default;
+        bool operator==(const Error&) const = default;
     };
 
     explicit ThreeDSURLRequestBuilder(ThreeDSURLBuilder urlBuilder);

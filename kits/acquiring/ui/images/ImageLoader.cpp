@@ -17,7 +17,7 @@ bool isCancellation(const Error& error)
 
 } // namespace
 
-ErrorInfo errorInfo(ImageLoaderError error)
+ErrorInfo errorInfo(ImageLoader::Error error)
 {
     return {.domain = "ImageLoader.Error", .code = static_cast<int>(error)};
 }
@@ -62,7 +62,7 @@ Result<ui::Image> ImageLoader::decodeAndCache(const QUrl& url, const QByteArray&
 {
     const std::optional<ui::Image> decoded = ui::Image::fromData(data);
     if (!decoded) {
-        return std::unexpected(ImageLoaderError::failedToLoadImage);
+        return std::unexpected(Error::failedToLoadImage);
     }
     const ui::Image image = processing ? processing(*decoded) : *decoded;
     m_cache.insert(url, new ui::Image(image));

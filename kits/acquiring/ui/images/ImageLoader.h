@@ -14,13 +14,11 @@
 
 namespace parvelo::acquiring {
 
-enum class ImageLoaderError { failedToLoadImage };
-
-[[nodiscard]] ErrorInfo errorInfo(ImageLoaderError error);
-
 /// Downloads images and keeps them, processed, in memory. It lives and completes on the main queue.
 class ImageLoader {
 public:
+    enum class Error { failedToLoadImage };
+
     using Processing = std::function<ui::Image(const ui::Image&)>;
 
     explicit ImageLoader(std::shared_ptr<IURLDataLoader> urlDataLoader);
@@ -40,5 +38,7 @@ private:
     std::map<QUuid, std::shared_ptr<Cancellable>> m_requests;
     Lifetime m_lifetime;
 };
+
+[[nodiscard]] ErrorInfo errorInfo(ImageLoader::Error error);
 
 } // namespace parvelo::acquiring

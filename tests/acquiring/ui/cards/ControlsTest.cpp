@@ -4,9 +4,11 @@
 #include "kits/acquiring/ui/controls/KorvoButton.h"
 #include "kits/acquiring/ui/controls/OverlayLoadingView.h"
 #include "kits/acquiring/ui/controls/SkeletonView.h"
+#include "kits/acquiring/ui/payment-sheet/cells/ContainerTableViewCell.h"
 #include "kits/design/layout/Pinning.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/Wait.h"
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -97,6 +99,19 @@ TEST_F(ControlsTest, OverlayBlocksClicksOnlyWhileItCanBeSeen)
     time.advance(250ms);
     window.click(button);
     EXPECT_EQ(taps, 2);
+}
+
+TEST_F(ControlsTest, AContainerCellKeepsOnlyItsLatestContent)
+{
+    const QPointer<QWidget> first = new QWidget;
+    auto* second = new QWidget;
+    ContainerTableViewCell cell(first, {});
+    cell.setContent(second, {20, 7, 20, 7});
+    cell.resize(300, 58);
+    cell.show();
+
+    EXPECT_TRUE(test::waitUntil([&] { return first.isNull(); }));
+    EXPECT_EQ(second->geometry(), QRect(20, 7, 260, 44));
 }
 
 TEST_F(ControlsTest, SkeletonReportsEachNewFrameOnce)

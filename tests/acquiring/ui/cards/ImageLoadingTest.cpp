@@ -95,7 +95,7 @@ TEST_F(ImageLoadingTest, FailuresAreReportedAndCancellationsAreSilent)
     load();
     answer(std::unexpected(TransportError{TransportErrorCode::timedOut}));
     ASSERT_EQ(results.size(), 2U);
-    EXPECT_TRUE(results[0].error().is(ImageLoaderError::failedToLoadImage));
+    EXPECT_TRUE(results[0].error().is(ImageLoader::Error::failedToLoadImage));
     EXPECT_TRUE(results[1].error().is<TransportError>());
 }
 

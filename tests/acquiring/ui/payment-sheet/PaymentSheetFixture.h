@@ -103,6 +103,7 @@ protected:
     void awaitPageWith(const QString& selector)
     {
         ASSERT_TRUE(settleUntil([this] { return page() != nullptr; }));
+        test::finishAnimations();
         const QString script = QString("document.querySelector('%1') && document.readyState").arg(selector);
         ASSERT_TRUE(test::waitUntil([&] { return evaluate(script) == "complete"; }));
     }

@@ -183,9 +183,10 @@ class ApplePayTest : public SheetPaymentTest {
 protected:
     void openPayment()
     {
-        kit->cardPayment().paymentInit(order(), [this](const Result<std::int64_t>& id) {
+        kit->cardPayment().paymentInit(order(), [this](const Result<PaymentInitResponse>& answer) {
+            const PaymentInitResponse& opened = answer.value();
             kit->session().paymentInitResponseData =
-                PaymentInitResponseData{order().amount, order().orderId, id.value()};
+                PaymentInitResponseData{opened.amount, opened.orderId, opened.paymentId};
         });
         ASSERT_TRUE(test::waitUntil([this] { return kit->session().paymentInitResponseData.has_value(); }));
     }

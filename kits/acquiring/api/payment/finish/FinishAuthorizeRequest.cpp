@@ -15,15 +15,15 @@ FinishAuthorizeRequest::FinishAuthorizeRequest(Json::Object parameters, const QU
 }
 
 Result<FinishAuthorizeRequest, RequestBuildingError>
-FinishAuthorizeRequest::make(const FinishAuthorizeData& data, const RSAEncryptor& encryptor,
+FinishAuthorizeRequest::make(const FinishAuthorizeData& data, const crypto::RsaPublicKey& publicKey,
                              const EnvironmentParametersProvider& environment, const QUrl& baseURL)
 {
-    return mapValue(sourceParameters(data.paymentSource, encryptor), [&](Json::Object body) {
+    return mapValue(sourceParameters(data.paymentSource, publicKey), [&](Json::Object body) {
         body.set(APIParameterKey::paymentId, data.paymentId);
         body.set(APIParameterKey::sendEmail, data.sendEmail());
         body.setIfPresent(APIParameterKey::infoEmail, data.infoEmail);
         if (const auto addresses = IPAddressProvider::addresses(); !addresses.empty()) {
-            body.set(APIParameterKey::ip, addresses.front().fullStringValue());
+            body.set(APIParameterKey::ip, addresses.front()->fullStringValue());
         }
         body.set(APIParameterKey::data, Json(data.deviceInfo).merged(environment.environmentParameters()));
         return FinishAuthorizeRequest(std::move(body), baseURL);

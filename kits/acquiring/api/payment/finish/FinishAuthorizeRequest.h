@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kits/acquiring/api/encryption/RSAEncryptor.h"
 #include "kits/acquiring/api/environment/EnvironmentParametersProvider.h"
 #include "kits/acquiring/api/payment/finish/FinishAuthorizeData.h"
 #include "kits/acquiring/api/request/AcquiringRequest.h"
 #include "kits/acquiring/api/request/RequestBuildingError.h"
 #include "platform/core/Result.h"
 #include "platform/core/json/Json.h"
+#include "platform/crypto/RsaPublicKey.h"
 
 #include <QUrl>
 
@@ -16,7 +16,7 @@ namespace parvelo::acquiring {
 struct FinishAuthorizeRequest : AcquiringRequest {
     /// Fails if the card cannot be encrypted.
     [[nodiscard]] static Result<FinishAuthorizeRequest, RequestBuildingError>
-    make(const FinishAuthorizeData& data, const RSAEncryptor& encryptor,
+    make(const FinishAuthorizeData& data, const crypto::RsaPublicKey& publicKey,
          const EnvironmentParametersProvider& environment, const QUrl& baseURL);
 
 private:

@@ -1,5 +1,7 @@
 #include "kits/acquiring/ui/card-input/carousel/CardListStatusCollectionViewCell.h"
 
+#include "platform/core/Callback.h"
+
 namespace parvelo::acquiring {
 
 CardListStatusCollectionViewCell::CardListStatusCollectionViewCell(QWidget* parent)
@@ -7,6 +9,7 @@ CardListStatusCollectionViewCell::CardListStatusCollectionViewCell(QWidget* pare
 {
     row().addWidget(m_labelStatus, 1);
     row().addWidget(m_buttonAction);
+    m_buttonAction->onTap = [this] { callIfSet(onButtonActionTouchUpInside); };
 }
 
 void CardListStatusCollectionViewCell::prepareForReuse()

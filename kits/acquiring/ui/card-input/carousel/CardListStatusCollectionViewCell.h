@@ -4,6 +4,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
 
+#include <functional>
+
 namespace parvelo::acquiring {
 
 /// A page with a status line and an action in place of a card.
@@ -15,6 +17,8 @@ public:
     [[nodiscard]] ui::Button& buttonAction() const { return *m_buttonAction; }
 
     void prepareForReuse();
+
+    std::function<void()> onButtonActionTouchUpInside;
 
 private:
     ui::Label* m_labelStatus = new ui::Label;

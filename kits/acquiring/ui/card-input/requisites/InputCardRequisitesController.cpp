@@ -51,11 +51,11 @@ void InputCardRequisitesController::setup(std::weak_ptr<BecomeFirstResponderList
         m_accessory->buttonAction().setTitle(KorvoUILocalizable::buttonAddCard());
         m_accessory->onButtonTouchUpInside = [this] { finishEditing(); };
     }
-    inputView.buttonShowCardNumber().onTap = ifAlive(m_binding, [this] { showNumberStep(); });
+    inputView.buttonShowCardNumber().onTap = ifAlive(m_binding, [this] { showStep(InputRequisitesStep::cardNumber); });
     bindFields();
     showNumberSummary();
     updateAccessoryButton();
-    showStoredStep();
+    showStep(InputRequisitesStep::automatic);
 }
 
 bool InputCardRequisitesController::isRequisitesValid() const
@@ -77,8 +77,8 @@ void InputCardRequisitesController::bindFields()
     bind(cvc, *m_cvcFormatter, m_cvc, &InputCardRequisitesController::cardCVCDidFill);
 
     number.delegate.didPressReturn = [&number] { number.resignFirstResponder(); };
-    expDate.delegate.didPressReturn = ifAlive(m_binding, [this] { showNumberStep(); });
-    cvc.delegate.didPressReturn = ifAlive(m_binding, [this] { showExpDateStep(); });
+    expDate.delegate.didPressReturn = ifAlive(m_binding, [this] { showStep(InputRequisitesStep::cardNumber); });
+    cvc.delegate.didPressReturn = ifAlive(m_binding, [this] { showStep(InputRequisitesStep::cardExpDate); });
 }
 
 void InputCardRequisitesController::bind(ui::TextField& field, ui::MaskedTextFieldDelegate& formatter,
@@ -133,7 +133,7 @@ void InputCardRequisitesController::cardNumberDidFill(bool complete, const QStri
     showNumberSummary();
     updateRightButton();
     if (complete && isValid) {
-        showExpDateStep();
+        showStep(InputRequisitesStep::cardExpDate);
     }
 }
 
@@ -143,7 +143,7 @@ void InputCardRequisitesController::cardExpDateDidFill(bool complete, const QStr
     const bool isValid = Validator::validateExpDate(m_expDate);
     markValidity(m_view->textFieldCardExpDate(), complete && !isValid);
     if (isValid) {
-        showCVCStep();
+        showStep(InputRequisitesStep::cardCVC);
     }
 }
 
@@ -153,35 +153,36 @@ void InputCardRequisitesController::cardCVCDidFill(bool, const QString& value)
     markValidity(m_view->textFieldCardCVC(), false);
 }
 
+void InputCardRequisitesController::showStep(InputRequisitesStep step)
+{
+    switch (step) {
+    case InputRequisitesStep::automatic: showStoredStep(); break;
+    case InputRequisitesStep::cardNumber:
+        m_view->showNumber();
+        updateRightButton();
+        m_view->textFieldCardNumber().becomeFirstResponder();
+        break;
+    case InputRequisitesStep::cardExpDate:
+        m_view->showDetails(Validator::validateExpDate(m_expDate) || m_cvc.has_value());
+        m_view->textFieldCardExpDate().becomeFirstResponder();
+        break;
+    case InputRequisitesStep::cardCVC:
+        m_view->showDetails(true);
+        m_view->textFieldCardCVC().becomeFirstResponder();
+        break;
+    }
+}
+
 void InputCardRequisitesController::showStoredStep()
 {
     if (!Validator::validateCardNumber(m_number)) {
         m_view->showNumber();
         updateRightButton();
     } else if (Validator::validateExpDate(m_expDate)) {
-        showCVCStep();
+        showStep(InputRequisitesStep::cardCVC);
     } else {
-        showExpDateStep();
+        showStep(InputRequisitesStep::cardExpDate);
     }
-}
-
-void InputCardRequisitesController::showNumberStep()
-{
-    m_view->showNumber();
-    updateRightButton();
-    m_view->textFieldCardNumber().becomeFirstResponder();
-}
-
-void InputCardRequisitesController::showExpDateStep()
-{
-    m_view->showDetails(Validator::validateExpDate(m_expDate) || m_cvc.has_value());
-    m_view->textFieldCardExpDate().becomeFirstResponder();
-}
-
-void InputCardRequisitesController::showCVCStep()
-{
-    m_view->showDetails(true);
-    m_view->textFieldCardCVC().becomeFirstResponder();
 }
 
 void InputCardRequisitesController::showNumberSummary()
@@ -193,18 +194,29 @@ void InputCardRequisitesController::showNumberSummary()
 
 void InputCardRequisitesController::updateRightButton()
 {
-    ui::Button& button = m_view->buttonRight();
     if (Validator::validateCardNumber(m_number)) {
-        button.setImage(asset::next.image());
-        button.setAccessibleName(QStringLiteral("Далее"));
-        button.onTap = ifAlive(m_binding, [this] { showExpDateStep(); });
-        button.show();
+        showNextButton();
     } else {
-        button.setImage(asset::scan.image());
-        button.setAccessibleName(QStringLiteral("Сканировать карту"));
-        button.onTap = ifAlive(m_binding, [this] { scanCard(); });
-        button.setVisible(!m_scanner.expired());
+        showScanButton();
     }
+}
+
+void InputCardRequisitesController::showNextButton()
+{
+    ui::Button& button = m_view->buttonRight();
+    button.setImage(asset::next.image());
+    button.setAccessibleName(QStringLiteral("Далее"));
+    button.onTap = ifAlive(m_binding, [this] { showStep(InputRequisitesStep::cardExpDate); });
+    button.show();
+}
+
+void InputCardRequisitesController::showScanButton()
+{
+    ui::Button& button = m_view->buttonRight();
+    button.setImage(asset::scan.image());
+    button.setAccessibleName(QStringLiteral("Сканировать карту"));
+    button.onTap = ifAlive(m_binding, [this] { scanCard(); });
+    button.setVisible(!m_scanner.expired());
 }
 
 void InputCardRequisitesController::scanCard()
@@ -222,14 +234,14 @@ void InputCardRequisitesController::applyScannedCard(const std::optional<QString
     }
     const QString cleanNumber = number.value_or(QString()).trimmed().remove(u' ');
     if (!Validator::validateCardNumber(cleanNumber)) {
-        showNumberStep();
+        showStep(InputRequisitesStep::cardNumber);
         return;
     }
     m_numberFormatter->put(cleanNumber, m_view->textFieldCardNumber());
     if (const auto expDate = scannedExpDate(month, year)) {
         m_expDateFormatter->put(*expDate, m_view->textFieldCardExpDate());
     } else {
-        showExpDateStep();
+        showStep(InputRequisitesStep::cardExpDate);
     }
 }
 

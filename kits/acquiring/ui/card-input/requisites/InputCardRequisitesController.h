@@ -15,6 +15,9 @@
 
 namespace parvelo::acquiring {
 
+/// `automatic` is the step that the values entered so far call for.
+enum class InputRequisitesStep { automatic, cardNumber, cardExpDate, cardCVC };
+
 /// Runs the input of a new card step by step: the number, the expiry date, the CVC. The values outlive the view, so
 /// that a new one goes on where the old one stopped.
 class InputCardRequisitesController {
@@ -48,12 +51,12 @@ private:
     void cardExpDateDidFill(bool complete, const QString& value);
     void cardCVCDidFill(bool complete, const QString& value);
 
+    void showStep(InputRequisitesStep step);
     void showStoredStep();
-    void showNumberStep();
-    void showExpDateStep();
-    void showCVCStep();
     void showNumberSummary();
     void updateRightButton();
+    void showNextButton();
+    void showScanButton();
 
     void scanCard();
     void applyScannedCard(const std::optional<QString>& number, std::optional<int> month, std::optional<int> year);

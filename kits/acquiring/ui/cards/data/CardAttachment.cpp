@@ -1,7 +1,9 @@
 #include "kits/acquiring/ui/cards/data/CardAttachment.h"
 
+#include "kits/acquiring/payments/threeds/ThreeDSCompInd.h"
 #include "platform/core/Callback.h"
 #include "platform/core/dispatch/OnMainQueue.h"
+
 #include <utility>
 
 namespace parvelo::acquiring {
@@ -9,8 +11,6 @@ namespace parvelo::acquiring {
 namespace {
 
 constexpr char versionWithoutCheck[] = "1.0.0";
-/// Sent although nothing waits for the method page.
-constexpr char methodCompleted[] = "Y";
 
 bool needsVersionCheck(PaymentCardCheckType checkType)
 {
@@ -68,7 +68,7 @@ void CardAttachment::versionChecked(const Check3DSVersionPayload& payload)
         return;
     }
     callIfSet(m_handlers.checkDeviceHandler, *payload.tdsServerTransID, *payload.threeDSMethodURL);
-    attach(m_coreSDK->threeDSFacade().buildDeviceInfoProvider().createDeviceInfo(methodCompleted));
+    attach(m_coreSDK->threeDSFacade().buildDeviceInfoProvider().createDeviceInfo(ThreeDSCompInd::completed));
 }
 
 void CardAttachment::attach(std::optional<ThreeDSDeviceInfo> deviceInfo)

@@ -7,9 +7,22 @@ namespace parvelo::acquiring {
 ContainerTableViewCell::ContainerTableViewCell(QWidget* content, const QMargins& insets, QWidget* parent)
     : View(parent)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(insets);
-    column->addWidget(content);
+    setLayout(new QVBoxLayout);
+    setContent(content, insets);
+}
+
+void ContainerTableViewCell::setContent(QWidget* content, const QMargins& insets)
+{
+    layout()->setContentsMargins(insets);
+    if (content == m_cellContentView) {
+        return;
+    }
+    if (m_cellContentView) {
+        m_cellContentView->hide();
+        m_cellContentView->deleteLater();
+    }
+    m_cellContentView = content;
+    layout()->addWidget(content);
 }
 
 } // namespace parvelo::acquiring

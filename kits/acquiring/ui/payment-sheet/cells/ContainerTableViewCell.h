@@ -3,6 +3,7 @@
 #include "platform/ui/controls/View.h"
 
 #include <QMargins>
+#include <QPointer>
 
 namespace parvelo::acquiring {
 
@@ -10,6 +11,12 @@ namespace parvelo::acquiring {
 class ContainerTableViewCell final : public ui::View {
 public:
     ContainerTableViewCell(QWidget* content, const QMargins& insets, QWidget* parent = nullptr);
+
+    /// The previous content is deleted later.
+    void setContent(QWidget* content, const QMargins& insets);
+
+private:
+    QPointer<QWidget> m_cellContentView;
 };
 
 } // namespace parvelo::acquiring

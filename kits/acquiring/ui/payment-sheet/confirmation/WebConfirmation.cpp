@@ -56,7 +56,6 @@ void WebConfirmation::presentWebView(const Result<net::HttpRequest>& request, Co
     }
 
     const auto screen = std::make_shared<WebViewController>();
-    screen->urlRequest = *request;
     screen->onCancel = [closing = std::weak_ptr(screen), session = m_session, onCancel = std::move(onCancel)] {
         if (const auto open = closing.lock()) {
             open->onCancel = nullptr;
@@ -65,7 +64,9 @@ void WebConfirmation::presentWebView(const Result<net::HttpRequest>& request, Co
     };
     routeChallenges(*screen->webView(), m_challengeService);
     watchPages(screen, m_handler, completion);
-    presenter->present(std::make_shared<ui::NavigationController>(screen), true);
+    // Not through `urlRequest`, which would post the challenge anew each time the screen comes back into view.
+    const auto load = [&open = *screen, challenge = *request] { open.webView()->load(challenge); };
+    presenter->present(std::make_shared<ui::NavigationController>(screen), true, ifAlive(screen, load));
 }
 
 } // namespace parvelo::acquiring

@@ -33,8 +33,11 @@ void AcquiringPaymentController::performInitRequest()
         reportInit(finish->paymentId);
         return;
     }
-    m_payController.initPayment(std::get<payment_stage::Init>(m_stageConfiguration.paymentStage).paymentData,
-                                ifAlive(m_lifetime, [this](const Result<std::int64_t>& id) { reportInit(id); }));
+    const auto report = [this](const Result<PaymentInitResponse>& response) {
+        reportInit(mapValue(response, &PaymentInitResponse::paymentId));
+    };
+    const auto& init = std::get<payment_stage::Init>(m_stageConfiguration.paymentStage);
+    m_payController.initPayment(init.paymentData, ifAlive(m_lifetime, report));
 }
 
 void AcquiringPaymentController::loadBrenmarPayStatus(const DispatchGroup& group)

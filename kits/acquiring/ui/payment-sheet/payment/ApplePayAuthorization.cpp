@@ -1,6 +1,7 @@
 #include "kits/acquiring/ui/payment-sheet/payment/ApplePayAuthorization.h"
 
 #include "kits/acquiring/api/errors/KorvoError.h"
+#include "kits/acquiring/api/request/APIParameterKey.h"
 #include "kits/acquiring/ui/payment-sheet/AcquiringUIError.h"
 #include "platform/core/Callback.h"
 #include "platform/core/wallet/Wallet.h"
@@ -12,8 +13,6 @@ namespace parvelo::acquiring {
 namespace {
 
 constexpr char messageVersion[] = "1";
-constexpr char paymentSourceName[] = "ApplePay";
-constexpr char route[] = "ACQ";
 
 /// The wallet must not show a tick for a payment that was answered without an error and yet not made.
 Result<void> walletResultOf(const Result<PaymentStatusResponse>& outcome)
@@ -50,8 +49,8 @@ void ApplePayAuthorization::walletDidAuthorizePayment(const QByteArray& paymentD
     const PaymentFinishData data{
         .paymentId = m_session->paymentInitResponseData->paymentId,
         .paymentSource = payment_source::ApplePay{QString::fromLatin1(paymentData.toBase64())},
-        .source = paymentSourceName,
-        .route = route,
+        .source = APIParameterKey::applePay,
+        .route = APIParameterKey::acq,
     };
     const auto onCancel = [complete, session = m_session] { complete(session->cancelledResponse()); };
     m_authorizer.finishAuthorize(data, messageVersion, {complete, onCancel});

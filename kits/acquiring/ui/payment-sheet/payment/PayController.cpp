@@ -12,12 +12,9 @@ PayController::PayController(std::shared_ptr<AcquiringSdk> sdk)
 {
 }
 
-void PayController::initPayment(const PaymentInitData& data, Completion<std::int64_t> completion) const
+void PayController::initPayment(const PaymentInitData& data, Completion<PaymentInitResponse> completion) const
 {
-    const auto complete = [completion = std::move(completion)](const Result<PaymentInitResponse>& response) {
-        completion(mapValue(response, &PaymentInitResponse::paymentId));
-    };
-    m_sdk->initPaymentResponse(data, onMainQueue(complete));
+    m_sdk->initPaymentResponse(data, onMainQueue(std::move(completion)));
 }
 
 } // namespace parvelo::acquiring

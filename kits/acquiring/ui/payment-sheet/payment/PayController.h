@@ -1,9 +1,9 @@
 #pragma once
 
 #include "kits/acquiring/api/payment/init/PaymentInitData.h"
+#include "kits/acquiring/api/payment/init/PaymentInitResponse.h"
 #include "platform/core/Result.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace parvelo::acquiring {
@@ -15,8 +15,8 @@ class PayController {
 public:
     explicit PayController(std::shared_ptr<AcquiringSdk> sdk);
 
-    /// Completes on the main queue, with the payment's id.
-    void initPayment(const PaymentInitData& data, Completion<std::int64_t> completion) const;
+    /// Completes on the main queue.
+    void initPayment(const PaymentInitData& data, Completion<PaymentInitResponse> completion) const;
 
 private:
     std::shared_ptr<AcquiringSdk> m_sdk;

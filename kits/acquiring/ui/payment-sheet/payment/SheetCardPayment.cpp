@@ -30,16 +30,16 @@ void SheetCardPayment::startPayment(const PaymentInitData& paymentData,
         finishAuthorize(*paymentId, std::move(completion));
         return;
     }
-    paymentInit(paymentData, [*this, completion = std::move(completion)](const Result<std::int64_t>& paymentId) {
-        if (paymentId) {
-            finishAuthorize(*paymentId, completion);
+    paymentInit(paymentData, [*this, completion = std::move(completion)](const Result<PaymentInitResponse>& response) {
+        if (response) {
+            finishAuthorize(response->paymentId, completion);
         } else {
-            completion(std::unexpected(paymentId.error()));
+            completion(std::unexpected(response.error()));
         }
     });
 }
 
-void SheetCardPayment::paymentInit(const PaymentInitData& paymentData, Completion<std::int64_t> completion) const
+void SheetCardPayment::paymentInit(const PaymentInitData& paymentData, Completion<PaymentInitResponse> completion) const
 {
     if (const auto sheet = m_session->acquiringView.lock()) {
         const bool isRecurrent = paymentData.savingAsParentPayment.value_or(false);

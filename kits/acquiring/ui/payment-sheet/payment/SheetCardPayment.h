@@ -22,7 +22,7 @@ public:
     /// Opens the payment, unless the session names an open one, and finishes it.
     void startPayment(const PaymentInitData& paymentData, Completion<PaymentStatusResponse> completion) const;
     /// Puts the sheet into its waiting state and opens a payment.
-    void paymentInit(const PaymentInitData& paymentData, Completion<std::int64_t> completion) const;
+    void paymentInit(const PaymentInitData& paymentData, Completion<PaymentInitResponse> completion) const;
     void finishAuthorize(std::int64_t paymentId, Completion<PaymentStatusResponse> completion) const;
 
 private:

@@ -1,6 +1,6 @@
 #include "kits/acquiring/ui/presentation/pullable/PullableContainerHeader.h"
 
-#include "kits/acquiring/ui/controls/KorvoColors.h"
+#include "kits/acquiring/ui/presentation/pullable/NotchView.h"
 
 namespace parvelo::acquiring {
 
@@ -12,11 +12,9 @@ constexpr QSize notchSize(32, 5);
 
 PullableContainerHeader::PullableContainerHeader(QWidget* parent)
     : View(parent)
-    , m_notchView(new View(this))
+    , m_notchView(new NotchView(this))
 {
     setUserInteractionEnabled(false);
-    m_notchView->setBackgroundColor(korvo_colors::handle());
-    m_notchView->setCornerRadius(notchSize.height() / 2.0);
 }
 
 void PullableContainerHeader::layoutSubviews()

@@ -15,7 +15,7 @@ Result<void, SBPLinkError> DefaultSBPApplicationOpener::openSBPUrl(const QUrl& u
     QUrl bankLink = url;
     bankLink.setScheme(bank.schema);
     if (!bankLink.isValid() || bankLink.isRelative()) {
-        return std::unexpected(SBPLinkError::invalidSBPUrl);
+        return std::unexpected(Error::invalidSBPUrl);
     }
     m_application->open(bankLink, std::move(completion));
     return {};

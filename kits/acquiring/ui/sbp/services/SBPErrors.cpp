@@ -6,7 +6,7 @@ namespace parvelo::acquiring {
 
 ErrorInfo errorInfo(SBPLinkError error)
 {
-    return {.domain = "SBPLinkError", .code = std::to_underlying(error)};
+    return {.domain = "DefaultSBPApplicationOpener.Error", .code = std::to_underlying(error)};
 }
 
 ErrorInfo SBPPaymentError::errorInfo() const
