@@ -159,8 +159,8 @@ Read encryptingFor(const TransactionCerts& certs)
 
 bool encryptCard(const QByteArray& terminalKey)
 {
-    const auto encryptor = acquiring::RSAEncryptor::make(encodeBase64(terminalKey));
-    return encryptor && encryptor->encrypt("PAN=1");
+    const auto key = acquiring::RSAEncryptor::createPublicKey(encodeBase64(terminalKey));
+    return key && acquiring::RSAEncryptor::encrypt("PAN=1", *key);
 }
 
 TEST_F(ThreeDSecureDecodersTest, CertificatesAndKeys)
