@@ -46,9 +46,4 @@ std::optional<QString> HostApplication::version() const
     return unlessEmpty(QCoreApplication::applicationVersion().section(u'+', 0, 0));
 }
 
-std::optional<QString> HostApplication::buildNumber() const
-{
-    return unlessEmpty(QCoreApplication::applicationVersion().section(u'+', 1));
-}
-
 } // namespace parvelo

@@ -21,8 +21,6 @@ public:
     [[nodiscard]] virtual QString identifier() const;
     [[nodiscard]] virtual QString name() const;
     [[nodiscard]] virtual std::optional<QString> version() const;
-    /// What follows a "+" in the application's version, as in "2.1.0+345".
-    [[nodiscard]] virtual std::optional<QString> buildNumber() const;
 };
 
 } // namespace parvelo

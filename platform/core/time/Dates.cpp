@@ -60,11 +60,6 @@ QDateTime dateFromEpoch(Seconds sinceEpoch)
     return QDateTime::fromMSecsSinceEpoch(toMilliseconds(sinceEpoch), Qt::UTC);
 }
 
-Seconds secondsBetween(const QDateTime& from, const QDateTime& to)
-{
-    return std::chrono::milliseconds(from.msecsTo(to));
-}
-
 QDateTime addingSeconds(const QDateTime& moment, Seconds span)
 {
     return moment.addMSecs(toMilliseconds(span));

@@ -29,8 +29,6 @@ namespace parvelo {
 
 [[nodiscard]] Seconds secondsSinceEpoch(const QDateTime& moment);
 [[nodiscard]] QDateTime dateFromEpoch(Seconds sinceEpoch);
-/// Negative if `to` is the earlier one.
-[[nodiscard]] Seconds secondsBetween(const QDateTime& from, const QDateTime& to);
 [[nodiscard]] QDateTime addingSeconds(const QDateTime& moment, Seconds span);
 
 } // namespace parvelo

@@ -42,12 +42,6 @@ void ActivityIndicator::setColor(const Color& color)
     update();
 }
 
-void ActivityIndicator::setHidesWhenStopped(bool hides)
-{
-    m_hidesWhenStopped = hides;
-    updateVisibility();
-}
-
 void ActivityIndicator::startAnimating()
 {
     m_isAnimating = true;
@@ -92,12 +86,11 @@ bool ActivityIndicator::event(QEvent* event)
 
 void ActivityIndicator::updateVisibility()
 {
-    const bool isWanted = m_isAnimating || !m_hidesWhenStopped;
-    if (isWanted && !parentWidget()) {
+    if (m_isAnimating && !parentWidget()) {
         // Shown now, it would open as a window of its own; this lets it appear with its future parent.
         setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     } else {
-        setVisible(isWanted);
+        setVisible(m_isAnimating);
     }
     updateRepainting();
 }

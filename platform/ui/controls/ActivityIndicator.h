@@ -16,7 +16,6 @@ public:
 
     [[nodiscard]] const Color& color() const { return m_color; }
     void setColor(const Color& color);
-    void setHidesWhenStopped(bool hides);
 
     [[nodiscard]] bool isAnimating() const { return m_isAnimating; }
     void startAnimating();
@@ -36,7 +35,6 @@ private:
     Color m_color = colors::systemGray();
     QBasicTimer m_repaintTimer;
     bool m_isAnimating = false;
-    bool m_hidesWhenStopped = true;
 };
 
 } // namespace parvelo::ui

@@ -21,7 +21,6 @@ public:
 
     [[nodiscard]] const QString& text() const { return m_text.text; }
     void setText(const QString& text);
-    [[nodiscard]] const AttributedText& attributedText() const { return m_text; }
     void setAttributedText(const AttributedText& text);
 
     /// Hides the widget's font, which a host's style sheet could replace.
@@ -29,7 +28,6 @@ public:
     void setFont(const QFont& font);
     [[nodiscard]] const Color& textColor() const { return m_style.color; }
     void setTextColor(const Color& color);
-    [[nodiscard]] TextAlignment textAlignment() const { return m_style.alignment; }
     void setTextAlignment(TextAlignment alignment);
     /// 0 allows any number. With anything but 1 the text wraps and the height follows the width.
     [[nodiscard]] int numberOfLines() const { return m_style.numberOfLines; }

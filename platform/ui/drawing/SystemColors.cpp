@@ -37,11 +37,6 @@ Color systemBlue()
     return {QColor(0x007AFF), QColor(0x0A84FF)};
 }
 
-Color systemGreen()
-{
-    return {QColor(0x34C759), QColor(0x30D158)};
-}
-
 Color systemRed()
 {
     return {QColor(0xFF3B30), QColor(0xFF453A)};

@@ -12,7 +12,6 @@ namespace parvelo::ui::colors {
 [[nodiscard]] Color systemBackground();
 [[nodiscard]] Color secondarySystemBackground();
 [[nodiscard]] Color systemBlue();
-[[nodiscard]] Color systemGreen();
 [[nodiscard]] Color systemRed();
 [[nodiscard]] Color systemGray();
 

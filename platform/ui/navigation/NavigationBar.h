@@ -24,7 +24,6 @@ public:
     void setItem(NavigationItem* item, bool canGoBack);
 
     /// Painted over the background colour.
-    [[nodiscard]] const Color& barTintColor() const { return m_barTintColor; }
     void setBarTintColor(const Color& color);
 
     std::function<void()> onBack;

@@ -34,11 +34,9 @@ public:
     /// Loads the view.
     [[nodiscard]] NavigationBar* navigationBar();
 
-    [[nodiscard]] bool isNavigationBarHidden() const { return m_isBarHidden; }
     void setNavigationBarHidden(bool hidden);
 
     /// Whether a drag from the left edge goes back, as the back button does.
-    [[nodiscard]] bool isInteractivePopEnabled() const { return m_isInteractivePopEnabled; }
     void setInteractivePopEnabled(bool enabled) { m_isInteractivePopEnabled = enabled; }
 
 protected:

@@ -71,7 +71,6 @@ public:
     [[nodiscard]] const QString& placeholder() const { return m_placeholder.text; }
     void setPlaceholder(const QString& text);
     void setAttributedPlaceholder(const AttributedText& text);
-    [[nodiscard]] const AttributedText& attributedPlaceholder() const { return m_placeholder; }
 
     /// Hides the widget's font, which a host's style sheet could replace. The caret has the tint colour.
     [[nodiscard]] const QFont& font() const { return m_style.font; }
