@@ -2,8 +2,10 @@
 #include "benchmarks/measure/ProcessUsage.h"
 #include "benchmarks/probes/Probes.h"
 #include "benchmarks/probes/Shop.h"
+#include "platform/ui/animation/Animation.h"
 #include "tests/support/ManualTime.h"
 
+#include <QTimer>
 #include <stdexcept>
 
 namespace parvelo::benchmarks {
@@ -18,12 +20,26 @@ constexpr int measuredPurchases = 200;
 /// For the last purchase's log and analytics uploads.
 constexpr auto settlingTime = 1s;
 
-Figures usageAfter(int purchases, Shop& shop, test::ManualTime& time)
+/// Painting every frame of every transition would take minutes.
+constexpr auto unpaintedSpan = 150ms;
+
+void buy(int purchases, Shop& shop, test::ManualTime& time)
 {
+    QTimer frameSkipper;
+    frameSkipper.callOnTimeout([&] {
+        if (ui::hasRunningAnimations())
+            time.advance(unpaintedSpan);
+    });
+    frameSkipper.start();
     for (int purchase = 0; purchase < purchases; ++purchase) {
         shop.startPurchase();
         shop.buyWithSavedCard();
     }
+}
+
+Figures usageAfter(int purchases, Shop& shop, test::ManualTime& time)
+{
+    buy(purchases, shop, time);
     time.advance(1min);
     runFor(settlingTime);
     return {{"threads", threadCount()}, {"descriptors", descriptorCount()}, {"residentMb", residentMegabytes()}};

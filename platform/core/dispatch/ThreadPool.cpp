@@ -16,6 +16,8 @@ namespace {
 
 /// Far more than there are cores, because jobs may block on files, the keyring or each other.
 constexpr int maxThreadCount = 64;
+/// What a burst of work has started beyond these ends with the burst.
+constexpr int maxIdleThreadCount = 4;
 constexpr std::chrono::seconds exitGrace{1};
 
 void stopPool()
@@ -75,7 +77,7 @@ bool ThreadPool::isStopped()
 void ThreadPool::runJobs()
 {
     std::unique_lock lock(m_mutex);
-    while (true) {
+    do {
         m_jobAdded.wait(lock, [this] { return !m_stopped && !m_jobs.empty(); });
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
@@ -85,7 +87,8 @@ void ThreadPool::runJobs()
         lock.lock();
         --m_runningCount;
         m_jobEnded.notify_all();
-    }
+    } while (m_stopped || m_threadCount - m_runningCount - std::ssize(m_jobs) <= maxIdleThreadCount);
+    --m_threadCount;
 }
 
 } // namespace parvelo

@@ -7,7 +7,7 @@
 
 namespace parvelo {
 
-/// The threads of all background queues. They start on demand and sleep while there is no work.
+/// The threads of all background queues. They start on demand; without work a few sleep and the rest end.
 /// When the process exits, waiting work is left undone and running work gets a moment to end.
 class ThreadPool {
 public:
@@ -24,7 +24,7 @@ public:
 private:
     ThreadPool() = default;
 
-    [[noreturn]] void runJobs();
+    void runJobs();
 
     std::mutex m_mutex;
     std::condition_variable m_jobAdded;
