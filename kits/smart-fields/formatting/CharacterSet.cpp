@@ -39,7 +39,8 @@ CharacterSet CharacterSet::inverted() const
 
 CharacterSet CharacterSet::united(const CharacterSet& other) const
 {
-    return CharacterSet([set = *this, other](char32_t scalar) { return set.contains(scalar) || other.contains(scalar); });
+    return CharacterSet(
+        [set = *this, other](char32_t scalar) { return set.contains(scalar) || other.contains(scalar); });
 }
 
 bool CharacterSet::containsAnyOf(const QString& text) const

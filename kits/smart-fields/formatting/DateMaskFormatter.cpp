@@ -63,17 +63,12 @@ bool hasBadDayOrMonth(const QString& text)
 QString afterTyping(const QString& text)
 {
     switch (graphemeCount(text)) {
-    case dayStarted:
-        return endsWithOneOf(text, singleDigitDays) ? withLastDigitPadded(text) : text;
-    case monthStarted:
-        return endsWithOneOf(text, singleDigitMonths) ? withLastDigitPadded(text) : text;
+    case dayStarted: return endsWithOneOf(text, singleDigitDays) ? withLastDigitPadded(text) : text;
+    case monthStarted: return endsWithOneOf(text, singleDigitMonths) ? withLastDigitPadded(text) : text;
     case dayFilled:
-    case monthFilled:
-        return hasBadDayOrMonth(text) ? withoutLast(text) : text + '.';
-    case yearStarted:
-        return endsWithOneOf(text, refusedYearStarts) ? withoutLast(text) : text;
-    default:
-        return text;
+    case monthFilled: return hasBadDayOrMonth(text) ? withoutLast(text) : text + '.';
+    case yearStarted: return endsWithOneOf(text, refusedYearStarts) ? withoutLast(text) : text;
+    default: return text;
     }
 }
 

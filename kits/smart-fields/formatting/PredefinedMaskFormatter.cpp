@@ -29,9 +29,8 @@ bool PredefinedMaskFormatter::textInput(ui::TextView& textView, ui::TextRange ra
 void PredefinedMaskFormatter::replaceWholeText(ui::TextView& textView, const QString& text)
 {
     // Queued, so that it comes after any caret move that the mask editor has queued for the text before.
-    DispatchQueue::main().async(ifAlive(&textView, [view = &textView] {
-        view->setCaretPosition(static_cast<int>(view->text().size()));
-    }));
+    DispatchQueue::main().async(
+        ifAlive(&textView, [view = &textView] { view->setCaretPosition(static_cast<int>(view->text().size())); }));
     textView.setText(text);
 }
 

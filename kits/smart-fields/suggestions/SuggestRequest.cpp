@@ -47,9 +47,10 @@ CancellablePtr requestPayload(net::IHttpSession& http, const QUrl& url, Completi
 {
     net::HttpRequest request;
     request.url = url;
-    auto task = http.send(std::move(request), [completion = std::move(completion)](const Result<net::HttpResponse>& response) {
-        completion(payloadOf(response));
-    });
+    auto task =
+        http.send(std::move(request), [completion = std::move(completion)](const Result<net::HttpResponse>& response) {
+            completion(payloadOf(response));
+        });
     return std::make_shared<CancellableTask>(std::move(task));
 }
 

@@ -4,7 +4,8 @@
 
 namespace parvelo::fields {
 
-GlobalValidatorsFactory::GlobalValidatorsFactory(std::shared_ptr<ITextValidatorsFactory> textValidatorsFactory, std::shared_ptr<IDateValidatorsFactory> dateValidatorsFactory)
+GlobalValidatorsFactory::GlobalValidatorsFactory(std::shared_ptr<ITextValidatorsFactory> textValidatorsFactory,
+                                                 std::shared_ptr<IDateValidatorsFactory> dateValidatorsFactory)
     : m_textValidatorsFactory(std::move(textValidatorsFactory))
     , m_dateValidatorsFactory(std::move(dateValidatorsFactory))
 {
@@ -12,7 +13,8 @@ GlobalValidatorsFactory::GlobalValidatorsFactory(std::shared_ptr<ITextValidators
 
 const std::shared_ptr<GlobalValidatorsFactory>& GlobalValidatorsFactory::shared()
 {
-    static const auto factory = std::make_shared<GlobalValidatorsFactory>(std::make_shared<TextValidatorsFactory>(), std::make_shared<DateValidatorsFactory>());
+    static const auto factory = std::make_shared<GlobalValidatorsFactory>(std::make_shared<TextValidatorsFactory>(),
+                                                                          std::make_shared<DateValidatorsFactory>());
     return factory;
 }
 
@@ -21,7 +23,9 @@ ValidatorPtr<QString> GlobalValidatorsFactory::makeValidator(const TextValidatio
     return m_textValidatorsFactory->makeValidator(type);
 }
 
-ValidatorPtr<QDateTime> GlobalValidatorsFactory::makeValidator(const DateValidationType& type, const std::shared_ptr<ICurrentDateProvider>& currentDateProvider) const
+ValidatorPtr<QDateTime>
+GlobalValidatorsFactory::makeValidator(const DateValidationType& type,
+                                       const std::shared_ptr<ICurrentDateProvider>& currentDateProvider) const
 {
     return m_dateValidatorsFactory->makeValidator(type, currentDateProvider);
 }

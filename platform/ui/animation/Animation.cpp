@@ -18,8 +18,8 @@ void animate(QObject* owner, const QString& key, const Timing& timing, Animation
     animation->start();
 }
 
-void animateValue(QObject* owner, const QString& key, double from, double to, const Timing& timing,
-                  AnimationStep step, AnimationCompletion completion)
+void animateValue(QObject* owner, const QString& key, double from, double to, const Timing& timing, AnimationStep step,
+                  AnimationCompletion completion)
 {
     auto valueStep = [from, to, step = std::move(step)](double progress) { step(interpolate(from, to, progress)); };
     animate(owner, key, timing, std::move(valueStep), std::move(completion));

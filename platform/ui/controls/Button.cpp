@@ -156,8 +156,8 @@ double Button::contentOpacity() const
 {
     const ControlState current = state();
     const bool isDimmedState = current == ControlState::highlighted || current == ControlState::disabled;
-    const bool hasOwnLook
-        = m_titleColors.contains(current) || m_backgroundColors.contains(current) || m_images.contains(current);
+    const bool hasOwnLook =
+        m_titleColors.contains(current) || m_backgroundColors.contains(current) || m_images.contains(current);
     return isDimmedState && !hasOwnLook ? dimmedOpacity : 1;
 }
 

@@ -18,10 +18,9 @@ QColor blend(const QColor& from, const QColor& to, float fraction)
     // A clear end has no hue of its own; fading through its black would look muddy.
     const QColor& fromHue = from.alpha() == 0 ? to : from;
     const QColor& toHue = to.alpha() == 0 ? from : to;
-    return QColor::fromRgbF(std::lerp(fromHue.redF(), toHue.redF(), fraction),
-                            std::lerp(fromHue.greenF(), toHue.greenF(), fraction),
-                            std::lerp(fromHue.blueF(), toHue.blueF(), fraction),
-                            std::lerp(from.alphaF(), to.alphaF(), fraction));
+    return QColor::fromRgbF(
+        std::lerp(fromHue.redF(), toHue.redF(), fraction), std::lerp(fromHue.greenF(), toHue.greenF(), fraction),
+        std::lerp(fromHue.blueF(), toHue.blueF(), fraction), std::lerp(from.alphaF(), to.alphaF(), fraction));
 }
 
 } // namespace

@@ -51,8 +51,8 @@ void GestureRecognizer::remove()
 void GestureRecognizer::setState(GestureState state)
 {
     const QPointer<GestureRecognizer> self(this);
-    const bool recognizes = m_state == GestureState::possible
-                            && (state == GestureState::began || state == GestureState::ended);
+    const bool recognizes =
+        m_state == GestureState::possible && (state == GestureState::began || state == GestureState::ended);
     m_state = recognizes && shouldBegin && !shouldBegin() ? GestureState::failed : state;
     if (m_state == GestureState::failed || m_state == GestureState::possible)
         return;

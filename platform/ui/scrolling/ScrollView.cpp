@@ -139,8 +139,8 @@ void ScrollView::layoutSubviews()
 
 void ScrollView::wheelEvent(QWheelEvent* event)
 {
-    const QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) * pointsPerWheelUnit
-                                                       : QPointF(event->pixelDelta());
+    const QPointF delta =
+        event->pixelDelta().isNull() ? QPointF(event->angleDelta()) * pointsPerWheelUnit : QPointF(event->pixelDelta());
     const double distance = along(delta) != 0 ? -along(delta) : -delta.y();
     event->setAccepted(canScrollBy(distance));
     if (event->isAccepted())

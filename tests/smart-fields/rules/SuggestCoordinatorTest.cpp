@@ -90,7 +90,8 @@ protected:
         }
     }
 
-    void hideSuggestController(const std::shared_ptr<ui::ViewController>&, const std::optional<AnySuggest>& suggest) override
+    void hideSuggestController(const std::shared_ptr<ui::ViewController>&,
+                               const std::optional<AnySuggest>& suggest) override
     {
         events.append(suggest ? "hide with " + suggest->text : "hide");
     }
@@ -219,8 +220,10 @@ TEST_F(SuggestCoordinatorTest, NameRowsShowThePopularNameWrapAndAreReused)
 {
     const auto name = [](const QString& value) { return NameSuggestElement{"text", "data", {value}}; };
     const QString longName = "Александра-Анастасия Екатерина-Елизавета Мария-Маргарита";
-    const auto names = std::make_shared<SFSuggestStaticDataProvider<NameSuggestElement>>(std::vector{name("Анна"), name(longName), name("Алёна")});
-    use(std::make_unique<SFListSuggestCoordinator<NameSuggestElement>>(names, std::make_shared<NameSuggestListCellProvider>()));
+    const auto names = std::make_shared<SFSuggestStaticDataProvider<NameSuggestElement>>(
+        std::vector{name("Анна"), name(longName), name("Алёна")});
+    use(std::make_unique<SFListSuggestCoordinator<NameSuggestElement>>(
+        names, std::make_shared<NameSuggestListCellProvider>()));
     coordinator->setCurrentData("А", true);
     time.advance(1s);
     host.saveScreen("suggest-list");

@@ -15,7 +15,10 @@ struct FieldLayoutType {
     FieldModules modules;
 
     [[nodiscard]] static FieldLayoutType line(FieldModules modules) { return {std::move(modules)}; }
-    [[nodiscard]] static FieldLayoutType single(std::shared_ptr<ISmartFieldModule> module) { return line({std::move(module)}); }
+    [[nodiscard]] static FieldLayoutType single(std::shared_ptr<ISmartFieldModule> module)
+    {
+        return line({std::move(module)});
+    }
 };
 
 } // namespace parvelo::fields

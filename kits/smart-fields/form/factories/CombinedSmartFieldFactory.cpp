@@ -33,8 +33,8 @@ CombinedSmartFieldFactory::CombinedSmartFieldFactory(std::shared_ptr<IHintViewsF
 {
 }
 
-std::shared_ptr<CombinedFieldModule> CombinedSmartFieldFactory::makeFullNameField(
-    const FullNameFieldConfiguration& configuration) const
+std::shared_ptr<CombinedFieldModule>
+CombinedSmartFieldFactory::makeFullNameField(const FullNameFieldConfiguration& configuration) const
 {
     Module::InnerModules inputs;
     std::vector<FullNameComponentType> types;

@@ -12,8 +12,8 @@ public:
     virtual ~ICombinedSmartFieldFactory() = default;
 
     /// One row whose value is a `FullName`, and which opens into an input for each component.
-    [[nodiscard]] virtual std::shared_ptr<CombinedFieldModule> makeFullNameField(
-        const FullNameFieldConfiguration& configuration) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<CombinedFieldModule>
+    makeFullNameField(const FullNameFieldConfiguration& configuration) const = 0;
 };
 
 class CombinedSmartFieldFactory final : public ICombinedSmartFieldFactory {
@@ -21,8 +21,8 @@ public:
     CombinedSmartFieldFactory(std::shared_ptr<IHintViewsFactory> hintViewsFactory,
                               std::shared_ptr<ITextSmartFieldFactory> textSmartFieldFactory);
 
-    [[nodiscard]] std::shared_ptr<CombinedFieldModule> makeFullNameField(
-        const FullNameFieldConfiguration& configuration) const override;
+    [[nodiscard]] std::shared_ptr<CombinedFieldModule>
+    makeFullNameField(const FullNameFieldConfiguration& configuration) const override;
 
 private:
     std::shared_ptr<IHintViewsFactory> m_hintViewsFactory;

@@ -24,8 +24,8 @@ DateSmartFieldBaseFactory::DateSmartFieldBaseFactory(std::shared_ptr<IFormatters
 {
 }
 
-std::shared_ptr<TextFieldModule> DateSmartFieldBaseFactory::makeDateField(
-    const DateFieldConfiguration& configuration) const
+std::shared_ptr<TextFieldModule>
+DateSmartFieldBaseFactory::makeDateField(const DateFieldConfiguration& configuration) const
 {
     const auto formatter = std::make_shared<DateMaskFormatter>(m_formattersFactory->makeMaskFormatter(dateMask));
     const TextFieldContext<QDateTime> context{

@@ -29,8 +29,8 @@ public:
     virtual ~IDateSmartFieldBaseFactory() = default;
 
     /// A field for "dd.MM.yyyy" whose value is a `QDateTime`: that day's midnight in GMT.
-    [[nodiscard]] virtual std::shared_ptr<TextFieldModule> makeDateField(
-        const DateFieldConfiguration& configuration) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<TextFieldModule>
+    makeDateField(const DateFieldConfiguration& configuration) const = 0;
 };
 
 class DateSmartFieldBaseFactory final : public IDateSmartFieldBaseFactory {
@@ -39,8 +39,8 @@ public:
                               std::shared_ptr<IHintViewsFactory> hintViewFactory,
                               std::shared_ptr<IDateValidatorsFactory> validatorsFactory);
 
-    [[nodiscard]] std::shared_ptr<TextFieldModule> makeDateField(
-        const DateFieldConfiguration& configuration) const override;
+    [[nodiscard]] std::shared_ptr<TextFieldModule>
+    makeDateField(const DateFieldConfiguration& configuration) const override;
 
 private:
     [[nodiscard]] ValidatorPtr<QDateTime> makeValidator(const std::vector<DateValidationType>& rules) const;

@@ -47,13 +47,13 @@ public:
     virtual ~ITextSmartFieldFactory() = default;
 
     /// A Russian mobile number, "+7 (912) 345-67-89". `pattern` replaces the check of the operator's code.
-    [[nodiscard]] virtual std::shared_ptr<TextFieldModule> makePhoneField(
-        const QString& title, const std::optional<QString>& hint = std::nullopt,
-        const std::optional<QString>& pattern = std::nullopt) const = 0;
-    [[nodiscard]] virtual std::shared_ptr<TextFieldModule> makeEmailField(
-        const EmailFieldConfiguration& configuration) const = 0;
-    [[nodiscard]] virtual std::shared_ptr<TextFieldModule> makeNameComponentField(
-        const FullNameFieldConfiguration::ComponentConfiguration& configuration) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<TextFieldModule>
+    makePhoneField(const QString& title, const std::optional<QString>& hint = std::nullopt,
+                   const std::optional<QString>& pattern = std::nullopt) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<TextFieldModule>
+    makeEmailField(const EmailFieldConfiguration& configuration) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<TextFieldModule>
+    makeNameComponentField(const FullNameFieldConfiguration::ComponentConfiguration& configuration) const = 0;
 };
 
 class TextSmartFieldFactory final : public ITextSmartFieldFactory {
@@ -61,13 +61,13 @@ public:
     TextSmartFieldFactory(std::shared_ptr<ITextValidatorsFactory> validatorFactory,
                           std::shared_ptr<IHintViewsFactory> hintViewsFactory);
 
-    [[nodiscard]] std::shared_ptr<TextFieldModule> makePhoneField(
-        const QString& title, const std::optional<QString>& hint = std::nullopt,
-        const std::optional<QString>& pattern = std::nullopt) const override;
-    [[nodiscard]] std::shared_ptr<TextFieldModule> makeEmailField(
-        const EmailFieldConfiguration& configuration) const override;
-    [[nodiscard]] std::shared_ptr<TextFieldModule> makeNameComponentField(
-        const FullNameFieldConfiguration::ComponentConfiguration& configuration) const override;
+    [[nodiscard]] std::shared_ptr<TextFieldModule>
+    makePhoneField(const QString& title, const std::optional<QString>& hint = std::nullopt,
+                   const std::optional<QString>& pattern = std::nullopt) const override;
+    [[nodiscard]] std::shared_ptr<TextFieldModule>
+    makeEmailField(const EmailFieldConfiguration& configuration) const override;
+    [[nodiscard]] std::shared_ptr<TextFieldModule>
+    makeNameComponentField(const FullNameFieldConfiguration::ComponentConfiguration& configuration) const override;
 
 private:
     [[nodiscard]] ValidationContext<QString> phoneValidation(const QString& pattern) const;

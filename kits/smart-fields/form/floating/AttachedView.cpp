@@ -31,10 +31,11 @@ void attachView(ui::View& view, QWidget& field, QWidget& container, bool stretch
     if (view.parentWidget() != &container) {
         view.setAlpha(0);
     }
-    FloatingPlacement::place(view, container, &field, [&view, &container, anchor = QPointer(&field), stretchesToBottom] {
-        const bool isAnchored = anchor && container.isAncestorOf(anchor);
-        return isAnchored ? frameUnder(*anchor, view, container, stretchesToBottom) : view.geometry();
-    });
+    FloatingPlacement::place(
+        view, container, &field, [&view, &container, anchor = QPointer(&field), stretchesToBottom] {
+            const bool isAnchored = anchor && container.isAncestorOf(anchor);
+            return isAnchored ? frameUnder(*anchor, view, container, stretchesToBottom) : view.geometry();
+        });
     ui::animateAlpha(&view, 1, {attachedViewFadeDuration, ui::Curve::easeIn()});
 }
 

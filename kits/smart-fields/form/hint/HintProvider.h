@@ -30,7 +30,8 @@ private:
 };
 
 /// Null without a text. An empty text gives a hint that shows only validation messages.
-[[nodiscard]] std::shared_ptr<IHintProvider> makeHintProvider(const IHintViewsFactory& factory, const std::optional<QString>& text);
+[[nodiscard]] std::shared_ptr<IHintProvider> makeHintProvider(const IHintViewsFactory& factory,
+                                                              const std::optional<QString>& text);
 
 /// The height of a hint at that width; 0 without one, or when it has been hidden.
 [[nodiscard]] int visibleHintHeight(const KeyboardAvoidingContainer* hintView, int width);

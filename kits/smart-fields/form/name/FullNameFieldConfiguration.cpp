@@ -14,7 +14,8 @@ constexpr auto namePattern = R"(([А-Яа-яЁё \-]{1,50}))";
 FullNameFieldConfiguration FullNameFieldConfiguration::default_(const SuggestionsSession& suggestionsUrlSession)
 {
     const auto suggestsContext = std::make_shared<NameSuggestsContext>();
-    const auto component = [&](FullNameComponentType type, const QString& title, const QString& pattern, const ValidationEmptinessPolicy& policy) {
+    const auto component = [&](FullNameComponentType type, const QString& title, const QString& pattern,
+                               const ValidationEmptinessPolicy& policy) {
         return ComponentConfiguration{
             .type = type,
             .title = title,
@@ -26,10 +27,10 @@ FullNameFieldConfiguration FullNameFieldConfiguration::default_(const Suggestion
     const auto required = ValidationEmptinessPolicy::cannotBeEmpty();
     const auto optional = ValidationEmptinessPolicy::canBeEmpty();
     return {.components = {
-        component(FullNameComponentType::lastName, "Фамилия", surnamePattern, required),
-        component(FullNameComponentType::firstName, "Имя", namePattern, required),
-        component(FullNameComponentType::patronomyc, "Отчество", namePattern, optional),
-    }};
+                component(FullNameComponentType::lastName, "Фамилия", surnamePattern, required),
+                component(FullNameComponentType::firstName, "Имя", namePattern, required),
+                component(FullNameComponentType::patronomyc, "Отчество", namePattern, optional),
+            }};
 }
 
 } // namespace parvelo::fields

@@ -21,7 +21,8 @@ void FocusOperation::execute()
         return;
     }
     const int extraHeight = std::max(0, field->focusHeight() - field->view()->height());
-    m_scrollController.scrollToVisible(*field->view(), {0, 0, 0, extraHeight + m_context.accessoryItemsAdditionalInset});
+    m_scrollController.scrollToVisible(*field->view(),
+                                       {0, 0, 0, extraHeight + m_context.accessoryItemsAdditionalInset});
 }
 
 } // namespace parvelo::fields

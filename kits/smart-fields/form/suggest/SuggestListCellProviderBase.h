@@ -17,7 +17,8 @@ public:
     /// Called once, before the table asks for a row.
     virtual void registerCells(TableView& /*tableView*/) const {}
 
-    [[nodiscard]] virtual ui::View* makeCell(TableView& /*tableView*/, std::size_t /*row*/, const Element& suggest) const
+    [[nodiscard]] virtual ui::View* makeCell(TableView& /*tableView*/, std::size_t /*row*/,
+                                             const Element& suggest) const
     {
         auto* cell = new TextSuggestCell;
         cell->configure(textOf(suggest.data));

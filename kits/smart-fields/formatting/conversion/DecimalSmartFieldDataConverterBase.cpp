@@ -4,7 +4,8 @@
 
 namespace parvelo::fields {
 
-DecimalSmartFieldDataConverterBase::DecimalSmartFieldDataConverterBase(std::shared_ptr<design::IBRMNumberEditor> numberEditor, QString decimalSeparator)
+DecimalSmartFieldDataConverterBase::DecimalSmartFieldDataConverterBase(
+    std::shared_ptr<design::IBRMNumberEditor> numberEditor, QString decimalSeparator)
     : m_numberEditor(std::move(numberEditor))
     , m_decimalSeparator(std::move(decimalSeparator))
 {

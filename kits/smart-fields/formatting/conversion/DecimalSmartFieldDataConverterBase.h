@@ -12,7 +12,8 @@ namespace parvelo::fields {
 /// Reads an amount as its editor shows it. A full stop is taken for the decimal separator too.
 class DecimalSmartFieldDataConverterBase : public TextSmartFieldDataConverterBase<Decimal> {
 public:
-    DecimalSmartFieldDataConverterBase(std::shared_ptr<design::IBRMNumberEditor> numberEditor, QString decimalSeparator);
+    DecimalSmartFieldDataConverterBase(std::shared_ptr<design::IBRMNumberEditor> numberEditor,
+                                       QString decimalSeparator);
 
     [[nodiscard]] std::optional<Decimal> convertToModel(const QString& text) const override;
 

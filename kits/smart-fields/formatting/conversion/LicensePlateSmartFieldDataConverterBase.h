@@ -15,7 +15,9 @@ namespace parvelo::fields {
 template <ITextConvertable Model>
 class LicensePlateSmartFieldDataConverterBase : public TextSmartFieldDataConverterBase<Model> {
 public:
-    LicensePlateSmartFieldDataConverterBase(bool shouldRemoveWhitespaces, std::map<QString, QString> englishRussianPairs, CharacterSet replaceableCharacters)
+    LicensePlateSmartFieldDataConverterBase(bool shouldRemoveWhitespaces,
+                                            std::map<QString, QString> englishRussianPairs,
+                                            CharacterSet replaceableCharacters)
         : m_shouldRemoveWhitespaces(shouldRemoveWhitespaces)
         , m_englishRussianPairs(std::move(englishRussianPairs))
         , m_replaceableCharacters(std::move(replaceableCharacters))

@@ -28,12 +28,9 @@ QString FullName::text() const
 const QString& FullName::component(FullNameComponentType type) const
 {
     switch (type) {
-    case FullNameComponentType::lastName:
-        return lastName;
-    case FullNameComponentType::firstName:
-        return firstName;
-    case FullNameComponentType::patronomyc:
-        break;
+    case FullNameComponentType::lastName: return lastName;
+    case FullNameComponentType::firstName: return firstName;
+    case FullNameComponentType::patronomyc: break;
     }
     return patronomyc;
 }

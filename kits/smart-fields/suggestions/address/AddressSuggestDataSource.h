@@ -49,7 +49,10 @@ public:
     }
 
 private:
-    static Element makeSuggest(const T& address) { return {.text = address.value, .data = address, .userInfo = address}; }
+    static Element makeSuggest(const T& address)
+    {
+        return {.text = address.value, .data = address, .userInfo = address};
+    }
 
     std::shared_ptr<IAddressService<T>> m_addressService;
     std::set<FIASLevel> m_fiasLevels;

@@ -10,15 +10,9 @@ enum class FIASLevel { country, region, district, city, cityDistrict, locality, 
 [[nodiscard]] inline WireNames<FIASLevel> wireNames(FIASLevel)
 {
     return {
-        {FIASLevel::country, "0"},
-        {FIASLevel::region, "1"},
-        {FIASLevel::district, "3"},
-        {FIASLevel::city, "4"},
-        {FIASLevel::cityDistrict, "5"},
-        {FIASLevel::locality, "6"},
-        {FIASLevel::street, "7"},
-        {FIASLevel::house, "8"},
-        {FIASLevel::planningStructure, "65"},
+        {FIASLevel::country, "0"}, {FIASLevel::region, "1"},       {FIASLevel::district, "3"},
+        {FIASLevel::city, "4"},    {FIASLevel::cityDistrict, "5"}, {FIASLevel::locality, "6"},
+        {FIASLevel::street, "7"},  {FIASLevel::house, "8"},        {FIASLevel::planningStructure, "65"},
     };
 }
 

@@ -13,7 +13,9 @@ NameSuggestElement makeNameSuggest(const PopularNameSuggest& name)
 
 } // namespace
 
-NameComponentSuggestDataProvider::NameComponentSuggestDataProvider(PopularNameComponent component, std::shared_ptr<NameSuggestsContext> context, std::shared_ptr<IPopularNamesService> popularNamesService)
+NameComponentSuggestDataProvider::NameComponentSuggestDataProvider(
+    PopularNameComponent component, std::shared_ptr<NameSuggestsContext> context,
+    std::shared_ptr<IPopularNamesService> popularNamesService)
     : m_component(component)
     , m_context(std::move(context))
     , m_popularNamesService(std::move(popularNamesService))
@@ -25,7 +27,8 @@ void NameComponentSuggestDataProvider::loadSuggests(const std::optional<QString>
     setSelectedSuggest(std::nullopt);
     const auto gender = m_context ? m_context->gender : std::nullopt;
     auto deliver = deliveringOnMain(makeNameSuggest, std::move(completion));
-    setCancelableTask(m_popularNamesService->suggestNames(text.value_or(QString()), m_component, gender, std::move(deliver)));
+    setCancelableTask(
+        m_popularNamesService->suggestNames(text.value_or(QString()), m_component, gender, std::move(deliver)));
 }
 
 void NameComponentSuggestDataProvider::didSelect(const NameSuggestElement& suggest)

@@ -14,12 +14,9 @@ WireNames<PopularNameComponent> wireNames(PopularNameComponent)
 PopularNameComponent popularNameComponent(FullNameComponentType type)
 {
     switch (type) {
-    case FullNameComponentType::lastName:
-        return PopularNameComponent::surname;
-    case FullNameComponentType::firstName:
-        return PopularNameComponent::name;
-    case FullNameComponentType::patronomyc:
-        break;
+    case FullNameComponentType::lastName: return PopularNameComponent::surname;
+    case FullNameComponentType::firstName: return PopularNameComponent::name;
+    case FullNameComponentType::patronomyc: break;
     }
     return PopularNameComponent::patronymic;
 }

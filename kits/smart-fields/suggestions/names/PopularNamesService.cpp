@@ -11,7 +11,8 @@ PopularNamesService::PopularNamesService(SuggestionsSession session)
 {
 }
 
-std::optional<QUrl> PopularNamesService::makeURL(const QString& name, PopularNameComponent component, std::optional<PupularNameGender> gender) const
+std::optional<QUrl> PopularNamesService::makeURL(const QString& name, PopularNameComponent component,
+                                                 std::optional<PupularNameGender> gender) const
 {
     const QueryItems query{
         {"name", name},
@@ -21,7 +22,9 @@ std::optional<QUrl> PopularNamesService::makeURL(const QString& name, PopularNam
     return makeSuggestUrl(m_session, "/v1/get_popular_names", query);
 }
 
-CancellablePtr PopularNamesService::suggestNames(const QString& name, PopularNameComponent component, std::optional<PupularNameGender> gender, Completion<std::vector<PopularNameSuggest>> completion)
+CancellablePtr PopularNamesService::suggestNames(const QString& name, PopularNameComponent component,
+                                                 std::optional<PupularNameGender> gender,
+                                                 Completion<std::vector<PopularNameSuggest>> completion)
 {
     const auto url = name.isEmpty() ? std::nullopt : makeURL(name, component, gender);
     return requestSuggests<PopularNameSuggest>(m_session, url, std::move(completion));

@@ -25,7 +25,8 @@ std::optional<QDateTime> yearsAgo(std::uint64_t years, const ICurrentDateProvide
 
 } // namespace
 
-AgeDateValidator::AgeDateValidator(std::weak_ptr<ICurrentDateProvider> currentDateProvider, std::uint64_t minAge, std::uint64_t maxAge)
+AgeDateValidator::AgeDateValidator(std::weak_ptr<ICurrentDateProvider> currentDateProvider, std::uint64_t minAge,
+                                   std::uint64_t maxAge)
     : m_currentDateProvider(std::move(currentDateProvider))
     , m_minAge(minAge)
     , m_maxAge(maxAge)

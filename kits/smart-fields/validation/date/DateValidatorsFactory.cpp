@@ -8,7 +8,9 @@
 
 namespace parvelo::fields {
 
-ValidatorPtr<QDateTime> DateValidatorsFactory::makeValidator(const DateValidationType& type, const std::shared_ptr<ICurrentDateProvider>& currentDateProvider) const
+ValidatorPtr<QDateTime>
+DateValidatorsFactory::makeValidator(const DateValidationType& type,
+                                     const std::shared_ptr<ICurrentDateProvider>& currentDateProvider) const
 {
     const auto withMessage = [&](ValidatorPtr<QDateTime> validator) {
         validator->errorDescription = type.errorDescription;

@@ -1,8 +1,8 @@
 #include "kits/smart-fields/form/suggest/picker/DataListHeaderView.h"
 
 #include "kits/design/colors/SmartFieldsColors.h"
-#include "kits/design/layout/Pinning.h"
 #include "kits/design/labels/BRMLabel.h"
+#include "kits/design/layout/Pinning.h"
 #include "platform/ui/drawing/Font.h"
 
 #include <QMargins>

@@ -7,6 +7,7 @@
 namespace parvelo::fields {
 
 /// The sheet around a list of values. It opens `compactHeight` high and can be dragged to the full height.
-[[nodiscard]] std::shared_ptr<design::BRMPopoverContainer> makeDataListPopover(std::shared_ptr<ui::ViewController> list, int compactHeight);
+[[nodiscard]] std::shared_ptr<design::BRMPopoverContainer> makeDataListPopover(std::shared_ptr<ui::ViewController> list,
+                                                                               int compactHeight);
 
 } // namespace parvelo::fields

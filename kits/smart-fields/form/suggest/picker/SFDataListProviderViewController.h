@@ -41,8 +41,10 @@ protected:
         TableView* table = tableView();
         table->setBackgroundColor(dataListBackground());
         table->registerCell<DataListTableViewCell>();
-        table->onSelectRow = ifAlive(weak_from_this(), [this](std::size_t row) { callIfSet(completion, m_items[row]); });
-        m_dataSource->loadItems(ifAlive(weak_from_this(), [this](const Result<std::vector<T>>& items) { show(items); }));
+        table->onSelectRow =
+            ifAlive(weak_from_this(), [this](std::size_t row) { callIfSet(completion, m_items[row]); });
+        m_dataSource->loadItems(
+            ifAlive(weak_from_this(), [this](const Result<std::vector<T>>& items) { show(items); }));
     }
 
     void viewDidLayoutSubviews() override
