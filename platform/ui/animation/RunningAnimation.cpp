@@ -13,6 +13,8 @@ namespace {
 
 constexpr Seconds frameInterval = std::chrono::milliseconds(16);
 
+/// A still screen has no earlier frame to keep pace with, so a movement begins as soon as it can be seen.
+constexpr Seconds firstFrameInterval = std::chrono::milliseconds(4);
 /// Absorbs the rounding of the clock's readings, so that no frame is left over at the end.
 constexpr Seconds tolerance = std::chrono::microseconds(1);
 
@@ -59,7 +61,7 @@ void RunningAnimation::start()
         return;
     }
     m_startTime = Clock::current()->uptime() + m_timing.delay;
-    scheduleFrame(m_timing.delay + std::min(frameInterval, m_timing.duration));
+    scheduleFrame(m_timing.delay + std::min(firstFrameInterval, m_timing.duration));
 }
 
 void RunningAnimation::stop()
