@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace parvelo::ui {
 
@@ -19,6 +20,12 @@ constexpr Seconds firstFrameInterval = std::chrono::milliseconds(4);
 constexpr Seconds tolerance = std::chrono::microseconds(1);
 
 int liveAnimations = 0;
+
+/// Frames fall on whole intervals from the start, however early or late the last one came.
+Seconds untilNextBeat(Seconds elapsed)
+{
+    return frameInterval * (std::floor((elapsed + tolerance) / frameInterval) + 1) - elapsed;
+}
 
 } // namespace
 
@@ -74,7 +81,7 @@ void RunningAnimation::advance()
     const Seconds elapsed = Clock::current()->uptime() - m_startTime;
     const Seconds remaining = m_timing.duration - elapsed;
     if (remaining > tolerance) {
-        scheduleFrame(std::min(frameInterval, remaining));
+        scheduleFrame(std::min(untilNextBeat(elapsed), remaining));
         callIfSet(m_step, m_timing.curve.progressAt(elapsed / m_timing.duration));
         return;
     }
