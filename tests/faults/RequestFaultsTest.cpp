@@ -146,6 +146,7 @@ TEST_P(AbandonedRequestTest, CustomerClosesAndALateAnswerChangesNothing)
     buyer.leave();
     const int chargesOnLeaving = charges();
     sandbox.release(request().service);
+    ASSERT_TRUE(waitForQuietNetwork());
 
     EXPECT_EQ(soundResult(), request().whenAbandoned);
     EXPECT_EQ(charges(), chargesOnLeaving);

@@ -1,5 +1,6 @@
 #include "platform/net/transport/TransferThreads.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <curl/curl.h>
 #include <utility>
@@ -43,6 +44,13 @@ void TransferThreads::start(Work work)
         run(std::exchange(work, nullptr), processExit);
         worker.hasFinished = true;
     });
+}
+
+bool TransferThreads::isIdle()
+{
+    const std::scoped_lock lock(m_mutex);
+    const auto isAlive = [](const Worker& worker) { return !worker.hasFinished; };
+    return m_handedOver.empty() && std::cmp_equal(std::ranges::count_if(m_workers, isAlive), m_idleCount);
 }
 
 void TransferThreads::run(Work work, const std::stop_token& processExit)

@@ -25,6 +25,9 @@ public:
     /// Drops the work once the process has begun to exit.
     void start(Work work);
 
+    /// True when every transfer has ended and handed its completion on.
+    [[nodiscard]] bool isIdle();
+
 private:
     struct Worker {
         std::atomic<bool> hasFinished = false;

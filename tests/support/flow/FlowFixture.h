@@ -9,6 +9,7 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
+#include "tests/support/flow/QuietNetwork.h"
 #include "tests/support/flow/SampleOrder.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ protected:
     /// Waits until the top screen shows the fragment; a failure lists what it shows instead.
     [[nodiscard]] ::testing::AssertionResult waitForText(const QString& fragment);
 
+    QuietNetworkAtEnd quietNetworkAtEnd;
     Sandbox sandbox;
     ScopedApplicationId application;
     ManualTime time;
