@@ -62,11 +62,21 @@ QLabel* label(const QString& text, const QString& role = {})
     return label;
 }
 
+/// "7 479,90 ₽". Money stays decimal on its way to the screen too.
+QString roubles(const parvelo::Decimal& amount)
+{
+    const QString fixed = amount.toFixed(2);
+    const auto point = fixed.indexOf('.');
+    const QLocale russian(QLocale::Russian);
+    return russian.toString(fixed.left(point).toLongLong()) + russian.decimalPoint() + fixed.mid(point + 1)
+           + QStringLiteral(u"\u00A0₽");
+}
+
 QLayout* priceRow(const QString& title, const parvelo::Decimal& amount, const QString& role = {})
 {
     auto* row = new QHBoxLayout;
     row->addWidget(label(title, role), 1);
-    row->addWidget(label(QLocale(QLocale::Russian).toCurrencyString(amount.toDouble()), role));
+    row->addWidget(label(roubles(amount), role));
     return row;
 }
 

@@ -15,12 +15,14 @@ class ShopTest : public PurchaseFixture {
 protected:
     ~ShopTest() override { std::cout.rdbuf(m_console); }
 
-    void openShopAndPay(const shop::Order& order)
+    void openShopAndPay(const shop::Order& order, const QString& screen = {})
     {
         configuration.order = order;
         signIn(phones::scored);
         Parvelo::shared().configure(settings);
         host.showView(new shop::ShopWindow(configuration));
+        if (!screen.isEmpty())
+            host.saveScreen(screen);
         customer.tap("Оплатить Парвело");
         customer.acceptSchedule();
     }
@@ -33,7 +35,7 @@ private:
 
 TEST_F(ShopTest, TheOrderFileIsPaidForAndTheResultPrinted)
 {
-    openShopAndPay(shop::readOrder(SHOP_ORDER_FILE).value());
+    openShopAndPay(shop::readOrder(SHOP_ORDER_FILE).value(), "shop-basket");
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
 
