@@ -42,6 +42,12 @@ TEST_F(CardListScreenTest, ShowsTheLoadedCardsAndReportsTheChoice)
 
     EXPECT_TRUE(window.findText("*1234") && window.findText("01/27"));
     EXPECT_EQ(calls(), QStringList{"GetCardList"});
+    // The cards were there already, so the veil is lifted before it would have shown.
+    for (int step = 0; step < 6; ++step) {
+        time.advance(100ms);
+        EXPECT_EQ(window.find("overlayLoadingView"), nullptr) << step;
+    }
+    EXPECT_TRUE(window.findText("Добавить новую карту")->isEnabled());
     EXPECT_EQ(window.find("noCardsView"), nullptr);
     window.saveScreen("acquiring-card-list");
 
@@ -68,6 +74,8 @@ TEST_F(CardListScreenTest, DeletesAfterAConfirmationAndThenShowsTheEmptyState)
     sandbox.script("acquiring", {.path = "RemoveCard", .held = true});
     answerDeletion("Удалить *1234", "Удалить");
     EXPECT_FALSE(window.findText("Добавить новую карту")->isEnabled());
+    time.advance(500ms);
+    EXPECT_NE(window.find("overlayLoadingView"), nullptr);
     sandbox.release("acquiring");
     ASSERT_TRUE(test::waitUntil([&] { return provider->activeCards().empty(); }));
 
