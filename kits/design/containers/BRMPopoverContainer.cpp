@@ -113,6 +113,10 @@ bool BRMPopoverContainer::gestureRecognizerShouldBegin(const ui::PanGestureRecog
     if (!list) {
         return true;
     }
+    // A sheet on its way out leaves the list to scroll as it would.
+    if (m_state == State::dismissed) {
+        return false;
+    }
     const bool isPulledDownFromTop = m_listOffsetAtTouchDown <= 0 && pan.velocity().y() > 0;
     if (m_state == State::expanded && !isPulledDownFromTop) {
         return false;

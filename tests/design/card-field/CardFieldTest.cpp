@@ -157,6 +157,20 @@ TEST_F(CardField, WrongValuesTurnRedAndKeepTheFocus)
     host.saveScreen("card-field-invalid");
 }
 
+TEST_F(CardField, AnEmptyFieldIsRefusedButMarkedOnlyWhenValidated)
+{
+    const auto colours = [&] { return std::vector{number.textColor(), date.textColor(), cvc.textColor()}; };
+    EXPECT_EQ(colours(), std::vector(3, plain));
+    EXPECT_FALSE(field->validate());
+    EXPECT_EQ(colours(), std::vector(3, warning));
+
+    host.type("9");
+    EXPECT_EQ(number.textColor(), warning);
+    host.press(Qt::Key_Backspace);
+    host.type("4");
+    EXPECT_EQ(number.textColor(), plain);
+}
+
 TEST_F(CardField, ANumberThatMayGrowWaitsForTheNextButton)
 {
     host.type("220000000000");

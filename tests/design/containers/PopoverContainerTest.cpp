@@ -79,6 +79,10 @@ TEST_F(PopoverContainerTest, AScrolledListScrollsInsteadOfMovingTheSheet)
 
     EXPECT_EQ(list->contentOffset(), 20);
     EXPECT_EQ(popover->state(), State::expanded);
+
+    popover->dismiss();
+    host.drag({200, top() + 150}, {0, -60});
+    EXPECT_EQ(list->contentOffset(), 80);
 }
 
 TEST_F(PopoverContainerTest, FollowsTheFingerAndTheParentsSize)
