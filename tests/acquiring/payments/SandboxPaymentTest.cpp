@@ -132,7 +132,10 @@ TEST_F(SandboxPaymentTest, ANewCardPaysInThreeCallsThatNeverShowItsNumber)
     EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
     EXPECT_THAT(acquirerPaths(), ElementsAre("/v2/Init", "/v2/Check3dsVersion", "/v2/FinishAuthorize"));
     EXPECT_EQ(charges(), 1);
+    const QString terminalKey = sandbox.call("acquiring", "credential")["terminalKey"].toString();
     for (const auto& request : sandbox.requests("acquiring")) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.json()["TerminalKey"].toString(), terminalKey);
         EXPECT_FALSE(request.body.contains(test::cards::approved));
         EXPECT_FALSE(request.json().contains("Token"));
     }
