@@ -155,6 +155,30 @@ TEST_F(StorageTest, DamagedRecordsCostAtMostThemselves)
     EXPECT_EQ(storedMessages(lenient), QStringList({"e2", "e3"}));
 }
 
+TEST_F(StorageTest, NotesEachTrimAndRemovalAndKeepsNothingOfAFailedInsert)
+{
+    LogsStorageV2 storage(description);
+    fill(storage, 5);
+    storage.removeOldEntries(200);
+    storage.removeOldEntries(2);
+    storage.remove({});
+    storage.remove(storage.getLogs(1));
+
+    CoreDataStorage<LogMO> records(description, "Vesk");
+    const auto inserted = records.insert([](LogMO& record) -> Result<void> {
+        record.message = "half done";
+        return std::unexpected(Error("D", 7));
+    });
+
+    EXPECT_EQ(storedMessages(storage), QStringList{"e5"});
+    ASSERT_FALSE(inserted);
+    EXPECT_EQ(inserted.error(), Error("CoreDataStorageError", 3));
+    EXPECT_EQ(inserted.error().underlying(), Error("D", 7));
+    EXPECT_EQ(logs.messages(), QStringList({"core data storage for Vesk is ready", "removed 3 old logs from cache",
+                                            "removed 0 items from cache", "removed 1 items from cache",
+                                            "core data storage for Vesk is ready"}));
+}
+
 TEST_F(StorageTest, FetchesByPredicateInEitherOrder)
 {
     LogsStorageV2 writer(description);
