@@ -69,7 +69,9 @@ TYPED_TEST(AnyLogsStorageTest, OrdersAndTrimsByTimeAndNeverReusesAnId)
     EXPECT_EQ(storedMessages(storage), QStringList{"new"});
 }
 
-TYPED_TEST(AnyLogsStorageTest, ACorruptFileDoesNotSpinTheQueue)
+/// Stores what the logger is given, on the queue of the upload output, as that output does.
+template <class Storage>
+std::size_t reportsOfALostEntry(const StoreDescription& description, const test::RecordedLogs& logs)
 {
     struct StoringOutput final : ILogOutput {
         std::shared_ptr<ILogsStorage> storage;
@@ -79,19 +81,34 @@ TYPED_TEST(AnyLogsStorageTest, ACorruptFileDoesNotSpinTheQueue)
             uploadQueue().async([target = storage, entry] { target->log(entry); });
         }
     };
-    ASSERT_TRUE(store::writeFileAtomically(this->folder.filePath("Vesk.sqlite"), QByteArray(4096, 'x')));
     const auto output = std::make_shared<StoringOutput>();
-    output->storage = std::make_shared<TypeParam>(this->description);
+    output->storage = std::make_shared<Storage>(description);
     EXPECT_TRUE(output->storage->getLogs(0).empty());
     BrenmarLogger::shared()->addProcessors({std::make_shared<LogEntryProcessor>(LogOutputs{output}, LogEntryFilters())},
                                            Log::Env::production);
-    const auto before = this->logs.messages().size();
+    const auto before = logs.messages().size();
 
     BrenmarLogger::shared()->log({"lost"}, Log::Level::info);
 
     EXPECT_TRUE(waitUntilQueuesIdle());
-    EXPECT_EQ(this->logs.messages().size() - before, 2) << "the entry and one report";
     BrenmarLogger::shared()->reset();
+    return logs.messages().size() - before;
+}
+
+TYPED_TEST(AnyLogsStorageTest, ACorruptFileDoesNotSpinTheQueue)
+{
+    ASSERT_TRUE(store::writeFileAtomically(this->folder.filePath("Vesk.sqlite"), QByteArray(4096, 'x')));
+
+    EXPECT_EQ(reportsOfALostEntry<TypeParam>(this->description, this->logs), 2) << "the entry and one report";
+}
+
+TYPED_TEST(AnyLogsStorageTest, AStoreThatRefusesEveryWriteDoesNotSpinTheQueue)
+{
+    ASSERT_TRUE(TypeParam(this->description).getLogs(0).empty()) << "the table exists";
+    ASSERT_TRUE(this->openFile()->execute("CREATE TRIGGER full BEFORE INSERT ON LogMO BEGIN "
+                                          "SELECT RAISE(FAIL, 'database or disk is full'); END"));
+
+    EXPECT_EQ(reportsOfALostEntry<TypeParam>(this->description, this->logs), 2) << "the entry and one report";
 }
 
 TEST_F(StorageTest, AMissingFolderIsReportedOnceAndRefusesEveryOperation)
@@ -153,6 +170,30 @@ TEST_F(StorageTest, DamagedRecordsCostAtMostThemselves)
     EXPECT_EQ(stored[0].log, (LogEntry{.message = "e3", .level = Log::Level::info, .timestamp = 3}));
     LogsStorage lenient(description);
     EXPECT_EQ(storedMessages(lenient), QStringList({"e2", "e3"}));
+}
+
+TEST_F(StorageTest, NotesEachTrimAndRemovalAndKeepsNothingOfAFailedInsert)
+{
+    LogsStorageV2 storage(description);
+    fill(storage, 5);
+    storage.removeOldEntries(200);
+    storage.removeOldEntries(2);
+    storage.remove({});
+    storage.remove(storage.getLogs(1));
+
+    CoreDataStorage<LogMO> records(description, "Vesk");
+    const auto inserted = records.insert([](LogMO& record) -> Result<void> {
+        record.message = "half done";
+        return std::unexpected(Error("D", 7));
+    });
+
+    EXPECT_EQ(storedMessages(storage), QStringList{"e5"});
+    ASSERT_FALSE(inserted);
+    EXPECT_EQ(inserted.error(), Error("CoreDataStorageError", 3));
+    EXPECT_EQ(inserted.error().underlying(), Error("D", 7));
+    EXPECT_EQ(logs.messages(), QStringList({"core data storage for Vesk is ready", "removed 3 old logs from cache",
+                                            "removed 0 items from cache", "removed 1 items from cache",
+                                            "core data storage for Vesk is ready"}));
 }
 
 TEST_F(StorageTest, FetchesByPredicateInEitherOrder)

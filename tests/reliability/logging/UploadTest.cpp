@@ -9,6 +9,7 @@
 #include "platform/net/HttpSession.h"
 #include "tests/reliability/logging/UploadFixtures.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/RecordedLogs.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
@@ -155,6 +156,47 @@ TEST_F(UploadTest, AnEmptyBatchMakesNoRequestButAnInvalidOneDoes)
     EXPECT_EQ(uploadedBatch(sandbox).serialize(), "[]");
     EXPECT_TRUE(lastMetric().contains("\"batchSize\" : 2"));
     EXPECT_EQ(makeSender({})->lastSendingTimestamp(), secondsSinceEpoch(time.now()).count());
+}
+
+TEST_F(UploadTest, TheSchedulerBacksOffFromServerErrorsAndStartsOverAfterASuccess)
+{
+    const test::RecordedLogs logs;
+    const auto storage = std::make_shared<LogsStorageV2>(StoreDescription{"Vesk", StoreType::inMemory});
+    VeskOutput output(productionUpload, sender, storage, std::make_shared<FixedParameters>());
+    const auto retries = [&] { return logs.messages().filter("will retry in"); };
+    const auto attemptsAfter = [&](Seconds pause) {
+        time.advance(pause - 1s);
+        EXPECT_FALSE(sender->isSending()) << "too early, after " << pause.count() - 1 << " s";
+        const std::size_t before = sandbox.requests("logs").size();
+        time.advance(1s);
+        return before;
+    };
+    const auto awaitRetry = [&](qsizetype count) {
+        EXPECT_TRUE(test::waitUntil([&] { return retries().size() == count; }));
+        time.advance(0s);
+        return retries().value(count - 1);
+    };
+
+    sandbox.script("logs", {.status = 500, .times = 6});
+    output.write({.message = "kept"});
+    const std::pair<Seconds, QString> failures[] = {
+        {1s, "10.0"}, {10s, "20.0"}, {20s, "40.0"}, {40s, "80.0"}, {80s, "160.0"}, {160s, "160.0"},
+    };
+    for (qsizetype attempt = 0; const auto& [pause, next] : failures) {
+        EXPECT_EQ(attemptsAfter(pause), attempt);
+        EXPECT_EQ(awaitRetry(++attempt), "[Vesk] Logs sending failed, will retry in " + next + " seconds");
+    }
+    EXPECT_TRUE(lastMetric().contains(R"("serverError")"));
+
+    attemptsAfter(160s);
+    ASSERT_TRUE(test::waitUntil([&] { return storage->getLogs(0).empty(); }));
+    time.advance(0s);
+    sandbox.script("logs", {.status = 429});
+    output.write({.message = "next"});
+    EXPECT_EQ(attemptsAfter(60s), 7U);
+    EXPECT_EQ(awaitRetry(7), "[Vesk] Logs sending failed, will retry in 10.0 seconds");
+    EXPECT_TRUE(lastMetric().contains(R"("tooManyRequests")"));
+    EXPECT_EQ(storedMessages(*storage), QStringList{"next"});
 }
 
 void logAndQuit(const QString& applicationId)
