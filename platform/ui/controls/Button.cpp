@@ -137,6 +137,9 @@ QSize Button::minimumSizeHint() const
 
 int Button::heightForWidth(int width) const
 {
+    if (m_numberOfLines == 1) {
+        return Control::heightForWidth(width);
+    }
     const QMargins margins = contentsMargins();
     const QSize picture = image(state()).size();
     const int room = std::max(1, width - margins.left() - margins.right() - picture.width() - gap());
