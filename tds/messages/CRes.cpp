@@ -104,11 +104,16 @@ std::optional<UiType> CRes::uiType() const
     return acsUiType ? fromWireName<UiType>(*acsUiType) : std::nullopt;
 }
 
+bool CRes::hasDecimalCounter() const
+{
+    return matchesWhole(acsCounterAtoS, "[+-]?[0-9]+");
+}
+
 std::optional<std::int64_t> CRes::counter() const
 {
     bool fits = false;
     const std::int64_t value = acsCounterAtoS.toLongLong(&fits);
-    return fits && matchesWhole(acsCounterAtoS, "[+-]?[0-9]+") ? std::optional(value) : std::nullopt;
+    return fits && hasDecimalCounter() ? std::optional(value) : std::nullopt;
 }
 
 } // namespace parvelo::tds

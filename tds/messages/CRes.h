@@ -56,7 +56,9 @@ struct CRes {
 
     /// None if `acsUiType` is absent or unknown.
     [[nodiscard]] std::optional<UiType> uiType() const;
-    /// None if `acsCounterAtoS` is not a decimal integer.
+    /// Whether `acsCounterAtoS` is a decimal integer, of any length.
+    [[nodiscard]] bool hasDecimalCounter() const;
+    /// None if `acsCounterAtoS` is not a decimal integer, or too long to be one of ours.
     [[nodiscard]] std::optional<std::int64_t> counter() const;
 };
 

@@ -31,7 +31,8 @@ QStringList criticalExtensionIds(const CRes& cRes)
 
 std::optional<TdsError> Validator::validate(const ValidationContainer& container)
 {
-    if (const auto counter = container.cRes.counter(); counter && *counter != container.sdkCounter) {
+    // A number too long for a counter is still a number, and not the one that was sent.
+    if (const CRes& cRes = container.cRes; cRes.hasDecimalCounter() && cRes.counter() != container.sdkCounter) {
         return TdsError{TdsError::decryptionFailure, "acsCounterAtoS do not match with sdkCounterStoA.",
                         "acsCounterAtoS"};
     }

@@ -88,6 +88,16 @@ void Button::setMinimumScaleFactor(double factor)
     update();
 }
 
+void Button::setNumberOfLines(int lines)
+{
+    m_numberOfLines = lines;
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(lines == 1 ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    policy.setHeightForWidth(lines != 1);
+    setSizePolicy(policy);
+    metricsDidChange();
+}
+
 void Button::setContentInsets(const QMargins& insets)
 {
     setContentsMargins(insets);
@@ -123,6 +133,19 @@ QSize Button::sizeHint() const
 QSize Button::minimumSizeHint() const
 {
     return {image(state()).size().grownBy(contentsMargins()).width(), sizeHint().height()};
+}
+
+int Button::heightForWidth(int width) const
+{
+    if (m_numberOfLines == 1) {
+        return Control::heightForWidth(width);
+    }
+    const QMargins margins = contentsMargins();
+    const QSize picture = image(state()).size();
+    const int room = std::max(1, width - margins.left() - margins.right() - picture.width() - gap());
+    const TextStyle style{.font = m_font, .numberOfLines = m_numberOfLines};
+    const int text = TextBlock({title(state())}, style, room).size().height();
+    return std::max(picture.height(), text) + margins.top() + margins.bottom();
 }
 
 void Button::draw(QPainter& painter)
@@ -167,8 +190,9 @@ void Button::drawContent(QPainter& painter) const
     const QSize picture = fittedImageSize();
     const AttributedText text{title(state())};
     const int room = area.width() - picture.width() - gap();
-    const TextStyle style{.font = m_font, .color = titleColor(state())};
-    const TextBlock block(text, shrunkToFit(text, style, room, m_minimumScaleFactor), room, appearanceOf(this));
+    const TextStyle style{.font = m_font, .color = titleColor(state()), .numberOfLines = m_numberOfLines};
+    const TextStyle fitted = m_numberOfLines == 1 ? shrunkToFit(text, style, room, m_minimumScaleFactor) : style;
+    const TextBlock block(text, fitted, room, appearanceOf(this));
 
     const int left = area.left() + static_cast<int>(alignmentOffset(m_alignment, room - block.size().width()));
     const int imageLeft = m_isImageTrailing ? left + block.size().width() + gap() : left;

@@ -10,8 +10,9 @@
 
 namespace parvelo::ui {
 
-/// A control with an image and a one-line title side by side. A state without a title, colour or image of its own
-/// takes the normal one, and is dimmed when highlighted or disabled unless it was given a colour.
+/// A control with an image and a title side by side, the title on one line unless told otherwise. A state without a
+/// title, colour or image of its own takes the normal one, and is dimmed when highlighted or disabled unless it was
+/// given a colour.
 class Button : public Control {
 public:
     using Control::setBackgroundColor;
@@ -35,6 +36,9 @@ public:
     void setFont(const QFont& font);
     /// Lets the font shrink to this share of its size before the title is elided; 1 keeps the size.
     void setMinimumScaleFactor(double factor);
+    /// 1 keeps the title on one line, shrunk and then elided; 0 lets it wrap onto as many lines as it needs, and the
+    /// button's height then follows its width.
+    void setNumberOfLines(int lines);
 
     [[nodiscard]] QMargins contentInsets() const { return contentsMargins(); }
     void setContentInsets(const QMargins& insets);
@@ -46,6 +50,7 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
     void draw(QPainter& painter) override;
@@ -64,6 +69,7 @@ private:
     std::map<ControlState, Image> m_images;
     QFont m_font = systemFont(defaultFontSize);
     double m_minimumScaleFactor = 1;
+    int m_numberOfLines = 1;
     TextAlignment m_alignment = TextAlignment::center;
     int m_imageSpacing = 0;
     bool m_isImageTrailing = false;

@@ -11,7 +11,8 @@ namespace parvelo::tds {
 namespace {
 
 constexpr int gapAfterMark = 12;
-constexpr double smallestTitleScale = 0.6;
+/// Above and below a title that takes more than one line; a row of one line keeps its own height.
+constexpr int titlePadding = 8;
 
 ui::Image markOf(ChallengeSelectButton::Style style, bool checked)
 {
@@ -32,8 +33,15 @@ ChallengeSelectButton::ChallengeSelectButton(Style style, QString key, const QSt
     setTitleColor(ui::colors::label());
     setContentAlignment(ui::TextAlignment::left);
     setImageSpacing(gapAfterMark);
-    setMinimumScaleFactor(smallestTitleScale);
+    // An option that is cut short could be mistaken for another, so a long one takes more lines.
+    setNumberOfLines(0);
     setChecked(false);
+}
+
+int ChallengeSelectButton::heightForWidth(int width) const
+{
+    const int height = Button::heightForWidth(width);
+    return height > sizeHint().height() ? height + 2 * titlePadding : height;
 }
 
 void ChallengeSelectButton::setChecked(bool checked)

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool isChecked() const { return isSelected(); }
     void setChecked(bool checked);
 
+    [[nodiscard]] int heightForWidth(int width) const override;
+
 private:
     Style m_style;
     QString m_key;

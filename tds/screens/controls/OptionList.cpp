@@ -34,10 +34,15 @@ QStringList OptionList::checkedKeys() const
     return keys;
 }
 
+int OptionList::heightForWidth(int width) const
+{
+    return contentView()->layout()->totalHeightForWidth(width);
+}
+
 void OptionList::addOption(const QString& key, const QString& title)
 {
     auto* row = new ChallengeSelectButton(m_style, key, title);
-    row->setFixedHeight(m_rowHeight);
+    row->setMinimumHeight(m_rowHeight);
     row->onTap = [this, row] { choose(*row); };
     contentView()->layout()->addWidget(row);
     m_rows.push_back(row);

@@ -20,6 +20,10 @@ public:
     /// From top to bottom.
     [[nodiscard]] QStringList checkedKeys() const;
 
+    /// A row is as high as its title needs, and never lower than the row height.
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
 private:
     void addOption(const QString& key, const QString& title);
     void choose(ChallengeSelectButton& chosen);

@@ -39,6 +39,8 @@ TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
         {{}, ""},
         {{{"acsCounterAtoS", "+0"}}, ""},
         {{{"acsCounterAtoS", "2"}, {"sdkTransID", ""}}, "302 acsCounterAtoS"},
+        {{{"acsCounterAtoS", "00000000000000000000000000000"}}, ""},
+        {{{"acsCounterAtoS", "18446744073709551616"}}, "302 acsCounterAtoS"},
         {{{"acsCounterAtoS", ""}}, "201 acsCounterAtoS"},
         {{{"acsCounterAtoS", " 0"}}, "203 acsCounterAtoS"},
         {{{"acsUiType", nullptr}}, "201 acsUiType,acsUiType,transStatus"},

@@ -74,6 +74,27 @@ TEST_F(NativeScreensTest, WhatTheResponseLacksIsHidden)
     EXPECT_EQ(frame("challengeInfoText").height(), textHeight + 20);
 }
 
+TEST_F(NativeScreensTest, ALongOptionTakesMoreLinesInsteadOfBeingCut)
+{
+    const QString longTitle = "Дебетовая карта, которую вы получили в отделении банка в прошлом году";
+    CRes cRes = native("03");
+    cRes.challengeSelectInfo = CRes::SelectInfo{{{"a", longTitle}}, {{"b", "Б"}}};
+    ASSERT_EQ(present(cRes), "");
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        const QRect longRow = host.frameOf(host.findText(longTitle));
+        const QRect shortRow = host.frameOf(host.findText("Б"));
+        EXPECT_GT(longRow.height(), shortRow.height() + 10);
+        EXPECT_EQ(shortRow.top(), longRow.bottom() + 1);
+        EXPECT_LT(shortRow.bottom(), frame("nextButton").top());
+        turnDevice();
+    }
+    host.click(longTitle);
+    host.click("Далее");
+    time.advance(1s);
+    EXPECT_EQ(actions->calls, QStringList{"data:a"});
+}
+
 TEST_F(NativeScreensTest, OnlyAKeyboardWithAHeightLiftsTheScreen)
 {
     ASSERT_EQ(present(native("01")), "");
