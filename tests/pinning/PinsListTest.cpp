@@ -125,5 +125,16 @@ TEST(HostsAndPinsStorageTest, DownloadBeatsTheFallbackFileAfterARestartUnlessUnr
     EXPECT_EQ(restart().hostsAndPins(), fallback);
 }
 
+TEST(HostsAndPinsListStateTest, IsMadeFromItsNumberOnly)
+{
+    const std::vector<std::pair<int, std::optional<SSLHostsAndPinsListState>>> cases{
+        {-1, std::nullopt},           {0, initial},         {1, requestFailed},
+        {2, wrongServiceCertificate}, {3, invalidResponse}, {4, std::nullopt},
+    };
+    for (const auto& [rawValue, state] : cases) {
+        EXPECT_EQ(hostsAndPinsListStateFromRawValue(rawValue), state) << rawValue;
+    }
+}
+
 } // namespace
 } // namespace parvelo::pinning
