@@ -11,6 +11,9 @@ namespace parvelo::pinning {
 /// The last problem seen with the list of hosts and pins.
 enum class SSLHostsAndPinsListState { initial, requestFailed, wrongServiceCertificate, invalidResponse };
 
+/// None for a number that names no state.
+[[nodiscard]] std::optional<SSLHostsAndPinsListState> hostsAndPinsListStateFromRawValue(int rawValue);
+
 /// What pinning made of a server's chain.
 struct SSLCertificateChainCorruptedState {
     enum class Kind {

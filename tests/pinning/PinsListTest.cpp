@@ -68,7 +68,15 @@ TEST_F(PinsListTest, PinsServiceMustLeadToItsOwnRootWhateverTheLetterCase)
     net::AuthChallenge challenge = challengeOf("pins", ServerCertificate::trusted);
     challenge.host = challenge.host.toUpper();
     submit(challenge);
-    EXPECT_THAT(awaitAnswers(1), ElementsAre(net::ChallengeDisposition::cancelAuthenticationChallenge));
+    submit({challenge.host, std::nullopt});
+    EXPECT_THAT(awaitAnswers(2), ElementsAre(net::ChallengeDisposition::cancelAuthenticationChallenge,
+                                             net::ChallengeDisposition::cancelAuthenticationChallenge));
+
+    // A web view's page at that host is checked like any other.
+    service->handleWebViewChallenge(challenge, [answers = answers](net::ChallengeDisposition disposition, const auto&) {
+        answers->with([&](auto& all) { all.push_back(disposition); });
+    });
+    EXPECT_THAT(awaitAnswers(1), ElementsAre(testing::Ne(net::ChallengeDisposition::cancelAuthenticationChallenge)));
 
     sandbox.presentCertificate("pins", ServerCertificate::privateRoot);
     refresh();
@@ -115,6 +123,17 @@ TEST(HostsAndPinsStorageTest, DownloadBeatsTheFallbackFileAfterARestartUnlessUnr
 
     defaults()->set("pins", QByteArray("{}"));
     EXPECT_EQ(restart().hostsAndPins(), fallback);
+}
+
+TEST(HostsAndPinsListStateTest, IsMadeFromItsNumberOnly)
+{
+    const std::vector<std::pair<int, std::optional<SSLHostsAndPinsListState>>> cases{
+        {-1, std::nullopt},           {0, initial},         {1, requestFailed},
+        {2, wrongServiceCertificate}, {3, invalidResponse}, {4, std::nullopt},
+    };
+    for (const auto& [rawValue, state] : cases) {
+        EXPECT_EQ(hostsAndPinsListStateFromRawValue(rawValue), state) << rawValue;
+    }
 }
 
 } // namespace

@@ -129,6 +129,19 @@ TEST_F(TDSControllerTest, APassedChallengeIsPostedToTheAcquirerWhoseAnswerIsTheO
     EXPECT_EQ(ends, QStringList{"state"});
 }
 
+TEST_F(TDSControllerTest, IdentifiersReachTheAcquirerAsJsonStrings)
+{
+    downloadCertificates(SandboxDirectory::ecServerID);
+    ASSERT_TRUE(controller->createTransaction(SandboxDirectory::ecServerID, "2.1.0"));
+    controller->doChallenge({"content", R"(acs","transStatus":"Y)", "server\\\n", "reference"});
+    controller->completed({"id", "N"});
+
+    ASSERT_EQ(acquirer->challengeResults.count(), 1U);
+    const auto cRes = QByteArray::fromBase64(acquirer->challengeResults.last().data.cres.toLatin1());
+    EXPECT_EQ(cRes,
+              R"({"threeDSServerTransID":"server\\\n","acsTransID":"acs\",\"transStatus\":\"Y","transStatus":"N"})");
+}
+
 TEST_F(TDSControllerTest, TheKitsLookHoldsInBothAppearances)
 {
     showChallenge();
