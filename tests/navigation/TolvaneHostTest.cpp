@@ -257,6 +257,20 @@ TEST_F(TolvaneHostTest, NothingStartsOnceTheRootHasFinished)
     EXPECT_EQ(window.topViewController(), window.rootViewController());
 }
 
+TEST_F(TolvaneHostTest, AModalCoordinatorOfAReleasedHostReportsAndStartsNothing)
+{
+    auto otherHost = std::make_shared<TolvaneHost>(root->screen.lock());
+    const auto orphan = startModal(*otherHost, "orphan");
+    settle();
+
+    otherHost.reset();
+    orphan->finish(1);
+    startModal(orphan->navigation(), "late");
+
+    EXPECT_THAT(settle(), IsEmpty());
+    EXPECT_EQ(window.topViewController(), orphan->screen.lock()) << "a host that goes away takes no screen along";
+}
+
 TEST_F(TolvaneHostTest, OverAnAlertOnlyAModalStartShows)
 {
     root->screen.lock()->present(std::make_shared<ui::AlertController>("alert", ""), false);
