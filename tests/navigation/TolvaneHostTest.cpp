@@ -2,8 +2,10 @@
 
 #include "ParveloSDK/Navigation/PaymentMethodsNavigationController.h"
 #include "ParveloSDK/Navigation/WindowHost.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
 #include "platform/core/Lifetime.h"
 #include "platform/ui/alerts/AlertController.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "tests/support/ProbeScreen.h"
 
 namespace parvelo::test {
@@ -313,6 +315,16 @@ TEST_F(TolvaneHostTest, ThePaymentMethodsFadeInAndOutWithoutABar)
     EXPECT_NEAR(navigation->view()->alpha(), 0.5, 0.1);
     time.advance(101ms);
     EXPECT_EQ(navigation->view()->parentWidget(), nullptr);
+}
+
+TEST_F(TolvaneHostTest, TheFlowsBarAndScreensStayWhiteInADarkHost)
+{
+    ui::overrideAppearance(*window.widget(), ui::Appearance::dark);
+    const auto navigationController = root->screen.lock()->navigationController();
+    const auto colourAt = [](QWidget* widget) { return widget->grab().toImage().pixelColor(2, 2); };
+
+    EXPECT_EQ(colourAt(navigationController->navigationBar()), ProductPalette::background);
+    EXPECT_EQ(colourAt(root->screen.lock()->view()), ProductPalette::background);
 }
 
 TEST_F(TolvaneHostTest, AWindowHostRunsOneFlowAfterAnother)
