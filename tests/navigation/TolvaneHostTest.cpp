@@ -2,8 +2,10 @@
 
 #include "ParveloSDK/Navigation/PaymentMethodsNavigationController.h"
 #include "ParveloSDK/Navigation/WindowHost.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
 #include "platform/core/Lifetime.h"
 #include "platform/ui/alerts/AlertController.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "tests/support/ProbeScreen.h"
 
 namespace parvelo::test {
@@ -257,6 +259,20 @@ TEST_F(TolvaneHostTest, NothingStartsOnceTheRootHasFinished)
     EXPECT_EQ(window.topViewController(), window.rootViewController());
 }
 
+TEST_F(TolvaneHostTest, AModalCoordinatorOfAReleasedHostReportsAndStartsNothing)
+{
+    auto otherHost = std::make_shared<TolvaneHost>(root->screen.lock());
+    const auto orphan = startModal(*otherHost, "orphan");
+    settle();
+
+    otherHost.reset();
+    orphan->finish(1);
+    startModal(orphan->navigation(), "late");
+
+    EXPECT_THAT(settle(), IsEmpty());
+    EXPECT_EQ(window.topViewController(), orphan->screen.lock()) << "a host that goes away takes no screen along";
+}
+
 TEST_F(TolvaneHostTest, OverAnAlertOnlyAModalStartShows)
 {
     root->screen.lock()->present(std::make_shared<ui::AlertController>("alert", ""), false);
@@ -299,6 +315,16 @@ TEST_F(TolvaneHostTest, ThePaymentMethodsFadeInAndOutWithoutABar)
     EXPECT_NEAR(navigation->view()->alpha(), 0.5, 0.1);
     time.advance(101ms);
     EXPECT_EQ(navigation->view()->parentWidget(), nullptr);
+}
+
+TEST_F(TolvaneHostTest, TheFlowsBarAndScreensStayWhiteInADarkHost)
+{
+    ui::overrideAppearance(*window.widget(), ui::Appearance::dark);
+    const auto navigationController = root->screen.lock()->navigationController();
+    const auto colourAt = [](QWidget* widget) { return widget->grab().toImage().pixelColor(2, 2); };
+
+    EXPECT_EQ(colourAt(navigationController->navigationBar()), ProductPalette::background);
+    EXPECT_EQ(colourAt(root->screen.lock()->view()), ProductPalette::background);
 }
 
 TEST_F(TolvaneHostTest, AWindowHostRunsOneFlowAfterAnother)

@@ -1,9 +1,14 @@
+#include "ParveloSDK/Theme/Controls/NextButtonStyle.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Theme/SDKImages.h"
+#include "kits/design/buttons/BRMButton.h"
 #include "platform/ui/controls/ImageView.h"
 #include "tests/support/HostWindow.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +53,49 @@ TEST(SDKImagesTest, TheCatalogueHoldsEveryPicture)
     }
     host.showView(row);
     host.saveScreen(u"product-images"_s);
+}
+
+/// The lightest grey in a button's picture, which is its title's colour over its background.
+int lightestGrey(QWidget& button)
+{
+    const QImage image = button.grab().toImage();
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+    }
+    return lightest;
+}
+
+TEST(NextButtonStyleTest, IsBlackWithAWhiteTitleThatOnlyDimsWhenDisabled)
+{
+    test::HostWindow host;
+    auto* column = new ui::View;
+    auto* layout = new QVBoxLayout(column);
+    design::BRMButton* buttons[3];
+    for (design::BRMButton*& button : buttons) {
+        button = new design::BRMButton(makeNextButtonStyle(), {.title = L10n::commonContinue()});
+        layout->addWidget(button);
+    }
+    auto* highlighted = buttons[1];
+    auto* disabled = buttons[2];
+    highlighted->setHighlighted(true);
+    disabled->setEnabled(false);
+    host.showView(column);
+    host.saveScreen(u"ui-next-button"_s);
+
+    const auto background = [](QWidget* button) {
+        return button->grab().toImage().pixelColor(4, button->height() / 2);
+    };
+    EXPECT_EQ(background(buttons[0]), ProductPalette::buttonBackground);
+    EXPECT_EQ(background(highlighted), ProductPalette::gray40);
+    EXPECT_EQ(background(disabled), ProductPalette::gray20);
+    EXPECT_EQ(lightestGrey(*buttons[0]), 0xFF);
+    EXPECT_EQ(lightestGrey(*highlighted), 0xFF);
+    // White at 0.3 over the opaque 0.2 grey.
+    EXPECT_NEAR(lightestGrey(*disabled), 0.3 * 0xFF + 0.7 * 0x33, 3);
+    for (const design::BRMButton* button : buttons)
+        EXPECT_EQ(button->height(), 44);
 }
 
 TEST(SDKImagesDeathTest, AMissingPictureIsAPackagingFault)
