@@ -157,6 +157,31 @@ TEST_F(PullableContainerTest, OnlyThePullPastTheTopOfAListMovesTheSheet)
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(PullableContainerTest, APullOfAListCutShortIsDecidedLikeARelease)
+{
+    for (const auto& [distance, closes] : {std::pair(250, true), {40, false}}) {
+        SCOPED_TRACE(distance);
+        content = std::make_shared<Content>();
+        content->height = 2000;
+        show(content);
+
+        const QPoint start(100, 200);
+        window.mouseDown(start);
+        window.mouseMove(start + QPoint(0, distance), 1s);
+        content->height = 1500;
+        content->pullableContainerContentHeightDidChange(*content);
+        window.mouseUp(start + QPoint(0, distance));
+        test::finishAnimations();
+
+        EXPECT_EQ(isShown(), !closes);
+        EXPECT_EQ(content->events.count("will"), closes ? 1 : 0);
+        if (!closes) {
+            EXPECT_EQ(sheetHeight(), 768);
+            container->dismissFromPresenter(false);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace parvelo::acquiring

@@ -17,8 +17,9 @@ void PullableContainerScrollDragHandler::handlePan(const ui::PanGestureRecognize
     switch (pan.state()) {
     case ui::GestureState::began: m_isMoving = isPulledAtTop(pan.velocity().y()); break;
     case ui::GestureState::changed: move(pan.translation().y(), pan.velocity().y()); break;
-    case ui::GestureState::ended: end(pan.translation().y(), pan.velocity().y()); break;
-    case ui::GestureState::cancelled: end(m_translatingBeginOffset, 0); break;
+    // A pull cut short, as by a new content height, is decided like a release.
+    case ui::GestureState::ended:
+    case ui::GestureState::cancelled: end(pan.translation().y(), pan.velocity().y()); break;
     default: break;
     }
 }
