@@ -95,7 +95,8 @@ TEST(FinishAnswer, PrefersVersion1AndNeedsABrowserConfirmationWhenChecking)
 TEST(FinishAnswer, NoRebillIdFailsAPaidPayment)
 {
     const std::pair<QByteArray, std::optional<QString>> cases[] = {
-        {R"("77")", "77"}, {"77", "77"}, {"7.5", std::nullopt}, {"null", std::nullopt}, {"{}", std::nullopt},
+        {R"("77")", "77"},      {"77", "77"},         {"7.5", std::nullopt},
+        {"null", std::nullopt}, {"{}", std::nullopt}, {"184467440737095516150", "184467440737095516150"},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(standard<FinishAuthorizePayload>({accepted, payment, R"("RebillId":)" + value}).value().rebillId,

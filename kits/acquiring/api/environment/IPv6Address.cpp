@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace parvelo::acquiring {
 
 namespace {
@@ -23,11 +25,14 @@ QStringList paddedGroups(const QString& text)
 QString IPv6Address::fullStringValue() const
 {
     const QString& text = stringValue();
+    if (!text.contains("::")) {
+        return paddedGroups(text).join(u':');
+    }
     const QStringList head = paddedGroups(text.section("::", 0, 0));
     const QStringList tail = paddedGroups(text.section("::", 1));
     // An embedded IPv4 address is written as one part and fills two groups.
     const qsizetype filled = head.size() + tail.size() + (text.contains(u'.') ? 1 : 0);
-    const QStringList zeros(groupCount - filled, QString(groupLength, u'0'));
+    const QStringList zeros(std::max<qsizetype>(groupCount - filled, 0), QString(groupLength, u'0'));
     return (head + zeros + tail).join(u':');
 }
 

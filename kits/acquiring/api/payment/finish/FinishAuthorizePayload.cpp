@@ -2,6 +2,7 @@
 
 #include "kits/acquiring/api/request/APIParameterKey.h"
 #include "platform/core/json/JsonError.h"
+#include "platform/core/text/Digits.h"
 
 #include <cstdint>
 #include <variant>
@@ -16,13 +17,19 @@ bool isBrowserConfirmation(const PaymentFinishResponseStatus& status)
            || std::holds_alternative<finish_status::NeedConfirmation3DSACS>(status);
 }
 
-/// The money has been taken by now, so no form of this member may fail the answer.
+/// The money has been taken by now, so no form of this member may fail the answer. A number is taken digit for
+/// digit, however long it is.
 std::optional<QString> readRebillId(const JsonReader& reader)
 {
-    if (const auto number = reader.lenient<std::int64_t>(APIParameterKey::rebillId)) {
-        return QString::number(*number);
+    const Json& member = reader.json()[APIParameterKey::rebillId];
+    if (const auto number = member.numberText()) {
+        if (isAllDigits(number->startsWith(u'-') ? number->sliced(1) : *number)) {
+            return number;
+        }
+        const auto integer = member.asInt64();
+        return integer ? std::optional(QString::number(*integer)) : std::nullopt;
     }
-    return reader.lenient<QString>(APIParameterKey::rebillId);
+    return member.asString();
 }
 
 } // namespace
