@@ -53,6 +53,7 @@ TEST_F(BrenmarPayTest, CustomerPaysInTheAppAndComesBack)
     opener.schemes << "brenmarbank";
     pay();
     ASSERT_TRUE(comesToShow(waitingText));
+    host.saveScreen("pay-app-waiting");
     const QJsonValue data = sandbox.state("acquiring").value("payments")[paymentId]["data"];
     EXPECT_EQ(data["BrenmarPayWeb"].toString(), "true");
     EXPECT_EQ(data["Shop"].toString(), "7");
@@ -94,6 +95,7 @@ TEST_F(BrenmarPayTest, FailedLinkEndsInTheAlertAndAnError)
     sandbox.script("acquiring", {.path = "/link", .status = 500});
     pay();
     ASSERT_TRUE(comesToShow("Не удалось выполнить оплату через Brenmar Pay"));
+    host.saveScreen("pay-app-error");
     time.advance(3s);
     EXPECT_FALSE(outcome());
 }

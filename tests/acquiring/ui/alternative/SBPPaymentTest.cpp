@@ -134,6 +134,7 @@ TEST_F(SBPPaymentTest, SingleBankThatDoesNotOpenFails)
     const auto broken = ui::UrlOpener::current().scopedOverride(std::make_shared<BrokenLauncher>(QStringList{river}));
     pay({});
     ASSERT_TRUE(comesToShow("Не удалось открыть приложение"));
+    host.saveScreen("sbp-open-error");
     time.advance(3s);
     EXPECT_EQ(outcome().error().as<SBPPaymentError>()->bank.schema, river);
 }
