@@ -1,6 +1,7 @@
 #include "kits/acquiring/ui/sbp/bank-list/SBPBankCell.h"
 #include "kits/acquiring/ui/sbp/services/DefaultSBPApplicationOpener.h"
 #include "kits/acquiring/ui/sbp/services/SBPErrors.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "tests/acquiring/ui/alternative/AppPaymentFixture.h"
 
 #include <algorithm>
@@ -83,6 +84,8 @@ TEST_F(SBPPaymentTest, WithoutTheMakersBankNothingIsChosenUntilARowIsTapped)
     EXPECT_EQ(listedBanks(), QStringList({"Северный банк", "Речной кредит"}));
     EXPECT_FALSE(host.findText(continueTitle)->isEnabled());
     host.saveScreen("sbp-bank-list-unselected");
+    ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
+    host.saveScreen("sbp-bank-list-dark");
 
     host.click(cells()[0]);
     EXPECT_TRUE(host.findText(continueTitle)->isEnabled());
@@ -112,6 +115,8 @@ TEST_F(SBPPaymentTest, NoBankLeadsToTheExplanationAndACancellation)
     pay({});
     ASSERT_TRUE(comesToShow("Не найдено ни одного банковского приложения"));
     host.saveScreen("sbp-no-banks");
+    ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
+    host.saveScreen("sbp-no-banks-dark");
     host.click("Информация на сайте СБП");
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("https://operator.example/participants/")});
     EXPECT_EQ(results.count(), 0U);
