@@ -114,6 +114,14 @@ TEST(BrenmarPayButtonTest, PlateFollowsTheAppearanceThePressAndTheStyle)
 
     button->setHighlighted(true);
     EXPECT_EQ(frameAndPlate(), "#000000#f6f7f8");
+    button->setSelected(true);
+    EXPECT_EQ(frameAndPlate(), "#000000#ffffff");
+    button->setEnabled(false);
+    EXPECT_EQ(frameAndPlate(), "#000000#ffffff");
+    button->setSelected(false);
+    EXPECT_EQ(frameAndPlate(), "#000000#f6f7f8");
+    button->setEnabled(true);
+    button->setHighlighted(true);
     ui::overrideAppearance(*button, ui::Appearance::dark);
     EXPECT_EQ(frameAndPlate(), "#333333#333333");
 

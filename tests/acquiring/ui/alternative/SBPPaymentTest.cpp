@@ -62,6 +62,7 @@ TEST_F(SBPPaymentTest, CustomerPicksABankPaysThereAndComesBack)
 {
     pay({northern, maker, river, makerBusiness});
     EXPECT_EQ(listedBanks(), QStringList({"+Бренмар Банк", "Северный банк", "Речной кредит", "Бренмар Бизнес"}));
+    EXPECT_TRUE(host.findText(continueTitle)->isEnabled());
     ASSERT_TRUE(eventually([this] { return std::ranges::all_of(cells(), hasLogo); }));
     host.saveScreen("sbp-bank-list");
     EXPECT_LE(host.frameOf(cells().back()).bottom(), host.frameOf(host.findText(continueTitle)).top());
