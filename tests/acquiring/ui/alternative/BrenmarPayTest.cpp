@@ -36,7 +36,9 @@ TEST_F(BrenmarPayTest, StatusIsCachedForItsLifeTimeButAFailureIsNot)
     EXPECT_FALSE(askStatus().wait());
     EXPECT_EQ(askStatus().wait().value(), Status::allowed(BrenmarPayVersion::version2));
     const auto request = sandbox.requests("acquiring").back();
+    EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.path, "/v2/BrenmarPay/terminals/ParveloSandbox/status");
+    EXPECT_TRUE(request.query.isEmpty());
     EXPECT_TRUE(request.body.isEmpty());
 
     sandbox.setSwitch("acquiring", "payAppVersion", "");

@@ -87,6 +87,9 @@ TEST_F(SBPPaymentTest, WithoutTheMakersBankNothingIsChosenUntilARowIsTapped)
     host.saveScreen("sbp-bank-list-unselected");
     ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
     host.saveScreen("sbp-bank-list-dark");
+    host.resize({300, 500});
+    test::finishAnimations();
+    host.saveScreen("sbp-bank-list-narrow");
 
     host.click(cells()[0]);
     EXPECT_TRUE(host.findText(continueTitle)->isEnabled());
