@@ -14,9 +14,9 @@ constexpr char missingAppTitle[] = "У вас не установлено Brenma
 
 class BrenmarPayTest : public AppPaymentFixture {
 protected:
-    void pay()
+    void pay(const AcquiringPaymentStageConfiguration& stage = newPayment())
     {
-        kit->presentBrenmarPay(*host.rootViewController(), newPayment(), BrenmarPayVersion::version2, {},
+        kit->presentBrenmarPay(*host.rootViewController(), stage, BrenmarPayVersion::version2, {},
                                results.completion());
     }
 
@@ -64,6 +64,18 @@ TEST_F(BrenmarPayTest, CustomerPaysInTheAppAndComesBack)
 
     payInOtherApplication();
     EXPECT_EQ(outcome().value().status, PaymentStatus::confirmed);
+}
+
+TEST_F(BrenmarPayTest, ExistingPaymentGoesStraightToItsLink)
+{
+    opener.schemes << "brenmarbank";
+    const QString existing = openPayment();
+    pay({payment_stage::Finish{existing.toLongLong()}});
+    ASSERT_TRUE(comesToShow(waitingText));
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(sandbox.requests("acquiring").back().path,
+              "/v2/BrenmarPay/transactions/" + existing + "/versions/2.0/link");
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("brenmarbank://pay/" + existing)});
 }
 
 TEST_F(BrenmarPayTest, EitherAnswerToTheMissingAppAlertCancels)
