@@ -30,13 +30,13 @@ std::shared_ptr<ITDSController> makeTDSController(std::shared_ptr<AcquiringSdk> 
 }
 
 std::shared_ptr<IYandexPayButtonContainerFactoryProvider>
-makeYandexPayProvider(std::shared_ptr<AcquiringSdk> acquiringSdk,
+makeYandexPayProvider(std::shared_ptr<IAcquiringTerminalService> terminalService,
                       std::shared_ptr<IPaymentControllerAssembly> paymentControllerAssembly)
 {
     auto sheetAssembly = std::make_shared<YandexPayPaymentSheetAssembly>(std::move(paymentControllerAssembly));
     return std::make_shared<YandexPayButtonContainerFactoryProvider>(
         std::make_shared<YandexPayPaymentFlowAssembly>(std::move(sheetAssembly)),
-        std::make_shared<YandexPayMethodProvider>(std::move(acquiringSdk)));
+        std::make_shared<YandexPayMethodProvider>(std::move(terminalService)));
 }
 
 } // namespace
@@ -62,7 +62,10 @@ AcquiringUISDK::AcquiringUISDK(std::shared_ptr<AcquiringSdk> acquiringSdk,
           m_acquiringSdk, uiSDKConfiguration, screensFactory(coreSDKConfiguration, uiSDKConfiguration)))
     , m_sbpAssembly(m_acquiringSdk, m_style, uiSDKConfiguration.sbpOperatorURL)
     , m_brenmarBankAppStoreURL(uiSDKConfiguration.brenmarBankAppStoreURL)
-    , m_yandexPayButtonContainerFactoryProvider(makeYandexPayProvider(m_acquiringSdk, m_paymentControllerAssembly))
+    , m_yandexPayButtonContainerFactoryProvider(makeYandexPayProvider(
+          uiSDKConfiguration.terminalService ? uiSDKConfiguration.terminalService
+                                             : std::shared_ptr<IAcquiringTerminalService>(m_acquiringSdk),
+          m_paymentControllerAssembly))
     , m_brenmarPayAssembly(
           std::make_shared<BrenmarPayAssembly>(m_acquiringSdk, coreSDKConfiguration.brenmarPayStatusCacheLifeTime))
     , m_session(std::make_shared<PaymentSheetSession>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/acquiring/api/terminal/IAcquiringTerminalService.h"
 #include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ struct UISDKConfiguration {
     QUrl sbpOperatorURL{};
     /// Where the customer can get the pay app.
     QUrl brenmarBankAppStoreURL{};
+    /// Tells which ways to pay the terminal offers besides cards, such as Yandex Pay. The acquiring API documents no
+    /// call for it, so a deployment may bring its own; without one, the core asks.
+    std::shared_ptr<IAcquiringTerminalService> terminalService{};
 
     /// Where the deployment keeps the directory servers' certificates. May be empty.
     QString directoryServerCertificatesFolder{};

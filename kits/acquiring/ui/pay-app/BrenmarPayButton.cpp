@@ -32,10 +32,16 @@ const Look& lookOf(const BrenmarPayButtonStyle& style)
     return style.color == BrenmarPayButtonStyle::Color::black ? blackLook : whiteLook;
 }
 
-QColor plateColor(const BrenmarPayButtonStyle& style, ui::ControlState state)
+// Only a button that is pressed, or one that is disabled, and nothing else besides, has the darker plate.
+bool isDimmed(const ui::Control& button)
 {
-    const bool isDimmed = state == ui::ControlState::highlighted || state == ui::ControlState::disabled;
-    return isDimmed ? lookOf(style).highlightedPlate : lookOf(style).plate;
+    const bool isDisabled = !button.isEnabled();
+    return !button.isSelected() && (button.isHighlighted() != isDisabled);
+}
+
+QColor plateColor(const BrenmarPayButtonStyle& style, bool dimmed)
+{
+    return dimmed ? lookOf(style).highlightedPlate : lookOf(style).plate;
 }
 
 QColor frameColor(const BrenmarPayButtonStyle& style)
@@ -92,7 +98,8 @@ void BrenmarPayButton::stateDidChange()
 void BrenmarPayButton::updatePlate()
 {
     const auto& [light, dark] = m_styles;
-    setBackgroundColor(ui::Color(plateColor(light, state()), plateColor(dark, state())));
+    const bool dimmed = isDimmed(*this);
+    setBackgroundColor(ui::Color(plateColor(light, dimmed), plateColor(dark, dimmed)));
     setBorder(frameWidth, ui::Color(frameColor(light), frameColor(dark)));
 }
 

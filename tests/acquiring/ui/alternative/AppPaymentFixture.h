@@ -17,13 +17,13 @@ protected:
     static constexpr char paymentId[] = "700001";
     static constexpr char waitingText[] = "Ожидаем подтверждения платежа";
 
-    [[nodiscard]] std::shared_ptr<AcquiringUISDK> makeKit()
+    [[nodiscard]] std::shared_ptr<AcquiringUISDK> makeKit(UISDKConfiguration settings = {})
     {
         AcquiringSdkConfiguration core = configuration();
         core.sbpMembersBaseURL = QUrl(sandbox.url("sbp"));
-        const UISDKConfiguration addresses{.sbpOperatorURL = QUrl("https://operator.example"),
-                                           .brenmarBankAppStoreURL = QUrl("https://store.example/app")};
-        return AcquiringUISDK::make(core, addresses, DefaultStyle()).value();
+        settings.sbpOperatorURL = QUrl("https://operator.example");
+        settings.brenmarBankAppStoreURL = QUrl("https://store.example/app");
+        return AcquiringUISDK::make(core, settings, DefaultStyle()).value();
     }
 
     [[nodiscard]] static AcquiringPaymentStageConfiguration newPayment()

@@ -14,9 +14,9 @@ constexpr char missingAppTitle[] = "У вас не установлено Brenma
 
 class BrenmarPayTest : public AppPaymentFixture {
 protected:
-    void pay()
+    void pay(const AcquiringPaymentStageConfiguration& stage = newPayment())
     {
-        kit->presentBrenmarPay(*host.rootViewController(), newPayment(), BrenmarPayVersion::version2, {},
+        kit->presentBrenmarPay(*host.rootViewController(), stage, BrenmarPayVersion::version2, {},
                                results.completion());
     }
 
@@ -36,7 +36,9 @@ TEST_F(BrenmarPayTest, StatusIsCachedForItsLifeTimeButAFailureIsNot)
     EXPECT_FALSE(askStatus().wait());
     EXPECT_EQ(askStatus().wait().value(), Status::allowed(BrenmarPayVersion::version2));
     const auto request = sandbox.requests("acquiring").back();
+    EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.path, "/v2/BrenmarPay/terminals/ParveloSandbox/status");
+    EXPECT_TRUE(request.query.isEmpty());
     EXPECT_TRUE(request.body.isEmpty());
 
     sandbox.setSwitch("acquiring", "payAppVersion", "");
@@ -53,6 +55,7 @@ TEST_F(BrenmarPayTest, CustomerPaysInTheAppAndComesBack)
     opener.schemes << "brenmarbank";
     pay();
     ASSERT_TRUE(comesToShow(waitingText));
+    host.saveScreen("pay-app-waiting");
     const QJsonValue data = sandbox.state("acquiring").value("payments")[paymentId]["data"];
     EXPECT_EQ(data["BrenmarPayWeb"].toString(), "true");
     EXPECT_EQ(data["Shop"].toString(), "7");
@@ -61,6 +64,18 @@ TEST_F(BrenmarPayTest, CustomerPaysInTheAppAndComesBack)
 
     payInOtherApplication();
     EXPECT_EQ(outcome().value().status, PaymentStatus::confirmed);
+}
+
+TEST_F(BrenmarPayTest, ExistingPaymentGoesStraightToItsLink)
+{
+    opener.schemes << "brenmarbank";
+    const QString existing = openPayment();
+    pay({payment_stage::Finish{existing.toLongLong()}});
+    ASSERT_TRUE(comesToShow(waitingText));
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(sandbox.requests("acquiring").back().path,
+              "/v2/BrenmarPay/transactions/" + existing + "/versions/2.0/link");
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("brenmarbank://pay/" + existing)});
 }
 
 TEST_F(BrenmarPayTest, EitherAnswerToTheMissingAppAlertCancels)
@@ -94,6 +109,7 @@ TEST_F(BrenmarPayTest, FailedLinkEndsInTheAlertAndAnError)
     sandbox.script("acquiring", {.path = "/link", .status = 500});
     pay();
     ASSERT_TRUE(comesToShow("Не удалось выполнить оплату через Brenmar Pay"));
+    host.saveScreen("pay-app-error");
     time.advance(3s);
     EXPECT_FALSE(outcome());
 }
@@ -112,6 +128,14 @@ TEST(BrenmarPayButtonTest, PlateFollowsTheAppearanceThePressAndTheStyle)
 
     button->setHighlighted(true);
     EXPECT_EQ(frameAndPlate(), "#000000#f6f7f8");
+    button->setSelected(true);
+    EXPECT_EQ(frameAndPlate(), "#000000#ffffff");
+    button->setEnabled(false);
+    EXPECT_EQ(frameAndPlate(), "#000000#ffffff");
+    button->setSelected(false);
+    EXPECT_EQ(frameAndPlate(), "#000000#f6f7f8");
+    button->setEnabled(true);
+    button->setHighlighted(true);
     ui::overrideAppearance(*button, ui::Appearance::dark);
     EXPECT_EQ(frameAndPlate(), "#333333#333333");
 

@@ -1,8 +1,10 @@
+#include "kits/acquiring/ui/images/ImageAsset.h"
 #include "kits/acquiring/ui/polling/PaymentPollingSheet.h"
 #include "kits/acquiring/ui/polling/PaymentStatePoller.h"
 #include "platform/core/TransportError.h"
 #include "platform/ui/alerts/AlertController.h"
 #include "platform/ui/application/ApplicationActivity.h"
+#include "platform/ui/controls/ImageView.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "tests/acquiring/payments/ScriptedAcquirer.h"
 #include "tests/support/HostWindow.h"
@@ -153,6 +155,7 @@ TEST_F(PaymentPollingTest, SixthFailureInARowShowsTheAlertAndFailsWhenItCloses)
     host.saveScreen("polling-error");
     time.advance(2s);
     EXPECT_TRUE(host.shows(errorTitle));
+    EXPECT_EQ(host.find<ui::ImageView>("alertIcon")->image(), asset::cancel.image());
     EXPECT_TRUE(results.empty());
 
     time.advance(1s);

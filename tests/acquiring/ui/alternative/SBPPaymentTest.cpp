@@ -1,6 +1,7 @@
 #include "kits/acquiring/ui/sbp/bank-list/SBPBankCell.h"
 #include "kits/acquiring/ui/sbp/services/DefaultSBPApplicationOpener.h"
 #include "kits/acquiring/ui/sbp/services/SBPErrors.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "tests/acquiring/ui/alternative/AppPaymentFixture.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ TEST_F(SBPPaymentTest, CustomerPicksABankPaysThereAndComesBack)
 {
     pay({northern, maker, river, makerBusiness});
     EXPECT_EQ(listedBanks(), QStringList({"+Бренмар Банк", "Северный банк", "Речной кредит", "Бренмар Бизнес"}));
+    EXPECT_TRUE(host.findText(continueTitle)->isEnabled());
     ASSERT_TRUE(eventually([this] { return std::ranges::all_of(cells(), hasLogo); }));
     host.saveScreen("sbp-bank-list");
     EXPECT_LE(host.frameOf(cells().back()).bottom(), host.frameOf(host.findText(continueTitle)).top());
@@ -83,6 +85,11 @@ TEST_F(SBPPaymentTest, WithoutTheMakersBankNothingIsChosenUntilARowIsTapped)
     EXPECT_EQ(listedBanks(), QStringList({"Северный банк", "Речной кредит"}));
     EXPECT_FALSE(host.findText(continueTitle)->isEnabled());
     host.saveScreen("sbp-bank-list-unselected");
+    ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
+    host.saveScreen("sbp-bank-list-dark");
+    host.resize({300, 500});
+    test::finishAnimations();
+    host.saveScreen("sbp-bank-list-narrow");
 
     host.click(cells()[0]);
     EXPECT_TRUE(host.findText(continueTitle)->isEnabled());
@@ -112,6 +119,8 @@ TEST_F(SBPPaymentTest, NoBankLeadsToTheExplanationAndACancellation)
     pay({});
     ASSERT_TRUE(comesToShow("Не найдено ни одного банковского приложения"));
     host.saveScreen("sbp-no-banks");
+    ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
+    host.saveScreen("sbp-no-banks-dark");
     host.click("Информация на сайте СБП");
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("https://operator.example/participants/")});
     EXPECT_EQ(results.count(), 0U);
@@ -134,6 +143,7 @@ TEST_F(SBPPaymentTest, SingleBankThatDoesNotOpenFails)
     const auto broken = ui::UrlOpener::current().scopedOverride(std::make_shared<BrokenLauncher>(QStringList{river}));
     pay({});
     ASSERT_TRUE(comesToShow("Не удалось открыть приложение"));
+    host.saveScreen("sbp-open-error");
     time.advance(3s);
     EXPECT_EQ(outcome().error().as<SBPPaymentError>()->bank.schema, river);
 }

@@ -23,6 +23,8 @@ TEST_F(SheetButtonsTest, OwnerLeavesOneWayToPayForAnotherWithoutLosingTheSheet)
         kit->presentBrenmarPay(above, stage, version, {}, results.completion());
     };
     ASSERT_TRUE(eventually([this] { return host.find("brenmarPayButton") != nullptr; }));
+    test::finishAnimations();
+    host.saveScreen("pay-app-in-sheet");
 
     host.click("sbpButton");
     ASSERT_TRUE(comesToShow("Понятно"));

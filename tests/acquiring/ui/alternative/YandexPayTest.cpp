@@ -33,6 +33,19 @@ struct FakeWallet final : IYandexPayButtonContainerFactoryInitializer, YandexPay
     std::vector<YandexPayPaymentResult> results;
 };
 
+/// A deployment's own answer to which ways to pay the terminal offers.
+struct DeploymentTerminal final : IAcquiringTerminalService {
+    std::shared_ptr<Cancellable> getTerminalPayMethods(Completion<GetTerminalPayMethodsPayload> completion) override
+    {
+        ++asked;
+        completion(methods);
+        return std::make_shared<EmptyCancellable>();
+    }
+
+    GetTerminalPayMethodsPayload methods;
+    int asked = 0;
+};
+
 class YandexPayTest : public AppPaymentFixture {
 protected:
     Result<Factory> setUpWallet()
@@ -73,6 +86,20 @@ TEST_F(YandexPayTest, WalletIsSetUpOnlyForATerminalThatOffersIt)
     EXPECT_TRUE(setUpWallet());
     EXPECT_EQ(wallet->method,
               (YandexPayMethod{"sandbox-merchant", "Parvelo Sandbox", "https://shop.example", "sandbox-showcase"}));
+}
+
+TEST_F(YandexPayTest, DeploymentMayTellWhatTheTerminalOffers)
+{
+    const auto terminal = std::make_shared<DeploymentTerminal>();
+    kit = makeKit({.terminalService = terminal});
+    EXPECT_TRUE(failureOf(setUpWallet()).is(YandexPayError::notOfferedByTerminal));
+
+    const YandexPayMethod method{"own-merchant", "Магазин", "https://own.example", "own-showcase"};
+    terminal->methods.terminalInfo.payMethods = {{method}};
+    EXPECT_TRUE(setUpWallet());
+    EXPECT_EQ(wallet->method, method);
+    EXPECT_EQ(terminal->asked, 2);
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
 }
 
 TEST_F(YandexPayTest, SheetStaysWhileProcessingAndReportsSuccessOnceItHasClosed)
