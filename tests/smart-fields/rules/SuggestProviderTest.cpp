@@ -191,13 +191,36 @@ TEST_F(AddressSuggestTest, EachLoadGetsItsOwnListOfAllowedLevels)
     EXPECT_EQ(source->firstSuggest().value().text, "Тверь");
 }
 
-TEST_F(AddressSuggestTest, AnswerAfterTheSourceIsGoneIsDropped)
+TEST_F(AddressSuggestTest, AnswersFromTheServicesThreadsKeepTheirOwnLists)
+{
+    constexpr int loads = 20;
+    for (int load = 0; load < loads; ++load) {
+        startLoad();
+    }
+    for (int load = 0; load < loads; ++load) {
+        DispatchQueue::global().async([answer = addresses->pending[load], load] {
+            answer(std::vector(load % 3 + 1, at(FIASLevel::city, QString::number(load))));
+        });
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return answers.size() == loads; }));
+
+    for (const QStringList& answer : answers) {
+        ASSERT_FALSE(answer.isEmpty());
+        EXPECT_EQ(answer.size(), answer.front().toInt() % 3 + 1);
+        EXPECT_EQ(answer.count(answer.front()), answer.size());
+    }
+    EXPECT_EQ(source->firstSuggest().value().text, answers.back().front());
+}
+
+TEST_F(AddressSuggestTest, AnswerAfterTheSourceIsGoneIsDroppedButOneInTimeIsDelivered)
 {
     startLoad();
-    source.reset();
+    startLoad();
     addresses->pending[0](std::vector{at(FIASLevel::city, "Тверь")});
+    source.reset();
+    addresses->pending[1](std::vector{at(FIASLevel::city, "Тула")});
     test::runMainLoop();
-    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(answers, std::vector<QStringList>{{"Тверь"}});
 }
 
 } // namespace
