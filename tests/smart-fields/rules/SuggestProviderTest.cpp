@@ -149,12 +149,14 @@ TEST(OrganizationSuggestDataProvider, PickIsKeptUntilTheNextLoad)
 class AddressSuggestTest : public testing::Test {
 protected:
     struct HeldAddresses : IAddressService<Address> {
-        CancellablePtr suggestAddresses(const QString&, Completion<std::vector<Address>> completion) override
+        CancellablePtr suggestAddresses(const QString& query, Completion<std::vector<Address>> completion) override
         {
+            queries.append(query);
             pending.push_back(std::move(completion));
             return nullptr;
         }
 
+        QStringList queries;
         std::vector<Completion<std::vector<Address>>> pending;
     };
 
@@ -189,6 +191,23 @@ TEST_F(AddressSuggestTest, EachLoadGetsItsOwnListOfAllowedLevels)
 
     EXPECT_EQ(answers, (std::vector<QStringList>{{}, {"Тверь"}}));
     EXPECT_EQ(source->firstSuggest().value().text, "Тверь");
+}
+
+TEST_F(AddressSuggestTest, WithoutATextOrAnyLevelTheServiceIsStillAsked)
+{
+    source.emplace(addresses, std::set<FIASLevel>());
+    for (const std::optional<QString>& text : {std::optional<QString>(), std::optional<QString>("")}) {
+        source->loadSuggests(text,
+                             [this](const auto& suggests) { answers.emplace_back(QStringList(suggests.size())); });
+    }
+    for (const auto& answer : addresses->pending) {
+        answer(std::vector{at(FIASLevel::city, "Тверь")});
+    }
+    test::runMainLoop();
+
+    EXPECT_EQ(addresses->queries, QStringList({"", ""}));
+    EXPECT_EQ(answers, (std::vector<QStringList>{{}, {}}));
+    EXPECT_FALSE(source->firstSuggest());
 }
 
 TEST_F(AddressSuggestTest, AnswersFromTheServicesThreadsKeepTheirOwnLists)
