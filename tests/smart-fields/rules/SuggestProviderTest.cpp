@@ -165,9 +165,9 @@ protected:
         return {.value = value, .baseInfo = AddressBaseInfo{.fiasLevel = level}};
     }
 
-    void startLoad()
+    void startLoad(const std::optional<QString>& text = "т")
     {
-        source->loadSuggests("т", [this](const std::vector<AddressSuggestElement<Address>>& suggests) {
+        source->loadSuggests(text, [this](const std::vector<AddressSuggestElement<Address>>& suggests) {
             answers.emplace_back();
             for (const auto& suggest : suggests) {
                 answers.back().append(suggest.text);
@@ -196,10 +196,8 @@ TEST_F(AddressSuggestTest, EachLoadGetsItsOwnListOfAllowedLevels)
 TEST_F(AddressSuggestTest, WithoutATextOrAnyLevelTheServiceIsStillAsked)
 {
     source.emplace(addresses, std::set<FIASLevel>());
-    for (const std::optional<QString>& text : {std::optional<QString>(), std::optional<QString>("")}) {
-        source->loadSuggests(text,
-                             [this](const auto& suggests) { answers.emplace_back(QStringList(suggests.size())); });
-    }
+    startLoad(std::nullopt);
+    startLoad("");
     for (const auto& answer : addresses->pending) {
         answer(std::vector{at(FIASLevel::city, "Тверь")});
     }
