@@ -152,6 +152,23 @@ TEST_F(PopoverContainerTest, ADismissalCompletesOnceWhenTheParentScreenIsDestroy
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(PopoverContainerTest, ASheetThatOutlivesItsParentScreenStillCompletesItsDismissalOnce)
+{
+    present(true);
+    int completions = 0;
+    popover->dismiss([&] { ++completions; });
+    time.advance(Seconds(0.1));
+
+    screen->dismiss(false);
+    screen.reset();
+    test::finishAnimations();
+    test::runMainLoop();
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(popover->parent());
+    EXPECT_FALSE(popover->view()->isVisible());
+}
+
 } // namespace
 
 } // namespace parvelo::design
