@@ -4,6 +4,7 @@
 #include "kits/design/views/BRMShadowView.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/gestures/PressGestureRecognizer.h"
 #include "platform/ui/screens/ResizeWatcher.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -18,6 +19,30 @@ namespace {
 constexpr int fillerHeight = 200;
 
 const QString movementKey = QStringLiteral("popoverTop");
+
+/// Ends a slide's operation once: when the slide ends, or soon after the slide has been dropped
+/// together with the parent screen that it was moving on.
+class SlideEnd {
+public:
+    explicit SlideEnd(ui::ViewController::Completion completion)
+        : m_completion(std::move(completion))
+    {
+    }
+    SlideEnd(const SlideEnd&) = delete;
+    SlideEnd& operator=(const SlideEnd&) = delete;
+
+    ~SlideEnd()
+    {
+        if (m_completion) {
+            DispatchQueue::main().async(std::move(m_completion));
+        }
+    }
+
+    void complete() { callOnce(m_completion); }
+
+private:
+    ui::ViewController::Completion m_completion;
+};
 
 } // namespace
 
@@ -40,7 +65,7 @@ void BRMPopoverContainer::presentIn(ui::ViewController& parent, bool reduced, bo
 
     const Seconds duration = animated ? m_configuration.animationDuration : Seconds::zero();
     settle(reduced ? State::reduced : State::expanded, duration,
-           [completion = std::move(completion)](bool) { callIfSet(completion); });
+           [end = std::make_shared<SlideEnd>(std::move(completion))](bool) { end->complete(); });
 }
 
 void BRMPopoverContainer::dismiss(Completion completion)
@@ -48,14 +73,14 @@ void BRMPopoverContainer::dismiss(Completion completion)
     if (!parent()) {
         return;
     }
-    const auto leave = [this, completion = std::move(completion)](bool finished) {
-        if (finished) {
-            m_parentWatcher.reset();
-            removeFromParent();
+    const auto leave = [weak = weakRef(this), end = std::make_shared<SlideEnd>(std::move(completion))](bool finished) {
+        if (const auto self = weak.lock(); self && finished) {
+            self->m_parentWatcher.reset();
+            self->removeFromParent();
         }
-        callIfSet(completion);
+        end->complete();
     };
-    settle(State::dismissed, m_configuration.animationDuration, ifAlive(weak_from_this(), leave));
+    settle(State::dismissed, m_configuration.animationDuration, leave);
 }
 
 void BRMPopoverContainer::loadView()

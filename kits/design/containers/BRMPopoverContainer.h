@@ -44,8 +44,10 @@ public:
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] const Configuration& configuration() const { return m_configuration; }
 
+    /// The completion runs once the slide ends, also when the parent screen is destroyed on the way.
     void presentIn(ui::ViewController& parent, bool reduced, bool animated, Completion completion = {});
-    /// Without a parent nothing happens, and the completion is not called.
+    /// Without a parent nothing happens, and the completion is not called. Otherwise it runs once the
+    /// sheet is out, also when the parent screen, and the container with it, is destroyed on the way.
     void dismiss(Completion completion = {});
 
 protected:

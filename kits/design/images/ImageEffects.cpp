@@ -21,7 +21,10 @@ constexpr double vividSaturation = 1.8;
 constexpr float tintEffectAlpha = 0.6F;
 
 /// The Rec. 709 luma weights of red, green and blue.
-constexpr std::array lumaWeights{0.2126, 0.7152, 0.0722};
+constexpr std::array lumaWeights{0.2126F, 0.7152F, 0.0722F};
+/// How much more of its own channel each output keeps as the factor grows. For red it falls a ten-thousandth short
+/// of what the weight leaves, and the effect's reds are made with that.
+constexpr std::array ownChannelGains{0.7873F, 1 - lumaWeights[1], 1 - lumaWeights[2]};
 constexpr int matrixDivisor = 256;
 
 /// Red, green and blue, or their weights in 256ths.
@@ -37,7 +40,8 @@ Channels saturationWeights(std::size_t output, double factor)
 {
     Channels weights{};
     for (std::size_t input = 0; input < weights.size(); ++input) {
-        weights[input] = qRound(matrixDivisor * (lumaWeights[input] * (1 - factor) + (input == output ? factor : 0)));
+        const double gain = input == output ? ownChannelGains[input] * factor : -lumaWeights[input] * factor;
+        weights[input] = qRound(matrixDivisor * (lumaWeights[input] + gain));
     }
     return weights;
 }

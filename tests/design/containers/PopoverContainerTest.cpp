@@ -3,6 +3,7 @@
 #include "platform/ui/scrolling/ScrollView.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/Wait.h"
 
 #include <QVBoxLayout>
 
@@ -46,6 +47,18 @@ protected:
     }
 
     int top() const { return popover->view()->y(); }
+
+    /// Leaves the sheet to be owned by its parent screen alone, and destroys that screen.
+    void destroyScreenAndSheet()
+    {
+        const std::weak_ptr<BRMPopoverContainer> container = popover;
+        popover.reset();
+        screen->dismiss(false);
+        screen.reset();
+        test::finishAnimations();
+        test::runMainLoop();
+        EXPECT_TRUE(container.expired());
+    }
 
     test::ManualTime time;
     test::HostWindow host;
@@ -116,6 +129,44 @@ TEST_F(PopoverContainerTest, DismissalRemovesTheSheetUnlessItIsPresentedAgainMea
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(popover->parent());
     EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(PopoverContainerTest, APresentationCompletesWhenTheParentScreenIsDestroyedOnTheWay)
+{
+    int completions = 0;
+    popover->presentIn(*screen, true, true, [&] { ++completions; });
+    time.advance(Seconds(0.1));
+
+    destroyScreenAndSheet();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PopoverContainerTest, ADismissalCompletesOnceWhenTheParentScreenIsDestroyedOnTheWay)
+{
+    present(true);
+    int completions = 0;
+    popover->dismiss([&] { ++completions; });
+    time.advance(Seconds(0.1));
+
+    destroyScreenAndSheet();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PopoverContainerTest, ASheetThatOutlivesItsParentScreenStillCompletesItsDismissalOnce)
+{
+    present(true);
+    int completions = 0;
+    popover->dismiss([&] { ++completions; });
+    time.advance(Seconds(0.1));
+
+    screen->dismiss(false);
+    screen.reset();
+    test::finishAnimations();
+    test::runMainLoop();
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(popover->parent());
+    EXPECT_FALSE(popover->view()->isVisible());
 }
 
 } // namespace

@@ -40,6 +40,11 @@ TEST(ImageEffectsTest, SaturationNeedsABlurButATintDoesNot)
     EXPECT_EQ(pixel(applyBlur(flag(), {.radius = 1, .saturationDeltaFactor = 0}), 5, 5), QColor(53, 53, 53));
     EXPECT_EQ(pixel(applyBlur(flag(), {.saturationDeltaFactor = 0}), 5, 5), QColor(Qt::red));
     EXPECT_NEAR(pixel(applyBlur(flag(), {.tintColor = QColor(0, 0, 0, 128)}), 5, 5).red(), 127, 1);
+
+    // Red keeps 0.2126 + 0.7873 of itself per unit of the factor: 23 × 578 / 256, not 23 × 579 / 256.
+    const auto darkRed =
+        ui::Image::drawn({20, 20}, [](QPainter& painter) { painter.fillRect(0, 0, 20, 20, 0x170000); });
+    EXPECT_EQ(pixel(applyBlur(darkRed, {.radius = 1, .saturationDeltaFactor = 2.6}), 10, 10), QColor(51, 0, 0));
 }
 
 TEST(ImageEffectsTest, TurnsAndRecolours)

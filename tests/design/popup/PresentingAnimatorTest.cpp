@@ -52,6 +52,30 @@ TEST_F(PresentingAnimatorTest, SlidesInOverABlurredPictureAndLeavesFaster)
     EXPECT_FALSE(screen->presentingViewController());
 }
 
+TEST_F(PresentingAnimatorTest, ATransparentBackgroundIsTheSharpPictureAtTheStylesOpacity)
+{
+    add<ui::View>(100)->setBackgroundColor(Qt::black);
+    const auto transitions = std::make_shared<Transitions>();
+    transitions->animator->style.backgroundType = Animator::BackgroundType::transparent;
+    const auto screen = std::make_shared<ui::ViewController>();
+    screen->setModalPresentationStyle(ui::ModalPresentationStyle::custom);
+    screen->setTransitioningDelegate(transitions);
+
+    host.topViewController()->present(screen, true);
+    settle();
+    time.advance(350ms);
+
+    const Animator& animator = *transitions->animator;
+    EXPECT_DOUBLE_EQ(animator.tintView()->alpha(), 0.4);
+    const QImage picture = animator.blurredImageView()->image().toBitmap();
+    // Where the blurred picture is grey, this one is still black above and white below.
+    for (const auto& [y, lightness] : {std::pair{86, 0}, {116, 255}}) {
+        const QColor seen = picture.pixelColor(100, y);
+        EXPECT_EQ(seen.lightness(), lightness) << y;
+        EXPECT_NEAR(seen.alpha(), 0.4 * 255, 1) << y;
+    }
+}
+
 } // namespace
 
 } // namespace parvelo::design

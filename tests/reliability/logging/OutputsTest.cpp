@@ -7,6 +7,7 @@
 #include "tests/support/RecordedLogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,22 @@ TEST(FileOutputTest, AppendsInOrderAndRecreatesADeletedFile)
     ASSERT_TRUE(waitUntilQueuesIdle());
 
     EXPECT_EQ(store::readFile(folder.filePath("log.txt")), QByteArray(" один\n два\n"));
+}
+
+TEST(FileOutputTest, InAMissingFolderEveryEntryIsReportedAndLost)
+{
+    const QTemporaryDir folder;
+    const QString missing = folder.filePath("missing");
+    FileOutput output(missing, "log.txt", plainFormatter);
+
+    testing::internal::CaptureStdout();
+    output.write({.message = "one"});
+    output.write({.message = "two"});
+    ASSERT_TRUE(waitUntilQueuesIdle());
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+
+    EXPECT_EQ(printed.count(missing), 2) << printed.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST(AdaptiveLoggerTest, SamplesAfterTheFreeEntriesAndStartsEachWindowAnew)

@@ -196,6 +196,22 @@ TEST_F(StorageTest, NotesEachTrimAndRemovalAndKeepsNothingOfAFailedInsert)
                                             "core data storage for Vesk is ready"}));
 }
 
+TEST_F(StorageTest, TheLenientStoreNamesItselfInTheLinesOfWhatItRemoved)
+{
+    LogsStorage storage(description);
+    fill(storage, 5);
+    storage.removeOldEntries(5);
+    storage.removeOldEntries(3);
+    storage.remove(storage.getLogs(0));
+    storage.remove({});
+
+    EXPECT_EQ(logs.messages(),
+              QStringList({"[Vesk storage] removed 2 old logs from cache", "[Vesk storage] removed 3 logs from cache",
+                           "[Vesk storage] removed 0 logs from cache"}));
+    EXPECT_EQ(logs.entries().at(0).level, Log::Level::debug);
+    EXPECT_EQ(logs.entries().at(0).function, "debugLog(_:)");
+}
+
 TEST_F(StorageTest, FetchesByPredicateInEitherOrder)
 {
     LogsStorageV2 writer(description);

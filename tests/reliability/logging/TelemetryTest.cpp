@@ -23,6 +23,15 @@ TEST(MurmurHash3Test, GivesThePublishedDigests)
         {"\x21\x43\x65", 0, 0x7E4A8634},
         {"\x21\x43", 0, 0xA0F7B07A},
         {"\x21", 0, 0x72661CF4},
+        {QByteArray(4, '\0'), 0, 0x2362F9DE},
+        {QByteArray(3, '\0'), 0, 0x85F0B427},
+        {QByteArray(2, '\0'), 0, 0x30F4C306},
+        {QByteArray(1, '\0'), 0, 0x514E28B7},
+        {"\x21\x43\x65\x87", 0, 0xF55B516B},
+        {"abc", 0, 0xB3DD93FA},
+        {"Hello, world!", 0x9747B28C, 0x24884CBA},
+        {QString("ππππππππ").toUtf8(), 0x9747B28C, 0xD58063C1},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", 0, 0xEE925B90},
         {"The quick brown fox jumps over the lazy dog", 0x9747B28C, 0x2FA826CD},
     };
     for (const auto& [bytes, seed, digest] : vectors) {

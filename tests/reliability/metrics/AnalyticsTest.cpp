@@ -138,6 +138,47 @@ TEST(AnalyticsTest, AChangedNotificationPermissionIsReportedOnceASecondLater)
     EXPECT_EQ(logs.entries()[0].metadata, (LogMetadata{{"pushEnabled", true}, {"system", reliabilityKitSystemName}}));
 }
 
+TEST(AnalyticsTest, APrintedEventWithoutParametersIsItsBareName)
+{
+    const test::RecordedLogs logs;
+    PrintAnalytics printer;
+    printer.logEvent("opened", std::nullopt);
+    printer.logEvent("paid", AnalyticsParameters{{"parts", 4}});
+
+    ASSERT_THAT(logs.messages(), ElementsAre("opened", "paid  →  [parts: 4]"));
+    const auto entries = logs.entries();
+    EXPECT_EQ(entries[0].metadata, (LogMetadata{{"system", reliabilityKitSystemName}}));
+    EXPECT_EQ(entries[1].metadata, (LogMetadata{{"parts", 4}, {"system", reliabilityKitSystemName}}));
+    for (const LogEntry& entry : entries) {
+        EXPECT_EQ(entry.level, Log::Level::debug);
+        EXPECT_EQ(entry.tag, "DebugAnalytics");
+        EXPECT_EQ(entry.function, "log(event:with:)");
+    }
+    EXPECT_FALSE(printer.isTrackingSystem());
+}
+
+TEST(AnalyticsTest, WithoutAFacadeAChangedPermissionIsRememberedUnreported)
+{
+    struct Allowed final : NotificationsPermissionResolver {
+        void resolve(std::function<void(bool)> completion) const override { completion(true); }
+    };
+    test::ManualTime time;
+    const auto defaults = store::UserDefaults::standard();
+    const auto watcher = std::make_shared<SharedBusinessLogic>(defaults);
+    const auto printer = std::make_shared<PrintAnalytics>();
+    const test::RecordedLogs logs;
+    {
+        const auto allowed = NotificationsPermissionResolver::current().scopedOverride(std::make_shared<Allowed>());
+        std::ignore = Analytics::create({watcher, printer}, {}, sampling(false));
+        watcher->logUserNotificationSettingsIfChanged();
+        time.advance(1s);
+        ASSERT_TRUE(waitUntilQueuesIdle());
+    }
+
+    EXPECT_TRUE(logs.entries().empty());
+    EXPECT_EQ(defaults->boolean("kBRMAnaltyicsAlertSettingUserDefaults"), true);
+}
+
 TEST(LoggingTrackerTest, WritesAnEventUnderItsOwnTag)
 {
     const test::RecordedLogs logs;

@@ -192,6 +192,7 @@ TEST_F(GaugeTest, RealFoldersAreMeasuredAndAMissingOneReportsNothing)
 
     ASSERT_EQ(output->metrics.size(), 1U);
     EXPECT_EQ(output->metrics[0].parameters, json(R"({"filesSize":33,"appSize":500})"));
+    EXPECT_FALSE(decodeJson<FSParameters>(json(R"({"filesSize":33})")));
     EXPECT_THAT(system->usedRam().value(), testing::AllOf(testing::Gt(1 << 20), testing::Lt(system->deviceRam())));
 }
 

@@ -43,6 +43,11 @@ TEST(ToggleMessagesTest, AreReadStrictlyAndWrittenBackInTheirShape)
     EXPECT_EQ(rewritten<GetTogglesResponseV3>(withCode(R"("ENOTFOUND")")), withCode(R"("ENOTFOUND")"));
     EXPECT_EQ(rewritten<GetTogglesResponseV3>(withCode(R"("enotfound")")), withCode(R"("UNKNOWN")"));
     EXPECT_EQ(rewritten<GetTogglesResponseV3>(withCode("4")), "");
+    EXPECT_EQ(
+        rewritten<GetTogglesResponseV3>(R"({"response":{"items":[],"errors":[{"message":"m","code":"UNKNOWN"}]}})"),
+        "");
+    EXPECT_EQ(rewritten<GetTogglesResponseV3>(R"({"response":{"items":[],"errors":null,"extra":1}})"),
+              R"({"response":{"items":[]}})");
     EXPECT_EQ(rewritten<GetTogglesErrorResponseV3>(R"({"response":{}})"), R"({"response":{}})");
     EXPECT_EQ(rewritten<GetTogglesErrorResponseV3>("{}"), "");
 }

@@ -5,6 +5,7 @@
 #include "kits/smart-fields/formatting/name/FullNameDataCombiner.h"
 #include "kits/smart-fields/suggestions/address/Address.h"
 #include "kits/smart-fields/suggestions/lists/CarDocumentSuggestDataProvider.h"
+#include "kits/smart-fields/suggestions/lists/CitizenshipSuggestDataProvider.h"
 #include "platform/core/time/Dates.h"
 
 #include <QDateTime>
@@ -41,6 +42,19 @@ TEST(TextConversion, ListItemNeedsItsExactLabel)
 {
     EXPECT_EQ(valueFromText<CarDocumentType>("ПТС (Паспорт ТС)"), CarDocumentType::pts);
     EXPECT_FALSE(valueFromText<CarDocumentType>("ПТС"));
+    EXPECT_FALSE(valueFromText<CarDocumentType>("птс (паспорт тс)"));
+    EXPECT_EQ(valueFromText<CitizenshipType>("Другое государство"), CitizenshipType::nonResident);
+}
+
+TEST(DataLists, CitizenshipAnswersBothItemsBeforeTheCallReturns)
+{
+    CitizenshipSuggestDataProvider citizenship;
+    EXPECT_EQ(citizenship.title(), "Гражданство");
+    for (int load = 0; load < 2; ++load) {
+        std::optional<std::vector<CitizenshipType>> items;
+        citizenship.loadItems([&](const Result<std::vector<CitizenshipType>>& answer) { items = answer.value(); });
+        EXPECT_EQ(items, (std::vector{CitizenshipType::resident, CitizenshipType::nonResident}));
+    }
 }
 
 TEST(TextConversion, FullNameSplitsOnlyAtNoBreakSpaces)

@@ -149,12 +149,14 @@ TEST(OrganizationSuggestDataProvider, PickIsKeptUntilTheNextLoad)
 class AddressSuggestTest : public testing::Test {
 protected:
     struct HeldAddresses : IAddressService<Address> {
-        CancellablePtr suggestAddresses(const QString&, Completion<std::vector<Address>> completion) override
+        CancellablePtr suggestAddresses(const QString& query, Completion<std::vector<Address>> completion) override
         {
+            queries.append(query);
             pending.push_back(std::move(completion));
             return nullptr;
         }
 
+        QStringList queries;
         std::vector<Completion<std::vector<Address>>> pending;
     };
 
@@ -163,9 +165,9 @@ protected:
         return {.value = value, .baseInfo = AddressBaseInfo{.fiasLevel = level}};
     }
 
-    void startLoad()
+    void startLoad(const std::optional<QString>& text = "т")
     {
-        source->loadSuggests("т", [this](const std::vector<AddressSuggestElement<Address>>& suggests) {
+        source->loadSuggests(text, [this](const std::vector<AddressSuggestElement<Address>>& suggests) {
             answers.emplace_back();
             for (const auto& suggest : suggests) {
                 answers.back().append(suggest.text);
@@ -191,13 +193,51 @@ TEST_F(AddressSuggestTest, EachLoadGetsItsOwnListOfAllowedLevels)
     EXPECT_EQ(source->firstSuggest().value().text, "Тверь");
 }
 
-TEST_F(AddressSuggestTest, AnswerAfterTheSourceIsGoneIsDropped)
+TEST_F(AddressSuggestTest, WithoutATextOrAnyLevelTheServiceIsStillAsked)
+{
+    source.emplace(addresses, std::set<FIASLevel>());
+    startLoad(std::nullopt);
+    startLoad("");
+    for (const auto& answer : addresses->pending) {
+        answer(std::vector{at(FIASLevel::city, "Тверь")});
+    }
+    test::runMainLoop();
+
+    EXPECT_EQ(addresses->queries, QStringList({"", ""}));
+    EXPECT_EQ(answers, (std::vector<QStringList>{{}, {}}));
+    EXPECT_FALSE(source->firstSuggest());
+}
+
+TEST_F(AddressSuggestTest, AnswersFromTheServicesThreadsKeepTheirOwnLists)
+{
+    constexpr int loads = 20;
+    for (int load = 0; load < loads; ++load) {
+        startLoad();
+    }
+    for (int load = 0; load < loads; ++load) {
+        DispatchQueue::global().async([answer = addresses->pending[load], load] {
+            answer(std::vector(load % 3 + 1, at(FIASLevel::city, QString::number(load))));
+        });
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return answers.size() == loads; }));
+
+    for (const QStringList& answer : answers) {
+        ASSERT_FALSE(answer.isEmpty());
+        EXPECT_EQ(answer.size(), answer.front().toInt() % 3 + 1);
+        EXPECT_EQ(answer.count(answer.front()), answer.size());
+    }
+    EXPECT_EQ(source->firstSuggest().value().text, answers.back().front());
+}
+
+TEST_F(AddressSuggestTest, AnswerAfterTheSourceIsGoneIsDroppedButOneInTimeIsDelivered)
 {
     startLoad();
-    source.reset();
+    startLoad();
     addresses->pending[0](std::vector{at(FIASLevel::city, "Тверь")});
+    source.reset();
+    addresses->pending[1](std::vector{at(FIASLevel::city, "Тула")});
     test::runMainLoop();
-    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(answers, std::vector<QStringList>{{"Тверь"}});
 }
 
 } // namespace

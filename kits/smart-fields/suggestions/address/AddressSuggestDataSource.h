@@ -17,7 +17,8 @@ namespace parvelo::fields {
 template <std::derived_from<Address> T>
 using AddressSuggestElement = SFSuggestProviderElement<T, T>;
 
-/// Suggests the addresses that lie at one of the given levels. An answer that outlives the source is dropped.
+/// Suggests the addresses that lie at one of the given levels. An answer that comes after the source is gone is
+/// dropped.
 template <std::derived_from<Address> T>
 class AddressSuggestDataSource : public SFSuggestDataProvider<AddressSuggestElement<T>> {
 public:
@@ -39,12 +40,25 @@ public:
 
     void loadSuggests(const std::optional<QString>& text, ElementsHandler completion) override
     {
-        auto handle = ifAlive(m_lifetime, [this, completion = std::move(completion)](Elements suggests) {
-            std::erase_if(suggests, [this](const Element& suggest) { return !suggest.data.hasLevelIn(m_fiasLevels); });
-            m_suggests = suggests;
-            completion(std::move(suggests));
-        });
-        auto deliver = this->deliveringOnMain(makeSuggest, std::move(handle));
+        auto keep = ifAlive(m_lifetime, [this](const Elements& suggests) { m_suggests = suggests; });
+        // Called on the service's thread. An answer that finds the source gone is dropped; one that came in time
+        // is handed over, as a list of its own, even if the source goes before the main queue gets to it.
+        auto deliver = [alive = m_lifetime.watch(), levels = m_fiasLevels, keep = std::move(keep),
+                        completion = std::move(completion)](const Result<std::vector<T>>& addresses) {
+            if (alive.expired()) {
+                return;
+            }
+            Elements suggests;
+            for (const T& address : addresses.value_or(std::vector<T>())) {
+                if (address.hasLevelIn(levels)) {
+                    suggests.push_back(makeSuggest(address));
+                }
+            }
+            DispatchQueue::main().async([keep, completion, suggests = std::move(suggests)] {
+                keep(suggests);
+                completion(suggests);
+            });
+        };
         this->setCancelableTask(m_addressService->suggestAddresses(text.value_or(QString()), std::move(deliver)));
     }
 
