@@ -94,6 +94,25 @@ TEST_F(PayWithNewCardTest, APastDatePassesUnlessThePartnerAsksForTheCheck)
     EXPECT_TRUE(waitForText(L10n::orderPaidTitle()));
 }
 
+TEST_F(PayWithNewCardTest, AnUnreadableAmountIsNeitherShownNorChargedAndTheScreenStays)
+{
+    OrderStatus order = payableOrder();
+    order.orderStatusResponse.paymentInfo.front().amountStr = "3 122,50";
+    const auto results = open(order);
+    EXPECT_TRUE(host.shows(L10n::pay()));
+    EXPECT_FALSE(host.shows("₽"));
+
+    payWith(cards::approved);
+    ASSERT_TRUE(waitForText(L10n::errorTitle()));
+    tap(L10n::commonClose());
+    ASSERT_TRUE(host.shows(L10n::payCard()));
+
+    payWith(cards::approved);
+    ASSERT_TRUE(waitForText(L10n::errorTitle()));
+    EXPECT_TRUE(results->empty());
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+}
+
 TEST_F(PayWithNewCardTest, WithNoOtherMethodADeclinedCustomerReturnsToTheFilledField)
 {
     const auto results = open(payableOrder());

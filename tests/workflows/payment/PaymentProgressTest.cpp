@@ -133,6 +133,25 @@ TEST_F(PaymentProgressTest, ARevokedSignInEndsAtOnce)
     EXPECT_EQ(initCount(), 0U);
 }
 
+TEST_F(PaymentProgressTest, ARevokedSignInUnderTheAlertTakesTheAlertAlong)
+{
+    const OrderStatus order = payableOrder();
+    sandbox.call("backend", "revoke_tokens");
+    sandbox.call("sso", "revoke_refresh_tokens");
+    sandbox.script("backend", {.path = "/resume", .held = true});
+    const auto results = pay(order);
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/resume"));
+    tap("navigationRight");
+    ASSERT_TRUE(host.findText(L10n::alertPaymentInProgressTitle()));
+    sandbox.release("backend");
+
+    EXPECT_EQ(resultOf(results), Outcome::authRevoked);
+    finishAnimations();
+    EXPECT_FALSE(host.findText(L10n::alertPaymentInProgressTitle()));
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+    EXPECT_EQ(initCount(), 0U);
+}
+
 TEST_F(PaymentProgressTest, NoMoneyIsRecordedAtTheBackendBeforeItIsShown)
 {
     const auto results = pay(payableOrder(), cards::noMoney);
