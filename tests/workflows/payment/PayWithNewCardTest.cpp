@@ -120,7 +120,7 @@ TEST_F(PayWithNewCardTest, WithNoOtherMethodADeclinedCustomerReturnsToTheFilledF
     ASSERT_TRUE(waitForText(L10n::errorNoMoneyTitle()));
     tap(L10n::errorChoosePaymentMethod());
 
-    ASSERT_TRUE(host.shows(L10n::payCard()));
+    ASSERT_TRUE(waitForText(L10n::payCard()));
     EXPECT_TRUE(results->empty());
     EXPECT_EQ(field().cardInfo().plainNumber(), cards::noMoney);
 
