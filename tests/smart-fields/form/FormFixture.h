@@ -13,6 +13,7 @@
 
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,6 +54,9 @@ public:
 
     QStringList events;
     SmartFormUpdate update;
+    /// Given to the form when it is made.
+    std::shared_ptr<SmartFormConfigurationDataSource> configuration;
+    bool isSingleFieldCoveringSuitable = false;
     SmartForm* form = nullptr;
     ui::ScrollView* scrollView = nullptr;
     ui::Label* title = nullptr;
@@ -66,7 +70,11 @@ protected:
         title = new ui::Label("Ваши данные");
         title->setFont(ui::systemFont(30, ui::FontWeight::bold));
         const auto self = ui::weakRef(this);
-        form = new SmartForm({.dataSource = self, .delegate = self, .containerProvider = self});
+        form = new SmartForm({.dataSource = self,
+                              .configurationDataSource = configuration,
+                              .delegate = self,
+                              .containerProvider = self,
+                              .isSingleFieldCoveringSuitable = isSingleFieldCoveringSuitable});
         form->setScrollStrategy(std::make_shared<ScrollStrategy>(scrollView));
 
         auto* content = new QVBoxLayout(scrollView->contentView());
@@ -96,16 +104,20 @@ class FormFixture : public testing::Test {
 protected:
     void TearDown() override { host.destroy(); }
 
-    void show(const FieldModules& modules)
+    /// `prepare` sets the screen up before its form is made.
+    void show(const FieldModules& modules, const std::function<void(FormScreen&)>& prepare = {})
     {
         std::vector<FieldLayoutType> rows;
         std::ranges::transform(modules, std::back_inserter(rows), &FieldLayoutType::single);
-        showRows(std::move(rows));
+        showRows(std::move(rows), prepare);
     }
 
-    void showRows(std::vector<FieldLayoutType> rows)
+    void showRows(std::vector<FieldLayoutType> rows, const std::function<void(FormScreen&)>& prepare = {})
     {
         screen = std::make_shared<FormScreen>(std::move(rows));
+        if (prepare) {
+            prepare(*screen);
+        }
         host.present(screen);
         settle();
     }

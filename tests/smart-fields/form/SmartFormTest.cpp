@@ -302,6 +302,39 @@ TEST_F(SmartFormTest, JointRuleShowsItsMessageAndALockedRowStaysLocked)
     host.saveScreen("smart-form-locked");
 }
 
+TEST_F(SmartFormTest, ScreensTitleReplacesEachRefreshedTitleButNotTheLastPress)
+{
+    struct OwnTitle : SmartFormConfigurationDataSource {
+        std::optional<QString> nextButtonTitle() const override { return "Дальше"; }
+    };
+    const auto date = makeDate();
+    const auto email = makeEmail();
+    show({date, email}, [](FormScreen& screen) { screen.configuration = std::make_shared<OwnTitle>(); });
+
+    click(date->view());
+    EXPECT_EQ(nextTitle(), "Дальше");
+    pressNext();
+    EXPECT_TRUE(email->isActive());
+    EXPECT_EQ(nextTitle(), "Дальше");
+    pressNext();
+    EXPECT_EQ(nextTitle(), "Готово");
+    EXPECT_EQ(takeEvents().count("finish"), 1);
+}
+
+TEST_F(SmartFormTest, LoneFieldDimsTheScreenWhenTheScreenAsks)
+{
+    const auto email = makeEmail();
+    show({email}, [](FormScreen& screen) { screen.isSingleFieldCoveringSuitable = true; });
+    click(email->view());
+    EXPECT_GT(coverCount(), 0);
+
+    host.click(screen->title);
+    settle();
+    EXPECT_FALSE(email->isActive());
+    EXPECT_FALSE(screen->form->isActive());
+    EXPECT_EQ(coverCount(), 0);
+}
+
 TEST_F(SmartFormTest, ListTakesTheKeyboardsPlaceAndItsPickMovesOn)
 {
     constexpr int listHeight = 320;
