@@ -217,6 +217,23 @@ TEST_F(PaymentCoordinatorTest, TheSchedulesOwnEndsShowTheirSheetAndGiveOneResult
     EXPECT_EQ(results.size(), std::size(cases));
 }
 
+TEST_F(PaymentCoordinatorTest, OrderThatArrivesAfterTheCloseOpensNothing)
+{
+    signIn(phones::scored);
+    openSchedule();
+    sandbox.script("backend", {.path = "/create", .status = 200, .body = orderAnswer("payment"), .held = true});
+    tap("schedulePay");
+    ASSERT_TRUE(waitFor([this] { return !sandbox.requests("backend", "/create").empty(); }));
+    tap("navigationRight");
+    EXPECT_EQ(waitForResult(), dismissed);
+
+    sandbox.release("backend");
+    time.advance(1s);
+    finishAnimations();
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_TRUE(areScreensGone());
+}
+
 TEST_F(PaymentCoordinatorTest, LeavingTheChoiceKeepsTheScheduleAndASavedCardPaysTheOrder)
 {
     sandbox.setSwitch("configuration", "overrides", QJsonObject{{"isSuccessScreenNeed", false}});
