@@ -1,5 +1,8 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
 
+#include "ParveloSDK/Telemetry/SDKLogTag.h"
+#include "kits/acquiring/api/errors/KorvoCoreLocalizable.h"
+
 namespace parvelo {
 
 WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode)
@@ -10,6 +13,37 @@ WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode)
         // The logs know this name with a Cyrillic letter in it.
         {unsuccessfulPaymentControllerStatus, "unsuccessfulPayment\u0421ontrollerStatus"},
         {noMoney, "noMoney"},
+    };
+}
+
+QString AcquiringFacadeError::logTag() const
+{
+    return SDKLogTag::eacq;
+}
+
+std::optional<QString> AcquiringFacadeError::unredactedLogMessage() const
+{
+    const acquiring::APIError* refusal = apiError();
+    if (!refusal) {
+        return std::nullopt;
+    }
+    return refusal->failureError ? refusal->failureError->errorDescription()
+                                 : acquiring::KorvoCoreLocalizable::invalidResponse();
+}
+
+Json::Object AcquiringFacadeError::unredactedLogParameters() const
+{
+    const acquiring::APIError* refusal = apiError();
+    if (!refusal || !refusal->failureError) {
+        return {};
+    }
+    const acquiring::APIFailureError& failure = *refusal->failureError;
+    // The code goes as text, unlike the status code that other errors log under the same key.
+    return {
+        {"errorCode", QString::number(failure.errorCode)},
+        {"details", failure.errorDetails},
+        {"status", failure.status},
+        {"paymentId", failure.paymentId},
     };
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ParveloSDK/Services/Errors/IBrenmarLoggerFriendlyError.h"
 #include "ParveloSDK/Services/Errors/ParveloBaseError.h"
+#include "kits/acquiring/api/errors/APIError.h"
 
 namespace parvelo {
 
@@ -14,11 +16,21 @@ enum class AcquiringFacadeErrorCode {
 
 [[nodiscard]] WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode);
 
-class AcquiringFacadeError final : public ParveloBaseError<AcquiringFacadeErrorCode> {
+/// A failed payment at the acquirer; it is logged as the acquirer's refusal that caused it.
+class AcquiringFacadeError final : public ParveloBaseError<AcquiringFacadeErrorCode>,
+                                   public IBrenmarLoggerFriendlyError {
 public:
     using ParveloBaseError::ParveloBaseError;
 
     [[nodiscard]] QString prefix() const override { return "AF"; }
+    [[nodiscard]] QString logTag() const override;
+
+    /// The acquirer's answer in the chain, if the failure came from one.
+    [[nodiscard]] const acquiring::APIError* apiError() const { return firstError<acquiring::APIError>(); }
+
+private:
+    [[nodiscard]] std::optional<QString> unredactedLogMessage() const override;
+    [[nodiscard]] Json::Object unredactedLogParameters() const override;
 };
 
 } // namespace parvelo

@@ -1,3 +1,4 @@
+#include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
 #include "ParveloSDK/Services/Errors/BRKResponseError.h"
 #include "ParveloSDK/Services/Errors/Redaction.h"
 #include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
@@ -82,6 +83,28 @@ TEST(BackendErrorLogTest, AnUnknownDetailCodeLosesTheBodyButNotItsText)
 
     EXPECT_FALSE(error.brkErrorBody());
     EXPECT_TRUE(error.responseDataString().value().contains("E-1"));
+}
+
+TEST(AcquiringErrorLogTest, AFailedPaymentIsLoggedAsTheAcquirersRefusal)
+{
+    using acquiring::APIError;
+    const APIError refusal = APIError::failure({.errorCode = 1051, .errorMessage = "m", .paymentId = "p-1"});
+    const std::vector<std::tuple<std::optional<Error>, std::optional<QString>, QByteArray>> cases{
+        {refusal, refusal.failureError->errorDescription(),
+         R"({"errorCode": "1051", "details": null, "status": null, "paymentId": "p-1"})"},
+        {APIError::invalidResponse(), "Некорректный ответ API", "{}"},
+        {TransportError{}, std::nullopt, "{}"},
+        {std::nullopt, std::nullopt, "{}"},
+    };
+    for (const auto& [cause, message, parameters] : cases) {
+        const auto failure = over(AcquiringFacadeError(AcquiringFacadeErrorCode::paymentControllerFailed, cause));
+        const IBrenmarLoggerFriendlyError* logged = firstLoggerFriendlyError(failure);
+        ASSERT_TRUE(dynamic_cast<const AcquiringFacadeError*>(logged));
+        EXPECT_EQ(logged->logTag(), "eacq");
+        EXPECT_EQ(logged->logMessage(), message);
+        EXPECT_EQ(Json(logged->logParameters()), json(parameters));
+        EXPECT_EQ(logged->logMetadata().size(), logged->logParameters().size() + 2);
+    }
 }
 
 TEST(RedactionTest, SecretsGoWhateverTheTextAroundThem)
