@@ -226,6 +226,29 @@ TEST_F(PaymentControllerTest, TheDelegateMayStartTheNextPaymentOrReleaseTheContr
     EXPECT_THAT(outcomes(), ElementsAre("failed 1051", "finished CONFIRMED"));
 }
 
+TEST_F(PaymentControllerTest, ASourceThatNoProcessSuitsStartsNothing)
+{
+    struct NoProcesses final : IPaymentFactory {
+        std::shared_ptr<PaymentProcess> createPayment(const PaymentSourceData&, const PaymentFlow&,
+                                                      std::weak_ptr<PaymentProcessDelegate>) const override
+        {
+            return nullptr;
+        }
+    };
+    controller = PaymentController::make({
+        .paymentFactory = std::make_unique<NoProcesses>(),
+        .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), nullptr),
+        .paymentStatusUpdateService =
+            std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), 10),
+    });
+    controller->setDelegate(owner);
+    controller->performPayment(sampleOptions(), card);
+    controller->performFinishPayment("7", card, std::nullopt);
+    controller.reset();
+    EXPECT_EQ(acquirer->inits.count() + acquirer->versionChecks.count(), 0u);
+    EXPECT_THAT(outcomes(), IsEmpty());
+}
+
 class ChargeRetryTest : public ScriptedPaymentFixture {
 protected:
     struct DataSource final : ChargePaymentControllerDataSource {
