@@ -182,6 +182,16 @@ TEST_F(PaymentControllerTest, OnlyTheLatestPaymentStartsOnceTheChallengeHasGone)
     EXPECT_EQ(acquirer->inits.count(), 2u);
     EXPECT_TRUE(acquirer->inits.last().data.paymentFormData.value().contains("chargeFlag"));
     EXPECT_THAT(outcomes(), IsEmpty());
+
+    // A screen that is still coming up goes as well before the next payment starts.
+    reachAuthorization();
+    authorize(checking3ds, browserChallenge);
+    controller->performPayment(sampleOptions(), card);
+    EXPECT_EQ(acquirer->inits.count(), 3u);
+    test::finishAnimations();
+    EXPECT_FALSE(host.find("threeDSWebView"));
+    EXPECT_EQ(acquirer->inits.count(), 4u);
+    EXPECT_THAT(outcomes(), IsEmpty());
 }
 
 TEST_F(PaymentControllerTest, AChallengeDismissedByOthersIsCancelledAndAnOrphanedOneGoes)
