@@ -182,6 +182,16 @@ TEST_F(PaymentControllerTest, OnlyTheLatestPaymentStartsOnceTheChallengeHasGone)
     EXPECT_EQ(acquirer->inits.count(), 2u);
     EXPECT_TRUE(acquirer->inits.last().data.paymentFormData.value().contains("chargeFlag"));
     EXPECT_THAT(outcomes(), IsEmpty());
+
+    // A screen that is still coming up goes as well before the next payment starts.
+    reachAuthorization();
+    authorize(checking3ds, browserChallenge);
+    controller->performPayment(sampleOptions(), card);
+    EXPECT_EQ(acquirer->inits.count(), 3u);
+    test::finishAnimations();
+    EXPECT_FALSE(host.find("threeDSWebView"));
+    EXPECT_EQ(acquirer->inits.count(), 4u);
+    EXPECT_THAT(outcomes(), IsEmpty());
 }
 
 TEST_F(PaymentControllerTest, AChallengeDismissedByOthersIsCancelledAndAnOrphanedOneGoes)
@@ -224,6 +234,29 @@ TEST_F(PaymentControllerTest, TheDelegateMayStartTheNextPaymentOrReleaseTheContr
     acquirer->inits.answer(InitPayload{.paymentId = "8"});
     acquirer->charges.answer(ChargePayload{confirmed, state(confirmed, "8")});
     EXPECT_THAT(outcomes(), ElementsAre("failed 1051", "finished CONFIRMED"));
+}
+
+TEST_F(PaymentControllerTest, ASourceThatNoProcessSuitsStartsNothing)
+{
+    struct NoProcesses final : IPaymentFactory {
+        std::shared_ptr<PaymentProcess> createPayment(const PaymentSourceData&, const PaymentFlow&,
+                                                      std::weak_ptr<PaymentProcessDelegate>) const override
+        {
+            return nullptr;
+        }
+    };
+    controller = PaymentController::make({
+        .paymentFactory = std::make_unique<NoProcesses>(),
+        .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), nullptr),
+        .paymentStatusUpdateService =
+            std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), 10),
+    });
+    controller->setDelegate(owner);
+    controller->performPayment(sampleOptions(), card);
+    controller->performFinishPayment("7", card, std::nullopt);
+    controller.reset();
+    EXPECT_EQ(acquirer->inits.count() + acquirer->versionChecks.count(), 0u);
+    EXPECT_THAT(outcomes(), IsEmpty());
 }
 
 class ChargeRetryTest : public ScriptedPaymentFixture {

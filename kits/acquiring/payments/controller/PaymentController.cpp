@@ -58,7 +58,9 @@ void PaymentController::perform(const PaymentFlow& paymentFlow, const PaymentSou
     cancelProcess();
     const auto start = [this, paymentFlow, paymentSource] {
         m_paymentProcess = m_paymentFactory->createPayment(paymentSource, paymentFlow, weak_from_this());
-        m_paymentProcess->start();
+        if (m_paymentProcess) {
+            m_paymentProcess->start();
+        }
     };
     m_threeDSBrowser->closeChallenge(ifAlive(m_pendingStart, start));
 }

@@ -13,7 +13,7 @@ class IPaymentFactory {
 public:
     virtual ~IPaymentFactory() = default;
 
-    /// The process that suits the source, not yet started.
+    /// The process that suits the source, not yet started; none if no process does, and then nothing starts.
     [[nodiscard]] virtual std::shared_ptr<PaymentProcess>
     createPayment(const PaymentSourceData& paymentSource, const PaymentFlow& paymentFlow,
                   std::weak_ptr<PaymentProcessDelegate> paymentDelegate) const = 0;
