@@ -191,6 +191,39 @@ TEST_F(CardField, ANumberThatMayGrowWaitsForTheNextButton)
     EXPECT_TRUE(date.isFirstResponder());
 }
 
+TEST_F(CardField, PayingWithANumberThatMayGrowMovesOnToTheDate)
+{
+    host.type("6011000990139424");
+    ASSERT_TRUE(field->cardInputView().expanded());
+
+    EXPECT_FALSE(field->validate());
+    EXPECT_EQ(number.text(), "*9424");
+    EXPECT_TRUE(date.isFirstResponder());
+    EXPECT_EQ(std::vector({number.textColor(), date.textColor(), cvc.textColor()}),
+              std::vector({plain, warning, warning}));
+}
+
+TEST_F(CardField, TheOwnerMarksOnlyTheNumber)
+{
+    config.suspiciousTextColor = ui::Color::rgb(0xFF8000);
+    field->setConfig(config);
+    const auto markedColor = [this](bool isSuspicious) {
+        field->markAsSuspicious(isSuspicious);
+        return number.textColor();
+    };
+    EXPECT_EQ(markedColor(true), config.suspiciousTextColor);
+    EXPECT_EQ(markedColor(false), warning);
+    field->setCard(savedVisa, {}, {});
+    EXPECT_EQ(markedColor(true), config.suspiciousTextColor);
+    EXPECT_EQ(markedColor(false), plain);
+
+    field->markAsInvalid(true);
+    EXPECT_EQ(number.textColor(), warning);
+    EXPECT_EQ(date.textColor(), plain);
+    field->markAsInvalid(false);
+    EXPECT_EQ(number.textColor(), plain);
+}
+
 TEST_F(CardField, TakesOnlyDigitsAndGivesNoCvcAway)
 {
     host.type("4*");

@@ -31,6 +31,34 @@ TEST(CardNumberRules, AValidNumberHasTheRightLengthPrefixAndChecksum)
     EXPECT_TRUE(Rules::lenghtAndTypeCheck("4111 1111 1111 1112"));
 }
 
+TEST(CardNumberRules, TheTypeAndLengthChooseTheMask)
+{
+    const QString ungrouped(28, u'_');
+    const QString groupsOfFour = "____ ____ ____ ____";
+    const QString eightAndEleven = "________ ___________";
+    const std::pair<QString, QString> cases[] = {
+        {"", ungrouped},
+        {"9", ungrouped},
+        {" 4", ungrouped},
+        {"2", groupsOfFour},
+        {"2205000000000000000", groupsOfFour},
+        {"41111111111111111111", groupsOfFour},
+        {"5", groupsOfFour},
+        {"2200000000000000", groupsOfFour},
+        {"22000000000000000", eightAndEleven},
+        {"6000000000000000", groupsOfFour},
+        {"60000000000000000", eightAndEleven},
+        {"30000000000000000", eightAndEleven},
+    };
+    for (const auto& [number, mask] : cases) {
+        EXPECT_EQ(Rules::inputMask(number), mask) << qPrintable(number);
+    }
+    for (const char* number : {"", "0", "18", "4111111111111111"}) {
+        EXPECT_TRUE(Rules::luhnCheck(number)) << number;
+    }
+    EXPECT_FALSE(Rules::luhnCheck("81"));
+}
+
 TEST(CardNumberRules, MaskingKeepsTheFirstSixAndTheLastFour)
 {
     EXPECT_EQ(Rules::masked("4111222233334444"), "411122******4444");
