@@ -156,6 +156,25 @@ TEST_F(ThreeDS2ServiceTest, TheEphemeralKeyServesOneVerification)
               "Can not get private key from ephemeral KeyPair.");
 }
 
+TEST_F(ThreeDS2ServiceTest, EveryTransactionHasItsOwnKeysAndIds)
+{
+    service.setCertProducer(directory);
+    service.initialize({}, nullptr, "ru_RU");
+    const auto first = service.createTransaction(SandboxDirectory::ecServerID, "9.9.9")
+                           .value()
+                           ->getAuthenticationRequestParameters()
+                           .value();
+    const auto second = service.createTransaction(SandboxDirectory::ecServerID, "2.2.0")
+                            .value()
+                            ->getAuthenticationRequestParameters()
+                            .value();
+    EXPECT_NE(first.getSDKTransactionID(), second.getSDKTransactionID());
+    EXPECT_NE(first.getSDKEphemeralPublicKey(), second.getSDKEphemeralPublicKey());
+    EXPECT_NE(first.getDeviceData(), second.getDeviceData());
+    EXPECT_EQ(first.getSDKAppID(), second.getSDKAppID());
+    EXPECT_EQ(first.getSDKReferenceNumber(), "3DS_LOA_SDK_QVNT_020100_00000");
+}
+
 TEST(ConfigParametersTest, KeepsParametersByGroup)
 {
     ConfigParameters config;
