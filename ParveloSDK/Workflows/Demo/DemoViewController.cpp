@@ -19,6 +19,7 @@ constexpr int buttonSpacing = 12;
 constexpr int buttonHeight = 44;
 constexpr double buttonCornerRadius = 7;
 constexpr int buttonFontSize = 15;
+constexpr int titleLines = 2;
 
 } // namespace
 
@@ -44,6 +45,7 @@ ui::View* DemoViewController::makeButton(const QString& title, DemoFlowState sta
 {
     auto* button = new ui::Button(title);
     button->setFont(ui::systemFont(buttonFontSize));
+    button->setNumberOfLines(titleLines);
     button->setTitleColor(ProductPalette::buttonTitle);
     button->setBackgroundColor(ProductPalette::buttonBackground);
     button->setCornerRadius(buttonCornerRadius);

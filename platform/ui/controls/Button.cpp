@@ -192,7 +192,12 @@ void Button::drawContent(QPainter& painter) const
     const int room = area.width() - picture.width() - gap();
     const TextStyle style{.font = m_font, .color = titleColor(state()), .numberOfLines = m_numberOfLines};
     const TextStyle fitted = m_numberOfLines == 1 ? shrunkToFit(text, style, room, m_minimumScaleFactor) : style;
-    const TextBlock block(text, fitted, room, appearanceOf(this));
+    const TextBlock measured(text, fitted, room, appearanceOf(this));
+    // The lines of a wrapped title line up with one another as the whole title does in the button.
+    const bool isWrapped = measured.lineCount() > 1;
+    TextStyle aligned = fitted;
+    aligned.alignment = isWrapped ? m_alignment : TextAlignment::left;
+    const TextBlock block(text, aligned, isWrapped ? measured.size().width() : room, appearanceOf(this));
 
     const int left = area.left() + static_cast<int>(alignmentOffset(m_alignment, room - block.size().width()));
     const int imageLeft = m_isImageTrailing ? left + block.size().width() + gap() : left;

@@ -164,6 +164,37 @@ TEST_F(PaymentMethodsTest, ACancelledWalletLeavesThePopoverAndAnAuthorisedOneEnd
     EXPECT_EQ(wallet->amounts, std::vector(2, Decimal::fromKopecks(312250)));
 }
 
+TEST_F(PaymentMethodsTest, OnlyTheButtonsReportHowTheCustomerPays)
+{
+    wallet->isAvailable = true;
+    saveCard(cards::approved);
+    OrderStatus order = payableOrder();
+
+    auto results = open(order);
+    tap(L10n::newCard());
+    EXPECT_TRUE(chosen<PayWithNewCardRequested>(results));
+
+    order.cards.clear();
+    results = open(order);
+    tap("applePayButton");
+    wallet->authorize("token");
+    EXPECT_TRUE(chosen<PayWithApplePayRequested>(results));
+
+    results = open(order);
+    tap("addNewCardButton");
+    EXPECT_TRUE(chosen<PayWithNewCardRequested>(results));
+
+    QStringList payTypes;
+    EXPECT_TRUE(waitFor([&] {
+        payTypes.clear();
+        for (const QJsonObject& event : events("Payment_Schedule_Pay_Button")) {
+            payTypes.append(event["Pay_type"].toString());
+        }
+        return payTypes.contains("New_card");
+    }));
+    EXPECT_EQ(payTypes, QStringList({"AP", "New_card"}));
+}
+
 TEST_F(PaymentMethodsTest, TheWalletIsNotAskedForAnUnknownAmount)
 {
     wallet->isAvailable = true;

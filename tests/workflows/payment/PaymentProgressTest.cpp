@@ -37,6 +37,7 @@ protected:
 TEST_F(PaymentProgressTest, ChargesOnceAndEndsAfterThePaidSheet)
 {
     const OrderStatus order = payableOrder();
+    const RecordedLogs logs;
     const auto results = pay(order);
 
     ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
@@ -48,7 +49,16 @@ TEST_F(PaymentProgressTest, ChargesOnceAndEndsAfterThePaidSheet)
     EXPECT_EQ(host.topViewController(), host.rootViewController());
     EXPECT_EQ(charges(), 1);
     EXPECT_EQ(onlyInit().value("DATA")["Phone"], phones::scored);
-    EXPECT_EQ(events("Check_Payment_Result").at(0)["Result"], "success");
+    const QJsonObject shown = events("Check_Payment_Shown").at(0);
+    EXPECT_EQ(shown["Partner"], configuration.partner.id);
+    EXPECT_EQ(shown["Pay_Method"], "New_Card");
+    const QJsonObject result = events("Check_Payment_Result").at(0);
+    EXPECT_EQ(result["Result"], "success");
+    EXPECT_EQ(result["Pay_Method"], "New_Card");
+    const QStringList messages = logs.messages();
+    const auto paid = messages.indexOf("Successfully paid");
+    EXPECT_GE(paid, 0) << messages.join(" | ").toStdString();
+    EXPECT_GT(messages.indexOf("Notified about payment, result stage: paid"), paid);
     EXPECT_EQ(sandbox.refusals(), QStringList());
 }
 
@@ -154,11 +164,26 @@ TEST_F(PaymentProgressTest, ARevokedSignInUnderTheAlertTakesTheAlertAlong)
 
 TEST_F(PaymentProgressTest, NoMoneyIsRecordedAtTheBackendBeforeItIsShown)
 {
+    const RecordedLogs logs;
     const auto results = pay(payableOrder(), cards::noMoney);
 
     ASSERT_TRUE(waitForSheet(L10n::errorNoMoneyTitle()));
     host.saveScreen("payment-no-money");
-    EXPECT_EQ(reportedPayments().size(), 1U);
+    const auto reports = reportedPayments();
+    ASSERT_EQ(reports.size(), 1U);
+    const QJsonObject declined = events("Check_Payment_EACQ_Error").at(0);
+    EXPECT_EQ(declined["error_code"], "1051");
+    EXPECT_EQ(declined["Pay_Method"], "New_Card");
+    EXPECT_EQ(events("No_Money_screen_shown").at(0)["Partner"], configuration.partner.id);
+    const auto entries = logs.entries();
+    const auto notified =
+        std::ranges::find(entries, QString("Notified about payment fail"), &reliability::LogEntry::message);
+    ASSERT_NE(notified, entries.end());
+    const QVariantMap fail = notified->metadata.value_or(QVariantMap());
+    EXPECT_EQ(fail["paymentId"], reports[0]["paymentId"].toVariant());
+    EXPECT_EQ(fail["stage"], "payment");
+    EXPECT_EQ(fail["paymentAttemptNumber"].toInt(), 1);
+    EXPECT_TRUE(fail.contains("time"));
     tap(L10n::returnToPartner());
 
     EXPECT_EQ(resultOf(results), Outcome::paymentFailure);
