@@ -34,13 +34,14 @@ protected:
     /// Every event of that name so far, once a later event has arrived.
     [[nodiscard]] std::vector<QJsonObject> eventsBeforeNow(const QString& name)
     {
-        di()->analyticsService()->changePhoneButton(configuration.partner.id);
+        const QString marker = "marker-" + QString::number(++m_markers);
+        di()->analyticsService()->changePhoneButton(marker);
         std::vector<QJsonObject> found;
         const auto collect = [&] {
             found.clear();
             bool isMarkerIn = false;
             for (const QJsonValue& event : sandbox.state("analytics").value("events").toArray()) {
-                isMarkerIn = isMarkerIn || event["event_type"] == "Change_Phone_Button";
+                isMarkerIn = isMarkerIn || event["event_properties"]["Partner"] == marker;
                 if (event["event_type"] == name)
                     found.push_back(event["event_properties"].toObject());
             }
@@ -49,6 +50,9 @@ protected:
         EXPECT_TRUE(waitFor(collect));
         return found;
     }
+
+private:
+    int m_markers = 0;
 };
 
 TEST_F(ErrorSheetsTest, ClosingASheetIsReportedOnceExceptOnTheTerminalOneAndASwipeNever)
