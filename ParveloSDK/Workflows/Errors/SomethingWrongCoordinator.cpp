@@ -38,8 +38,6 @@ SomethingWrongCoordinator::SomethingWrongCoordinator(std::optional<Error> error,
 
 std::shared_ptr<ui::ViewController> SomethingWrongCoordinator::viewController()
 {
-    m_di->analyticsService()->errorScreenShown(m_di->partnerPaymentConfig().partner.id, analyticsSource(m_source));
-
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::noAccess,
         .title = L10n::errorTitle(),
@@ -48,7 +46,9 @@ std::shared_ptr<ui::ViewController> SomethingWrongCoordinator::viewController()
         .secondary = SheetAction{L10n::errorCallSupport(), [this] { callSupport(); }},
         .onClose = [this] { close(); },
     };
-    return makeSheet(*m_di, weak_from_this(), sheet);
+    auto screen = makeSheet(*m_di, weak_from_this(), sheet);
+    m_di->analyticsService()->errorScreenShown(m_di->partnerPaymentConfig().partner.id, analyticsSource(m_source));
+    return screen;
 }
 
 void SomethingWrongCoordinator::callSupport()

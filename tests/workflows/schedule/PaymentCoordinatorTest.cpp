@@ -96,9 +96,16 @@ TEST_F(PaymentCoordinatorTest, UnusableSettingsEndWithFailureAndAWarning)
 
 TEST_F(PaymentCoordinatorTest, ReleasedCoordinatorHearsNothingButTheLoggerIsStillEmptied)
 {
+    configuration.order.amount += 1;
+    signIn(phones::scored);
     openSchedule();
     coordinator.reset();
-    host.click("navigationRight");
+    host.click("schedulePay");
+    ASSERT_TRUE(waitForText("SCHPE1"));
+    EXPECT_TRUE(unexpectedEvents.empty());
+
+    finishAnimations();
+    host.press(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([this] { return areScreensGone(); }));
     time.advance(1s);
 

@@ -203,9 +203,12 @@ TEST_F(SignInTest, SsoErrorShowsThreeLinesAndReturnsToThePhoneScreen)
     ASSERT_TRUE(waitForInkIn([this] { return host.find("sheetImage"); }));
     host.saveScreen("sign-in-error");
 
+    EXPECT_EQ(analyticsEvent("Error_Auth_Screen_Shown")["Error_Code"], "access_denied");
+
     click(L10n::errorAuthNewNumber());
     expectPhoneScreenAlone();
     EXPECT_TRUE(sandbox.requests("sso", "/token").empty());
+    EXPECT_EQ(analyticsEvent("Change_Phone_Button")["Partner"], configuration.partner.id);
 }
 
 TEST_F(SignInTest, AfterARefusedExchangeTheNextAttemptStartsWithoutCookies)
@@ -218,6 +221,9 @@ TEST_F(SignInTest, AfterARefusedExchangeTheNextAttemptStartsWithoutCookies)
     click(L10n::errorCallSupport());
     EXPECT_EQ(opener.opened, QList{QUrl(sandbox.url("configuration", "/placeholder.html?support"))});
     expectPhoneScreenAlone();
+    const QJsonObject closed = analyticsEvent("SDK_Closed");
+    EXPECT_EQ(closed["Screen"], "error_auth_screen");
+    EXPECT_EQ(closed["Call_Support"], "true");
 
     click(L10n::commonContinue());
     EXPECT_TRUE(resultAs<PaymentWithNewOrder>(results));
