@@ -10,6 +10,16 @@ namespace parvelo::tds {
 
 namespace {
 
+/// From this alpha on, the white veil rather than the screen lies behind the spinner.
+constexpr double opaqueVeilAlpha = 0.5;
+
+/// Dark grey stands out on white, but hardly on a dark screen seen through a clear veil.
+ui::Color spinnerColor(double alpha)
+{
+    const ui::Color onWhite = ui::colors::darkGray();
+    return alpha >= opaqueVeilAlpha ? onWhite : ui::Color(onWhite.light(), ui::colors::lightGray().light());
+}
+
 QWidget* makeVeil(double alpha)
 {
     auto* veil = new ui::View;
@@ -24,7 +34,7 @@ ProgressView::ProgressView(const std::shared_ptr<ui::ViewController>& controller
     : CoveringProgressDialog(controller ? controller : topViewController(), makeVeil(alpha))
     , m_indicator(new ui::ActivityIndicator(ui::ActivityIndicator::Style::large, cover()))
 {
-    m_indicator->setColor(ui::colors::darkGray());
+    m_indicator->setColor(spinnerColor(alpha));
     auto* layout = new QVBoxLayout(cover());
     layout->addWidget(m_indicator, 0, Qt::AlignCenter);
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr int arrowSide = 15;
 constexpr int gapBeforeArrow = 8;
 constexpr int fontSize = 15;
+constexpr int titlePadding = 8;
 
 } // namespace
 
@@ -20,7 +21,15 @@ ShowInfoButtonButton::ShowInfoButtonButton()
     setFont(ui::systemFont(fontSize, ui::FontWeight::medium));
     setTitleColor(ui::colors::label());
     setContentAlignment(ui::TextAlignment::left);
+    // A long question wraps: shrunk to fit one line it would be too small to read.
+    setNumberOfLines(0);
     setArrowInset(0);
+}
+
+int ShowInfoButtonButton::heightForWidth(int width) const
+{
+    const int height = ChallengeButton::heightForWidth(width);
+    return height > sizeHint().height() ? height + 2 * titlePadding : height;
 }
 
 void ShowInfoButtonButton::setArrow(const ui::Image& image)

@@ -18,6 +18,9 @@ public:
     /// Moves the arrow in from the edge by `rightImageInset`.
     void applyRightImageInset();
 
+    /// A title that takes more than one line gets room above and below it.
+    [[nodiscard]] int heightForWidth(int width) const override;
+
     std::optional<double> rightImageInset;
 
 protected:

@@ -45,7 +45,7 @@ UiConstraints landscapeConstraints(UiObject element)
     case tableView: return {.top = 4};
     case submitButton:
     case nextButton: return {.top = 10, .height = 42};
-    case continueButton: return {.height = 42};
+    case continueButton: return {.top = 4, .height = 42};
     case resendButton: return {.top = 6, .height = 36};
     case whyInfoButton: return {.top = 8, .height = 36};
     case extInfoButton: return {.height = 36};
@@ -94,6 +94,12 @@ std::optional<int> SceneMetrics::height(UiObject element) const
 std::optional<int> SceneMetrics::width(UiObject element) const
 {
     return value(element, &UiConstraints::width);
+}
+
+bool SceneMetrics::isLeastHeight(UiObject element) const
+{
+    const bool isToggle = element == UiObject::whyInfoButton || element == UiObject::extInfoButton;
+    return isToggle && !custom(element, &UiConstraints::height);
 }
 
 int SceneMetrics::spacing(UiObject above, UiObject below) const

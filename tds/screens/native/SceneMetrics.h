@@ -25,6 +25,9 @@ public:
     /// None where the content, or the room between the margins, decides.
     [[nodiscard]] std::optional<int> height(UiObject element) const;
     [[nodiscard]] std::optional<int> width(UiObject element) const;
+    /// The toggles' own heights are the least they take, so that a long title wraps instead of shrinking out of
+    /// reading; a height of the host's is kept exactly.
+    [[nodiscard]] bool isLeastHeight(UiObject element) const;
 
     /// Two neighbours share one spacing. Where the host set it from both sides the lower one wins, except that the
     /// information text always does.

@@ -127,7 +127,11 @@ QRect SceneView::rowFrame(UiObject element, int width) const
     const int contentHeight =
         widget->hasHeightForWidth() ? widget->heightForWidth(rowWidth) : widget->sizeHint().height();
     const int extraHeight = isText && !shows(challengeInfoLabel) ? roomOfMissingLabel : 0;
-    return {left + (room - rowWidth) / 2, 0, rowWidth, m_metrics.height(element).value_or(contentHeight + extraHeight)};
+    const auto setHeight = m_metrics.height(element);
+    const int rowHeight = !setHeight                         ? contentHeight + extraHeight
+                          : m_metrics.isLeastHeight(element) ? std::max(*setHeight, contentHeight)
+                                                             : *setHeight;
+    return {left + (room - rowWidth) / 2, 0, rowWidth, rowHeight};
 }
 
 QRect SceneView::warningFrame() const

@@ -1,3 +1,5 @@
+#include "platform/ui/controls/ActivityIndicator.h"
+#include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/text/TextField.h"
 #include "tds/progress/CoveringProgressDialog.h"
 #include "tests/tds/screens/ScreensFixture.h"
@@ -131,6 +133,24 @@ TEST_F(ChallengePresentationTest, TheHostsSpinnerRunsOnceForEachWait)
 
     EXPECT_EQ(producer->events, QStringList({"start", "stop", "start", "stop"}));
     EXPECT_EQ(actions->calls, QStringList{"continue"});
+}
+
+TEST_F(ChallengePresentationTest, TheSpinnerStandsOutInTheDarkAppearance)
+{
+    ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
+    ASSERT_EQ(present(native("04")), "");
+    const auto spinnerLightness = [this] {
+        const auto* indicator = host.find("progressCover")->findChild<ui::ActivityIndicator*>();
+        return indicator->color().resolved(indicator).lightness();
+    };
+
+    const auto overHost = presentation->makeProgressView();
+    overHost->start();
+    EXPECT_LT(spinnerLightness(), 128);
+    overHost->stop();
+
+    host.click("continueButton");
+    EXPECT_GT(spinnerLightness(), 128);
 }
 
 TEST_F(ChallengePresentationTest, AProgressViewCoversTheHostAndRemovesOnlyItself)

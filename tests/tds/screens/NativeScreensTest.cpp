@@ -95,6 +95,36 @@ TEST_F(NativeScreensTest, ALongOptionTakesMoreLinesInsteadOfBeingCut)
     EXPECT_EQ(actions->calls, QStringList{"data:a"});
 }
 
+TEST_F(NativeScreensTest, ALongToggleTitleTakesMoreLinesAndAHostsHeightIsKept)
+{
+    CRes cRes = native("01");
+    cRes.whyInfoLabel = "Почему я должен подтверждать эту покупку кодом из СМС, если раньше было не нужно?";
+    ASSERT_EQ(present(cRes), "");
+    for (const int height : {44, 36}) {
+        SCOPED_TRACE(height);
+        EXPECT_GT(frame("whyInfoButton").height(), height);
+        EXPECT_EQ(frame("extInfoButton").height(), height);
+        EXPECT_GE(frame("extInfoButton").top(), frame("whyInfoButton").bottom());
+        turnDevice();
+    }
+
+    constrain(UiObject::whyInfoButton, {.height = 30});
+    ASSERT_EQ(present(cRes), "");
+    EXPECT_EQ(frame("whyInfoButton").height(), 30);
+}
+
+TEST_F(NativeScreensTest, EveryInputKeepsOffTheLabelAboveItInBothForms)
+{
+    const std::pair<QString, QString> cases[] = {{"01", "otp"}, {"02", "tableView"}, {"04", "continueButton"}};
+    for (const auto& [uiType, input] : cases) {
+        ASSERT_EQ(present(native(uiType)), "");
+        for (int turn = 0; turn < 2; ++turn) {
+            EXPECT_GE(gap("challengeInfoLabel", input), 4) << uiType.toStdString() << " " << turn;
+            turnDevice();
+        }
+    }
+}
+
 TEST_F(NativeScreensTest, OnlyAKeyboardWithAHeightLiftsTheScreen)
 {
     ASSERT_EQ(present(native("01")), "");
