@@ -16,6 +16,7 @@ enum class CertificateType {
     dsPublicKey,
 };
 
+/// The kind of key that a certificate holds.
 enum class CertificateAlgorithm { rsa, ec };
 
 /// Where a certificate came from: the deployment's certificates folder, or a download.

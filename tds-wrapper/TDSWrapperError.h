@@ -11,6 +11,7 @@
 
 namespace parvelo::tds_wrapper {
 
+/// Why the directory servers' certificates could not be had.
 struct TDSWrapperError {
     enum class Code {
         /// A directory server's two certificates declare different algorithms.

@@ -10,6 +10,7 @@
 
 namespace parvelo {
 
+/// How a value is cut to fewer digits.
 enum class Rounding {
     down, ///< Towards minus infinity.
     up,   ///< Towards plus infinity.

@@ -13,8 +13,11 @@
 
 namespace parvelo::tds {
 
+/// The buttons of the challenge screens, each of which can be given a look of its own.
 enum class ButtonType { VERIFY, CONTINUE, NEXT, CANCEL, RESEND, SUBMIT, CUST_WHY_INFO, CUST_EXT_INFO };
+/// The pictures of the challenge screens that a host may replace.
 enum class CustImageType { WARNING, ARROW_UP, ARROW_DOWN };
+/// The texts of the challenge screens that can be given a look of their own.
 enum class CustTextViewType { CHALLENGE_INFO_TEXT, WHY_INFO_TEXT, EXT_INFO_TEXT };
 
 /// The host's look for the challenge screens. It shares the objects it is given, so later changes to them count;

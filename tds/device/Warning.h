@@ -5,6 +5,7 @@
 
 namespace parvelo::tds {
 
+/// How much a warning about the device weighs.
 enum class Severity { LOW, MEDIUM, HIGH };
 
 /// A finding about the security of the device.

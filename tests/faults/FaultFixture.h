@@ -24,6 +24,7 @@ inline const Route scoring{.phone = phones::autofill};
 inline const Route newCard{.newCards = {cards::approved}};
 inline const Route slowBank{.savedCard = cards::slow};
 inline const Route challenge{.newCards = {cards::challengeV2}};
+inline const Route olderChallenge{.newCards = {cards::challengeV1}};
 inline const Route secondCard{.newCards = {cards::noMoney, cards::approved}};
 } // namespace routes
 

@@ -67,10 +67,15 @@ const std::vector<Request> pages{
     {"SmsCode", routes::signIn, "sso", "", "POST", dismissed},
     {"ChallengePage", routes::challenge, "issuer", "/v2/challenge", "POST", failure},
     {"ChallengeCallback", routes::challenge, "acquiring", "/Submit3DSAuthorizationV2", "POST", failure},
+    {"OlderChallengePage", routes::olderChallenge, "issuer", "/v1/challenge", "POST", failure},
+    {"OlderChallengeCallback", routes::olderChallenge, "acquiring", "/Submit3DSAuthorization", "POST", failure},
 };
 
-/// The issuer's hidden look at the browser, for which nobody waits.
-const Request methodPage{"MethodPage", routes::challenge, "issuer", "/method", "POST"};
+/// The issuer's hidden look at the browser and its report to the acquirer, for which nobody waits.
+const std::vector<Request> hiddenPages{
+    {"MethodPage", routes::challenge, "issuer", "/method", "POST"},
+    {"MethodNotification", routes::challenge, "acquiring", "/Complete3DSMethodv2", "POST"},
+};
 
 using RequestFault = std::tuple<Request, Fault>;
 
@@ -120,7 +125,7 @@ TEST_P(FailedRequestTest, CustomerGoesOnAndPaysOnce)
 INSTANTIATE_TEST_SUITE_P(Calls, FailedRequestTest,
                          ::testing::Combine(::testing::ValuesIn(calls), ::testing::ValuesIn(failures)), nameOf);
 INSTANTIATE_TEST_SUITE_P(Pages, FailedRequestTest,
-                         ::testing::Combine(::testing::Values(methodPage), ::testing::ValuesIn(faults)), nameOf);
+                         ::testing::Combine(::testing::ValuesIn(hiddenPages), ::testing::ValuesIn(faults)), nameOf);
 
 using FailedPageTest = RequestFaultFixture;
 

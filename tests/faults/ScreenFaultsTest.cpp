@@ -29,6 +29,7 @@ const std::vector<Stop> screensWithAButton{
     {"Schedule", Screen::schedule, routes::savedCard, dismissed, dismissed},
     {"Phone", Screen::phone, routes::signIn, dismissed, dismissed},
     {"SmsCode", Screen::smsCode, routes::signIn, dismissed, dismissed},
+    {"SignInFailed", Screen::signInFailed, routes::signIn, dismissed, dismissed},
     {"ScoringForm", Screen::scoringForm, routes::scoring, dismissed, dismissed},
     {"Rejection", Screen::rejected, rejection, failure, failure, failure},
     {"PaymentMethods", Screen::paymentMethods, routes::savedCard, dismissed, dismissed},
@@ -39,6 +40,7 @@ const std::vector<Stop> screensWithAButton{
     {"SomethingWrong", Screen::somethingWrong, routes::savedCard, failure, failure},
     {"Paid", Screen::paid, routes::savedCard, success, success},
     {"Pending", Screen::pending, unconfirmedOrder, pending, pending, pending},
+    {"Cancelled", Screen::cancelled, routes::savedCard, failure, failure, failure},
 };
 
 const std::vector<Stop> screensWithoutAButton{
@@ -71,6 +73,13 @@ private:
     void arrangeFor(Screen screen)
     {
         sandbox.setSwitch("sso", "skipSmsStep", screen != Screen::smsCode);
+        if (screen == Screen::signInFailed) {
+            sandbox.script("sso", {.method = "GET",
+                                   .status = 302,
+                                   .headers = {{"Location", "bnplsdk://auth/callback?error=access_denied"}}});
+        }
+        if (screen == Screen::cancelled)
+            sandbox.setSwitch("backend", "stageAfterPayment", "canceled");
         if (screen == Screen::somethingWrong)
             sandbox.script("backend", {.path = "/create", .status = 500});
         if (screen == Screen::paymentProgress || screen == Screen::closeAlert)
@@ -142,7 +151,7 @@ TEST_P(DoubleClickTest, CountsAsOneClick)
     buy();
 
     EXPECT_EQ(soundResult(), GetParam().whenContinued);
-    EXPECT_LE(count("backend", "/register_link"), 1U);
+    EXPECT_LE(count("backend", "/register_link"), GetParam().screen == Screen::signInFailed ? 2U : 1U);
     EXPECT_EQ(count("backend", "/create"), failedOrders + 1);
     EXPECT_LE(count("acquiring", "/Init"), cardsToTry);
     EXPECT_EQ(sandbox.refusals(), QStringList{});

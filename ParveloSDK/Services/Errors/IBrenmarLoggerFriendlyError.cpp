@@ -1,6 +1,6 @@
 #include "ParveloSDK/Services/Errors/IBrenmarLoggerFriendlyError.h"
 
-#include "ParveloSDK/Services/Errors/Redaction.h"
+#include "platform/core/json/Redaction.h"
 
 namespace parvelo {
 

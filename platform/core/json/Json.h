@@ -61,6 +61,7 @@ private:
     std::vector<JsonMember> m_members;
 };
 
+/// How `Json::serialize` writes a value.
 struct JsonFormat {
     bool sortedKeys = false;
     /// One member a line, indented by two spaces, with " : " after a key.
@@ -214,6 +215,7 @@ private:
     std::variant<std::monostate, bool, Number, QString, Array, Object> m_value;
 };
 
+/// One member of an object.
 struct JsonMember {
     QString key;
     Json value;

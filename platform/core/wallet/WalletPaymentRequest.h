@@ -8,8 +8,10 @@
 
 namespace parvelo {
 
+/// A card scheme that a merchant takes.
 enum class WalletNetwork { masterCard, visa, maestro, mir };
 
+/// A kind of card, or a check, that a merchant asks of the cards it takes.
 enum class WalletCapability { threeDSecure, credit, debit };
 
 /// The cards that a merchant accepts.
@@ -28,6 +30,7 @@ struct WalletSummaryItem {
     bool operator==(const WalletSummaryItem&) const = default;
 };
 
+/// What a wallet is asked to pay, for its own sheet.
 struct WalletPaymentRequest {
     /// ISO 4217, such as "RUB".
     QString currencyCode;

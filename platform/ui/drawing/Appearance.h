@@ -6,6 +6,7 @@ class QWidget;
 
 namespace parvelo::ui {
 
+/// Light or dark colours.
 enum class Appearance { light, dark };
 
 /// The appearance forced on the widget or its nearest ancestor; else dark when the application's palette is dark.

@@ -9,6 +9,17 @@ from sandbox.services.issuer.challenge import ATTEMPTS, CODE
 STYLE_FILE = Path(__file__).with_name("style.css")
 
 
+#: A browser sends a form as often as it is clicked and follows only the last answer, which for a code that the first
+#: sending used up is an error. Banks' pages send it once.
+_SEND_ONCE = """<script>
+  document.forms[0].addEventListener("submit", event => {
+    if (event.target.dataset.sent)
+      event.preventDefault();
+    event.target.dataset.sent = "yes";
+  });
+</script>"""
+
+
 def _page(title, content):
     return Response.html(
         f"""<!DOCTYPE html>
@@ -49,7 +60,8 @@ def challenge_page(challenge):
 <button id="confirm">Подтвердить</button>
 </form>
 <a id="cancel" href="/cancel.do">Отменить</a>
-<p class="hint">Это тестовая страница: подойдёт код {CODE}</p>""",
+<p class="hint">Это тестовая страница: подойдёт код {CODE}</p>
+{_SEND_ONCE}""",
     )
 
 

@@ -141,6 +141,10 @@ TEST(OlderAnswers, WhatCannotBeReadIsAResponseError)
         EXPECT_EQ(failureOf(older<PaymentInitResponse>(members)).localizedDescription(),
                   "Received invalid response (200 success): " + object(members));
     }
+    const QByteArray unreadable = R"("PaymentId":"1a","OrderId":"o","Amount":1,"CardId":"7",)";
+    EXPECT_EQ(failureOf(older<PaymentInitResponse>({accepted, unreadable + R"("RebillId":"1700000001")"}))
+                  .localizedDescription(),
+              "Received invalid response (200 success): " + object({accepted, unreadable + R"("RebillId":"***")"}));
 }
 
 TEST(OlderAnswers, RoublesAreWrittenBackAsKopecks)

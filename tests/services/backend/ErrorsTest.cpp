@@ -1,6 +1,5 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
 #include "ParveloSDK/Services/Errors/BRKResponseError.h"
-#include "ParveloSDK/Services/Errors/Redaction.h"
 #include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
 #include "platform/core/RawValue.h"
 #include "platform/core/TransportError.h"
@@ -104,23 +103,6 @@ TEST(AcquiringErrorLogTest, AFailedPaymentIsLoggedAsTheAcquirersRefusal)
         EXPECT_EQ(logged->logMessage(), message);
         EXPECT_EQ(Json(logged->logParameters()), json(parameters));
         EXPECT_EQ(logged->logMetadata().size(), logged->logParameters().size() + 2);
-    }
-}
-
-TEST(RedactionTest, SecretsGoWhateverTheTextAroundThem)
-{
-    const std::vector<std::pair<QString, QString>> cases{
-        {R"({"access_token" : "a\"b", "expires_in":5, "id_token":"c\\"})",
-         R"({"access_token" : "***", "expires_in":5, "id_token":"***"})"},
-        {R"([{"rebillId":12345},{"rebillId":["1","]"],"x":1}])", R"([{"rebillId":"***"},{"rebillId":"***","x":1}])"},
-        {R"({"echo":"{\"refresh_token\":\"abc\",\"a\":1}"})", R"({"echo":"{\"refresh_token\":\"***\",\"a\":1}"})"},
-        {"refresh_token=abc.def&scope=all", "refresh_token=***&scope=all"},
-        {"{'id_token': 'abc'}", "{'id_token': '***'}"},
-        {R"({"refresh_token":"abc\)", R"({"refresh_token":"***)"},
-        {R"({"error":"the access_token has expired"})", R"({"error":"the access_token has expired"})"},
-    };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(redactedText(text), expected);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "kits/acquiring/api/errors/HTTPResponseError.h"
 
+#include "platform/core/json/Redaction.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -36,7 +38,7 @@ QString bodyText(const net::HttpResponse& response)
     if (decoder.isValid()) {
         const QString text = decoder.decode(*response.body);
         if (!decoder.hasError()) {
-            return text;
+            return redactedText(text);
         }
     }
     return "Unreadable response body";

@@ -7,7 +7,8 @@
 
 namespace parvelo::acquiring {
 
-/// An answer of the older calls that cannot be read. Its description quotes the body, so it is not for logs.
+/// An answer of the older calls that cannot be read. Its description quotes the body, rebill ids and tokens redacted,
+/// and so is still not for a customer's eyes.
 struct HTTPResponseError {
     enum class ErrorKind { errorResponse, invalidResponse };
 

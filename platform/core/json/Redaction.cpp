@@ -1,4 +1,4 @@
-#include "ParveloSDK/Services/Errors/Redaction.h"
+#include "platform/core/json/Redaction.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,7 +13,7 @@ constexpr char placeholder[] = "***";
 
 const QStringList& secretKeys()
 {
-    static const QStringList keys{"access_token", "refresh_token", "id_token", "rebillId"};
+    static const QStringList keys{"access_token", "refresh_token", "id_token", "rebillId", "RebillId"};
     return keys;
 }
 

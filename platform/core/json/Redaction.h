@@ -6,8 +6,8 @@
 
 namespace parvelo {
 
-/// Replaces the values of "access_token", "refresh_token", "id_token" and "rebillId" by "***" and
-/// leaves the rest as it is written. The text may be cut off, a form, or no JSON at all.
+/// Replaces the values of "access_token", "refresh_token", "id_token" and "rebillId" (the acquirer's "RebillId") by
+/// "***" and leaves the rest as it is written. The text may be cut off, a form, or no JSON at all.
 [[nodiscard]] QString redactedText(const QString& text);
 
 /// The same at any depth of an object, inside its texts too.
