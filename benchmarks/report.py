@@ -110,7 +110,8 @@ def endurance(programs):
     before = figures["before"]
     growth = {name: figures["after"][name] - before[name] for name in before}
     yield Row(f"{figures['purchases']} saved-card purchases",
-              "{threads:+} threads, {descriptors:+} descriptors, {residentMb:+.1f} MB".format(**growth),
+              "{threads:+} threads, {descriptors:+} descriptors, {residentMb:+.1f} MB ({heapMb:+.1f} MB in use on the heap)"
+              .format(**growth),
               "after the warm-up: {threads} threads, {descriptors} descriptors, {residentMb:.1f} MB".format(**before),
               f"no more threads or descriptors, under {limit} MB",
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)

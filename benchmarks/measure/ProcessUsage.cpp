@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,6 +31,11 @@ double residentMegabytes()
     constexpr int residentColumn = 1;
     const double pages = contents("/proc/self/statm").split(' ').value(residentColumn).toDouble();
     return pages * getpagesize() / bytesPerMegabyte;
+}
+
+double heapMegabytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / bytesPerMegabyte;
 }
 
 int threadCount()

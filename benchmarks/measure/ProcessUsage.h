@@ -3,6 +3,8 @@
 namespace parvelo::benchmarks {
 
 [[nodiscard]] double residentMegabytes();
+/// What the program has allocated and not freed, without what the allocator keeps for later.
+[[nodiscard]] double heapMegabytes();
 [[nodiscard]] int threadCount();
 [[nodiscard]] int descriptorCount();
 

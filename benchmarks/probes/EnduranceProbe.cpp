@@ -5,6 +5,7 @@
 #include "platform/ui/animation/Animation.h"
 #include "tests/support/ManualTime.h"
 
+#include <QThreadPool>
 #include <QTimer>
 #include <stdexcept>
 
@@ -37,12 +38,24 @@ void buy(int purchases, Shop& shop, test::ManualTime& time)
     }
 }
 
+/// Qt paints large fills on threads of its global pool, each with an event descriptor, and lets them end only after
+/// 30 seconds of real time without work. The SDK has no work on that pool.
+void endQtPoolThreads()
+{
+    if (!QThreadPool::globalInstance()->waitForDone(std::chrono::milliseconds(settlingTime).count()))
+        throw std::runtime_error("Qt's thread pool is still busy");
+}
+
 Figures usageAfter(int purchases, Shop& shop, test::ManualTime& time)
 {
     buy(purchases, shop, time);
     time.advance(1min);
     runFor(settlingTime);
-    return {{"threads", threadCount()}, {"descriptors", descriptorCount()}, {"residentMb", residentMegabytes()}};
+    endQtPoolThreads();
+    return {{"threads", threadCount()},
+            {"descriptors", descriptorCount()},
+            {"residentMb", residentMegabytes()},
+            {"heapMb", heapMegabytes()}};
 }
 
 } // namespace

@@ -38,10 +38,26 @@ SessionManager::SessionManager(std::shared_ptr<INetworkingService> networkingSer
 
 void SessionManager::withAuthData(bool force, Completion<SessionManagerAuthData, SessionManagerError> completion)
 {
+    if (force) {
+        m_ready.with([](Ready& ready) {
+            ready.authData.reset();
+            ++ready.forcedCallsQueued;
+        });
+    } else if (auto ready = readyAuthData()) {
+        // Saves the calls that most requests make a turn on the signing queue and a wait for the main thread.
+        DispatchQueue::main().async(
+            ifAlive(weak_from_this(), [completion, ready = *std::move(ready)] { completion(ready); }));
+        return;
+    }
     const auto answer = ifAlive(weak_from_this(), [this, completion](const CredentialsResult& result) {
         answerOnMainQueue(completion, mapValue(result, std::bind_front(&SessionManager::authData, this)));
     });
-    m_signingQueue.async([self = shared_from_this(), force, answer] { self->credentials(force, answer); });
+    m_signingQueue.async([self = shared_from_this(), force, answer] {
+        if (force) {
+            self->m_ready.with([](Ready& ready) { --ready.forcedCallsQueued; });
+        }
+        self->credentials(force, answer);
+    });
 }
 
 void SessionManager::authorize(const ObtainAuthCredentialsParams& params, CredentialsCompletion completion)
@@ -66,8 +82,12 @@ void SessionManager::credentials(bool force, CredentialsCompletion completion)
     const bool isRenewing = !m_waiting.empty();
     if (!isRenewing && !force && holdsValidCredentials()) {
         completion(*m_credentials);
+        // After the answer, so that a caller who finds it cannot be answered before those who came earlier.
+        setReady(ReadyAuthData{authData(*m_credentials), m_credentialsRenewTimestamp,
+                               m_credentials->tokenPayload.expiresIn});
         return;
     }
+    setReady(std::nullopt);
     m_waiting.push_back(std::move(completion));
     if (!isRenewing) {
         startRenewal();
@@ -78,6 +98,25 @@ bool SessionManager::holdsValidCredentials() const
 {
     const std::chrono::milliseconds age(m_credentialsRenewTimestamp.msecsTo(Clock::current()->now()));
     return m_credentials && age < m_credentials->tokenPayload.expiresIn;
+}
+
+std::optional<SessionManagerAuthData> SessionManager::readyAuthData() const
+{
+    const std::optional<ReadyAuthData> ready = m_ready.with([](const Ready& state) { return state.authData; });
+    const std::chrono::milliseconds age(ready ? ready->renewedAt.msecsTo(Clock::current()->now()) : 0);
+    if (!ready || age >= ready->lifetime) {
+        return std::nullopt;
+    }
+    return ready->authData;
+}
+
+void SessionManager::setReady(std::optional<ReadyAuthData> authData)
+{
+    m_ready.with([&](Ready& ready) {
+        if (!authData || ready.forcedCallsQueued == 0) {
+            std::swap(ready.authData, authData);
+        }
+    });
 }
 
 SessionManagerAuthData SessionManager::authData(const AuthCredentials& credentials) const
@@ -145,6 +184,7 @@ void SessionManager::answerWaiting(const CredentialsResult& result)
 
 void SessionManager::takeCredentials(const AuthCredentials& credentials)
 {
+    setReady(std::nullopt);
     m_analytics->setUserId(credentials.tokenPayload.ssoId());
     m_credentials = credentials;
     m_credentialsRenewTimestamp = Clock::current()->now();
@@ -171,6 +211,7 @@ void SessionManager::dropSession()
     m_networkingService->removeSSOCookies();
     m_ssoAuthService->clear();
     m_renewalTimer.stop();
+    setReady(std::nullopt);
     m_credentials.reset();
     m_refusalsInARow = 0;
 }

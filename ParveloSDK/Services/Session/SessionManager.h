@@ -5,6 +5,7 @@
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
 #include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "ParveloSDK/Telemetry/IAnalyticsBackend.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/Timer.h"
 
@@ -41,6 +42,23 @@ private:
     using RenewalResult = Result<AuthCredentials, SSOAuthServiceError>;
     using LoginResult = Result<AuthCredentials, SSONetworkingServiceError>;
 
+    /// Credentials that the signing queue has handed out as they were, for as long as they stay valid.
+    struct ReadyAuthData {
+        SessionManagerAuthData authData;
+        QDateTime renewedAt;
+        Seconds lifetime;
+    };
+
+    struct Ready {
+        std::optional<ReadyAuthData> authData;
+        /// Forced calls that wait for their turn on the signing queue; none may be overtaken.
+        int forcedCallsQueued = 0;
+    };
+
+    /// The ready credentials, if they are still valid.
+    [[nodiscard]] std::optional<SessionManagerAuthData> readyAuthData() const;
+    void setReady(std::optional<ReadyAuthData> authData);
+
     [[nodiscard]] bool holdsValidCredentials() const;
     [[nodiscard]] SessionManagerAuthData authData(const AuthCredentials& credentials) const;
 
@@ -70,6 +88,10 @@ private:
     int m_refusalsInARow = 0;
     std::optional<AuthCredentials> m_credentials;
     QDateTime m_credentialsRenewTimestamp;
+
+    /// Set on the signing queue after it has answered with the held credentials, and cleared there before they change,
+    /// and at once by a forced call: a call that finds it set needs no turn on the signing queue.
+    Guarded<Ready> m_ready;
 };
 
 } // namespace parvelo

@@ -50,13 +50,16 @@ ThreadPool& ThreadPool::instance()
 
 void ThreadPool::submit(Job job)
 {
-    const std::scoped_lock lock(m_mutex);
-    m_jobs.push_back(std::move(job));
-    const bool lacksThread = m_runningCount + std::ssize(m_jobs) > m_threadCount;
-    if (lacksThread && m_threadCount < maxThreadCount && !m_stopped) {
-        ++m_threadCount;
-        std::thread(&ThreadPool::runJobs, this).detach();
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        const bool lacksThread = m_runningCount + std::ssize(m_jobs) > m_threadCount;
+        if (lacksThread && m_threadCount < maxThreadCount && !m_stopped) {
+            ++m_threadCount;
+            std::thread(&ThreadPool::runJobs, this).detach();
+        }
     }
+    // Outside the lock, or the woken thread would only wait for it.
     m_jobAdded.notify_one();
 }
 

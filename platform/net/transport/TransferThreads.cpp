@@ -29,11 +29,13 @@ TransferThreads::TransferThreads()
 
 void TransferThreads::start(Work work)
 {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_isShutDown)
         return;
     if (m_handedOver.size() < m_idleCount) {
         m_handedOver.push_back(std::move(work));
+        // Outside the lock, or the woken thread would only wait for it.
+        lock.unlock();
         m_workArrived.notify_one();
         return;
     }

@@ -56,11 +56,16 @@ protected:
     /// The answer goes to `answers`: the label with the access token or the error's chain code.
     void ask(bool force = false, const QString& label = {})
     {
-        manager->withAuthData(force, [this, label](const Result<SessionManagerAuthData, SessionManagerError>& data) {
+        manager->withAuthData(force, recorder(label));
+        time.advance(0s);
+    }
+
+    Completion<SessionManagerAuthData, SessionManagerError> recorder(const QString& label)
+    {
+        return [this, label](const Result<SessionManagerAuthData, SessionManagerError>& data) {
             answers << label + (data ? data->accessToken : data.error().chainCode());
             phoneNumber = data ? data->phoneNumber : QString();
-        });
-        time.advance(0s);
+        };
     }
 
     void answer(qsizetype request, const TokenResult& result)
@@ -120,6 +125,26 @@ TEST_F(SessionManagerTest, CallersShareOneRenewalAndAreAnsweredInOrder)
     EXPECT_EQ(analytics->userId.get(), "id-1");
     EXPECT_THAT(log->lines.get(), ElementsAre("Token refreshed successfully"));
     EXPECT_THAT(log->operations.get(), ElementsAre("refreshAuthCredentials(_:)"));
+}
+
+TEST_F(SessionManagerTest, HeldCredentialsAnswerOnTheMainQueueButNeverOvertakeAForcedCall)
+{
+    renew(tokens("1", 100s));
+    ask(false, "a:");
+    manager->withAuthData(false, recorder("b:"));
+    EXPECT_EQ(answers.size(), 1);
+
+    manager->withAuthData(true, recorder("c:"));
+    manager->withAuthData(false, recorder("d:"));
+    time.advance(0s);
+    answer(1, tokens("2", 100s));
+    ask(false, "e:");
+    time.advance(99s);
+    ask(false, "f:");
+
+    EXPECT_THAT(answers,
+                ElementsAre("a:access-1", "b:access-1", "c:access-2", "d:access-2", "e:access-2", "f:access-2"));
+    EXPECT_EQ(endpoint->sent.size(), 2);
 }
 
 TEST_F(SessionManagerTest, OnlyTheLatestCredentialsArmATimerAndTheFlowsEndCancelsIt)
