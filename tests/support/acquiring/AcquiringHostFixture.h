@@ -31,7 +31,7 @@ protected:
     /// The last parts of the paths that the acquirer was called at, such as "Init", oldest first.
     [[nodiscard]] QStringList calls() const;
 
-    /// Waits for something that needs both the network and the end of animations.
+    /// Waits for something that needs both the network and the end of animations, until no animation runs.
     [[nodiscard]] static bool settleUntil(const std::function<bool()>& condition);
 
     Sandbox sandbox;

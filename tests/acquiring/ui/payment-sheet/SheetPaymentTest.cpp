@@ -61,8 +61,12 @@ TEST_F(SheetPaymentTest, WithoutACardOrASheetNothingIsFinished)
     EXPECT_THAT(settled(outcomes), ElementsAre(codeOf(AcquiringUIError::noCardData)));
     closeSheet();
 
+    // The sheet goes while the payment is being opened.
+    sandbox.script("acquiring", {.path = "/Init", .held = true});
     payWith(test::cards::approved);
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Init", 2));
     tapDimming();
+    sandbox.release("acquiring");
     EXPECT_THAT(settled(outcomes), ElementsAre(codeOf(AcquiringUIError::noSheet)));
     EXPECT_THAT(calls(), ElementsAre("Init", "Init"));
 }
