@@ -59,11 +59,15 @@ void PaymentSheetEntry::connectSession(const Sheet& sheet, const std::shared_ptr
     const auto& session = m_dependencies.session;
     session->presentingViewController = host;
     session->acquiringView = sheet;
-    sheet->onCancelPayment = [session, leaving = sheet.get()] {
-        if (session->acquiringView.lock().get() == leaving) {
+    sheet->onCancelPayment = [session, leaving = std::weak_ptr<AcquiringView>(sheet)] {
+        if (session->acquiringView.lock() == leaving.lock()) {
             session->acquiringView.reset();
         }
-        session->cancelPayment();
+        // An owner told of a cancellation may offer to pay again, so a payment that may still move money is left to
+        // report its own outcome.
+        if (!session->isPaying(leaving)) {
+            session->cancelPayment();
+        }
     };
 }
 

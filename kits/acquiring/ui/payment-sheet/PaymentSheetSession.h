@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace parvelo::acquiring {
 
@@ -27,6 +28,11 @@ struct PaymentSheetSession {
     /// Tells `onPaymentCompletionHandler` of a cancellation.
     void cancelPayment() const;
 
+    /// Until the mark is let go of, `sheet` has a payment that may move money, so its going away is no cancellation:
+    /// the payment's own outcome is reported instead.
+    [[nodiscard]] std::shared_ptr<const void> markPaying(const std::weak_ptr<AcquiringView>& sheet);
+    [[nodiscard]] bool isPaying(const std::weak_ptr<AcquiringView>& sheet) const;
+
     /// The host of the last sheet.
     std::weak_ptr<ui::ViewController> presentingViewController;
     /// Empty from the moment the sheet starts to go.
@@ -40,6 +46,13 @@ struct PaymentSheetSession {
     std::optional<PaymentInitResponseData> paymentInitResponseData;
     /// Hears of cancellations, and how a payment by Apple Pay ended.
     Completion<PaymentStatusResponse> onPaymentCompletionHandler;
+
+private:
+    struct Paying {
+        std::weak_ptr<AcquiringView> sheet;
+        std::weak_ptr<const void> mark;
+    };
+    std::vector<Paying> m_paying;
 };
 
 } // namespace parvelo::acquiring

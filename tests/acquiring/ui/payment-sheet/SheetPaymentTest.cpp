@@ -71,6 +71,40 @@ TEST_F(SheetPaymentTest, WithoutACardOrASheetNothingIsFinished)
     EXPECT_THAT(calls(), ElementsAre("Init", "Init"));
 }
 
+TEST_F(SheetPaymentTest, ASheetClosedWhileMoneyMayMoveIsNoCancellation)
+{
+    sandbox.script("acquiring", {.path = "/FinishAuthorize", .held = true});
+    payWith(test::cards::approved);
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/FinishAuthorize", 1));
+    tapDimming();
+    test::finishAnimations();
+    EXPECT_TRUE(isHostBare());
+    EXPECT_THAT(ownerReports, IsEmpty());
+
+    sandbox.release("acquiring");
+    EXPECT_THAT(settled(outcomes), ElementsAre("CONFIRMED"));
+    EXPECT_THAT(ownerReports, IsEmpty());
+    EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(SheetPaymentTest, ASheetClosedWhileThePaymentOpensCancelsItForGood)
+{
+    sandbox.script("acquiring", {.path = "/Init", .held = true});
+    payWith(test::cards::approved);
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Init", 1));
+    tapDimming();
+    EXPECT_THAT(settled(ownerReports), ElementsAre("CANCELLED"));
+
+    // The owner offers to pay again on a new sheet before the first payment has been opened.
+    presentReady();
+    typeCard(test::cards::approved);
+    sandbox.release("acquiring");
+    EXPECT_THAT(settled(outcomes), ElementsAre(codeOf(AcquiringUIError::noSheet)));
+    EXPECT_THAT(ownerReports, IsEmpty());
+    EXPECT_THAT(calls(), ElementsAre("Init"));
+    EXPECT_EQ(charges(), 0);
+}
+
 TEST_F(SheetPaymentTest, Error106RestartsOnceAndOnlyWithStoredData)
 {
     answer("/FinishAuthorize", {{"Success", false}, {"ErrorCode", "106"}}, test::SandboxScript::always);

@@ -4,6 +4,7 @@
 #include "kits/acquiring/api/decoding/AnswerMembers.h"
 #include "kits/acquiring/ui/bundle/KorvoUILocalizable.h"
 #include "kits/acquiring/ui/payment-sheet/confirmation/TerminationPage.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Overloaded.h"
 #include "platform/core/dispatch/OnMainQueue.h"
 
@@ -33,6 +34,7 @@ SheetAuthorizer::SheetAuthorizer(std::shared_ptr<AcquiringSdk> sdk, std::shared_
 void SheetAuthorizer::finishAuthorize(const PaymentFinishData& data, const QString& messageVersion,
                                       Handlers handlers) const
 {
+    handlers = whilePaying(std::move(handlers));
     const auto handle = [*this, messageVersion,
                          handlers = std::move(handlers)](const Result<PaymentFinishResponse>& response) {
         if (response) {
@@ -44,6 +46,30 @@ void SheetAuthorizer::finishAuthorize(const PaymentFinishData& data, const QStri
         }
     };
     m_sdk->finishAuthorizeResponse(data, onMainQueue(handle));
+}
+
+SheetAuthorizer::Handlers SheetAuthorizer::whilePaying(Handlers handlers) const
+{
+    // From the moment FinishAuthorize is sent money may move, until one of the handlers hears how it ended.
+    const auto mark = std::make_shared<std::shared_ptr<const void>>(m_session->markPaying(m_session->acquiringView));
+    return {
+        .completion =
+            [mark, completion = std::move(handlers.completion)](const Result<PaymentStatusResponse>& outcome) {
+                mark->reset();
+                completion(outcome);
+            },
+        .onCancel =
+            [mark, onCancel = std::move(handlers.onCancel)] {
+                mark->reset();
+                callIfSet(onCancel);
+            },
+        .onRefusal = handlers.onRefusal ? std::function<void(const Error&)>(
+                         [mark, onRefusal = std::move(handlers.onRefusal)](const Error& error) {
+                             mark->reset();
+                             onRefusal(error);
+                         })
+                                        : nullptr,
+    };
 }
 
 void SheetAuthorizer::handleFinishAuthorizeResult(const PaymentFinishResponse& response, const QString& messageVersion,

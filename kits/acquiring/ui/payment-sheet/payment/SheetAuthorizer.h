@@ -33,6 +33,8 @@ public:
     void finishAuthorize(const PaymentFinishData& data, const QString& messageVersion, Handlers handlers) const;
 
 private:
+    /// Marks the session's sheet as paying until one of the handlers is called.
+    [[nodiscard]] Handlers whilePaying(Handlers handlers) const;
     void handleFinishAuthorizeResult(const PaymentFinishResponse& response, const QString& messageVersion,
                                      const Handlers& handlers) const;
     void confirmInBrowser(const Result<net::HttpRequest>& request, const Handlers& handlers) const;

@@ -30,11 +30,19 @@ void SheetCardPayment::startPayment(const PaymentInitData& paymentData,
         finishAuthorize(*paymentId, std::move(completion));
         return;
     }
-    paymentInit(paymentData, [*this, completion = std::move(completion)](const Result<PaymentInitResponse>& response) {
-        if (response) {
-            finishAuthorize(response->paymentId, completion);
-        } else {
+    const auto hasSheetStayed = [session = m_session, paying = m_session->acquiringView] {
+        const auto shown = session->acquiringView.lock();
+        return shown && shown == paying.lock();
+    };
+    paymentInit(paymentData, [*this, hasSheetStayed,
+                              completion = std::move(completion)](const Result<PaymentInitResponse>& response) {
+        if (!response) {
             completion(std::unexpected(response.error()));
+        } else if (!hasSheetStayed()) {
+            // The sheet it was opened on has gone, and with it the card: another sheet's card must not pay for it.
+            completion(std::unexpected(AcquiringUIError::noSheet));
+        } else {
+            finishAuthorize(response->paymentId, completion);
         }
     });
 }
