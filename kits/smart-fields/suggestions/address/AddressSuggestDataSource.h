@@ -40,24 +40,20 @@ public:
 
     void loadSuggests(const std::optional<QString>& text, ElementsHandler completion) override
     {
-        auto keep = ifAlive(m_lifetime, [this](const Elements& suggests) { m_suggests = suggests; });
+        auto handle = [levels = m_fiasLevels,
+                       keep = ifAlive(m_lifetime, [this](const Elements& suggests) { m_suggests = suggests; }),
+                       completion = std::move(completion)](Elements suggests) {
+            std::erase_if(suggests, [&levels](const Element& suggest) { return !suggest.data.hasLevelIn(levels); });
+            keep(suggests);
+            completion(std::move(suggests));
+        };
         // Called on the service's thread. An answer that finds the source gone is dropped; one that came in time
         // is handed over, as a list of its own, even if the source goes before the main queue gets to it.
-        auto deliver = [alive = m_lifetime.watch(), levels = m_fiasLevels, keep = std::move(keep),
-                        completion = std::move(completion)](const Result<std::vector<T>>& addresses) {
-            if (alive.expired()) {
-                return;
+        auto deliver = [alive = m_lifetime.watch(), onMain = this->deliveringOnMain(makeSuggest, std::move(handle))](
+                           const Result<std::vector<T>>& addresses) {
+            if (!alive.expired()) {
+                onMain(addresses);
             }
-            Elements suggests;
-            for (const T& address : addresses.value_or(std::vector<T>())) {
-                if (address.hasLevelIn(levels)) {
-                    suggests.push_back(makeSuggest(address));
-                }
-            }
-            DispatchQueue::main().async([keep, completion, suggests = std::move(suggests)] {
-                keep(suggests);
-                completion(suggests);
-            });
         };
         this->setCancelableTask(m_addressService->suggestAddresses(text.value_or(QString()), std::move(deliver)));
     }
