@@ -3,6 +3,7 @@
 #include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/drawing/SystemColors.h"
 #include "tds/screens/ChallengeImages.h"
+#include "tds/screens/controls/WrappedTitle.h"
 
 #include <utility>
 
@@ -11,8 +12,6 @@ namespace parvelo::tds {
 namespace {
 
 constexpr int gapAfterMark = 12;
-/// Above and below a title that takes more than one line; a row of one line keeps its own height.
-constexpr int titlePadding = 8;
 
 ui::Image markOf(ChallengeSelectButton::Style style, bool checked)
 {
@@ -40,8 +39,7 @@ ChallengeSelectButton::ChallengeSelectButton(Style style, QString key, const QSt
 
 int ChallengeSelectButton::heightForWidth(int width) const
 {
-    const int height = Button::heightForWidth(width);
-    return height > sizeHint().height() ? height + 2 * titlePadding : height;
+    return heightWithWrappedTitle(Button::heightForWidth(width), sizeHint().height());
 }
 
 void ChallengeSelectButton::setChecked(bool checked)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/drawing/Font.h"
 #include "platform/ui/drawing/SystemColors.h"
+#include "tds/screens/controls/WrappedTitle.h"
 
 namespace parvelo::tds {
 
@@ -10,7 +11,6 @@ namespace {
 constexpr int arrowSide = 15;
 constexpr int gapBeforeArrow = 8;
 constexpr int fontSize = 15;
-constexpr int titlePadding = 8;
 
 } // namespace
 
@@ -28,8 +28,7 @@ ShowInfoButtonButton::ShowInfoButtonButton()
 
 int ShowInfoButtonButton::heightForWidth(int width) const
 {
-    const int height = ChallengeButton::heightForWidth(width);
-    return height > sizeHint().height() ? height + 2 * titlePadding : height;
+    return heightWithWrappedTitle(ChallengeButton::heightForWidth(width), sizeHint().height());
 }
 
 void ShowInfoButtonButton::setArrow(const ui::Image& image)

@@ -1,0 +1,16 @@
+#include "tds/screens/controls/WrappedTitle.h"
+
+namespace parvelo::tds {
+
+namespace {
+
+constexpr int titlePadding = 8;
+
+} // namespace
+
+int heightWithWrappedTitle(int heightForWidth, int oneLineHeight)
+{
+    return heightForWidth > oneLineHeight ? heightForWidth + 2 * titlePadding : heightForWidth;
+}
+
+} // namespace parvelo::tds
