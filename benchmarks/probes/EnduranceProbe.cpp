@@ -4,6 +4,7 @@
 #include "benchmarks/probes/Shop.h"
 #include "platform/ui/animation/Animation.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/flow/QuietNetwork.h"
 
 #include <QThreadPool>
 #include <QTimer>
@@ -20,6 +21,9 @@ constexpr int measuredPurchases = 200;
 
 /// For the last purchase's log and analytics uploads.
 constexpr auto settlingTime = 1s;
+
+/// Qt's pool reports its threads done a moment before they have left the process.
+constexpr auto threadExitTime = 100ms;
 
 /// Painting every frame of every transition would take minutes.
 constexpr auto unpaintedSpan = 150ms;
@@ -44,6 +48,7 @@ void endQtPoolThreads()
 {
     if (!QThreadPool::globalInstance()->waitForDone(std::chrono::milliseconds(settlingTime).count()))
         throw std::runtime_error("Qt's thread pool is still busy");
+    runFor(threadExitTime);
 }
 
 Figures usageAfter(int purchases, Shop& shop, test::ManualTime& time)
@@ -51,6 +56,9 @@ Figures usageAfter(int purchases, Shop& shop, test::ManualTime& time)
     buy(purchases, shop, time);
     time.advance(1min);
     runFor(settlingTime);
+    // A reading taken while an upload still runs would count its threads and buffers.
+    if (!test::waitForQuietNetwork())
+        throw std::runtime_error("The requests did not end");
     endQtPoolThreads();
     return {{"threads", threadCount()},
             {"descriptors", descriptorCount()},

@@ -21,11 +21,21 @@ void ImageCache::await(const QString& address, design::IImageLoader::Completion 
     }
 }
 
-void ImageCache::finishDownload(const QString& address, const Result<ui::Image>& outcome)
+std::optional<ui::Image> ImageCache::imageMadeFrom(const QString& address, const QByteArray& data) const
+{
+    const auto entry = m_entries.find(address);
+    if (entry == m_entries.end() || !entry->second.image || entry->second.data != data) {
+        return std::nullopt;
+    }
+    return entry->second.image;
+}
+
+void ImageCache::finishDownload(const QString& address, const Result<ui::Image>& outcome, const QByteArray& data)
 {
     CacheEntry& entry = m_entries[address];
     if (outcome) {
         entry.image = *outcome;
+        entry.data = data;
     }
     const auto error = outcome ? std::nullopt : std::optional(outcome.error());
     for (const auto& completion : std::exchange(entry.waiting, {})) {

@@ -14,13 +14,17 @@ using Code = ParveloImageLoaderErrorCode;
 
 constexpr std::chrono::seconds requestTimeout{60};
 
-/// The status does not matter: whatever decodes as an image is one.
-Result<ui::Image> readImage(const Result<net::HttpResponse>& response)
+/// The status does not matter: whatever decodes as an image is one. Bytes that the cached image was made from are
+/// not decoded again, which would take a bitmap's worth of memory for each refresh.
+Result<ui::Image> readImage(const ImageCache& cache, const QString& address, const Result<QByteArray>& data)
 {
-    if (!response) {
-        return std::unexpected(ParveloImageLoaderError(Code::loadFailed, response.error()));
+    if (!data) {
+        return std::unexpected(ParveloImageLoaderError(Code::loadFailed, data.error()));
     }
-    if (auto image = ui::Image::fromData(response->body.value_or(QByteArray()))) {
+    if (auto image = cache.imageMadeFrom(address, *data)) {
+        return *std::move(image);
+    }
+    if (auto image = ui::Image::fromData(*data)) {
         return *std::move(image);
     }
     return std::unexpected(ParveloImageLoaderError(Code::parsingFailed));
@@ -29,9 +33,12 @@ Result<ui::Image> readImage(const Result<net::HttpResponse>& response)
 void download(net::IHttpSession& session, const QUrl& url, const QString& address)
 {
     session.send({.url = url, .timeout = requestTimeout}, [address](const Result<net::HttpResponse>& response) {
+        const Result<QByteArray> data =
+            response ? Result<QByteArray>(response->body.value_or(QByteArray())) : std::unexpected(response.error());
         ImageCache& cache = ImageCache::shared();
-        cache.queue().async(
-            [&cache, address, outcome = readImage(response)] { cache.finishDownload(address, outcome); });
+        cache.queue().async([&cache, address, data] {
+            cache.finishDownload(address, readImage(cache, address, data), data.value_or(QByteArray()));
+        });
     });
 }
 

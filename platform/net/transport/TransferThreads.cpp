@@ -9,7 +9,9 @@ namespace parvelo::net {
 
 namespace {
 
-constexpr std::size_t mostIdleThreads = 2;
+/// Enough for the transfers that a purchase runs at once. A thread made anew may draw on another of the allocator's
+/// per-thread pools, and those keep their memory after the thread has ended.
+constexpr std::size_t mostIdleThreads = 4;
 
 } // namespace
 

@@ -84,6 +84,27 @@ TEST_F(ImageLoadingTest, ACachedImageIsRefreshedBehindTheCallerAndSurvivesAFailu
     EXPECT_THAT(answers, ElementsAre("1", "1", "1 cached", "2 cached"));
 }
 
+TEST_F(ImageLoadingTest, ARefreshThatBringsTheSameBytesKeepsTheImageAndOneWithOthersReplacesIt)
+{
+    std::vector<ui::Image> images;
+    const auto load = [&] {
+        loader->loadImage(address, [&images](std::optional<ui::Image> image, bool, std::optional<Error>) {
+            images.push_back(image.value());
+        });
+        waitUntilQueuesIdle();
+    };
+    for (const int width : {5, 5, 6}) {
+        load();
+        finish(session->downloads.size() - 1, picture(width));
+    }
+    load();
+
+    ASSERT_EQ(images.size(), 4U);
+    EXPECT_EQ(images[1], images[0]);
+    EXPECT_EQ(images[2], images[0]);
+    EXPECT_EQ(images[3].size().width(), 6);
+}
+
 TEST_F(ImageLoadingTest, EachFailureIsReportedAndTheNextRequestTriesAgain)
 {
     load("not an address");
