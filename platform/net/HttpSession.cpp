@@ -21,14 +21,9 @@ std::shared_ptr<HttpTask> start(std::shared_ptr<Transfer> transfer, Perform perf
         const std::stop_callback cancelAtExit(processExit, [&] { transfer->cancel(); });
         Result<T> result = perform(*transfer);
         const DispatchQueue queue = transfer->releaseSession()->queue;
-        // The queue's turn is taken on this thread, which spares waking another one for the answer.
-        if (!processExit.stop_requested()) {
-            queue.sync([&] {
-                // Released within the queue's turn, as it would be if the queue's own thread had run it.
-                const auto deliver = std::move(completion);
-                callIfSet(deliver, result);
-            });
-        }
+        if (!processExit.stop_requested())
+            queue.async(
+                [completion = std::move(completion), result = std::move(result)] { callIfSet(completion, result); });
     };
     TransferThreads::shared().start(std::move(work));
     return transfer;

@@ -4,8 +4,6 @@
 #include "platform/core/dispatch/QueueActivity.h"
 #include "platform/core/dispatch/ThreadPool.h"
 
-#include <QScopeGuard>
-
 #include <future>
 #include <utility>
 
@@ -61,9 +59,6 @@ void BackgroundExecutor::runAndWait(const Work& work, bool barrier)
         work();
         return;
     }
-    // Awaited work counts as the queue's work too, for those who wait for the queues to run dry.
-    QueueActivity::instance().changeBackgroundCount(1);
-    const auto done = qScopeGuard([] { QueueActivity::instance().changeBackgroundCount(-1); });
     const auto self = shared_from_this();
     const auto granted = std::make_shared<std::promise<void>>();
     const std::future<void> turn = granted->get_future();
