@@ -21,8 +21,9 @@ std::shared_ptr<HttpTask> start(std::shared_ptr<Transfer> transfer, Perform perf
         const std::stop_callback cancelAtExit(processExit, [&] { transfer->cancel(); });
         Result<T> result = perform(*transfer);
         const DispatchQueue queue = transfer->releaseSession()->queue;
+        // Mostly the queue is free, and then the answer is handed over on this thread.
         if (!processExit.stop_requested())
-            queue.async(
+            queue.runNowOrAsync(
                 [completion = std::move(completion), result = std::move(result)] { callIfSet(completion, result); });
     };
     TransferThreads::shared().start(std::move(work));

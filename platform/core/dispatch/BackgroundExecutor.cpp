@@ -67,6 +67,28 @@ void BackgroundExecutor::runAndWait(const Work& work, bool barrier)
     self->takeTurn(work);
 }
 
+void BackgroundExecutor::runNowOrSubmit(Work work)
+{
+    const bool exclusive = m_mode == Mode::serial;
+    bool isFree = false;
+    // Once the process exits, work runs only where it is awaited.
+    if (!ThreadPool::instance().isStopped()) {
+        const std::scoped_lock lock(m_mutex);
+        isFree = m_waiting.empty() && !m_runningExclusively && !(exclusive && m_runningCount > 0);
+        if (isFree) {
+            ++m_runningCount;
+            m_runningExclusively = exclusive;
+        }
+    }
+    if (!isFree) {
+        submit(std::move(work), false);
+        return;
+    }
+    QueueActivity::instance().changeBackgroundCount(1);
+    takeTurn(std::move(work));
+    QueueActivity::instance().changeBackgroundCount(-1);
+}
+
 void BackgroundExecutor::requestTurn(std::function<void()> begin, bool barrier)
 {
     const bool exclusive = m_mode == Mode::serial || (m_mode == Mode::concurrent && barrier);

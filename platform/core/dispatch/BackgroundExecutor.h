@@ -27,6 +27,7 @@ public:
     [[nodiscard]] bool isCurrent() const override;
     void submit(Work work, bool barrier) override;
     void runAndWait(const Work& work, bool barrier) override;
+    void runNowOrSubmit(Work work) override;
 
 private:
     struct Turn {

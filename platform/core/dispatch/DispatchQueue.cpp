@@ -80,6 +80,12 @@ void DispatchQueue::runOrAsync(Work work) const
     }
 }
 
+void DispatchQueue::runNowOrAsync(Work work) const
+{
+    const auto executor = m_executor;
+    executor->runNowOrSubmit(std::move(work));
+}
+
 WorkItem DispatchQueue::asyncAfter(Seconds delay, Work work) const
 {
     const WorkItem item(std::move(work));

@@ -41,6 +41,9 @@ public:
     void asyncBarrier(Work work) const;
     /// Runs `work` at once if this queue is current, else submits it.
     void runOrAsync(Work work) const;
+    /// Runs `work` on the calling thread if a background queue would begin it at once, which spares waking another
+    /// thread for it; else submits it, and always so on the main queue. Never waits.
+    void runNowOrAsync(Work work) const;
 
     /// Submits `work` once `delay` has passed on the current `Clock`. Keep the item to cancel it.
     WorkItem asyncAfter(Seconds delay, Work work) const;

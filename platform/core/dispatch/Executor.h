@@ -24,6 +24,8 @@ public:
     virtual void submit(Work work, bool barrier) = 0;
     /// Only called where the executor is not current.
     virtual void runAndWait(const Work& work, bool barrier) = 0;
+    /// Runs `work` on the calling thread if its turn would begin at once, else submits it; never waits.
+    virtual void runNowOrSubmit(Work work) { submit(std::move(work), false); }
 
 private:
     QString m_label;

@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <future>
 #include <gmock/gmock.h>
 #include <numeric>
+#include <thread>
 
 namespace parvelo {
 namespace {
@@ -34,6 +36,40 @@ TEST(DispatchQueue, SyncWaitsItsTurnAndMayBeNested)
     queue.async([&] { value = 7; });
     EXPECT_EQ(queue.sync([&] { return queue.sync([&] { return value; }); }), 7);
     EXPECT_FALSE(queue.isCurrent());
+}
+
+TEST(DispatchQueue, RunNowOrAsyncRunsOnTheCallersThreadOnlyWhereTheQueueIsFree)
+{
+    const auto queue = DispatchQueue::serial("test");
+    std::vector<std::pair<int, std::thread::id>> seen;
+    const auto note = [&](int value) {
+        return [&seen, &queue, value] {
+            EXPECT_TRUE(queue.isCurrent());
+            seen.emplace_back(value, std::this_thread::get_id());
+        };
+    };
+    queue.runNowOrAsync(note(1));
+    ASSERT_EQ(seen.size(), 1U);
+
+    std::promise<void> gate;
+    queue.async([opened = gate.get_future().share()] { opened.wait(); });
+    queue.runNowOrAsync(note(2));
+    queue.async(note(3));
+    EXPECT_EQ(seen.size(), 1U);
+    gate.set_value();
+    ASSERT_TRUE(waitUntilQueuesIdle());
+
+    bool hasRunOnMain = false;
+    DispatchQueue::main().runNowOrAsync([&] { hasRunOnMain = true; });
+    EXPECT_FALSE(hasRunOnMain);
+    ASSERT_TRUE(waitUntilQueuesIdle());
+    EXPECT_TRUE(hasRunOnMain);
+
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen[0], std::pair(1, std::this_thread::get_id()));
+    EXPECT_EQ(seen[1].first, 2);
+    EXPECT_NE(seen[1].second, std::this_thread::get_id());
+    EXPECT_EQ(seen[2].first, 3);
 }
 
 TEST(DispatchQueue, ReadersOverlapButABarrierRunsAlone)
