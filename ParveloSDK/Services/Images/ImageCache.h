@@ -25,7 +25,7 @@ public:
     /// The image at hand for the address if it was made from these very bytes, as a refresh mostly brings them again.
     [[nodiscard]] std::optional<ui::Image> imageMadeFrom(const QString& address, const QByteArray& data) const;
     /// A failure leaves an image that is at hand in place. `data` is what a new image was made from.
-    void finishDownload(const QString& address, const Result<ui::Image>& outcome, const QByteArray& data = {});
+    void finishDownload(const QString& address, const Result<ui::Image>& outcome, const QByteArray& data);
 
 private:
     struct CacheEntry {
