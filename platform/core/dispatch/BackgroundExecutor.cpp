@@ -69,15 +69,14 @@ void BackgroundExecutor::runAndWait(const Work& work, bool barrier)
 
 void BackgroundExecutor::runNowOrSubmit(Work work)
 {
-    const bool exclusive = m_mode == Mode::serial;
+    const bool exclusive = isExclusive(false);
     bool isFree = false;
     // Once the process exits, work runs only where it is awaited.
     if (!ThreadPool::instance().isStopped()) {
         const std::scoped_lock lock(m_mutex);
-        isFree = m_waiting.empty() && !m_runningExclusively && !(exclusive && m_runningCount > 0);
+        isFree = m_waiting.empty() && mayBegin(exclusive);
         if (isFree) {
-            ++m_runningCount;
-            m_runningExclusively = exclusive;
+            beginTurn(exclusive);
         }
     }
     if (!isFree) {
@@ -91,7 +90,7 @@ void BackgroundExecutor::runNowOrSubmit(Work work)
 
 void BackgroundExecutor::requestTurn(std::function<void()> begin, bool barrier)
 {
-    const bool exclusive = m_mode == Mode::serial || (m_mode == Mode::concurrent && barrier);
+    const bool exclusive = isExclusive(barrier);
     const std::scoped_lock lock(m_mutex);
     m_waiting.push_back({.begin = std::move(begin), .exclusive = exclusive});
     beginReadyTurns();
@@ -110,15 +109,27 @@ void BackgroundExecutor::takeTurn(Work work)
     beginReadyTurns();
 }
 
+bool BackgroundExecutor::isExclusive(bool barrier) const
+{
+    return m_mode == Mode::serial || (m_mode == Mode::concurrent && barrier);
+}
+
+bool BackgroundExecutor::mayBegin(bool exclusive) const
+{
+    return !m_runningExclusively && !(exclusive && m_runningCount > 0);
+}
+
+void BackgroundExecutor::beginTurn(bool exclusive)
+{
+    ++m_runningCount;
+    m_runningExclusively = exclusive;
+}
+
 void BackgroundExecutor::beginReadyTurns()
 {
-    while (!m_waiting.empty() && !m_runningExclusively) {
+    while (!m_waiting.empty() && mayBegin(m_waiting.front().exclusive)) {
         const Turn& next = m_waiting.front();
-        if (next.exclusive && m_runningCount > 0) {
-            return;
-        }
-        ++m_runningCount;
-        m_runningExclusively = next.exclusive;
+        beginTurn(next.exclusive);
         next.begin();
         m_waiting.pop_front();
     }

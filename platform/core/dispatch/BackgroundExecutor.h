@@ -36,6 +36,10 @@ private:
         bool exclusive = false;
     };
 
+    [[nodiscard]] bool isExclusive(bool barrier) const;
+    /// Whether a turn may begin now, and its beginning; both under the lock.
+    [[nodiscard]] bool mayBegin(bool exclusive) const;
+    void beginTurn(bool exclusive);
     void requestTurn(std::function<void()> begin, bool barrier);
     void takeTurn(Work work);
     void beginReadyTurns();
