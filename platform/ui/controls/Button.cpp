@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 namespace parvelo::ui {
 
@@ -193,11 +194,15 @@ void Button::drawContent(QPainter& painter) const
     const TextStyle style{.font = m_font, .color = titleColor(state()), .numberOfLines = m_numberOfLines};
     const TextStyle fitted = m_numberOfLines == 1 ? shrunkToFit(text, style, room, m_minimumScaleFactor) : style;
     const TextBlock measured(text, fitted, room, appearanceOf(this));
-    // The lines of a wrapped title line up with one another as the whole title does in the button.
-    const bool isWrapped = measured.lineCount() > 1;
-    TextStyle aligned = fitted;
-    aligned.alignment = isWrapped ? m_alignment : TextAlignment::left;
-    const TextBlock block(text, aligned, isWrapped ? measured.size().width() : room, appearanceOf(this));
+    // The lines of a wrapped title line up with one another as the whole title does in the button; a title of one
+    // line is drawn as it was measured.
+    std::optional<TextBlock> realigned;
+    if (measured.lineCount() > 1) {
+        TextStyle aligned = fitted;
+        aligned.alignment = m_alignment;
+        realigned.emplace(text, aligned, measured.size().width(), appearanceOf(this));
+    }
+    const TextBlock& block = realigned ? *realigned : measured;
 
     const int left = area.left() + static_cast<int>(alignmentOffset(m_alignment, room - block.size().width()));
     const int imageLeft = m_isImageTrailing ? left + block.size().width() + gap() : left;
