@@ -49,12 +49,7 @@ public:
         };
         // Called on the service's thread. An answer that finds the source gone is dropped; one that came in time
         // is handed over, as a list of its own, even if the source goes before the main queue gets to it.
-        auto deliver = [alive = m_lifetime.watch(), onMain = this->deliveringOnMain(makeSuggest, std::move(handle))](
-                           const Result<std::vector<T>>& addresses) {
-            if (!alive.expired()) {
-                onMain(addresses);
-            }
-        };
+        auto deliver = ifAlive(m_lifetime, this->deliveringOnMain(makeSuggest, std::move(handle)));
         this->setCancelableTask(m_addressService->suggestAddresses(text.value_or(QString()), std::move(deliver)));
     }
 
