@@ -1,7 +1,6 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
 
 #include "ParveloSDK/Telemetry/SDKLogTag.h"
-#include "kits/acquiring/api/errors/KorvoCoreLocalizable.h"
 
 namespace parvelo {
 
@@ -27,8 +26,7 @@ std::optional<QString> AcquiringFacadeError::unredactedLogMessage() const
     if (!refusal) {
         return std::nullopt;
     }
-    return refusal->failureError ? refusal->failureError->errorDescription()
-                                 : acquiring::KorvoCoreLocalizable::invalidResponse();
+    return refusal->errorInfo().localizedDescription;
 }
 
 Json::Object AcquiringFacadeError::unredactedLogParameters() const
