@@ -23,6 +23,13 @@ void answerOnMainQueue(Completion<T, SessionManagerError> completion, Result<T, 
         [completion = std::move(completion), result = std::move(result)] { completion(result); });
 }
 
+/// Whether credentials renewed at `renewedAt` still hold, on the current clock.
+bool isWithinLifetime(const QDateTime& renewedAt, Seconds lifetime)
+{
+    const std::chrono::milliseconds age(renewedAt.msecsTo(Clock::current()->now()));
+    return age < lifetime;
+}
+
 } // namespace
 
 SessionManager::SessionManager(std::shared_ptr<INetworkingService> networkingService,
@@ -96,15 +103,13 @@ void SessionManager::credentials(bool force, CredentialsCompletion completion)
 
 bool SessionManager::holdsValidCredentials() const
 {
-    const std::chrono::milliseconds age(m_credentialsRenewTimestamp.msecsTo(Clock::current()->now()));
-    return m_credentials && age < m_credentials->tokenPayload.expiresIn;
+    return m_credentials && isWithinLifetime(m_credentialsRenewTimestamp, m_credentials->tokenPayload.expiresIn);
 }
 
 std::optional<SessionManagerAuthData> SessionManager::readyAuthData() const
 {
     const std::optional<ReadyAuthData> ready = m_ready.with([](const Ready& state) { return state.authData; });
-    const std::chrono::milliseconds age(ready ? ready->renewedAt.msecsTo(Clock::current()->now()) : 0);
-    if (!ready || age >= ready->lifetime) {
+    if (!ready || !isWithinLifetime(ready->renewedAt, ready->lifetime)) {
         return std::nullopt;
     }
     return ready->authData;
