@@ -46,12 +46,15 @@ public:
 
 class ImageLoadingTest : public testing::Test {
 protected:
-    /// The answer goes to `answers`: the image's width and origin, or the error's code.
+    /// The answer goes to `answers`: the image's width and origin, or the error's code; an image also to `images`.
     void load(const QString& url)
     {
         loader->loadImage(url, [this](std::optional<ui::Image> image, bool isFromCache, std::optional<Error> error) {
             answers << (error ? error->domain()
                               : QString::number(image->size().width()) + (isFromCache ? " cached" : ""));
+            if (image) {
+                images.push_back(*image);
+            }
         });
         waitUntilQueuesIdle();
     }
@@ -68,6 +71,7 @@ protected:
     std::shared_ptr<ManualSession> session = std::make_shared<ManualSession>();
     std::shared_ptr<ParveloImageLoader> loader = std::make_shared<ParveloImageLoader>(session);
     QStringList answers;
+    std::vector<ui::Image> images;
 };
 
 TEST_F(ImageLoadingTest, ACachedImageIsRefreshedBehindTheCallerAndSurvivesAFailure)
@@ -86,18 +90,11 @@ TEST_F(ImageLoadingTest, ACachedImageIsRefreshedBehindTheCallerAndSurvivesAFailu
 
 TEST_F(ImageLoadingTest, ARefreshThatBringsTheSameBytesKeepsTheImageAndOneWithOthersReplacesIt)
 {
-    std::vector<ui::Image> images;
-    const auto load = [&] {
-        loader->loadImage(address, [&images](std::optional<ui::Image> image, bool, std::optional<Error>) {
-            images.push_back(image.value());
-        });
-        waitUntilQueuesIdle();
-    };
     for (const int width : {5, 5, 6}) {
-        load();
+        load(address);
         finish(session->downloads.size() - 1, picture(width));
     }
-    load();
+    load(address);
 
     ASSERT_EQ(images.size(), 4U);
     EXPECT_EQ(images[1], images[0]);
