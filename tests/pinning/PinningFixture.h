@@ -90,13 +90,16 @@ protected:
         return {sandbox.host(name), crypto::Trust::forServer(chain, sandbox.host(name))};
     }
 
-    /// Hands a challenge to the service; its answer is appended to `answers`.
-    void submit(const net::AuthChallenge& challenge)
+    /// A completion that appends the answer it is given to `answers`.
+    [[nodiscard]] net::ChallengeCompletion recordingAnswer() const
     {
-        service->handleChallenge(challenge, [answers = answers](net::ChallengeDisposition disposition, const auto&) {
+        return [answers = answers](net::ChallengeDisposition disposition, const auto&) {
             answers->with([&](auto& all) { all.push_back(disposition); });
-        });
+        };
     }
+
+    /// Hands a challenge to the service; its answer is appended to `answers`.
+    void submit(const net::AuthChallenge& challenge) { service->handleChallenge(challenge, recordingAnswer()); }
 
     std::vector<net::ChallengeDisposition> awaitAnswers(std::size_t count)
     {

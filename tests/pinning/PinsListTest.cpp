@@ -73,9 +73,7 @@ TEST_F(PinsListTest, PinsServiceMustLeadToItsOwnRootWhateverTheLetterCase)
                                              net::ChallengeDisposition::cancelAuthenticationChallenge));
 
     // A web view's page at that host is checked like any other.
-    service->handleWebViewChallenge(challenge, [answers = answers](net::ChallengeDisposition disposition, const auto&) {
-        answers->with([&](auto& all) { all.push_back(disposition); });
-    });
+    service->handleWebViewChallenge(challenge, recordingAnswer());
     EXPECT_THAT(awaitAnswers(1), ElementsAre(testing::Ne(net::ChallengeDisposition::cancelAuthenticationChallenge)));
 
     sandbox.presentCertificate("pins", ServerCertificate::privateRoot);

@@ -276,4 +276,14 @@ void finishAnimations()
     settleLayout();
 }
 
+bool settleUntil(const std::function<bool()>& condition)
+{
+    // An answer that arrives during the last turns of the main loop may have started a transition, and a tap made
+    // before it ends falls where the screen is not yet.
+    return waitUntil([&] {
+        finishAnimations();
+        return condition() && !ui::hasRunningAnimations();
+    });
+}
+
 } // namespace parvelo::test

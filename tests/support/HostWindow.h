@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace parvelo::test {
@@ -96,5 +97,9 @@ private:
 /// Lets time pass until no animation runs: a manual clock is advanced by just that much, the real
 /// one is waited for.
 void finishAnimations();
+
+/// Runs the main loop, finishing animations as they start, until the condition holds and no animation runs.
+/// False when real time runs out first; an animation that never ends makes it so.
+[[nodiscard]] bool settleUntil(const std::function<bool()>& condition);
 
 } // namespace parvelo::test

@@ -245,13 +245,7 @@ TEST_F(PaymentControllerTest, ASourceThatNoProcessSuitsStartsNothing)
             return nullptr;
         }
     };
-    controller = PaymentController::make({
-        .paymentFactory = std::make_unique<NoProcesses>(),
-        .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), nullptr),
-        .paymentStatusUpdateService =
-            std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), 10),
-    });
-    controller->setDelegate(owner);
+    makeController({tdsController, retrySheet}, 10, std::make_unique<NoProcesses>());
     controller->performPayment(sampleOptions(), card);
     controller->performFinishPayment("7", card, std::nullopt);
     controller.reset();

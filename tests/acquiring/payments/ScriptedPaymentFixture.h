@@ -41,10 +41,14 @@ protected:
         makeController({tdsController, retrySheet});
     }
 
-    void makeController(PaymentControllerScreens screens, int attempts = 10)
+    /// Without a payment factory, the controller's processes are the real ones over the scripted acquirer.
+    void makeController(PaymentControllerScreens screens, int attempts = 10,
+                        std::unique_ptr<IPaymentFactory> paymentFactory = nullptr)
     {
+        if (!paymentFactory)
+            paymentFactory = std::make_unique<PaymentFactory>(acquirer, acquirer);
         controller = PaymentController::make({
-            .paymentFactory = std::make_unique<PaymentFactory>(acquirer, acquirer),
+            .paymentFactory = std::move(paymentFactory),
             .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), std::make_shared<Distrust>()),
             .paymentStatusUpdateService =
                 std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), attempts),

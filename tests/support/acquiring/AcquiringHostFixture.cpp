@@ -1,7 +1,6 @@
 #include "tests/support/acquiring/AcquiringHostFixture.h"
 
 #include "platform/core/json/JsonReader.h"
-#include "platform/ui/animation/Animation.h"
 #include "tests/support/Wait.h"
 
 #include <QJsonDocument>
@@ -48,12 +47,7 @@ QStringList AcquiringHostFixture::calls() const
 
 bool AcquiringHostFixture::settleUntil(const std::function<bool()>& condition)
 {
-    // An answer that arrives during the last turns of the main loop may have started a transition, and a tap made
-    // before it ends falls where the screen is not yet.
-    return waitUntil([&] {
-        finishAnimations();
-        return condition() && !ui::hasRunningAnimations();
-    });
+    return test::settleUntil(condition);
 }
 
 } // namespace parvelo::test

@@ -230,7 +230,7 @@ TEST_F(PaymentCoordinatorTest, OrderThatArrivesAfterTheCloseOpensNothing)
     openSchedule();
     sandbox.script("backend", {.path = "/create", .status = 200, .body = orderAnswer("payment"), .held = true});
     tap("schedulePay");
-    ASSERT_TRUE(waitFor([this] { return !sandbox.requests("backend", "/create").empty(); }));
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create"));
     tap("navigationRight");
     EXPECT_EQ(waitForResult(), dismissed);
 

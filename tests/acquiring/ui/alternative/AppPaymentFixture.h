@@ -31,13 +31,11 @@ protected:
         return {payment_stage::Init{{.amount = 12345, .orderId = "order-1", .paymentFormData = {{{"Shop", "7"}}}}}};
     }
 
-    /// Waits for the network while animations run, without letting the clock go further than they need.
+    /// Waits for the network while animations run, without letting the clock go further than they need, and
+    /// then until no animation runs.
     [[nodiscard]] static bool eventually(const std::function<bool()>& condition)
     {
-        return test::waitUntil([&] {
-            test::finishAnimations();
-            return condition();
-        });
+        return test::settleUntil(condition);
     }
 
     [[nodiscard]] bool comesToShow(const QString& text)

@@ -88,7 +88,6 @@ TEST_F(SBPPaymentTest, WithoutTheMakersBankNothingIsChosenUntilARowIsTapped)
     ui::overrideAppearance(*host.widget(), ui::Appearance::dark);
     host.saveScreen("sbp-bank-list-dark");
     host.resize({300, 500});
-    test::finishAnimations();
     host.saveScreen("sbp-bank-list-narrow");
 
     host.click(cells()[0]);

@@ -23,7 +23,6 @@ TEST_F(SheetButtonsTest, OwnerLeavesOneWayToPayForAnotherWithoutLosingTheSheet)
         kit->presentBrenmarPay(above, stage, version, {}, results.completion());
     };
     ASSERT_TRUE(eventually([this] { return host.find("brenmarPayButton") != nullptr; }));
-    test::finishAnimations();
     host.saveScreen("pay-app-in-sheet");
 
     host.click("sbpButton");
