@@ -93,6 +93,22 @@ bool FlowFixture::waitFor(const std::function<bool()>& condition)
     return ::testing::AssertionFailure() << "The screen shows: " << host.texts().join(" | ").toStdString();
 }
 
+std::vector<QJsonObject> FlowFixture::events(const QString& name)
+{
+    std::vector<QJsonObject> found;
+    const auto collect = [&] {
+        found.clear();
+        for (const QJsonValue& event : sandbox.state("analytics").value("events").toArray()) {
+            if (event["event_type"] == name) {
+                found.push_back(event["event_properties"].toObject());
+            }
+        }
+        return !found.empty();
+    };
+    EXPECT_TRUE(waitFor(collect)) << "No event " << name.toStdString();
+    return found;
+}
+
 std::vector<QJsonObject> FlowFixture::eventsBeforeNow(const QString& name, CommonDIContext* container)
 {
     const QString marker = "marker-" + QString::number(++m_markers);

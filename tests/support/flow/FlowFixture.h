@@ -70,6 +70,9 @@ protected:
     /// Waits until the top screen shows the fragment; a failure lists what it shows instead.
     [[nodiscard]] ::testing::AssertionResult waitForText(const QString& fragment);
 
+    /// Waits until the analytics service has an event of this name, and gives the properties of all such.
+    [[nodiscard]] std::vector<QJsonObject> events(const QString& name);
+
     /// The properties of every analytics event of that name so far, once an event sent now through the
     /// analytics of `container` (the flow's own if none) has arrived. That event is a "Change_Phone_Button"
     /// with a marker for its partner, and the last of its name.
