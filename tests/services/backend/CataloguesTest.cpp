@@ -45,6 +45,22 @@ TEST(LogEventsTest, APaymentIsLoggedByItsKindWithTheHostsIdentifier)
     EXPECT_EQ(Json(event.metadata), Json(expected));
 }
 
+TEST(LogEventsTest, TheBuilderOverridesTheParametersAndKeepsAnAbsentPaymentId)
+{
+    const SDKEvent entry = SDKEvents::makeEntry("m", reliability::Log::Level::error, "event", std::nullopt, "c",
+                                                {{"code", "mine"}, {"type", "mine"}});
+    EXPECT_EQ(Json(entry.metadata),
+              Json(Json::Object{
+                  {"code", "c"}, {"type", "mine"}, {"iosAppBundleId", HostApplication::current()->identifier()}}));
+
+    const SDKEvent fail = SDKEvents::notifiedPaymentFail(std::nullopt, 5, BRKOrderStage::paymentFail, 2);
+    ASSERT_TRUE(fail.metadata.find("paymentId"));
+    EXPECT_EQ(*fail.metadata.find("paymentId"), Json());
+    EXPECT_EQ(Json(fail.metadata)["time"], Json(5));
+    EXPECT_EQ(Json(fail.metadata)["stage"], Json("paymentFail"));
+    EXPECT_EQ(Json(fail.metadata)["type"], Json("info"));
+}
+
 } // namespace
 
 } // namespace parvelo::test

@@ -1,4 +1,5 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
+#include "ParveloSDK/Services/Errors/BRKErrorBody.h"
 #include "ParveloSDK/Services/Errors/BRKResponseError.h"
 #include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
 #include "platform/core/RawValue.h"
@@ -54,6 +55,40 @@ TEST(ChainedErrorTest, TheSearchEndsAtTheFirstForeignError)
     EXPECT_TRUE(over(over(backendError)).firstError<TransportError>());
     EXPECT_TRUE(firstLoggerFriendlyError(over(over(backendError))));
     EXPECT_FALSE(firstLoggerFriendlyError(over(foreign)));
+}
+
+TEST(ChainedErrorTest, AForeignLinkIsSpeltByItsCapitalsAndItsReasonJoinsTheChain)
+{
+    const Error foreign(ErrorInfo{.domain = "MyErrors", .code = 7, .reason = "r"});
+    EXPECT_TRUE(over(foreign).chainCode().endsWith("-ME7"));
+    EXPECT_TRUE(over(foreign).chainDescription().endsWith(" - MyErrors(7)"));
+    EXPECT_EQ(over(foreign, "a").chainedFailureReason(), "a | r");
+    EXPECT_EQ(over(foreign).firstError<BRKResponseError>(), nullptr);
+
+    const BRKResponseError alone(Code::statusCode);
+    EXPECT_EQ(alone.chainCode(), "BRKRS4");
+    EXPECT_EQ(alone.chainDescription(), "BRKResponseError(4)");
+    EXPECT_FALSE(alone.chainedFailureReason());
+    const Error bridged(alone);
+    EXPECT_EQ(bridged.code(), 1);
+    EXPECT_FALSE(bridged.reason());
+    EXPECT_EQ(bridged.userInfo().keys(), QStringList{"NSHelpAnchor"});
+}
+
+TEST(ErrorBodyTest, IsKeptOnlyWhenEveryMemberIsOfItsKind)
+{
+    const auto full =
+        answered(Code::statusCode, R"({"message":"m","code":"c","errorDetailCode":"HAVE_SUM_DIFFERENCE"})")
+            .brkErrorBody()
+            .value();
+    EXPECT_EQ(full.message, "m");
+    EXPECT_EQ(full.code, "c");
+    EXPECT_EQ(full.errorDetailCode, BRKErrorBody::ErrorDetailCode::haveSumDifference);
+    const auto empty = answered(Code::statusCode, "{}").brkErrorBody().value();
+    EXPECT_FALSE(empty.message || empty.code || empty.errorDetailCode);
+    for (const QByteArray text : {"not json", R"({"message":5})", R"({"errorDetailCode":"OTHER"})"}) {
+        EXPECT_FALSE(answered(Code::statusCode, text).brkErrorBody()) << text.data();
+    }
 }
 
 TEST(BackendErrorLogTest, ARefusedFillIsLoggedWithoutItsRebillId)

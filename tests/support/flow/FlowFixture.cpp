@@ -3,9 +3,11 @@
 #include "ParveloSDK/Services/AntiFraud/IJuicyScoreService.h"
 #include "ParveloSDK/Services/Configuration/IConfigService.h"
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
+#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
 #include "tests/support/flow/StoredSignIn.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <stdexcept>
 
@@ -89,6 +91,41 @@ bool FlowFixture::waitFor(const std::function<bool()>& condition)
     if (waitFor([&] { return host.shows(fragment); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "The screen shows: " << host.texts().join(" | ").toStdString();
+}
+
+std::vector<QJsonObject> FlowFixture::events(const QString& name)
+{
+    std::vector<QJsonObject> found;
+    const auto collect = [&] {
+        found.clear();
+        for (const QJsonValue& event : sandbox.state("analytics").value("events").toArray()) {
+            if (event["event_type"] == name) {
+                found.push_back(event["event_properties"].toObject());
+            }
+        }
+        return !found.empty();
+    };
+    EXPECT_TRUE(waitFor(collect)) << "No event " << name.toStdString();
+    return found;
+}
+
+std::vector<QJsonObject> FlowFixture::eventsBeforeNow(const QString& name, CommonDIContext* container)
+{
+    const QString marker = "marker-" + QString::number(++m_markers);
+    (container ? *container : *di()).analyticsService()->changePhoneButton(marker);
+    std::vector<QJsonObject> found;
+    const auto collect = [&] {
+        found.clear();
+        bool isMarkerIn = false;
+        for (const QJsonValue& event : sandbox.state("analytics").value("events").toArray()) {
+            isMarkerIn = isMarkerIn || event["event_properties"]["Partner"] == marker;
+            if (event["event_type"] == name)
+                found.push_back(event["event_properties"].toObject());
+        }
+        return isMarkerIn;
+    };
+    EXPECT_TRUE(waitFor(collect)) << "The event " << marker.toStdString() << " has not arrived";
+    return found;
 }
 
 } // namespace parvelo::test

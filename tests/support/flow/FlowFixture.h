@@ -12,6 +12,7 @@
 #include "tests/support/flow/QuietNetwork.h"
 #include "tests/support/flow/SampleOrder.h"
 
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,6 +70,14 @@ protected:
     /// Waits until the top screen shows the fragment; a failure lists what it shows instead.
     [[nodiscard]] ::testing::AssertionResult waitForText(const QString& fragment);
 
+    /// Waits until the analytics service has an event of this name, and gives the properties of all such.
+    [[nodiscard]] std::vector<QJsonObject> events(const QString& name);
+
+    /// The properties of every analytics event of that name so far, once an event sent now through the
+    /// analytics of `container` (the flow's own if none) has arrived. That event is a "Change_Phone_Button"
+    /// with a marker for its partner, and the last of its name.
+    [[nodiscard]] std::vector<QJsonObject> eventsBeforeNow(const QString& name, CommonDIContext* container = nullptr);
+
     QuietNetworkAtEnd quietNetworkAtEnd;
     Sandbox sandbox;
     ScopedApplicationId application;
@@ -80,6 +89,7 @@ protected:
 private:
     std::shared_ptr<CommonDIContext> m_di;
     std::shared_ptr<TolvaneHost> m_tolvaneHost;
+    int m_markers = 0;
 };
 
 } // namespace parvelo::test

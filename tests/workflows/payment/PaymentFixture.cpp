@@ -2,8 +2,6 @@
 
 #include "platform/ui/controls/ImageView.h"
 
-#include <QJsonArray>
-
 namespace parvelo::test {
 
 void PaymentFixture::saveCard(const QString& number)
@@ -59,22 +57,6 @@ std::vector<QJsonObject> PaymentFixture::reportedPayments() const
         return picture && picture->height() > 0;
     });
     return hasPicture ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "The sheet has no picture";
-}
-
-std::vector<QJsonObject> PaymentFixture::events(const QString& name)
-{
-    std::vector<QJsonObject> found;
-    const auto collect = [&] {
-        found.clear();
-        for (const QJsonValue& event : sandbox.state("analytics").value("events").toArray()) {
-            if (event["event_type"] == name) {
-                found.push_back(event["event_properties"].toObject());
-            }
-        }
-        return !found.empty();
-    };
-    EXPECT_TRUE(waitFor(collect)) << "No event " << name.toStdString();
-    return found;
 }
 
 void PaymentFixture::tap(const QString& nameOrText)

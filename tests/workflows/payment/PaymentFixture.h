@@ -29,8 +29,6 @@ protected:
 
     /// Waits for the sheet with this text and for its picture.
     [[nodiscard]] ::testing::AssertionResult waitForSheet(const QString& text);
-    /// Waits until the analytics service has an event of this name, and gives the properties of all such.
-    [[nodiscard]] std::vector<QJsonObject> events(const QString& name);
 
     /// Clicks, and lets whatever that presents or dismisses come to rest.
     void tap(const QString& nameOrText);

@@ -185,13 +185,9 @@ TEST_F(PaymentMethodsTest, OnlyTheButtonsReportHowTheCustomerPays)
     EXPECT_TRUE(chosen<PayWithNewCardRequested>(results));
 
     QStringList payTypes;
-    EXPECT_TRUE(waitFor([&] {
-        payTypes.clear();
-        for (const QJsonObject& event : events("Payment_Schedule_Pay_Button")) {
-            payTypes.append(event["Pay_type"].toString());
-        }
-        return payTypes.contains("New_card");
-    }));
+    for (const QJsonObject& event : eventsBeforeNow("Payment_Schedule_Pay_Button")) {
+        payTypes.append(event["Pay_type"].toString());
+    }
     EXPECT_EQ(payTypes, QStringList({"AP", "New_card"}));
 }
 

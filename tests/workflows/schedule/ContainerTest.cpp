@@ -1,10 +1,8 @@
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
-#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/support/flow/FlowFixture.h"
 
-#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace parvelo::test {
@@ -17,25 +15,12 @@ protected:
     {
         const RecordedLogs logs;
         container.loggingService()->log(SDKEvents::sdkOpened());
-        const QString partner = container.partnerPaymentConfig().partner.id + QString::number(++m_marks);
-        container.analyticsService()->changePhoneButton(partner);
-
-        QString eventsId;
-        const auto findEvent = [&] {
-            for (const QJsonValue& event : sandbox.state("analytics").value("events").toArray()) {
-                if (event["event_properties"]["Partner"] == partner)
-                    eventsId = event["event_properties"]["order_Id_BRK"].toString();
-            }
-            return !eventsId.isEmpty();
-        };
-        EXPECT_TRUE(waitFor(findEvent));
+        const auto marks = eventsBeforeNow("Change_Phone_Button", &container);
+        const QString eventsId = marks.empty() ? "no event" : marks.back()["order_Id_BRK"].toString();
         const auto entries = logs.entries();
         const QString logsId = entries.empty() ? "no entry" : entries.back().metadata->value("orderIdBRK").toString();
         return {logsId, eventsId};
     }
-
-private:
-    int m_marks = 0;
 };
 
 TEST_F(ContainerTest, TheOrderOfAFlowLabelsItsLogsAndEventsButNotThoseOfTheNextFlow)

@@ -1,4 +1,3 @@
-#include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
@@ -7,7 +6,6 @@
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
 #include "tests/support/flow/FlowFixture.h"
 
-#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace parvelo::test {
@@ -30,29 +28,6 @@ protected:
         EXPECT_EQ(results->size(), 1U) << way.toStdString();
         return results->empty() ? std::nullopt : results->front();
     }
-
-    /// Every event of that name so far, once a later event has arrived.
-    [[nodiscard]] std::vector<QJsonObject> eventsBeforeNow(const QString& name)
-    {
-        const QString marker = "marker-" + QString::number(++m_markers);
-        di()->analyticsService()->changePhoneButton(marker);
-        std::vector<QJsonObject> found;
-        const auto collect = [&] {
-            found.clear();
-            bool isMarkerIn = false;
-            for (const QJsonValue& event : sandbox.state("analytics").value("events").toArray()) {
-                isMarkerIn = isMarkerIn || event["event_properties"]["Partner"] == marker;
-                if (event["event_type"] == name)
-                    found.push_back(event["event_properties"].toObject());
-            }
-            return isMarkerIn;
-        };
-        EXPECT_TRUE(waitFor(collect));
-        return found;
-    }
-
-private:
-    int m_markers = 0;
 };
 
 TEST_F(ErrorSheetsTest, ClosingASheetIsReportedOnceExceptOnTheTerminalOneAndASwipeNever)

@@ -101,18 +101,8 @@ protected:
     /// Waits for an analytics event of that name, and gives the properties of the last one.
     [[nodiscard]] QJsonObject analyticsEvent(const QString& name)
     {
-        std::optional<QJsonObject> found;
-        const auto look = [&] {
-            const QJsonArray events = sandbox.state("analytics")["events"].toArray();
-            for (const QJsonValue event : events) {
-                if (event["event_type"] == name) {
-                    found = event["event_properties"].toObject();
-                }
-            }
-            return found.has_value();
-        };
-        EXPECT_TRUE(waitFor(look)) << name.toStdString();
-        return found.value_or(QJsonObject());
+        const auto found = events(name);
+        return found.empty() ? QJsonObject() : found.back();
     }
 
     /// Waits for the coordinator's one result; none unless that is a `Case`.
