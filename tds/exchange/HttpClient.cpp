@@ -28,7 +28,7 @@ HttpAnswer toAnswer(const Result<net::HttpResponse>& response)
     if (!response) {
         return {.failureText = response.error().localizedDescription()};
     }
-    return {.body = response->body.value_or(QByteArray())};
+    return {.body = response->body};
 }
 
 void answerWithNothing(HttpClient::AnswerHandler onAnswer)

@@ -133,6 +133,8 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
         {"RS256", {}, "AcsSignedContent JWS is not valid."},
         {"ES256", "foreignRoot", "SecTrust cert chain validation fail."},
         {"ES256", "expired", "SecTrust cert chain validation fail."},
+        {"ES256", "sha1", "SecTrust cert chain validation fail."},
+        {"PS256", "shortKey", "SecTrust cert chain validation fail."},
         {"ES256", "changedPayload", Error(crypto::JoseError::signatureInvalid).localizedDescription()},
     };
     for (const auto& [signature, fault, message] : cases) {
@@ -164,6 +166,8 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {"repeatedMember", {}, "204", "acsUiType"},
         {"plainJson", {}, "302", unreadable},
         {"emptyBody", {}, "302", unreadable},
+        {"noBody", {}, "101", "Invalid Message Type"},
+        {"criticalHeader", {}, "302", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
         {"changedTag", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"truncatedJson", {}, "203", ""},
         {{}, {{"challengeInfoText", 5}}, "203", "challengeInfoText"},
