@@ -19,7 +19,7 @@ class CommonDIContext;
 
 /// Drives a purchase from the payment schedule to its end: it turns each outcome of the schedule, and of the steps
 /// that open over it, into the next step or the flow's result. A step that is left without a result changes nothing,
-/// unless it was a sign-in after which somebody else is signed in.
+/// but for a sign-in: the schedule then shows whoever is signed in, and the order that they left unfinished.
 class ScheduleCoordinator final : public NavigationCoordinator<ScheduleCoordinatorResult> {
 public:
     explicit ScheduleCoordinator(std::shared_ptr<CommonDIContext> di);
