@@ -149,7 +149,9 @@ TEST_F(SignInTest, ComingBackFromTheFormReusesTheOrder)
     EXPECT_EQ(backendCalls("/create"), 1U);
 
     click(L10n::commonClose());
-    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::closedOnScoring);
+    const auto result = resultAs<ClosedOnScoring>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.appId, "order-1");
 }
 
 TEST_F(SignInTest, SignedInNumberIsPrefilledAndKeepsItsOrder)
