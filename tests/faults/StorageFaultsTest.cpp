@@ -134,6 +134,8 @@ TEST_F(LockedKeyringTest, SignInLastsForTheProcess)
         EXPECT_EQ(signInsAndOrders(), std::tuple(1U, 1, 1U));
 
         startPurchase();
+        buyer.goOnTo(Screen::paid);
+        host.saveScreen("locked-keyring-second-purchase-paid");
         buy();
         EXPECT_EQ(waitForResult(), success);
         EXPECT_EQ(signInsAndOrders(), std::tuple(1U, 1, 2U));
