@@ -23,8 +23,8 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
                                                  std::shared_ptr<CommonDIContext> di)
     : PaymentFailureCoordinator(std::move(di), BRMAScreen::errorPaymentScreen)
     , m_chainCode(error.chainCode())
-    , m_isBankPageFailure(isBankPageFailure(error))
     , m_eacqErrorCode(std::move(eacqErrorCode))
+    , m_isBankPageFailure(isBankPageFailure(error))
 {
 }
 
