@@ -103,6 +103,7 @@ public:
     }
 
     void handleAcquiringCancelled() override { outcomes << "cancelled"; }
+    void handleAcquiringUnsettled(const QString& id) override { outcomes << "unsettled " + id; }
 
     test::HostWindow host;
     QStringList outcomes;
@@ -244,10 +245,8 @@ TEST_F(AcquiringFacadeTest, AnUnusableAmountOrKeyFailsOnceAndSendsNothing)
 TEST_F(AcquiringFacadeTest, ThePinningServiceGuardsTheChallengeAndTheApi)
 {
     pay(card(test::cards::challengeV1));
-    ASSERT_TRUE(test::waitUntil([this] { return !pins->webViewHosts.isEmpty(); }));
-    test::finishAnimations();
-    screen->host.click("navigationRight");
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("bankPageNotLoaded unknown_local"));
+    EXPECT_THAT(pins->webViewHosts, testing::Contains(sandbox.host("issuer")));
     EXPECT_THAT(sandbox.requests("issuer"), IsEmpty());
 
     pins->refusesSessions = true;
