@@ -182,6 +182,27 @@ TEST_F(ScoringTest, InvalidDataSendsNothing)
     EXPECT_EQ(backendCalls("/fill"), 0U);
 }
 
+TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)
+{
+    open();
+    edit(emailRow);
+    retype("ivan@my_host.ru");
+    ui::endEditing(host.widget());
+    settle();
+    click("scoringDone");
+    host.saveScreen("scoring-form-email-refused");
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+
+    edit(emailRow);
+    retype("ivan+shop@studio.moscow");
+    ui::endEditing(host.widget());
+    settle();
+    host.saveScreen("scoring-form-email-accepted");
+    click("scoringDone");
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["email"], "ivan+shop@studio.moscow");
+}
+
 TEST_F(ScoringTest, LockedValuesAreSentUnchangedThoughTheyBreakTheRules)
 {
     auto order = createOrder(phones::autofill);
