@@ -104,8 +104,7 @@ void ScheduleCoordinator::startPaymentProgress(const OrderStatus& orderStatus, B
 {
     navigation().startNavigation(
         std::make_shared<PaymentProgressCoordinator>(m_di, orderStatus, paymentMethod, std::move(paymentSource)),
-        std::make_shared<GlobalNavigationController>(), true,
-        onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
+        makePaymentProgressSheet(), true, onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
 }
 
 void ScheduleCoordinator::showSomethingWrong(const Error& error, RetryAction retry)

@@ -195,7 +195,7 @@ TEST_F(TextFieldTest, PasteInTheMiddleLeavesTheCaretAfterItAndReturnInsertsNothi
     EXPECT_EQ(email->view()->textView().caretPosition(), 6);
     host.press(Qt::Key_Return);
 
-    EXPECT_THAT(takeEvents(), ElementsAre("text ivanov@mail.ru", "value", "inactive"));
+    EXPECT_THAT(takeEvents(), ElementsAre("text ivanov@mail.ru", "value", "inactive", "finish"));
     EXPECT_EQ(email->getValue<QString>(), "ivanov@mail.ru");
     EXPECT_FALSE(email->isActive());
 }
