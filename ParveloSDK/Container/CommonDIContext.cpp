@@ -40,6 +40,7 @@
 #include "ParveloSDK/Services/Wallet/ApplePayService.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 
 #include <utility>
 
@@ -63,6 +64,7 @@ CommonDIContext::CommonDIContext(ParveloPaymentConfiguration partnerPaymentConfi
     , m_sdkVersionService(std::make_shared<SDKVersionService>(PreprocessorValue::marketingVersion()))
     , m_globalEventBus(std::make_shared<GlobalEventsBus>())
     , m_deviceIdService(std::make_shared<DeviceIDService>())
+    , m_shownErrorCode(std::make_shared<ShownErrorCode>())
 {
 }
 

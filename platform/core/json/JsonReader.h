@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,7 @@ public:
     template <class T>
     [[nodiscard]] std::optional<T> lenient(const QString& key) const
     {
+        noteLookUp(key);
         return JsonReader(json()[key]).attempt<T>();
     }
 
@@ -103,16 +105,30 @@ public:
     /// Refuses this value for a reason of the caller's own.
     void fail(QString detail, JsonError::Kind kind = JsonError::Kind::dataCorrupted);
 
-    [[nodiscard]] const std::optional<JsonError>& error() const { return *m_firstError; }
+    [[nodiscard]] const std::optional<JsonError>& error() const { return m_state->firstError; }
+
+    /// From now on this reader and those derived from it remember the members they look up, for `unreadMembers`.
+    void recordLookUps();
+    /// The paths of the members that no decoder asked for, such as "analytic" or "sso.baseURL", in the objects that
+    /// were read after `recordLookUps`. A member that was not asked for is not looked into.
+    [[nodiscard]] QStringList unreadMembers() const;
 
 private:
+    struct State {
+        std::optional<JsonError> firstError;
+        /// Paths of the members looked up, while they are recorded.
+        std::optional<std::set<QString>> lookUps;
+    };
+
     JsonReader(const JsonReader& parent, const Json* json, QString path);
 
     [[nodiscard]] QString pathTo(const QString& key) const;
+    void noteLookUp(const QString& key) const;
+    void collectUnread(const Json& json, const QString& path, QStringList& unread) const;
 
     const Json* m_json;
     QString m_path;
-    std::shared_ptr<std::optional<JsonError>> m_firstError;
+    std::shared_ptr<State> m_state;
 };
 
 template <class T>

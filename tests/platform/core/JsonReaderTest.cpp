@@ -79,6 +79,20 @@ TEST(JsonReader, NamesTheFirstFailureAndItsPath)
     }
 }
 
+TEST(JsonReader, NamesTheMembersThatNoDecoderAskedFor)
+{
+    const Json json = Json::parse(R"({"id": 1, "Status": "PAID", "link": "x", "extra": {"deep": 1},
+        "items": [{"price": 1, "cost": 2}, {"price": 3}]})")
+                          .value();
+    JsonReader reader(json);
+    EXPECT_EQ(reader.unreadMembers(), QStringList()) << "Nothing is recorded unless asked for.";
+    reader.recordLookUps();
+    (void)reader.value<Order>();
+
+    EXPECT_FALSE(reader.error());
+    EXPECT_EQ(reader.unreadMembers(), (QStringList{"Status", "extra", "items[0].cost"}));
+}
+
 TEST(JsonReader, ReadsMapsWithTheFirstOfRepeatedKeys)
 {
     using Lists = std::map<QString, QStringList>;

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 
 #include <utility>
@@ -19,6 +20,7 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
 std::shared_ptr<ui::ViewController> PaymentErrorCoordinator::viewController()
 {
     di().analyticsService()->errorPaymentScreenShown(di().partnerPaymentConfig().partner.id, m_eacqErrorCode);
+    di().shownErrorCode()->note(m_chainCode);
     return makeFailureSheet(L10n::errorEacqTitle(), L10n::errorEacqText() + '\n' + m_chainCode);
 }
 
