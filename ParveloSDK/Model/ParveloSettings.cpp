@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Model/DeveloperLog.h"
 #include "ParveloSDK/Model/Settings/SettingsCheck.h"
+#include "ParveloSDK/Model/Settings/SettingsJson.h"
 
 #include <QFile>
 
@@ -106,22 +107,6 @@ Result<void, ParveloSettingsError> ParveloSettings::validate() const
     checkRequiredServices(*this, check);
     checkOptionalServices(*this, check);
     return check.result();
-}
-
-ParveloSettings ParveloSettings::fromJson(JsonReader& reader)
-{
-    return {
-        .backend = reader.required<ServiceSettings>("backend"),
-        .sso = reader.required<ServiceSettings>("sso"),
-        .configuration = reader.required<ConfigurationSettings>("configuration"),
-        .pinning = reader.required<PinningSettings>("pinning"),
-        .acquiring = reader.required<AcquiringSettings>("acquiring"),
-        .threeDSecure = reader.optional<ThreeDSecureSettings>("threeDSecure"),
-        .logUpload = reader.optional<ServiceSettings>("logUpload"),
-        .analytics = reader.optional<AnalyticsSettings>("analytics"),
-        .suggestions = reader.optional<ServiceSettings>("suggestions"),
-        .antiFraud = reader.optional<AntiFraudSettings>("antiFraud"),
-    };
 }
 
 } // namespace parvelo

@@ -3,7 +3,6 @@
 #include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
 #include "ParveloSDK/Model/Settings/ServiceSettings.h"
 #include "platform/core/Result.h"
-#include "platform/core/json/JsonReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,8 +41,6 @@ struct ParveloSettings {
 
     /// Names the first field that is missing or malformed.
     [[nodiscard]] Result<void, ParveloSettingsError> validate() const;
-
-    [[nodiscard]] static ParveloSettings fromJson(JsonReader& reader);
 };
 
 } // namespace parvelo
