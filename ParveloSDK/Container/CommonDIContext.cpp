@@ -272,7 +272,8 @@ std::shared_ptr<acquiring::IAcquiringAuthChallengeService> CommonDIContext::acqu
 std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacade()
 {
     return builtOnce(m_acquiringFacade, [this] {
-        const auto environment = acquiring::AcquiringSdkEnvironment::prod(m_settings.acquiring.baseUrl.authority());
+        const auto environment = acquiring::AcquiringSdkEnvironment::prod(
+            m_settings.acquiring.baseUrl.authority(), m_settings.acquiring.configBaseUrl.authority());
         const QString certificatesFolder = m_settings.threeDSecure.value_or(ThreeDSecureSettings()).certificatesFolder;
         return std::make_shared<AcquiringFacade>(environment, acquiringAuthChallengeService(), certificatesFolder);
     });

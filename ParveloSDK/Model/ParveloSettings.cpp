@@ -28,6 +28,7 @@ void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check
     }
 
     check.address("acquiring.baseUrl", settings.acquiring.baseUrl);
+    check.address("acquiring.configBaseUrl", settings.acquiring.configBaseUrl);
 }
 
 void checkOptionalServices(const ParveloSettings& settings, SettingsCheck& check)

@@ -54,6 +54,9 @@ struct AntiFraudSettings {
 /// The acquiring service, which takes the first payment. Terminal keys come with each order.
 struct AcquiringSettings {
     QUrl baseUrl;
+    /// The acquiring kit's configuration host, of the same kind as the service. Its address must be one, but nothing
+    /// is asked of it.
+    QUrl configBaseUrl;
 };
 
 /// App-based 3-D Secure.

@@ -46,6 +46,7 @@ AcquiringSettings JsonDecoder<AcquiringSettings>::decode(JsonReader& reader)
 {
     return {
         .baseUrl = reader.required<QUrl>("baseUrl"),
+        .configBaseUrl = reader.required<QUrl>("configBaseUrl"),
     };
 }
 

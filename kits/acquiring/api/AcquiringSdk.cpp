@@ -61,18 +61,24 @@ AcquiringSdk::make(const AcquiringSdkConfiguration& configuration, std::shared_p
     if (!baseURL) {
         return std::unexpected(AcquiringSdkError::url());
     }
+    const auto appBasedConfigURL = configuration.configEnvironment().baseURL();
+    if (!appBasedConfigURL) {
+        return std::unexpected(AcquiringSdkError::url());
+    }
     if (const auto unreadable = unreadableCertificate(configuration.trustedRootCertificates)) {
         return std::unexpected(AcquiringSdkError::trustedRootCertificate(*unreadable));
     }
     const NetworkClient networkClient(session ? std::move(session) : makeSession(configuration));
-    return std::shared_ptr<AcquiringSdk>(new AcquiringSdk(configuration, *baseURL, *publicKeyProvider, networkClient));
+    return std::shared_ptr<AcquiringSdk>(
+        new AcquiringSdk(configuration, *baseURL, *appBasedConfigURL, *publicKeyProvider, networkClient));
 }
 
-AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL,
+AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL, QUrl appBasedConfigURL,
                            PublicKeyProvider publicKeyProvider, const NetworkClient& networkClient)
     : m_acquiringRequests(baseURL, std::move(publicKeyProvider), configuration.credential.terminalKey,
                           EnvironmentParametersProvider(configuration.language))
     , m_sbpMembersBaseURL(configuration.sbpMembersBaseURL)
+    , m_appBasedConfigURL(std::move(appBasedConfigURL))
     , m_acquiringAPI(AcquiringRequestAdapter(configuration.credential.terminalKey, configuration.tokenProvider),
                      networkClient)
     , m_externalAPI(networkClient)

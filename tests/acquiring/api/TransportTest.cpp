@@ -172,6 +172,9 @@ TEST_F(Transport, AnUnusableKeyOrHostGivesNoFacade)
         auto bad = good;
         bad.serverEnvironment.host = host;
         EXPECT_EQ(AcquiringSdk::make(bad), std::unexpected(AcquiringSdkError::url()));
+        bad = good;
+        bad.serverEnvironment.configHost = host;
+        EXPECT_EQ(AcquiringSdk::make(bad), std::unexpected(AcquiringSdkError::url()));
     }
     const QString root = sandbox.rootPem(test::SandboxRoot::private_);
     const QByteArray der = crypto::Certificate::fromPem(root.toUtf8()).value().der();
@@ -183,6 +186,21 @@ TEST_F(Transport, AnUnusableKeyOrHostGivesNoFacade)
         EXPECT_EQ(refusal, std::unexpected(AcquiringSdkError::trustedRootCertificate(1)));
         EXPECT_TRUE(Error(refusal.error()).localizedDescription().startsWith("trustedRootCertificates[1]"));
     }
+}
+
+TEST_F(Transport, TheConfigurationHostFollowsTheServersKindAndIsNeverAsked)
+{
+    for (const auto& environment : {AcquiringSdkEnvironment::test("api.test.example", "config.test.example:8443"),
+                                    AcquiringSdkEnvironment::prod("api.example", "config.example")}) {
+        auto configuration = this->configuration();
+        configuration.serverEnvironment = environment;
+        EXPECT_EQ(configuration.configEnvironment(), ConfigSdkEnvironment{environment.configHost});
+        const auto core = AcquiringSdk::make(configuration).value();
+        EXPECT_EQ(core->appBasedConfigURL(), QUrl("https://" + environment.configHost + "/"));
+    }
+
+    EXPECT_FALSE(openPayment().isEmpty());
+    EXPECT_TRUE(sandbox.requests("acquiring-config").empty());
 }
 
 TEST_F(Transport, PayAppCallsAreBareGetsWithTheKeyAsOnePathSegment)

@@ -20,7 +20,7 @@ QByteArray settingsWith(const QByteArray& changes)
         "configuration": {"baseUrl": "https://cdn.example", "contractUrl": "https://cdn.example/contract.pdf",
                           "supportChatUrl": "https://chat.example/support"},
         "pinning": {"pinsUrl": "https://pins.example/v1"},
-        "acquiring": {"baseUrl": "https://pay.example"}})");
+        "acquiring": {"baseUrl": "https://pay.example", "configBaseUrl": "https://pay-config.example"}})");
     const Json certificate = Json::Object{{"pinning", Json::Object{{"serviceRootCertificate", root}}}};
     return settings.merged(certificate).merged(json(changes)).serialize();
 }
@@ -48,6 +48,8 @@ TEST(SettingsTest, AnErrorNamesTheField)
         {R"({"sso": {"baseUrl": "https://id.example/oauth2"}})", "sso.baseUrl"},
         {R"({"pinning": {"pinsUrl": "https://pins.example/"}})", "pinning.pinsUrl"},
         {R"({"acquiring": {"baseUrl": "pay.example"}})", "acquiring.baseUrl"},
+        {R"({"acquiring": {"configBaseUrl": null}})", "acquiring.configBaseUrl"},
+        {R"({"acquiring": {"configBaseUrl": "http://pay-config.example"}})", "acquiring.configBaseUrl"},
         {R"({"configuration": {"contractUrl": 5}})", "configuration.contractUrl"},
         {R"({"pinning": {"serviceRootCertificate": "root.der"}})", "pinning.serviceRootCertificate"},
         {R"({"pinning": {"trustedRootCertificates": ["-----BEGIN CERTIFICATE-----MIIB-----END CERTIFICATE-----"]}})",

@@ -41,6 +41,9 @@ struct AcquiringSdkConfiguration {
     std::shared_ptr<LoggerDelegate> logger{};
     bool fpsEnabled = false;
     bool showErrorAlert = true;
+
+    /// The configuration host of the server environment's kind.
+    [[nodiscard]] ConfigSdkEnvironment configEnvironment() const { return serverEnvironment.configEnvironment(); }
 };
 
 } // namespace parvelo::acquiring

@@ -6,7 +6,9 @@ QString AcquiringSdkError::description() const
 {
     switch (kind) {
     case Kind::publicKey: return QStringLiteral("credential.publicKey: The text is not an RSA public key in Base64.");
-    case Kind::url: return QStringLiteral("serverEnvironment: The host does not give an https address.");
+    case Kind::url:
+        return QStringLiteral(
+            "serverEnvironment: The acquiring host or the configuration host gives no https address.");
     case Kind::trustedRootCertificate:
         return QStringLiteral("trustedRootCertificates[%1]: The text is not a certificate in PEM.")
             .arg(certificateIndex);

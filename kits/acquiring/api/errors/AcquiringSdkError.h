@@ -19,6 +19,7 @@ struct AcquiringSdkError {
     qsizetype certificateIndex = 0;
 
     [[nodiscard]] static AcquiringSdkError publicKey(QString text) { return {Kind::publicKey, std::move(text)}; }
+    /// The API host or the configuration host gives no address.
     [[nodiscard]] static AcquiringSdkError url() { return {Kind::url}; }
     /// The certificate is not PEM, or a block of it does not parse.
     [[nodiscard]] static AcquiringSdkError trustedRootCertificate(qsizetype index)
