@@ -44,6 +44,14 @@ JsonReader::JsonReader(const JsonReader& parent, const Json* json, QString path)
 {
 }
 
+JsonReader JsonReader::trial(const Json& json, QString path) const
+{
+    JsonReader reader(json);
+    reader.m_path = std::move(path);
+    reader.m_state->lookUps = m_state->lookUps;
+    return reader;
+}
+
 JsonReader JsonReader::member(const QString& key)
 {
     expect(Json::Kind::object);
@@ -117,7 +125,7 @@ void JsonReader::fail(QString detail, JsonError::Kind kind)
 void JsonReader::recordLookUps()
 {
     if (!m_state->lookUps) {
-        m_state->lookUps.emplace();
+        m_state->lookUps = std::make_shared<std::set<QString>>();
     }
 }
 

@@ -66,7 +66,7 @@ public:
     [[nodiscard]] std::optional<T> lenient(const QString& key) const
     {
         noteLookUp(key);
-        return JsonReader(json()[key]).attempt<T>();
+        return trial(json()[key], pathTo(key)).attempt<T>();
     }
 
     /// This value itself as a `T`.
@@ -80,9 +80,9 @@ public:
     template <class T>
     [[nodiscard]] std::optional<T> attempt() const
     {
-        JsonReader trial(json());
-        T decoded = trial.value<T>();
-        return trial.error() ? std::nullopt : std::optional<T>(std::move(decoded));
+        JsonReader attempted = trial(json(), m_path);
+        T decoded = attempted.value<T>();
+        return attempted.error() ? std::nullopt : std::optional<T>(std::move(decoded));
     }
 
     /// A reader of a member that reports its errors here. Fails if this is no object; an absent
@@ -116,11 +116,13 @@ public:
 private:
     struct State {
         std::optional<JsonError> firstError;
-        /// Paths of the members looked up, while they are recorded.
-        std::optional<std::set<QString>> lookUps;
+        /// Paths of the members looked up, while they are recorded; shared with trials.
+        std::shared_ptr<std::set<QString>> lookUps;
     };
 
     JsonReader(const JsonReader& parent, const Json* json, QString path);
+    /// A reader at `path` whose errors are its own, and whose look-ups are recorded here.
+    [[nodiscard]] JsonReader trial(const Json& json, QString path) const;
 
     [[nodiscard]] QString pathTo(const QString& key) const;
     void noteLookUp(const QString& key) const;
