@@ -166,8 +166,10 @@ protected:
     std::shared_ptr<StrictPinning> pins = std::make_shared<StrictPinning>();
     std::shared_ptr<DemoFlowService> demo = std::make_shared<DemoFlowService>();
     AcquiringFacadeDemoDecorator facade{
-        std::make_shared<AcquiringFacade>(AcquiringSdkEnvironment::prod(QUrl(sandbox.url("acquiring")).authority()),
-                                          std::make_shared<AcquiringAuthChallengeService>(pins)),
+        std::make_shared<AcquiringFacade>(
+            AcquiringSdkEnvironment::prod(QUrl(sandbox.url("acquiring")).authority(),
+                                          QUrl(sandbox.url("acquiring-config")).authority()),
+            std::make_shared<AcquiringAuthChallengeService>(pins)),
         demo};
 };
 
@@ -216,7 +218,7 @@ TEST(AcquiringFacadeStatusTest, AFinishThatIsNeitherAuthorizedNorConfirmedIsAFai
         }
     } controller;
     const auto screen = std::make_shared<ProgressScreen>();
-    AcquiringFacade facade(AcquiringSdkEnvironment::prod("api.example"), nullptr);
+    AcquiringFacade facade(AcquiringSdkEnvironment::prod("api.example", "config.example"), nullptr);
     facade.setDelegate(screen);
 
     PaymentControllerDelegate& delegate = facade;

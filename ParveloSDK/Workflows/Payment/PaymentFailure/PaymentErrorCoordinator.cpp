@@ -3,6 +3,7 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeError.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 
 #include <utility>
@@ -31,6 +32,7 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
 std::shared_ptr<ui::ViewController> PaymentErrorCoordinator::viewController()
 {
     di().analyticsService()->errorPaymentScreenShown(di().partnerPaymentConfig().partner.id, m_eacqErrorCode);
+    di().shownErrorCode()->note(m_chainCode);
     if (m_isBankPageFailure) {
         return makeFailureSheet(L10n::errorBankPageTitle(), L10n::errorBankPageText() + '\n' + m_chainCode);
     }
