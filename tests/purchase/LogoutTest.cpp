@@ -5,6 +5,8 @@
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QRegularExpression>
+
 namespace parvelo::test {
 namespace {
 
@@ -31,10 +33,14 @@ protected:
     }
 
     /// What the phone field of the top screen holds.
-    [[nodiscard]] QString phoneField() const
+    /// The digits of the phone field after the country code, which the field shows as soon as it has the focus.
+    [[nodiscard]] QString phoneDigits() const
     {
         const auto& form = dynamic_cast<fields::SmartFormDataSource&>(*host.topViewController());
-        return form.layoutModules().at(0).modules.front()->getValue<QString>().value_or(QString());
+        QString text = form.layoutModules().at(0).modules.front()->getValue<QString>().value_or(QString());
+        if (text.startsWith("+7"))
+            text.remove(0, 2);
+        return text.remove(QRegularExpression("\\D"));
     }
 
     /// Whether this device still keeps a sign-in, as the next purchase would find it.
@@ -58,7 +64,7 @@ TEST_F(LogoutTest, ForgetsTheSignInSoThatTheSameNumberNeedsTheSmsCodeAgain)
 {
     logOutOfTheSchedule();
     host.saveScreen("logout-phone-screen");
-    EXPECT_EQ(phoneField(), QString());
+    EXPECT_EQ(phoneDigits(), QString());
     EXPECT_FALSE(keepsASignIn());
 
     customer.signIn(phones::scored);
@@ -82,7 +88,7 @@ TEST_F(LogoutTest, LeftPhoneScreenLeavesTheScheduleOfNobody)
 
     customer.acceptSchedule();
     customer.waitForText(L10n::authTitle());
-    EXPECT_EQ(phoneField(), QString());
+    EXPECT_EQ(phoneDigits(), QString());
     EXPECT_TRUE(sandbox.requests("backend", "/create").empty());
 }
 
