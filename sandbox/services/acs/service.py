@@ -20,6 +20,8 @@ LOGOS = Path(__file__).with_name("logos")
 LOGO_FILES = {"issuerImage": "issuer.png", "psImage": "payment-system.png"}
 TAG_BYTES = 16
 SHORT_RSA_BITS = 1024
+# Blanks after the JSON, which DEFLATE packs into a few kilobytes: a bomb that still reads as the response.
+BOMB_BLANKS = 64 * 1024 * 1024
 OWN_ERROR = {
     "messageType": "Erro",
     "errorCode": "403",
@@ -96,7 +98,8 @@ class Acs(Service):
             EXPIRED_AT if fault == "expired" else None,
             hashes.SHA1() if fault == "sha1" else None,
         )
-        signed = jose.sign(content, key, algorithm, certificate)
+        extension = {"crit": ["b64"], "b64": True} if fault == "criticalHeader" else None
+        signed = jose.sign(content, key, algorithm, certificate, extension)
         if fault == "changedPayload":
             return _with_segment(signed, 1, json.dumps({**content, "acsURL": self.url("/elsewhere")}).encode())
         return signed
@@ -137,6 +140,10 @@ class Acs(Service):
         def encrypt(text, **header_members):
             return jose.encrypt(text, challenge.content_key, challenge.acs_id, header_members)
 
+        def seal(payload, **header_members):
+            header = {**jose.DIRECT, "kid": challenge.acs_id, **header_members}
+            return jose.seal(payload, challenge.content_key, header)
+
         text = json.dumps(cres)
         odd_text = json.dumps({"note": {"messageType": "Erro"}, **cres}, separators=(",", "  :  "))
         erro = json.dumps({**challenge.envelope, **OWN_ERROR})
@@ -150,6 +157,9 @@ class Acs(Service):
             "repeatedMember": lambda: encrypt(text[:-1] + ', "acsUiType": "01"}'),
             "oddLayout": lambda: encrypt(odd_text),
             "criticalHeader": lambda: encrypt(text, crit=["exp"], exp=1),
+            "deflated": lambda: encrypt(text, zip="DEF"),
+            "deflateBomb": lambda: encrypt(text + " " * BOMB_BLANKS, zip="DEF"),
+            "otherCompression": lambda: seal(text.encode(), zip="GZIP"),
             "erro": lambda: erro,
             "encryptedErro": lambda: encrypt(erro),
         }
