@@ -88,10 +88,11 @@ def decrypt(compact, key):
     return message.payload
 
 
-def sign(payload, key, algorithm, certificate, header_members=None):
+def sign(payload, key, algorithm, chain, header_members=None):
+    """Over a chain of certificates, the signer's first."""
     from jwcrypto.jws import JWS
 
-    header = {"alg": algorithm, "x5c": [der_base64(certificate)], **(header_members or {})}
+    header = {"alg": algorithm, "x5c": [der_base64(certificate) for certificate in chain], **(header_members or {})}
     message = JWS(json.dumps(payload).encode())
     message.add_signature(to_jwk(key), protected=json.dumps(header))
     return message.serialize(compact=True)

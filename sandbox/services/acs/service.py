@@ -39,7 +39,14 @@ def _with_segment(compact, index, data):
 
 class Acs(Service):
     name = "acs"
-    default_switches = {"kind": "text", "signature": "ES256", "signatureFault": None, "members": {}, "fault": None}
+    default_switches = {
+        "kind": "text",
+        "signature": "ES256",
+        "signatureFault": None,
+        "intermediate": None,
+        "members": {},
+        "fault": None,
+    }
 
     def set_up(self):
         self.challenges = {}
@@ -87,19 +94,34 @@ class Acs(Service):
             return self.authority.rsa_key(f"{self.name}-short", SHORT_RSA_BITS)
         return self.authority.ec_key(self.name) if algorithm == "ES256" else self.authority.rsa_key(self.name)
 
+    def _intermediate(self, root):
+        """The certificate and key of the authority between the root and the signer, as the switch `intermediate`
+        says: none, "sound", "shortKey" for a 1024-bit RSA key, or "sha1" for one that the root signed over SHA-1."""
+        kind = self.switches["intermediate"]
+        if kind is None:
+            return None
+        name = f"{self.name}-authority-{kind}"
+        key = self.authority.rsa_key(name, SHORT_RSA_BITS) if kind == "shortKey" else self.authority.ec_key(name)
+        digest = hashes.SHA1() if kind == "sha1" else None
+        return self.authority.intermediate(f"{kind} authority of {self.host}", key, root, digest), key
+
     def _sign(self, content, root):
         """The signed content, spoilt as the switch `signatureFault` says; "shortKey" wants the signature PS256."""
         algorithm, fault = self.switches["signature"], self.switches["signatureFault"]
         key = self._signing_key(algorithm, fault)
+        root = "trusted" if fault == "foreignRoot" else root
+        authority = self._intermediate(root)
         certificate = self.authority.issue(
             self.host,
             key,
-            "trusted" if fault == "foreignRoot" else root,
+            root,
             EXPIRED_AT if fault == "expired" else None,
             hashes.SHA1() if fault == "sha1" else None,
+            authority,
         )
         extension = {"crit": ["b64"], "b64": True} if fault == "criticalHeader" else None
-        signed = jose.sign(content, key, algorithm, certificate, extension)
+        chain = [certificate, authority[0]] if authority else [certificate]
+        signed = jose.sign(content, key, algorithm, chain, extension)
         if fault == "changedPayload":
             return _with_segment(signed, 1, json.dumps({**content, "acsURL": self.url("/elsewhere")}).encode())
         return signed

@@ -160,6 +160,23 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
     EXPECT_EQ(sandbox.traffic("acs").connections, 0);
 }
 
+TEST_F(ChallengeTest, AnAuthorityBetweenTheRootAndTheSignerMeetsTheSignersStrength)
+{
+    sandbox.setSwitch("acs", "intermediate", "sound");
+    start();
+    ASSERT_TRUE(reachScreen());
+    screens->actions->sendChallengeData("1234");
+    EXPECT_EQ(receiver->awaitEnd(), "completed Y");
+
+    for (const char* weak : {"shortKey", "sha1"}) {
+        sandbox.setSwitch("acs", "intermediate", weak);
+        start();
+        EXPECT_EQ(receiver->awaitEnd(),
+                  "runtimeError -1: Can not get acsUrlString from AcsSignedContent: SecTrust cert chain validation fail.")
+            << weak;
+    }
+}
+
 TEST_F(ChallengeTest, IncompleteParametersAreNamed)
 {
     authenticate();
