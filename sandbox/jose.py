@@ -2,9 +2,11 @@
 
 import base64
 import json
+import os
 
-from cryptography.hazmat.primitives import hashes
+from cryptography.hazmat.primitives import hashes, hmac, padding
 from cryptography.hazmat.primitives.asymmetric import ec
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 from cryptography.hazmat.primitives.kdf.concatkdf import ConcatKDFHash
 from cryptography.hazmat.primitives.serialization import Encoding
 
@@ -58,6 +60,22 @@ def encrypt(text, key, key_id, header_members=None):
     return message.serialize(compact=True)
 
 
+def seal(payload, key, header):
+    """A128CBC-HS256 under a key of ours and any protected header, with the payload as it is: for the messages that
+    jwcrypto refuses to make."""
+    secret = base64.urlsafe_b64decode(key.export(as_dict=True)["k"] + "==")
+    mac_key, encryption_key = secret[: len(secret) // 2], secret[len(secret) // 2 :]
+    protected = base64url(json.dumps(header).encode())
+    vector = os.urandom(algorithms.AES.block_size // 8)
+    padder = padding.PKCS7(algorithms.AES.block_size).padder()
+    encryptor = Cipher(algorithms.AES(encryption_key), modes.CBC(vector)).encryptor()
+    cipher_text = encryptor.update(padder.update(payload) + padder.finalize()) + encryptor.finalize()
+    mac = hmac.HMAC(mac_key, hashes.SHA256())
+    mac.update(protected.encode() + vector + cipher_text + (len(protected) * 8).to_bytes(8, "big"))
+    tag = mac.finalize()[: len(mac_key)]
+    return ".".join((protected, "", base64url(vector), base64url(cipher_text), base64url(tag)))
+
+
 def decrypt(compact, key):
     from jwcrypto.common import JWException
     from jwcrypto.jwe import JWE
@@ -70,9 +88,11 @@ def decrypt(compact, key):
     return message.payload
 
 
-def sign(payload, key, algorithm, certificate):
+def sign(payload, key, algorithm, chain, header_members=None):
+    """Over a chain of certificates, the signer's first."""
     from jwcrypto.jws import JWS
 
+    header = {"alg": algorithm, "x5c": [der_base64(certificate) for certificate in chain], **(header_members or {})}
     message = JWS(json.dumps(payload).encode())
-    message.add_signature(to_jwk(key), protected=json.dumps({"alg": algorithm, "x5c": [der_base64(certificate)]}))
+    message.add_signature(to_jwk(key), protected=json.dumps(header))
     return message.serialize(compact=True)

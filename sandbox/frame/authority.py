@@ -98,13 +98,22 @@ class Authority:
         """The self-signed certificate of that authority."""
         return self._certificate(f"root-{root}.pem", lambda: self._make_root(root))
 
-    def issue(self, subject, key, root="trusted", expires=None, digest=None):
-        """A new end-entity certificate for a private key's public half, signed over SHA-256 unless told otherwise."""
+    def issue(self, subject, key, root="trusted", expires=None, digest=None, issuer=None):
+        """A new end-entity certificate for a private key's public half, signed over SHA-256 unless told otherwise, by
+        the root or by an `issuer` pair of an intermediate certificate and its key."""
         builder = (
-            self._builder(subject, key, root, expires)
+            self._builder(subject, key, root, expires, issuer[0].subject if issuer else None)
             .add_extension(x509.BasicConstraints(ca=False, path_length=None), critical=True)
             .add_extension(x509.SubjectAlternativeName([x509.DNSName(subject)]), critical=False)
             .add_extension(x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), critical=False)
+        )
+        return builder.sign(issuer[1] if issuer else self.root_key(root), digest or hashes.SHA256())
+
+    def intermediate(self, subject, key, root="trusted", digest=None):
+        """A new certificate authority under the root, for a private key's public half, signed over SHA-256 unless
+        told otherwise."""
+        builder = self._builder(subject, key, root).add_extension(
+            x509.BasicConstraints(ca=True, path_length=0), critical=True
         )
         return builder.sign(self.root_key(root), digest or hashes.SHA256())
 
@@ -127,9 +136,9 @@ class Authority:
         write_atomically(path, _private_pem(self.server_key(host, kind)) + chain.encode())
         return path
 
-    def _builder(self, subject, key, root, expires=None):
+    def _builder(self, subject, key, root, expires=None, issuer_name=None):
         return x509.CertificateBuilder(
-            issuer_name=_name(_root_name(root)),
+            issuer_name=issuer_name or _name(_root_name(root)),
             subject_name=_name(subject),
             public_key=key.public_key(),
             serial_number=x509.random_serial_number(),

@@ -20,6 +20,8 @@ LOGOS = Path(__file__).with_name("logos")
 LOGO_FILES = {"issuerImage": "issuer.png", "psImage": "payment-system.png"}
 TAG_BYTES = 16
 SHORT_RSA_BITS = 1024
+# Blanks after the JSON, which DEFLATE packs into a few kilobytes: a bomb that still reads as the response.
+BOMB_BLANKS = 64 * 1024 * 1024
 OWN_ERROR = {
     "messageType": "Erro",
     "errorCode": "403",
@@ -37,7 +39,14 @@ def _with_segment(compact, index, data):
 
 class Acs(Service):
     name = "acs"
-    default_switches = {"kind": "text", "signature": "ES256", "signatureFault": None, "members": {}, "fault": None}
+    default_switches = {
+        "kind": "text",
+        "signature": "ES256",
+        "signatureFault": None,
+        "intermediate": None,
+        "members": {},
+        "fault": None,
+    }
 
     def set_up(self):
         self.challenges = {}
@@ -85,18 +94,34 @@ class Acs(Service):
             return self.authority.rsa_key(f"{self.name}-short", SHORT_RSA_BITS)
         return self.authority.ec_key(self.name) if algorithm == "ES256" else self.authority.rsa_key(self.name)
 
+    def _intermediate(self, root):
+        """The certificate and key of the authority between the root and the signer, as the switch `intermediate`
+        says: none, "sound", "shortKey" for a 1024-bit RSA key, or "sha1" for one that the root signed over SHA-1."""
+        kind = self.switches["intermediate"]
+        if kind is None:
+            return None
+        name = f"{self.name}-authority-{kind}"
+        key = self.authority.rsa_key(name, SHORT_RSA_BITS) if kind == "shortKey" else self.authority.ec_key(name)
+        digest = hashes.SHA1() if kind == "sha1" else None
+        return self.authority.intermediate(f"{kind} authority of {self.host}", key, root, digest), key
+
     def _sign(self, content, root):
         """The signed content, spoilt as the switch `signatureFault` says; "shortKey" wants the signature PS256."""
         algorithm, fault = self.switches["signature"], self.switches["signatureFault"]
         key = self._signing_key(algorithm, fault)
+        root = "trusted" if fault == "foreignRoot" else root
+        authority = self._intermediate(root)
         certificate = self.authority.issue(
             self.host,
             key,
-            "trusted" if fault == "foreignRoot" else root,
+            root,
             EXPIRED_AT if fault == "expired" else None,
             hashes.SHA1() if fault == "sha1" else None,
+            authority,
         )
-        signed = jose.sign(content, key, algorithm, certificate)
+        extension = {"crit": ["b64"], "b64": True} if fault == "criticalHeader" else None
+        chain = [certificate, authority[0]] if authority else [certificate]
+        signed = jose.sign(content, key, algorithm, chain, extension)
         if fault == "changedPayload":
             return _with_segment(signed, 1, json.dumps({**content, "acsURL": self.url("/elsewhere")}).encode())
         return signed
@@ -137,6 +162,10 @@ class Acs(Service):
         def encrypt(text, **header_members):
             return jose.encrypt(text, challenge.content_key, challenge.acs_id, header_members)
 
+        def seal(payload, **header_members):
+            header = {**jose.DIRECT, "kid": challenge.acs_id, **header_members}
+            return jose.seal(payload, challenge.content_key, header)
+
         text = json.dumps(cres)
         odd_text = json.dumps({"note": {"messageType": "Erro"}, **cres}, separators=(",", "  :  "))
         erro = json.dumps({**challenge.envelope, **OWN_ERROR})
@@ -150,6 +179,9 @@ class Acs(Service):
             "repeatedMember": lambda: encrypt(text[:-1] + ', "acsUiType": "01"}'),
             "oddLayout": lambda: encrypt(odd_text),
             "criticalHeader": lambda: encrypt(text, crit=["exp"], exp=1),
+            "deflated": lambda: encrypt(text, zip="DEF"),
+            "deflateBomb": lambda: encrypt(text + " " * BOMB_BLANKS, zip="DEF"),
+            "otherCompression": lambda: seal(text.encode(), zip="GZIP"),
             "erro": lambda: erro,
             "encryptedErro": lambda: encrypt(erro),
         }

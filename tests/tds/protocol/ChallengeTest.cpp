@@ -129,6 +129,16 @@ TEST_F(ChallengeTest, EveryOtherKindIsPassedByItsOwnAction)
     }
 }
 
+TEST_F(ChallengeTest, AResponsePackedWithDeflateIsRead)
+{
+    sandbox.setSwitch("acs", "fault", "deflated");
+    start();
+    ASSERT_TRUE(reachScreen());
+    EXPECT_EQ(screens->shown[0].challengeInfoHeader, "Подтвердите покупку");
+    screens->actions->sendChallengeData("1234");
+    EXPECT_EQ(receiver->awaitEnd(), "completed Y");
+}
+
 TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
 {
     const QString prefix = "runtimeError -1: Can not get acsUrlString from AcsSignedContent: ";
@@ -138,6 +148,7 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
         {"ES256", "expired", "SecTrust cert chain validation fail."},
         {"ES256", "sha1", "SecTrust cert chain validation fail."},
         {"PS256", "shortKey", "SecTrust cert chain validation fail."},
+        {"ES256", "criticalHeader", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
         {"ES256", "changedPayload", Error(crypto::JoseError::signatureInvalid).localizedDescription()},
     };
     for (const auto& [signature, fault, message] : cases) {
@@ -147,6 +158,23 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
         EXPECT_EQ(receiver->awaitEnd(), prefix + message);
     }
     EXPECT_EQ(sandbox.traffic("acs").connections, 0);
+}
+
+TEST_F(ChallengeTest, AnAuthorityBetweenTheRootAndTheSignerMeetsTheSignersStrength)
+{
+    sandbox.setSwitch("acs", "intermediate", "sound");
+    start();
+    ASSERT_TRUE(reachScreen());
+    screens->actions->sendChallengeData("1234");
+    EXPECT_EQ(receiver->awaitEnd(), "completed Y");
+
+    for (const char* weak : {"shortKey", "sha1"}) {
+        sandbox.setSwitch("acs", "intermediate", weak);
+        start();
+        EXPECT_EQ(receiver->awaitEnd(),
+                  "runtimeError -1: Can not get acsUrlString from AcsSignedContent: SecTrust cert chain validation fail.")
+            << weak;
+    }
 }
 
 TEST_F(ChallengeTest, IncompleteParametersAreNamed)
@@ -171,6 +199,8 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {"emptyBody", {}, "302", unreadable},
         {"noBody", {}, "101", "Invalid Message Type"},
         {"criticalHeader", {}, "302", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
+        {"otherCompression", {}, "302", Error(crypto::JoseError::unsupportedCompression).localizedDescription()},
+        {"deflateBomb", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"changedTag", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"truncatedJson", {}, "203", ""},
         {{}, {{"challengeInfoText", 5}}, "203", "challengeInfoText"},
