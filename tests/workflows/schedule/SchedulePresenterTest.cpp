@@ -205,7 +205,7 @@ TEST_F(SchedulePresenterTest, CreatedOrderIsRoutedByItsStageAndSoIsTheNextTap)
 {
     signIn(phones::scored);
     const std::pair<QString, QString> cases[] = {
-        {"new", "terminalError"}, {"paid", "terminalError"}, {"canceled", "canceled"}, {"rejected", "rejected"}};
+        {"new", "terminalError"}, {"paid", "paid"}, {"canceled", "canceled"}, {"rejected", "rejected"}};
     for (const auto& [stage, outcome] : cases) {
         openLoaded();
         answerWithStage("/create", stage);

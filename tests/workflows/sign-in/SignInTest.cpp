@@ -374,6 +374,17 @@ TEST_F(SignInTest, OrderFoundPaidByThePollShowsTheSuccessScreenFirst)
     EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::prematurelyPaid);
 }
 
+TEST_F(SignInTest, OrderCreatedPaidShowsTheSuccessScreenInsteadOfThePayment)
+{
+    sandbox.script("backend", {.path = "/create", .status = 200, .body = orderAnswer("paid")});
+    passSmsStep(phones::newCustomer);
+
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    click(L10n::commonClose());
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::prematurelyPaid);
+    EXPECT_EQ(backendCalls("/resume"), 0U);
+}
+
 TEST_F(SignInTest, AutofillWithoutScoringOpensTheFormWhoseApprovalLeadsToPayment)
 {
     passSmsStep(phones::autofill);
