@@ -15,6 +15,11 @@ struct KillPoint {
     int passing = 0;
 };
 
+void PrintTo(const KillPoint& point, std::ostream* out)
+{
+    *out << point.name;
+}
+
 /// Each request that may move money, or report that it has, on its way through the purchase.
 const std::vector<KillPoint> killPoints{
     {"Charge", routes::savedCard, "acquiring", "/Charge"},
