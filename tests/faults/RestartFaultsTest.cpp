@@ -1,4 +1,7 @@
+#include "ParveloSDK/Parvelo.h"
 #include "tests/faults/FaultFixture.h"
+
+#include <tuple>
 
 namespace parvelo::test {
 namespace {
@@ -15,11 +18,6 @@ struct KillPoint {
     int passing = 0;
 };
 
-void PrintTo(const KillPoint& point, std::ostream* out)
-{
-    *out << point.name;
-}
-
 /// Each request that may move money, or report that it has, on its way through the purchase.
 const std::vector<KillPoint> killPoints{
     {"Charge", routes::savedCard, "acquiring", "/Charge"},
@@ -32,12 +30,28 @@ const std::vector<KillPoint> killPoints{
     {"PaymentCompletion", routes::savedCard, "backend", "/complete"},
 };
 
+/// What the host's process keeps of the customer when it is started again.
+struct Restart {
+    std::string name;
+    /// Without a Secret Service the sign-in ends with the process.
+    bool keepsSignIn;
+};
+
+const std::vector<Restart> restarts{{"SignedIn", true}, {"SigningInAgain", false}};
+
+using KilledRequest = std::tuple<KillPoint, Restart>;
+
+std::string nameOf(const KilledRequest& each)
+{
+    return std::get<KillPoint>(each).name + std::get<Restart>(each).name;
+}
+
 /// The server acts on the request while the host's window and coordinator go, and the answer is never sent.
-class KilledRequestTest : public FaultFixture, public ::testing::WithParamInterface<KillPoint> {
+class KilledRequestTest : public FaultFixture, public ::testing::WithParamInterface<KilledRequest> {
 protected:
     void killThePurchaseInIt()
     {
-        const KillPoint& point = GetParam();
+        const auto& point = std::get<KillPoint>(GetParam());
         prepare(point.route);
         sandbox.setSwitch("sso", "skipSmsStep", true);
         if (point.passing > 0)
@@ -52,6 +66,8 @@ protected:
         host.destroy();
         sandbox.release(point.service);
         ASSERT_TRUE(waitForQuietNetwork());
+        if (!std::get<Restart>(GetParam()).keepsSignIn)
+            Parvelo::shared().logout();
     }
 };
 
@@ -63,7 +79,7 @@ TEST_P(KilledRequestTest, TheSameOrderInANewWindowIsChargedOnceAndEndsAsTheMoney
     host.reopen();
     startPurchase();
     buyer.goOnTo(Screen::paid);
-    host.saveScreen(QString::fromStdString("faults-restart-" + GetParam().name));
+    host.saveScreen(QString::fromStdString("faults-restart-" + nameOf(GetParam())));
     buy();
 
     EXPECT_EQ(soundResult(), success);
@@ -72,8 +88,9 @@ TEST_P(KilledRequestTest, TheSameOrderInANewWindowIsChargedOnceAndEndsAsTheMoney
     EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Purchase, KilledRequestTest, ::testing::ValuesIn(killPoints),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Purchase, KilledRequestTest,
+                         ::testing::Combine(::testing::ValuesIn(killPoints), ::testing::ValuesIn(restarts)),
+                         [](const auto& each) { return nameOf(each.param); });
 
 } // namespace
 } // namespace parvelo::test
