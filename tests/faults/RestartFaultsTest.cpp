@@ -85,6 +85,8 @@ TEST_P(KilledRequestTest, TheSameOrderInANewWindowIsChargedOnceAndEndsAsTheMoney
     EXPECT_EQ(soundResult(), success);
     EXPECT_EQ(charges(), 1);
     EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.requests("backend", "/register_link").size(),
+              std::get<Restart>(GetParam()).keepsSignIn ? 0U : 1U);
     EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
