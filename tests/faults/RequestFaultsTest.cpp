@@ -57,7 +57,8 @@ const std::vector<Request> calls{
     {"FinishAuthorize", routes::newCard, "acquiring", "/FinishAuthorize", "POST", {pending}},
     {"PaymentState", routes::slowBank, "acquiring", "/GetState", "POST", {pending}},
     {"FailureReport", routes::secondCard, "backend", "/fill", "POST", {pending}},
-    {"PaymentReport", routes::savedCard, "backend", "/fill", "POST", {pending}, {pending}},
+    // The acquirer's notification settles the order that the report has missed.
+    {"PaymentReport", routes::savedCard, "backend", "/fill", "POST", {pending}},
     {"PaymentCompletion", routes::savedCard, "backend", "/complete", "POST", {pending}, {success, pending}},
 };
 

@@ -37,6 +37,8 @@ const std::vector<Look>& looks()
         {signInFailed, L10n::errorAuthTitle(), L10n::errorAuthNewNumber()},
         {somethingWrong, L10n::errorTryAgain(), L10n::errorTryAgain()},
         {rejected, "rejectionInfoBox", L10n::returnToPartner()},
+        // Looked for after the sheet that offers a retry, which has the same title.
+        {terminalError, L10n::errorTitle(), L10n::returnToPartner()},
     };
     return all;
 }

@@ -28,6 +28,8 @@ enum class Screen {
     paymentFailed,
     signInFailed,
     somethingWrong,
+    /// An error that offers no retry.
+    terminalError,
 };
 
 /// Tells the top screen by its looks.

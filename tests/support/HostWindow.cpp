@@ -83,12 +83,8 @@ void settleLayout()
 } // namespace
 
 HostWindow::HostWindow(QSize size)
-    : m_widget(std::make_unique<QWidget>())
 {
-    m_widget->resize(size);
-    m_widget->show();
-    m_widget->activateWindow();
-    EXPECT_TRUE(waitUntil([this] { return m_widget->isActiveWindow(); }));
+    reopen(size);
 }
 
 HostWindow::~HostWindow()
@@ -139,6 +135,16 @@ void HostWindow::destroy()
 {
     m_widget.reset();
     runMainLoop();
+}
+
+void HostWindow::reopen(QSize size)
+{
+    destroy();
+    m_widget = std::make_unique<QWidget>();
+    m_widget->resize(size);
+    m_widget->show();
+    m_widget->activateWindow();
+    EXPECT_TRUE(waitUntil([this] { return m_widget->isActiveWindow(); }));
 }
 
 QWidget* HostWindow::findNamed(const QString& objectName) const

@@ -44,6 +44,9 @@ public:
     /// Destroys the host's window, as a host might in mid-flow.
     void destroy();
 
+    /// Opens a new window in place of a destroyed one, as a host that is started again does.
+    void reopen(QSize size = phoneSize);
+
     /// The frontmost shown widget with this object name, or none.
     template <class Widget = QWidget>
     [[nodiscard]] Widget* find(const QString& objectName) const

@@ -77,6 +77,7 @@ AuthPhonePresenter::Navigation AuthCoordinator::phoneNavigation()
         .onPaymentWithInitialOrder = callback(&AuthCoordinator::finish, AuthOutcome::orderHasntChanged),
         .onPaymentWithNewOrder = callback(&AuthCoordinator::finishWithNewOrder),
         .onDismiss = callback(&AuthCoordinator::finish, std::nullopt),
+        .onPrematurelyPaid = callback(&AuthCoordinator::handlePrematurelyPaid),
     };
 }
 

@@ -207,8 +207,9 @@ void SchedulePresenter::routeByStage(OrderStatus orderStatus)
 {
     switch (orderStatus.orderStatusResponse.stage) {
     case BRKOrderStage::new_:
-    case BRKOrderStage::paymentFail:
-    case BRKOrderStage::paid: return callIfSet(navigation.onTerminalError);
+    case BRKOrderStage::paymentFail: return callIfSet(navigation.onTerminalError);
+    // Paid before this flow took anything, as after a payment whose answer was lost: the customer must not pay again.
+    case BRKOrderStage::paid: return callIfSet(navigation.onPrematurelyPaid);
     case BRKOrderStage::filling: return internalObtainFilling(orderStatus);
     case BRKOrderStage::canceled: return callIfSet(navigation.onCanceled);
     case BRKOrderStage::rejected: return callIfSet(navigation.onRejected, rejectionOf(orderStatus));

@@ -37,6 +37,7 @@ public:
         std::function<void(const Error&)> onError;
         std::function<void()> onSDKUnavailable;
         std::function<void()> onClose;
+        /// The backend holds the order as paid before this flow has taken anything.
         std::function<void()> onPrematurelyPaid;
     };
 

@@ -91,11 +91,13 @@ class PaymentCalls:
         return WALLET_CARD, None
 
     def take_money(self, payment):
+        """Charges the payment and notifies the terminal's owner, the order backend, of it."""
         payment.status = self.switches["paidStatus"]
         payment.charges += 1
         payment.polls_left = None
         if payment.is_recurrent and payment.customer_key and payment.card:
             payment.saved_card = self.vault.save(payment.customer_key, payment.card)
+        self.peer("backend").payment_notified(payment.order_id, payment.payment_id, payment.amount)
 
     def _authenticated(self, payment, passed):
         return self._authorize(payment) if passed else self._reject(payment, answers.NOT_AUTHENTICATED)

@@ -29,6 +29,8 @@ class Order:
         self.parts = schedule(new_order.amount, date.today())
         self.scoring = None
         self.payment = None
+        #: The id of the payment that the acquirer has notified of, while it has not settled the order.
+        self.notified_payment = None
         self.failed_payments = 0
         self._switches = switches
         self._demo_flow = new_order.demo_flow
@@ -41,6 +43,10 @@ class Order:
     @property
     def first_part_kopecks(self):
         return int(Decimal(self.parts[0]["amountStr"]) / KOPECK)
+
+    @property
+    def is_paid(self):
+        return self.payment is not None or self.notified_payment is not None
 
     def start_scoring(self, contact):
         self._require_stage("filling")
@@ -78,6 +84,18 @@ class Order:
         self.failed_payments += 1
         if self.failed_payments >= self._switches["maxPaymentAttempts"]:
             self.stage = "canceled"
+
+    def note_payment(self, payment_id, amount):
+        """The acquirer's notification, which comes after the client's own report would have."""
+        if amount == self.first_part_kopecks and self.notified_payment is None:
+            self.notified_payment = payment_id
+
+    def settle_by_notification(self):
+        """An order read again after its payment was notified is settled, whether or not the client reported it."""
+        if self.stage != "payment" or self.notified_payment is None:
+            return
+        self.payment = self.payment or {"paymentId": self.notified_payment}
+        self.stage = self._stage_after_payment()
 
     def complete(self, stage):
         self._require_stage(stage)

@@ -5,7 +5,7 @@ import uuid
 from sandbox import Response, Service, action, require, route
 from sandbox.services.backend import messages
 from sandbox.services.backend.customers import Customer, national_number
-from sandbox.services.backend.order import Order
+from sandbox.services.backend.order import CONFLICT, Order
 from sandbox.tokens import TokenRegistry
 
 API = "/api/bnpl/sdk/v1"
@@ -26,6 +26,8 @@ class Backend(Service):
         self.tokens = TokenRegistry()
         self.customers = {}
         self.orders = {}
+        #: The application of each partner order, by the partner's id of it.
+        self.applications = {}
 
     def state(self):
         return {
@@ -55,14 +57,19 @@ class Backend(Service):
     @route("POST", f"{API}/create")
     def create(self, request):
         customer = self._signed_in(request)
-        app_id = f"order-{len(self.orders) + 1}"
-        self.orders[app_id] = Order(app_id, customer, messages.read_create(request.json()), self.switches)
-        return self._status(self.orders[app_id])
+        new_order = messages.read_create(request.json())
+        order = self.applications.get(new_order.partner_order_id)
+        if order is None or order.customer is not customer:
+            require(order is None or not order.is_paid, "another customer has paid for this order", CONFLICT)
+            order = self._open(customer, new_order)
+        order.settle_by_notification()
+        return self._status(order)
 
     @route("POST", f"{API}/resume")
     def resume(self, request):
         order, _ = self._order(request)
         order.resume()
+        order.settle_by_notification()
         return self._status(order)
 
     @route("POST", f"{API}/fill")
@@ -104,6 +111,18 @@ class Backend(Service):
         """Has the acquiring service take the first part from a card, as a client would, and gives the payment's id."""
         order = self.orders[app_id]
         return self.peer("acquiring").pay(app_id, order.first_part_kopecks, order.customer.key, number)
+
+    def payment_notified(self, app_id, payment_id, amount):
+        """The acquirer's word that a payment has taken money, which comes whatever became of the client."""
+        if order := self.orders.get(app_id):
+            order.note_payment(payment_id, amount)
+
+    def _open(self, customer, new_order):
+        app_id = f"order-{len(self.orders) + 1}"
+        order = Order(app_id, customer, new_order, self.switches)
+        self.orders[app_id] = order
+        self.applications[new_order.partner_order_id] = order
+        return order
 
     @staticmethod
     def _fill_contact(order, body):

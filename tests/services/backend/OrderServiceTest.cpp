@@ -155,10 +155,28 @@ TEST_F(OrderServiceTest, AnOrderGoesThroughScoringToPaidAndItsCardIsSaved)
         "setDefault": true, "hookVersion": "3", "paymentApp": "SDK"}}})"));
     EXPECT_TRUE(requests("/resume").empty());
 
+    configuration->order.id = "43";
     const OrderStatus next = create().value();
     EXPECT_EQ(next.orderStatusResponse.stage, BRKOrderStage::payment);
     EXPECT_EQ(next.cards.at(0).rebillId, sandbox.state("acquiring").value("cards")[0]["RebillId"].toString());
     EXPECT_EQ(sandbox.refusals(), QStringList());
+}
+
+TEST_F(OrderServiceTest, AnOrderCreatedAgainIsTheSameOneAndPaidOnceTheAcquirerHasTakenItsFirstPart)
+{
+    const QString appId = create().value().orderStatusResponse.appId;
+    score(appId);
+    const BRKOrderStatusResponse again = create().value().orderStatusResponse;
+    EXPECT_EQ(again.appId, appId);
+    EXPECT_EQ(again.stage, BRKOrderStage::payment);
+
+    takeFirstPart(appId);
+    const BRKOrderStatusResponse afterTheLostReport = create().value().orderStatusResponse;
+    EXPECT_EQ(afterTheLostReport.appId, appId);
+    EXPECT_EQ(afterTheLostReport.stage, BRKOrderStage::paid);
+
+    signIn("+79000000003");
+    EXPECT_FALSE(create().has_value()) << "another customer pays for it again";
 }
 
 TEST_F(OrderServiceTest, ARejectedCustomerGetsTheBackendsReason)

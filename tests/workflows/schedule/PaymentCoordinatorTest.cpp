@@ -240,6 +240,7 @@ TEST_F(PaymentCoordinatorTest, AnOrderSettledElsewhereEndsTheFlowAfterItsSheetWi
     int orders = 0;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.stage.toStdString());
+        configuration.order.id = "settled-" + each.stage;
         openPaymentMethods();
         sandbox.call("backend", "set_stage", {{"app_id", QString("order-%1").arg(++orders)}, {"stage", each.stage}});
         tap("payWithSavedCardButton");
@@ -260,7 +261,9 @@ TEST_F(PaymentCoordinatorTest, TheSchedulesOwnEndsShowTheirSheetAndGiveOneResult
         QString sheetTitle;
         ParveloPaymentCoordinatorResult result;
     } cases[] = {
-        {"paid", L10n::errorTitle(), failure},
+        // Paid before this flow: nothing is charged, and the host hears that the order is paid.
+        {"paid", L10n::orderPaidTitle(), success},
+        {"new", L10n::errorTitle(), failure},
         {"canceled", L10n::errorCancelTitle(), failure},
         // Its scoring is polled, and the poll finds it paid.
         {"filling", L10n::orderPaidTitle(), success},

@@ -374,6 +374,30 @@ TEST_F(SignInTest, OrderFoundPaidByThePollShowsTheSuccessScreenFirst)
     EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::prematurelyPaid);
 }
 
+TEST_F(SignInTest, OrderCreatedPaidAfterTheSmsStepShowsTheSuccessScreenInsteadOfThePayment)
+{
+    sandbox.script("backend", {.path = "/create", .status = 200, .body = orderAnswer("paid")});
+    passSmsStep(phones::newCustomer);
+
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    click(L10n::commonClose());
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::prematurelyPaid);
+    EXPECT_EQ(backendCalls("/resume"), 0U);
+}
+
+TEST_F(SignInTest, OrderCreatedPaidForTheSignedInNumberShowsTheSuccessScreenInsteadOfEndingTheSignIn)
+{
+    signIn(phones::scored);
+    open();
+    sandbox.script("backend", {.path = "/create", .status = 200, .body = orderAnswer("paid")});
+    click(L10n::commonContinue());
+
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    EXPECT_TRUE(results->empty());
+    click(L10n::commonClose());
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::prematurelyPaid);
+}
+
 TEST_F(SignInTest, AutofillWithoutScoringOpensTheFormWhoseApprovalLeadsToPayment)
 {
     passSmsStep(phones::autofill);

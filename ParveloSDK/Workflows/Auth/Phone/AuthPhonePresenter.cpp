@@ -142,8 +142,9 @@ void AuthPhonePresenter::handleOrderStatus(const OrderStatus& orderStatus, Order
         }
         break;
     case BRKOrderStage::new_:
-    case BRKOrderStage::paymentFail:
-    case BRKOrderStage::paid: callIfSet(m_navigation.onDismiss); break;
+    case BRKOrderStage::paymentFail: callIfSet(m_navigation.onDismiss); break;
+    // Paid before this flow took anything; dismissing would only bring the customer back here from the pay button.
+    case BRKOrderStage::paid: callIfSet(m_navigation.onPrematurelyPaid); break;
     }
 }
 

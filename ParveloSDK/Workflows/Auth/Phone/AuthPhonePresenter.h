@@ -29,6 +29,8 @@ public:
         std::function<void()> onPaymentWithInitialOrder;
         std::function<void(const OrderStatus&)> onPaymentWithNewOrder;
         std::function<void()> onDismiss;
+        /// The backend holds the order as paid before this flow has taken anything.
+        std::function<void()> onPrematurelyPaid;
     };
 
     AuthPhonePresenter(BRMAAuth launchedFromUserWantingToLogout, std::shared_ptr<CommonDIContext> di,

@@ -107,8 +107,9 @@ void AuthSMSCodePresenter::handleOrderStatus(const OrderStatus& orderStatus)
         break;
     case BRKOrderStage::new_:
     case BRKOrderStage::payment:
-    case BRKOrderStage::paymentFail:
-    case BRKOrderStage::paid: callIfSet(m_navigation.onPaymentRequested, orderStatus); break;
+    case BRKOrderStage::paymentFail: callIfSet(m_navigation.onPaymentRequested, orderStatus); break;
+    // Paid before this flow took anything: the customer must not be offered to pay again.
+    case BRKOrderStage::paid: callIfSet(m_navigation.onPrematurelyPaid); break;
     }
 }
 
