@@ -29,7 +29,8 @@ protected:
     /// Builds the screen. The host asks once, at the start.
     [[nodiscard]] virtual std::shared_ptr<ui::ViewController> viewController();
 
-    /// What the starter gets when the screen is taken away before the coordinator has finished: by default no result.
+    /// What the starter gets when the screen is taken away before the coordinator has finished, asked at that moment:
+    /// by default no result.
     [[nodiscard]] virtual std::any resultWhenDismissed() const { return {}; }
 
     void reportFinish(const std::any& result);

@@ -111,9 +111,7 @@ Frame& TolvaneHost::addFrame(const StartRequest& request, ui::ViewController& sh
                              const std::shared_ptr<ui::ViewController>& previous)
 {
     const auto finishing = [this, coordinator = request.coordinator.get()](FrameState reason) {
-        return ifAlive(weak_from_this(), [this, coordinator, reason, result = coordinator->resultWhenDismissed()] {
-            finishFrame(coordinator, reason, result);
-        });
+        return ifAlive(weak_from_this(), [this, coordinator, reason] { finishFrame(coordinator, reason, {}); });
     };
     m_frames.push_back({
         .coordinator = request.coordinator,
@@ -137,7 +135,9 @@ void TolvaneHost::finishFrame(const CommonCoordinatorAny* coordinator, FrameStat
 
     frame->state = reason;
     const bool beginsBatch = std::exchange(m_state.stage, Stage::batching) == Stage::ready;
-    callOnce(frame->completion, result);
+    // What a coordinator reports on being taken away may depend on how far its screens had come.
+    callOnce(frame->completion,
+             reason == FrameState::finishedByCompletion ? result : frame->coordinator->resultWhenDismissed());
     if (!beginsBatch)
         return;
 

@@ -116,5 +116,48 @@ TEST_F(LogoutTest, NextCustomerSeesOnlyTheirOwnScheduleAndGoesOnWithTheOrderOfTh
     EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json()["id"], "order-1");
 }
 
+
+/// The ways a customer at the personal-data form can leave it without sending it.
+enum class FormLeft { byEscape, backAndClose, backAndEscape };
+
+class LeftFormTest : public LogoutTest, public ::testing::WithParamInterface<FormLeft> {
+protected:
+    void leaveTheForm()
+    {
+        finishAnimations();
+        if (GetParam() != FormLeft::byEscape) {
+            customer.tap("navigationBack");
+            customer.waitForText(L10n::authTitle());
+            finishAnimations();
+        }
+        if (GetParam() == FormLeft::backAndClose)
+            customer.tap(L10n::commonClose());
+        else
+            host.press(Qt::Key_Escape);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeftFormTest,
+                         ::testing::Values(FormLeft::byEscape, FormLeft::backAndClose, FormLeft::backAndEscape));
+
+TEST_P(LeftFormTest, NextCustomerGoesOnWithTheOrderOfTheirSignIn)
+{
+    logOutOfTheSchedule();
+    customer.signIn(phones::newCustomer);
+    customer.waitForText(L10n::customerDataTitle());
+    leaveTheForm();
+
+    customer.waitForText(backendPart);
+    EXPECT_FALSE(host.shows(knownName));
+    customer.acceptSchedule();
+    customer.fillScoringForm();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(backendCalls("/register_link"), 1U);
+}
+
 } // namespace
 } // namespace parvelo::test

@@ -54,13 +54,25 @@ std::shared_ptr<ui::ViewController> AuthCoordinator::viewController()
                                                                 m_existingOrderStatus, phoneNavigation());
     const auto screen = std::make_shared<AuthPhoneViewController>(presenter);
     presenter->setView(screen);
-    screen->onCloseTap = callback(&AuthCoordinator::finish, AuthOutcome::closedOnPhone);
+    screen->onCloseTap = ifAlive(weak_from_this(), [this] { finish(resultWhenLeft()); });
 
     auto stack = std::make_shared<GlobalNavigationController>(screen);
     m_phonePresenter = presenter;
     m_phoneController = screen;
     m_navigationController = stack;
     return stack;
+}
+
+std::any AuthCoordinator::resultWhenDismissed() const
+{
+    return m_formOrderStatus ? std::any(resultWhenLeft()) : std::any();
+}
+
+AuthCoordinatorResult AuthCoordinator::resultWhenLeft() const
+{
+    if (m_formOrderStatus)
+        return ClosedOnScoring{*m_formOrderStatus};
+    return AuthOutcome::closedOnPhone;
 }
 
 AuthPhonePresenter::Navigation AuthCoordinator::phoneNavigation()
@@ -126,6 +138,7 @@ void AuthCoordinator::showScoring(const OrderStatus& orderStatus)
     if (!stack || !phoneScreen) {
         return;
     }
+    m_formOrderStatus = orderStatus;
     const auto finishStep = [this, orderStatus](const StandaloneScoringResult& result) {
         finish(authResult(result, orderStatus));
     };

@@ -9,6 +9,7 @@
 #include "ParveloSDK/Workflows/Errors/OutcomeSheets.h"
 #include "platform/ui/navigation/NavigationController.h"
 
+#include <any>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,9 @@ public:
 
 private:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
+    /// A form that was left unsent, by going back from it or by taking the screens away, still waits for its order.
+    [[nodiscard]] std::any resultWhenDismissed() const override;
+    [[nodiscard]] AuthCoordinatorResult resultWhenLeft() const;
     [[nodiscard]] AuthPhonePresenter::Navigation phoneNavigation();
     [[nodiscard]] AuthSMSCodePresenter::Navigation smsCodeNavigation();
 
@@ -50,6 +54,8 @@ private:
     std::weak_ptr<ui::NavigationController> m_navigationController;
     std::weak_ptr<ui::ViewController> m_phoneController;
     std::weak_ptr<AuthPhonePresenter> m_phonePresenter;
+    /// Of the last personal-data form shown.
+    std::optional<OrderStatus> m_formOrderStatus;
 };
 
 } // namespace parvelo

@@ -144,6 +144,7 @@ TEST_F(TextFieldTest, EmailPatternTakesTheAddressesCustomersHave)
              {"ivan@x1.y.ru", true},
              {"ivan@shop.xn--p1ai", true},
              {"anna@xn--80aswg.xn--80asehdb", true},
+             {"IVAN@SHOP.XN--P1AI", true},
              {"Иван_Петров@Mail.RU", true},
              {longest, true},
              {address(59), false},

@@ -416,8 +416,11 @@ TEST_F(SignInTest, FlowLeftInMidSignInReleasesItsScreensAndContainer)
     ASSERT_TRUE(waitForScreen<ScoringViewController>());
     swipeAway();
 
+    // The order of the form that was swept away waits for the customer.
     ASSERT_EQ(results->size(), 1U);
-    EXPECT_FALSE(results->front());
+    const auto result = resultAs<ClosedOnScoring>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.appId, "order-1");
     EXPECT_TRUE(waitFor([this] { return di().use_count() == 1; }));
 }
 

@@ -25,12 +25,12 @@ const QString operatorCodePattern = QStringLiteral(R"(\+7\ {1}\({1}([3489]\d\d)\
 
 // The address as mail services hand them out. Before the "@": letters of any script, digits, "_", "-" and "+" in
 // dot-separated words, at most 64 characters. After it: host-name labels of ASCII letters, digits and inner hyphens,
-// at most 63 characters each, and a top-level domain of letters or in its ASCII form ("xn--p1ai"); at most 254
-// characters in all.
+// at most 63 characters each, and a top-level domain of letters or in its ASCII form ("xn--p1ai"), in either case
+// as host names are; at most 254 characters in all.
 const QString emailLocalPart = QStringLiteral(R"((?=[^@]{1,64}@)[-+\w]+(?:\.[-+\w]+)*)");
 const QString emailHostLabel = QStringLiteral(R"([A-Za-z0-9](?:[-A-Za-z0-9]{0,61}[A-Za-z0-9])?)");
 const QString emailTopLevelDomain =
-    QStringLiteral(R"((?:[A-Za-z]{2,63}|xn--[A-Za-z0-9](?:[-A-Za-z0-9]{0,57}[A-Za-z0-9])?))");
+    QStringLiteral(R"((?:[A-Za-z]{2,63}|[Xx][Nn]--[A-Za-z0-9](?:[-A-Za-z0-9]{0,57}[A-Za-z0-9])?))");
 const QString emailPattern =
     QStringLiteral(R"(^(?=.{1,254}$)%1@(?:%2\.)+%3$)").arg(emailLocalPart, emailHostLabel, emailTopLevelDomain);
 
