@@ -116,7 +116,6 @@ TEST_F(LogoutTest, NextCustomerSeesOnlyTheirOwnScheduleAndGoesOnWithTheOrderOfTh
     EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json()["id"], "order-1");
 }
 
-
 /// The ways a customer at the personal-data form can leave it without sending it.
 enum class FormLeft { byEscape, backAndClose, backAndEscape };
 
