@@ -1,5 +1,6 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/flow/QuietNetwork.h"
 
 #include <QDateTime>
 
@@ -71,6 +72,8 @@ TEST_P(LostChallengeAnswerTest, TheCustomerGoesOnWithinThePollingAndTheResultAgr
 
     buyer.goOnUntil([&] { return screenOf(host) == lost.outcomeScreen; });
     EXPECT_LE(sent.secsTo(time.now()), std::chrono::seconds(pollingTime).count());
+    // The screen's illustration may still be on its way when the screen appears.
+    EXPECT_TRUE(waitForQuietNetwork());
     host.saveScreen(QString::fromStdString("faults-lost-challenge-answer-" + lost.name));
     buyer.leave();
 
@@ -91,6 +94,7 @@ TEST_F(BankPageTest, APageThatDoesNotLoadLeadsToAFailureSheetThatNamesItAndOffer
     startPurchase();
     buyer.goOnTo(Screen::paymentFailed);
     EXPECT_TRUE(findOnTop(host, L10n::errorBankPageTitle()));
+    EXPECT_TRUE(waitForQuietNetwork());
     host.saveScreen("faults-bank-page-not-loaded");
 
     // The issuer answers again, and the second try pays.
