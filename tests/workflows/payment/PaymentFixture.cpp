@@ -61,6 +61,8 @@ std::vector<QJsonObject> PaymentFixture::reportedPayments() const
 
 void PaymentFixture::tap(const QString& nameOrText)
 {
+    // A customer's click lands on a screen at rest; one made while a sheet still fades in is not taken.
+    finishAnimations();
     host.click(nameOrText);
     finishAnimations();
 }

@@ -30,7 +30,7 @@ protected:
     /// Waits for the sheet with this text and for its picture.
     [[nodiscard]] ::testing::AssertionResult waitForSheet(const QString& text);
 
-    /// Clicks, and lets whatever that presents or dismisses come to rest.
+    /// Clicks once the screen is at rest, and lets whatever that presents or dismisses come to rest.
     void tap(const QString& nameOrText);
     void swipeAway();
 
