@@ -80,7 +80,12 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::load(const QStrin
     if (!file.open(QIODevice::ReadOnly)) {
         return std::unexpected(ParveloSettingsError{.problem = "Cannot read " + path + ": " + file.errorString()});
     }
-    return parse(file.readAll());
+    auto settings = parse(file.readAll());
+    if (!settings && settings.error().field.isEmpty()) {
+        // The whole text is at fault, so the file is named as a member would be.
+        settings.error().problem = path + ": " + settings.error().problem;
+    }
+    return settings;
 }
 
 Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByteArray& json)

@@ -39,6 +39,20 @@ TEST(SettingsTest, LoadsAFileAndLeavesOptionalServicesOff)
     EXPECT_FALSE(ParveloSettings::load(file.fileName() + ".missing"));
 }
 
+TEST(SettingsTest, AFileThatIsNoJsonIsNamed)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("{\"backend\": ");
+    file.close();
+
+    const auto settings = ParveloSettings::load(file.fileName());
+
+    ASSERT_FALSE(settings);
+    EXPECT_TRUE(settings.error().description().startsWith(file.fileName() + ": "))
+        << settings.error().description().toStdString();
+}
+
 TEST(SettingsTest, AnErrorNamesTheField)
 {
     const std::vector<std::pair<QByteArray, QString>> cases{
