@@ -12,8 +12,8 @@ namespace parvelo {
 
 /// One purchase, as your app describes it to the SDK.
 ///
-/// Nothing is checked or normalised on the device. The backend judges the data, and what it finds
-/// wrong reaches you as a `ParveloUnexpectedEvent`.
+/// On the device only the three ids are checked: `start()` refuses a blank one. Nothing is normalised. The
+/// backend judges the rest, and what it finds wrong reaches you as a `ParveloUnexpectedEvent`.
 struct ParveloPaymentConfiguration {
     /// Who sells.
     struct Partner {

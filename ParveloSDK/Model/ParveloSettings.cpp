@@ -15,13 +15,14 @@ namespace {
 void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check)
 {
     check.address("backend.baseUrl", settings.backend.baseUrl);
-    check.addressWithPath("sso.baseUrl", settings.sso.baseUrl, "/auth");
+    check.addressWithPath("sso.baseUrl", settings.sso.baseUrl, "/auth", SettingsCheck::Use::asBase);
 
     check.address("configuration.baseUrl", settings.configuration.baseUrl);
     check.address("configuration.contractUrl", settings.configuration.contractUrl);
     check.address("configuration.supportChatUrl", settings.configuration.supportChatUrl);
 
-    check.addressWithPath("pinning.pinsUrl", settings.pinning.pinsUrl, "/v1");
+    // The list is asked of this very address, and "/v1/" is not where the service answers.
+    check.addressWithPath("pinning.pinsUrl", settings.pinning.pinsUrl, "/v1", SettingsCheck::Use::asItIs);
     check.certificate("pinning.serviceRootCertificate", settings.pinning.serviceRootCertificate);
     for (const QString& root : settings.pinning.trustedRootCertificates) {
         check.certificate("pinning.trustedRootCertificates", root);
@@ -79,7 +80,12 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::load(const QStrin
     if (!file.open(QIODevice::ReadOnly)) {
         return std::unexpected(ParveloSettingsError{.problem = "Cannot read " + path + ": " + file.errorString()});
     }
-    return parse(file.readAll());
+    auto settings = parse(file.readAll());
+    if (!settings && settings.error().field.isEmpty()) {
+        // The whole text is at fault, so the file is named as a member would be.
+        settings.error().problem = path + ": " + settings.error().problem;
+    }
+    return settings;
 }
 
 Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByteArray& json)

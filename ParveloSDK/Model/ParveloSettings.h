@@ -21,7 +21,7 @@ namespace parvelo {
 struct ParveloSettings {
     /// The order backend's root, without a path.
     ServiceSettings backend;
-    /// Single sign-on; its path is "/auth".
+    /// Single sign-on; its path ends in "/auth".
     ServiceSettings sso;
     ConfigurationSettings configuration;
     PinningSettings pinning;

@@ -27,7 +27,7 @@ struct ConfigurationSettings {
 
 /// Public-key pinning of the servers.
 struct PinningSettings {
-    /// Serves the list of hosts and their pins; its path is "/v1".
+    /// Serves the list of hosts and their pins; its path ends in "/v1", with no slash after it.
     QUrl pinsUrl;
     /// The root, in PEM, that the pins service's own certificate must lead to.
     QString serviceRootCertificate;

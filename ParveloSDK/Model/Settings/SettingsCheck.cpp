@@ -11,11 +11,11 @@ void SettingsCheck::address(const QString& field, const QUrl& url)
     require(isSecureWebUrl(url), field, "The address must be an absolute https URL.");
 }
 
-void SettingsCheck::addressWithPath(const QString& field, const QUrl& url, const QString& path)
+void SettingsCheck::addressWithPath(const QString& field, const QUrl& url, const QString& path, Use use)
 {
     address(field, url);
     const QString given = url.path();
-    require(given.endsWith(path) || given.endsWith(path + u'/'), field,
+    require(given.endsWith(path) || (use == Use::asBase && given.endsWith(path + u'/')), field,
             QStringLiteral("The address must end in the path \"%1\".").arg(path));
 }
 

@@ -13,9 +13,12 @@ namespace parvelo {
 /// Checks settings field by field and remembers the first that fails.
 class SettingsCheck {
 public:
+    /// How the SDK uses an address: as it is, or as a base to which it appends paths of its own.
+    enum class Use { asItIs, asBase };
+
     void address(const QString& field, const QUrl& url);
-    /// An address whose path ends in `path`, such as "/auth".
-    void addressWithPath(const QString& field, const QUrl& url, const QString& path);
+    /// An address whose path ends in `path`, such as "/auth"; a base may also end in a slash after it.
+    void addressWithPath(const QString& field, const QUrl& url, const QString& path, Use use);
     void text(const QString& field, const QString& text);
     void certificate(const QString& field, const QString& pem);
 

@@ -39,6 +39,20 @@ TEST(SettingsTest, LoadsAFileAndLeavesOptionalServicesOff)
     EXPECT_FALSE(ParveloSettings::load(file.fileName() + ".missing"));
 }
 
+TEST(SettingsTest, AFileThatIsNoJsonIsNamed)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("{\"backend\": ");
+    file.close();
+
+    const auto settings = ParveloSettings::load(file.fileName());
+
+    ASSERT_FALSE(settings);
+    EXPECT_TRUE(settings.error().description().startsWith(file.fileName() + ": "))
+        << settings.error().description().toStdString();
+}
+
 TEST(SettingsTest, AnErrorNamesTheField)
 {
     const std::vector<std::pair<QByteArray, QString>> cases{
@@ -47,6 +61,7 @@ TEST(SettingsTest, AnErrorNamesTheField)
         {R"({"sso": {"baseUrl": "https://id.example"}})", "sso.baseUrl"},
         {R"({"sso": {"baseUrl": "https://id.example/oauth2"}})", "sso.baseUrl"},
         {R"({"pinning": {"pinsUrl": "https://pins.example/"}})", "pinning.pinsUrl"},
+        {R"({"pinning": {"pinsUrl": "https://pins.example/v1/"}})", "pinning.pinsUrl"},
         {R"({"acquiring": {"baseUrl": "pay.example"}})", "acquiring.baseUrl"},
         {R"({"acquiring": {"configBaseUrl": null}})", "acquiring.configBaseUrl"},
         {R"({"acquiring": {"configBaseUrl": "http://pay-config.example"}})", "acquiring.configBaseUrl"},
@@ -65,10 +80,10 @@ TEST(SettingsTest, AnErrorNamesTheField)
     EXPECT_EQ(ParveloSettings().validate().error().field, "backend.baseUrl");
 }
 
-TEST(SettingsTest, PathsMayEndInASlashOrFollowAPrefix)
+TEST(SettingsTest, PathsMayFollowAPrefixAndABaseMayEndInASlash)
 {
     const auto settings = ParveloSettings::parse(settingsWith(
-        R"({"sso": {"baseUrl": "https://id.example/sso/auth/"}, "pinning": {"pinsUrl": "https://pins.example/v1/"}})"));
+        R"({"sso": {"baseUrl": "https://id.example/sso/auth/"}, "pinning": {"pinsUrl": "https://id.example/pins/v1"}})"));
     EXPECT_TRUE(settings) << settings.error().description().toStdString();
 }
 
