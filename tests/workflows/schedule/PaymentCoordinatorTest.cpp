@@ -351,6 +351,7 @@ TEST_F(PaymentCoordinatorTest, MistakeInTheOrderIsReportedOnEveryTryWhileTheFlow
     openSchedule();
     host.click("schedulePay");
     ASSERT_TRUE(waitForText("SCHPE1"));
+    finishAnimations();
     host.click("Попробовать ещё раз");
     ASSERT_TRUE(waitFor([this] { return unexpectedEvents.size() == 2 && host.shows("SCHPE1"); }));
     EXPECT_EQ(unexpectedEvents.front(), ParveloUnexpectedEvent::haveSumDifference);
