@@ -185,8 +185,11 @@ void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::opti
         DispatchQueue::main().async(
             ifAlive(m_lifetime, [this, event = *event] { callIfSet(m_owner.onUnexpectedEvent, event); }));
     }
-    DispatchQueue::main().async(
-        ifAlive(m_lifetime, [this] { callIfSet(m_owner.onFinish, ParveloPaymentCoordinatorResult::failure); }));
+    // A start refused on another thread may come while a purchase runs, which ends with a result of its own.
+    DispatchQueue::main().async(ifAlive(m_lifetime, [this] {
+        if (!m_tolvaneHost)
+            callIfSet(m_owner.onFinish, ParveloPaymentCoordinatorResult::failure);
+    }));
 }
 
 template <class Coordinator>
