@@ -1,6 +1,8 @@
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Model/DeveloperLog.h"
+#include "ParveloSDK/Model/Settings/SettingsCheck.h"
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
 #include "ParveloSDK/Navigation/TolvaneHost.h"
 #include "ParveloSDK/Parvelo.h"
@@ -8,6 +10,7 @@
 #include "ParveloSDK/Services/Logging/IReliabilityConfigurationService.h"
 #include "ParveloSDK/Services/Orders/GlobalEventsBus.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Workflows/Demo/DemoCoordinator.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleCoordinator.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
@@ -18,7 +21,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <QtDebug>
 #include <optional>
 #include <utility>
 
@@ -45,6 +47,46 @@ ParveloPaymentCoordinatorResult resultForHost(Outcome outcome)
     return ParveloPaymentCoordinatorResult::failure;
 }
 
+/// What a failure is called in the console; the codes of the other outcomes are never written.
+QString failureName(ScheduleCoordinatorResult result)
+{
+    using enum ScheduleCoordinatorResult;
+    switch (result) {
+    case scoringRejected: return QStringLiteral("scoringRejected");
+    case error: return QStringLiteral("error");
+    case orderCancelled: return QStringLiteral("orderCancelled");
+    case sdkUnavailable: return QStringLiteral("sdkUnavailable");
+    case paymentFailed: return QStringLiteral("paymentFailed");
+    case success:
+    case paymentPending:
+    case userClosed:
+    case prematurelyPaid: break;
+    }
+    return {};
+}
+
+/// The one line of a purchase that ended in failure. The code is the one its error screen showed.
+void reportFailure(ScheduleCoordinatorResult result, const ShownErrorCode& shown)
+{
+    const bool wasShownAnError =
+        result == ScheduleCoordinatorResult::error || result == ScheduleCoordinatorResult::paymentFailed;
+    QString line = "ParveloSDK: the purchase ended with failure: " + failureName(result);
+    if (wasShownAnError && shown.code()) {
+        line += ", error code " + *shown.code();
+    }
+    qCWarning(developerLog).noquote() << line;
+}
+
+/// The configuration's first identifier that is blank.
+Result<void, ParveloSettingsError> checkIdentifiers(const ParveloPaymentConfiguration& configuration)
+{
+    SettingsCheck check;
+    check.text("partner.id", configuration.partner.id.trimmed());
+    check.text("order.id", configuration.order.id.trimmed());
+    check.text("customer.id", configuration.customer.id.trimmed());
+    return check.result();
+}
+
 /// The application's settings, or why they cannot be used.
 Result<ParveloSettings, QString> usableSettings()
 {
@@ -64,12 +106,16 @@ public:
         : m_owner(owner)
         , m_configuration(std::move(configuration))
         , m_modalHost(modalHost)
+        , m_wasGivenAHost(modalHost != nullptr)
     {
     }
 
     void start();
 
 private:
+    /// Warns with the reason, and ends the purchase with `failure` without starting it.
+    void refuse(const QString& reason, std::optional<ParveloUnexpectedEvent> event = std::nullopt);
+
     [[nodiscard]] std::shared_ptr<CommonDIContext> makeContainer(ParveloSettings settings);
 
     template <class Coordinator>
@@ -80,6 +126,7 @@ private:
     ParveloPaymentCoordinator& m_owner;
     const ParveloPaymentConfiguration m_configuration;
     const QPointer<QWidget> m_modalHost;
+    const bool m_wasGivenAHost;
     /// Set while a flow runs.
     std::shared_ptr<TolvaneHost> m_tolvaneHost;
     Lifetime m_lifetime;
@@ -87,13 +134,30 @@ private:
 
 void ParveloPaymentCoordinator::Private::start()
 {
-    if (!m_modalHost || m_tolvaneHost)
+    if (!isMainThread()) {
+        refuse("start() was called on a thread other than the application's GUI thread.");
         return;
-
+    }
+    if (m_tolvaneHost)
+        return;
+    if (!m_wasGivenAHost) {
+        refuse("The coordinator was given no window: its modalHost is null.");
+        return;
+    }
+    if (!m_modalHost) {
+        qCWarning(developerLog).noquote()
+            << "ParveloSDK cannot start a purchase. The window that the coordinator was given is gone.";
+        return;
+    }
     auto settings = usableSettings();
     if (!settings) {
-        qWarning().noquote() << "ParveloSDK cannot start a purchase." << settings.error();
-        finish(ParveloPaymentCoordinatorResult::failure);
+        refuse(settings.error());
+        return;
+    }
+    if (const auto identifiers = checkIdentifiers(m_configuration); !identifiers) {
+        const bool isPartnerMissing = identifiers.error().field == u"partner.id";
+        refuse(identifiers.error().description(),
+               isPartnerMissing ? std::optional(ParveloUnexpectedEvent::noPartnerForClient) : std::nullopt);
         return;
     }
 
@@ -114,13 +178,27 @@ std::shared_ptr<CommonDIContext> ParveloPaymentCoordinator::Private::makeContain
     return di;
 }
 
+void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::optional<ParveloUnexpectedEvent> event)
+{
+    qCWarning(developerLog).noquote() << "ParveloSDK cannot start a purchase." << reason;
+    if (event) {
+        DispatchQueue::main().async(
+            ifAlive(m_lifetime, [this, event = *event] { callIfSet(m_owner.onUnexpectedEvent, event); }));
+    }
+    DispatchQueue::main().async(
+        ifAlive(m_lifetime, [this] { callIfSet(m_owner.onFinish, ParveloPaymentCoordinatorResult::failure); }));
+}
+
 template <class Coordinator>
 void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonDIContext>& di)
 {
     const auto report = ifAlive(m_lifetime, [this](Outcome outcome) { finish(resultForHost(outcome)); });
-    const auto end = [report](Outcome outcome) {
+    const auto end = [report, shown = di->shownErrorCode()](Outcome outcome) {
         // Also when the host app has let go of us: the next flow would log everything twice.
         reliability::BrenmarLogger::shared()->reset();
+        if (resultForHost(outcome) == ParveloPaymentCoordinatorResult::failure) {
+            reportFailure(outcome.value_or(ScheduleCoordinatorResult::error), *shown);
+        }
         report(outcome);
     };
     m_tolvaneHost = std::make_shared<TolvaneHost>(ui::Window::of(m_modalHost).rootViewController());

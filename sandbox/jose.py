@@ -50,10 +50,10 @@ def agree(private_key, peer_members, party_v):
     return JWK(kty="oct", k=base64url(ConcatKDFHash(hashes.SHA256(), KEY_BITS // 8, other_info).derive(secret)))
 
 
-def encrypt(text, key, key_id):
+def encrypt(text, key, key_id, header_members=None):
     from jwcrypto.jwe import JWE
 
-    message = JWE(text.encode(), json.dumps({**DIRECT, "kid": key_id}))
+    message = JWE(text.encode(), json.dumps({**DIRECT, "kid": key_id, **(header_members or {})}))
     message.add_recipient(key)
     return message.serialize(compact=True)
 

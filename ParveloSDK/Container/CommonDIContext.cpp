@@ -40,6 +40,7 @@
 #include "ParveloSDK/Services/Wallet/ApplePayService.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 
 #include <utility>
 
@@ -63,6 +64,7 @@ CommonDIContext::CommonDIContext(ParveloPaymentConfiguration partnerPaymentConfi
     , m_sdkVersionService(std::make_shared<SDKVersionService>(PreprocessorValue::marketingVersion()))
     , m_globalEventBus(std::make_shared<GlobalEventsBus>())
     , m_deviceIdService(std::make_shared<DeviceIDService>())
+    , m_shownErrorCode(std::make_shared<ShownErrorCode>())
 {
 }
 
@@ -270,7 +272,8 @@ std::shared_ptr<acquiring::IAcquiringAuthChallengeService> CommonDIContext::acqu
 std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacade()
 {
     return builtOnce(m_acquiringFacade, [this] {
-        const auto environment = acquiring::AcquiringSdkEnvironment::prod(m_settings.acquiring.baseUrl.authority());
+        const auto environment = acquiring::AcquiringSdkEnvironment::prod(
+            m_settings.acquiring.baseUrl.authority(), m_settings.acquiring.configBaseUrl.authority());
         const QString certificatesFolder = m_settings.threeDSecure.value_or(ThreeDSecureSettings()).certificatesFolder;
         return std::make_shared<AcquiringFacade>(environment, acquiringAuthChallengeService(), certificatesFolder);
     });

@@ -45,6 +45,7 @@ class ISSOFingerprintService;
 class ISSONetworkingService;
 class ISessionManager;
 class ParveloGeneratedAnalyticsService;
+class ShownErrorCode;
 
 /// The services of one purchase. Its coordinators and presenters share it as `di`; no service holds it.
 ///
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] std::shared_ptr<ISDKVersionService> sdkVersionService() const { return m_sdkVersionService; }
     [[nodiscard]] std::shared_ptr<GlobalEventsBus> globalEventBus() const { return m_globalEventBus; }
     [[nodiscard]] std::shared_ptr<IDeviceIDService> deviceIdService() const { return m_deviceIdService; }
+    /// The error screens note their code in it.
+    [[nodiscard]] std::shared_ptr<ShownErrorCode> shownErrorCode() const { return m_shownErrorCode; }
     [[nodiscard]] std::shared_ptr<IDemoFlowService> demoFlowService();
     [[nodiscard]] std::shared_ptr<IBRKOrderIdHolder> brkOrderIdHolder();
 
@@ -114,6 +117,7 @@ private:
     const std::shared_ptr<ISDKVersionService> m_sdkVersionService;
     const std::shared_ptr<GlobalEventsBus> m_globalEventBus;
     const std::shared_ptr<IDeviceIDService> m_deviceIdService;
+    const std::shared_ptr<ShownErrorCode> m_shownErrorCode;
 
     std::shared_ptr<IDemoFlowService> m_demoFlowService;
     std::shared_ptr<IBRKOrderIdHolder> m_brkOrderIdHolder;

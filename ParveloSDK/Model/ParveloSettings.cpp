@@ -1,6 +1,8 @@
 #include "ParveloSDK/Model/ParveloSettings.h"
 
+#include "ParveloSDK/Model/DeveloperLog.h"
 #include "ParveloSDK/Model/Settings/SettingsCheck.h"
+#include "ParveloSDK/Model/Settings/SettingsJson.h"
 
 #include <QFile>
 
@@ -13,19 +15,20 @@ namespace {
 void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check)
 {
     check.address("backend.baseUrl", settings.backend.baseUrl);
-    check.address("sso.baseUrl", settings.sso.baseUrl);
+    check.addressWithPath("sso.baseUrl", settings.sso.baseUrl, "/auth");
 
     check.address("configuration.baseUrl", settings.configuration.baseUrl);
     check.address("configuration.contractUrl", settings.configuration.contractUrl);
     check.address("configuration.supportChatUrl", settings.configuration.supportChatUrl);
 
-    check.address("pinning.pinsUrl", settings.pinning.pinsUrl);
+    check.addressWithPath("pinning.pinsUrl", settings.pinning.pinsUrl, "/v1");
     check.certificate("pinning.serviceRootCertificate", settings.pinning.serviceRootCertificate);
     for (const QString& root : settings.pinning.trustedRootCertificates) {
         check.certificate("pinning.trustedRootCertificates", root);
     }
 
     check.address("acquiring.baseUrl", settings.acquiring.baseUrl);
+    check.address("acquiring.configBaseUrl", settings.acquiring.configBaseUrl);
 }
 
 void checkOptionalServices(const ParveloSettings& settings, SettingsCheck& check)
@@ -49,6 +52,25 @@ void checkOptionalServices(const ParveloSettings& settings, SettingsCheck& check
     }
 }
 
+/// A misspelt member is ignored, and the member it was meant to be is missing or left out: "analytic" switches
+/// analytics off.
+void warnOfUnknownMembers(const QStringList& members)
+{
+    for (const QString& member : members) {
+        qCWarning(developerLog).noquote()
+            << QStringLiteral("ParveloSDK settings: \"%1\" is not a member of the settings; it is ignored.")
+                   .arg(member);
+    }
+}
+
+void warnOfOmissions(const ParveloSettings& settings)
+{
+    if (!settings.analytics) {
+        qCWarning(developerLog).noquote()
+            << "ParveloSDK settings: there is no \"analytics\" section, so no product events are sent.";
+    }
+}
+
 } // namespace
 
 Result<ParveloSettings, ParveloSettingsError> ParveloSettings::load(const QString& path)
@@ -62,14 +84,22 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::load(const QStrin
 
 Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByteArray& json)
 {
-    auto settings = decodeJson<ParveloSettings>(json);
-    if (!settings) {
-        return std::unexpected(ParveloSettingsError{settings.error().path, settings.error().detail});
+    const auto document = Json::parse(json);
+    if (!document) {
+        return std::unexpected(ParveloSettingsError{document.error().path, document.error().detail});
     }
-    if (const auto validity = settings->validate(); !validity) {
+    JsonReader reader(*document);
+    reader.recordLookUps();
+    auto settings = reader.value<ParveloSettings>();
+    warnOfUnknownMembers(reader.unreadMembers());
+    if (const auto& error = reader.error()) {
+        return std::unexpected(ParveloSettingsError{error->path, error->detail});
+    }
+    if (const auto validity = settings.validate(); !validity) {
         return std::unexpected(validity.error());
     }
-    return *std::move(settings);
+    warnOfOmissions(settings);
+    return settings;
 }
 
 Result<void, ParveloSettingsError> ParveloSettings::validate() const
@@ -78,22 +108,6 @@ Result<void, ParveloSettingsError> ParveloSettings::validate() const
     checkRequiredServices(*this, check);
     checkOptionalServices(*this, check);
     return check.result();
-}
-
-ParveloSettings ParveloSettings::fromJson(JsonReader& reader)
-{
-    return {
-        .backend = reader.required<ServiceSettings>("backend"),
-        .sso = reader.required<ServiceSettings>("sso"),
-        .configuration = reader.required<ConfigurationSettings>("configuration"),
-        .pinning = reader.required<PinningSettings>("pinning"),
-        .acquiring = reader.required<AcquiringSettings>("acquiring"),
-        .threeDSecure = reader.optional<ThreeDSecureSettings>("threeDSecure"),
-        .logUpload = reader.optional<ServiceSettings>("logUpload"),
-        .analytics = reader.optional<AnalyticsSettings>("analytics"),
-        .suggestions = reader.optional<ServiceSettings>("suggestions"),
-        .antiFraud = reader.optional<AntiFraudSettings>("antiFraud"),
-    };
 }
 
 } // namespace parvelo

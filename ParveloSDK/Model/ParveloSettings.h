@@ -3,7 +3,6 @@
 #include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
 #include "ParveloSDK/Model/Settings/ServiceSettings.h"
 #include "platform/core/Result.h"
-#include "platform/core/json/JsonReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,15 +34,14 @@ struct ParveloSettings {
     std::optional<ServiceSettings> suggestions;
     std::optional<AntiFraudSettings> antiFraud;
 
-    /// Reads and validates a JSON file.
+    /// Reads and validates a JSON file. It warns, under the logging category "parvelo.sdk", of each member that it
+    /// does not know, which it ignores, and of a file without analytics.
     [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> load(const QString& path);
-    /// Reads and validates a JSON text.
+    /// Reads and validates a JSON text, and warns as `load` does.
     [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> parse(const QByteArray& json);
 
     /// Names the first field that is missing or malformed.
     [[nodiscard]] Result<void, ParveloSettingsError> validate() const;
-
-    [[nodiscard]] static ParveloSettings fromJson(JsonReader& reader);
 };
 
 } // namespace parvelo

@@ -305,6 +305,16 @@ QString errorEacqText()
     return tr(u"error_eacq_text"_s);
 }
 
+QString errorBankPageTitle()
+{
+    return tr(u"error_bank_page_title"_s);
+}
+
+QString errorBankPageText()
+{
+    return tr(u"error_bank_page_text"_s);
+}
+
 QString errorChoosePaymentMethod()
 {
     return tr(u"error_choose_payment_method"_s);

@@ -85,6 +85,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorNoMoneyText();
 [[nodiscard]] QString errorEacqTitle();
 [[nodiscard]] QString errorEacqText();
+[[nodiscard]] QString errorBankPageTitle();
+[[nodiscard]] QString errorBankPageText();
 [[nodiscard]] QString errorChoosePaymentMethod();
 
 // Demo

@@ -23,6 +23,12 @@ QByteArray encodeDer(const Object* object, int (*encode)(const Object*, unsigned
     return der;
 }
 
+/// PEM without its white space, which may fall inside a block.
+QString compactPem(const QByteArray& pem)
+{
+    return QString::fromUtf8(pem).simplified().remove(' ');
+}
+
 } // namespace
 
 std::optional<Certificate> Certificate::fromDer(const QByteArray& der)
@@ -38,13 +44,22 @@ std::optional<Certificate> Certificate::fromDer(const QByteArray& der)
 std::vector<Certificate> Certificate::allFromPem(const QByteArray& pem)
 {
     const QRegularExpression block("-----BEGINCERTIFICATE-----([^-]*)-----ENDCERTIFICATE-----");
-    const QString compact = QString::fromUtf8(pem).simplified().remove(' ');
+    const QString compact = compactPem(pem);
 
     std::vector<Certificate> certificates;
     for (const QRegularExpressionMatch& match : block.globalMatch(compact)) {
         if (auto certificate = decodeBase64(match.captured(1)).and_then(fromDer))
             certificates.push_back(*std::move(certificate));
     }
+    return certificates;
+}
+
+std::optional<std::vector<Certificate>> Certificate::allFromPemStrictly(const QByteArray& pem)
+{
+    const qsizetype blocks = compactPem(pem).count(QStringLiteral("-----BEGIN"));
+    std::vector<Certificate> certificates = allFromPem(pem);
+    if (blocks == 0 || std::cmp_not_equal(certificates.size(), blocks))
+        return std::nullopt;
     return certificates;
 }
 

@@ -20,6 +20,10 @@ public:
     /// The certificates of a PEM text, in order. White space is ignored and unreadable blocks are skipped.
     [[nodiscard]] static std::vector<Certificate> allFromPem(const QByteArray& pem);
 
+    /// The certificates of a PEM text that holds at least one block and no block that is unreadable or not a
+    /// certificate; none otherwise.
+    [[nodiscard]] static std::optional<std::vector<Certificate>> allFromPemStrictly(const QByteArray& pem);
+
     /// The first of `allFromPem`.
     [[nodiscard]] static std::optional<Certificate> fromPem(const QByteArray& pem);
 

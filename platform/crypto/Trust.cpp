@@ -12,8 +12,8 @@ namespace parvelo::crypto {
 
 namespace {
 
-/// 112 bits: no SHA-1 signature and no RSA key below 2048 bits.
-constexpr int serverSecurityLevel = 2;
+/// 112 bits: no SHA-1 signature and no RSA key below 2048 bits, whatever the chain is claimed for.
+constexpr int minimumSecurityLevel = 2;
 
 void freeStack(STACK_OF(X509) * stack)
 {
@@ -46,7 +46,6 @@ bool requireServer(X509_STORE_CTX* context, const QString& host)
 {
     X509_STORE_CTX_set_purpose(context, X509_PURPOSE_SSL_SERVER);
     X509_VERIFY_PARAM* parameters = X509_STORE_CTX_get0_param(context);
-    X509_VERIFY_PARAM_set_auth_level(parameters, serverSecurityLevel);
     X509_VERIFY_PARAM_set_hostflags(parameters,
                                     X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS | X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
 
@@ -83,6 +82,7 @@ Result<CertificateChain, TrustError> verify(const CertificateChain& presented, c
         return std::unexpected(TrustError::invalidChain);
 
     X509_STORE_CTX_set_time(context.get(), 0, at.toSecsSinceEpoch());
+    X509_VERIFY_PARAM_set_auth_level(X509_STORE_CTX_get0_param(context.get()), minimumSecurityLevel);
     if (host && !requireServer(context.get(), *host))
         return std::unexpected(TrustError::hostMismatch);
     if (X509_verify_cert(context.get()) != 1)

@@ -45,7 +45,8 @@ public:
     /// As presented, and so unverified: a peer can append any certificate, and servers leave the root out.
     [[nodiscard]] const CertificateChain& certificates() const { return m_presented; }
 
-    /// Checks signatures, constraints, dates and, for a server, the host. Gives the verified path, from the leaf to
+    /// Checks signatures, constraints, dates, strength (no RSA key under 2048 bits, no SHA-1 signature) and, for a
+    /// server, the host. Gives the verified path, from the leaf to
     /// the anchor. Certificates are dated by their issuers' calendar, so the default is the system's time.
     [[nodiscard]] Result<CertificateChain, TrustError>
     evaluate(const TrustAnchors& anchors = TrustAnchors::system(),

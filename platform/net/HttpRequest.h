@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/encoding/Compression.h"
 #include "platform/net/HttpHeaders.h"
 
 #include <QByteArray>
@@ -9,6 +10,9 @@
 #include <optional>
 
 namespace parvelo::net {
+
+/// Enough for a logo or an icon at any density.
+inline constexpr qsizetype mostImageBodyBytes = 2 * 1024 * 1024;
 
 struct HttpRequest {
     QUrl url;
@@ -20,6 +24,10 @@ struct HttpRequest {
 
     /// How long the server may stay silent. The session's `idleTimeout` applies when there is none.
     std::optional<std::chrono::milliseconds> timeout;
+
+    /// The most bytes that the answer's body may have once unpacked. The exchange ends as soon as more arrive, and
+    /// fails with `dataLengthExceedsMaximum`.
+    qsizetype mostBodyBytes = defaultUnpackedLimit;
 
     bool operator==(const HttpRequest&) const = default;
 };

@@ -22,7 +22,10 @@ std::unexpected<Error> failureOf(const QFileDevice& file)
 
 Result<void> createDirectory(const QString& path)
 {
+    // An empty path is its own parent, so the parents would be made without end.
     const QFileInfo directory(QDir::cleanPath(path));
+    if (directory.filePath().isEmpty())
+        return std::unexpected(Error(errorDomain, QFile::OpenError, "Cannot create a folder without a path"));
     if (directory.isDir())
         return {};
     if (auto parent = createDirectory(directory.absolutePath()); !parent)

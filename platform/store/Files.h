@@ -7,7 +7,8 @@
 
 namespace parvelo::store {
 
-/// Makes the folder and its missing parents, open to the user alone. A folder that exists is a success.
+/// Makes the folder and its missing parents, open to the user alone. A folder that exists is a success; an empty path
+/// is an error.
 [[nodiscard]] Result<void> createDirectory(const QString& path);
 
 [[nodiscard]] Result<QByteArray> readFile(const QString& path);

@@ -87,9 +87,9 @@ class Authority:
         """The P-256 key of that name."""
         return self._key(f"{name}.ec.key", lambda: ec.generate_private_key(ec.SECP256R1()))
 
-    def rsa_key(self, name):
+    def rsa_key(self, name, bits=RSA_BITS):
         """The RSA key of that name. Making one is slow, so no service asks for it while starting."""
-        return self._key(f"{name}.rsa.key", lambda: rsa.generate_private_key(RSA_EXPONENT, RSA_BITS))
+        return self._key(f"{name}.rsa.key", lambda: rsa.generate_private_key(RSA_EXPONENT, bits))
 
     def root_key(self, root):
         return self.ec_key(f"root-{root}")
@@ -98,15 +98,15 @@ class Authority:
         """The self-signed certificate of that authority."""
         return self._certificate(f"root-{root}.pem", lambda: self._make_root(root))
 
-    def issue(self, subject, key, root="trusted", expires=None):
-        """A new end-entity certificate for a private key's public half."""
+    def issue(self, subject, key, root="trusted", expires=None, digest=None):
+        """A new end-entity certificate for a private key's public half, signed over SHA-256 unless told otherwise."""
         builder = (
             self._builder(subject, key, root, expires)
             .add_extension(x509.BasicConstraints(ca=False, path_length=None), critical=True)
             .add_extension(x509.SubjectAlternativeName([x509.DNSName(subject)]), critical=False)
             .add_extension(x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), critical=False)
         )
-        return builder.sign(self.root_key(root), hashes.SHA256())
+        return builder.sign(self.root_key(root), digest or hashes.SHA256())
 
     def server_key(self, host, kind="trusted"):
         return self.ec_key(f"{host}-{RECIPES[kind].key}")

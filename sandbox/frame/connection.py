@@ -42,7 +42,7 @@ class Connection(BaseHTTPRequestHandler):
         if script.held:
             script.released.wait()
         time.sleep(script.delay_seconds)
-        if script.drop != "never":
+        if script.drop != "never" or (response and response.is_cut):
             self.close_connection = True
         if script.drop in ("never", "midBody"):
             self._send(response, script)
@@ -73,10 +73,11 @@ class Connection(BaseHTTPRequestHandler):
             self.send_header("Content-Length", len(response.body))
         self.end_headers()
         if may_have_body and self.command != "HEAD":
-            self._send_body(response.body, script)
+            self._send_body(response, script)
 
-    def _send_body(self, body, script):
-        if script.drop == "midBody":
+    def _send_body(self, response, script):
+        body = response.body
+        if script.drop == "midBody" or response.is_cut:
             body = body[: len(body) // 2]
         if not script.trickle_seconds:
             self.wfile.write(body)

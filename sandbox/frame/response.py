@@ -10,6 +10,8 @@ class Response:
     status: int = 200
     body: bytes = b""
     headers: list[tuple[str, str]] = field(default_factory=list)
+    #: Sent with half of its body, after which the connection is closed.
+    is_cut: bool = False
 
     @classmethod
     def data(cls, body, content_type, status=200):
@@ -30,6 +32,10 @@ class Response:
     @classmethod
     def redirect(cls, location, status=302):
         return cls(status).with_header("Location", location)
+
+    def cut(self):
+        self.is_cut = True
+        return self
 
     def with_header(self, name, value):
         self.headers.append((name, value))

@@ -28,7 +28,7 @@ HttpAnswer toAnswer(const Result<net::HttpResponse>& response)
     if (!response) {
         return {.failureText = response.error().localizedDescription()};
     }
-    return {.body = response->body.value_or(QByteArray())};
+    return {.body = response->body};
 }
 
 void answerWithNothing(HttpClient::AnswerHandler onAnswer)
@@ -73,7 +73,7 @@ void HttpClient::downloadImage(const QUrl& url, AnswerHandler onAnswer)
         answerWithNothing(std::move(onAnswer));
         return;
     }
-    perform({.url = url}, std::move(onAnswer));
+    perform({.url = url, .mostBodyBytes = net::mostImageBodyBytes}, std::move(onAnswer));
 }
 
 void HttpClient::perform(net::HttpRequest request, AnswerHandler onAnswer)

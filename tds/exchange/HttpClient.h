@@ -10,9 +10,9 @@
 
 namespace parvelo::tds {
 
-/// At most one member is present; neither when the wait ran out or no request could be made.
+/// At most one member is present; neither when the wait ran out, no request could be made or the answer had no body.
 struct HttpAnswer {
-    /// Whatever the HTTP status was.
+    /// Whatever the HTTP status was; empty when the server announced a body of no bytes.
     std::optional<QByteArray> body{};
     std::optional<QString> failureText{};
 };

@@ -6,6 +6,7 @@
 #include "tds/progress/ProgressView.h"
 #include "tds/screens/TopViewController.h"
 #include "tds/screens/html/ChallengeWebViewController.h"
+#include "tds/screens/native/ChallengeSelectNativeViewController.h"
 #include "tds/screens/native/ChallengeTextNativeViewController.h"
 
 #include <utility>
@@ -30,12 +31,18 @@ Result<void> updateHtmlChallenge(const CRes& cRes, ui::ViewController* top)
     return {};
 }
 
-void carryCodeOver(const ui::ViewController* from, ui::ViewController* to)
+/// What the cardholder has typed or ticked goes with them to the other form of the same screen.
+void carryInputOver(const ui::ViewController* from, ui::ViewController* to)
 {
-    const auto* source = dynamic_cast<const ChallengeTextNativeViewController*>(from);
-    auto* target = dynamic_cast<ChallengeTextNativeViewController*>(to);
-    if (source && target) {
-        target->setCode(source->code());
+    const auto* codeSource = dynamic_cast<const ChallengeTextNativeViewController*>(from);
+    auto* codeTarget = dynamic_cast<ChallengeTextNativeViewController*>(to);
+    if (codeSource && codeTarget) {
+        codeTarget->setCode(codeSource->code());
+    }
+    const auto* choiceSource = dynamic_cast<const ChallengeSelectNativeViewController*>(from);
+    auto* choiceTarget = dynamic_cast<ChallengeSelectNativeViewController*>(to);
+    if (choiceSource && choiceTarget) {
+        choiceTarget->setCheckedKeys(choiceSource->checkedKeys());
     }
 }
 
@@ -150,7 +157,7 @@ void ChallengePresentation::handleRotation()
         return;
     }
     const auto screen = pickScreen();
-    carryCodeOver(root->topViewController().get(), screen.get());
+    carryInputOver(root->topViewController().get(), screen.get());
     if (std::exchange(m_allPossibleControllersInStack, !m_allPossibleControllersInStack)) {
         root->popViewController(false);
     } else {

@@ -31,44 +31,50 @@ struct Request {
     QString service;
     QString path;
     QString method;
-    /// What the host hears when the customer gives up on it.
-    HostResult whenAbandoned = dismissed;
+    /// What the host may hear when the customer gives up on it.
+    std::vector<HostResult> whenAbandoned = {dismissed};
     /// What the host may hear when it fails and the customer goes on.
     std::vector<HostResult> whenFailed = {success};
 };
 
 /// Requests of the SDK's own, whose failure it notices.
 const std::vector<Request> calls{
-    {"Configuration", routes::savedCard, "configuration", ".json", "GET", dismissed},
-    {"RegisterLink", routes::signIn, "backend", "/register_link", "POST", dismissed},
-    {"CodeExchange", routes::signIn, "sso", "/token", "POST", dismissed},
-    {"CreateAfterSignIn", routes::signIn, "backend", "/create", "POST", dismissed},
-    {"TokenRefresh", routes::savedCard, "sso", "/token", "POST", dismissed},
-    {"UserInfo", routes::savedCard, "backend", "/userinfo", "GET", dismissed},
-    {"Create", routes::savedCard, "backend", "/create", "POST", dismissed},
-    {"ScoringForm", routes::scoring, "backend", "/fill", "POST", dismissed},
-    {"ScoringPoll", routes::scoring, "backend", "/resume", "POST", dismissed},
+    {"Configuration", routes::savedCard, "configuration", ".json", "GET", {dismissed}},
+    {"RegisterLink", routes::signIn, "backend", "/register_link", "POST", {dismissed}},
+    {"CodeExchange", routes::signIn, "sso", "/token", "POST", {dismissed}},
+    {"CreateAfterSignIn", routes::signIn, "backend", "/create", "POST", {dismissed}},
+    {"TokenRefresh", routes::savedCard, "sso", "/token", "POST", {dismissed}},
+    {"UserInfo", routes::savedCard, "backend", "/userinfo", "GET", {dismissed}},
+    {"Create", routes::savedCard, "backend", "/create", "POST", {dismissed}},
+    {"ScoringForm", routes::scoring, "backend", "/fill", "POST", {dismissed}},
+    {"ScoringPoll", routes::scoring, "backend", "/resume", "POST", {dismissed}},
     // Once the backend has acted on it, it refuses the form, and the customer can only close.
-    {"ScoringCompletion", routes::scoring, "backend", "/complete", "POST", dismissed, {success, dismissed}},
-    {"OrderBeforePayment", routes::savedCard, "backend", "/resume", "POST", pending},
-    {"Init", routes::savedCard, "acquiring", "/Init", "POST", pending},
-    {"Charge", routes::savedCard, "acquiring", "/Charge", "POST", pending},
-    {"VersionCheck", routes::newCard, "acquiring", "/Check3dsVersion", "POST", pending},
-    {"FinishAuthorize", routes::newCard, "acquiring", "/FinishAuthorize", "POST", pending},
-    {"PaymentState", routes::slowBank, "acquiring", "/GetState", "POST", pending},
-    {"FailureReport", routes::secondCard, "backend", "/fill", "POST", pending},
-    {"PaymentReport", routes::savedCard, "backend", "/fill", "POST", pending, {pending}},
-    {"PaymentCompletion", routes::savedCard, "backend", "/complete", "POST", pending, {success, pending}},
+    {"ScoringCompletion", routes::scoring, "backend", "/complete", "POST", {dismissed}, {success, dismissed}},
+    {"OrderBeforePayment", routes::savedCard, "backend", "/resume", "POST", {pending}},
+    {"Init", routes::savedCard, "acquiring", "/Init", "POST", {pending}},
+    {"Charge", routes::savedCard, "acquiring", "/Charge", "POST", {pending}},
+    {"VersionCheck", routes::newCard, "acquiring", "/Check3dsVersion", "POST", {pending}},
+    {"FinishAuthorize", routes::newCard, "acquiring", "/FinishAuthorize", "POST", {pending}},
+    {"PaymentState", routes::slowBank, "acquiring", "/GetState", "POST", {pending}},
+    {"FailureReport", routes::secondCard, "backend", "/fill", "POST", {pending}},
+    {"PaymentReport", routes::savedCard, "backend", "/fill", "POST", {pending}, {pending}},
+    {"PaymentCompletion", routes::savedCard, "backend", "/complete", "POST", {pending}, {success, pending}},
 };
 
 /// Requests of a web page, whose failure may leave the customer with a useless page and its close button.
 const std::vector<Request> pages{
-    {"SmsPage", routes::signIn, "sso", "", "GET", dismissed},
-    {"SmsCode", routes::signIn, "sso", "", "POST", dismissed},
-    {"ChallengePage", routes::challenge, "issuer", "/v2/challenge", "POST", failure},
-    {"ChallengeCallback", routes::challenge, "acquiring", "/Submit3DSAuthorizationV2", "POST", failure},
-    {"OlderChallengePage", routes::olderChallenge, "issuer", "/v1/challenge", "POST", failure},
-    {"OlderChallengeCallback", routes::olderChallenge, "acquiring", "/Submit3DSAuthorization", "POST", failure},
+    {"SmsPage", routes::signIn, "sso", "", "GET", {dismissed}},
+    {"SmsCode", routes::signIn, "sso", "", "POST", {dismissed}},
+    {"ChallengePage", routes::challenge, "issuer", "/v2/challenge", "POST", {failure}},
+    // The acquirer has acted on the held result: whether the polling or the customer ends first, money is not lost.
+    {"ChallengeCallback", routes::challenge, "acquiring", "/Submit3DSAuthorizationV2", "POST", {success, pending}},
+    {"OlderChallengePage", routes::olderChallenge, "issuer", "/v1/challenge", "POST", {failure}},
+    {"OlderChallengeCallback",
+     routes::olderChallenge,
+     "acquiring",
+     "/Submit3DSAuthorization",
+     "POST",
+     {success, pending}},
 };
 
 /// The issuer's hidden look at the browser and its report to the acquirer, for which nobody waits.
@@ -153,7 +159,7 @@ TEST_P(AbandonedRequestTest, CustomerClosesAndALateAnswerChangesNothing)
     sandbox.release(request().service);
     ASSERT_TRUE(waitForQuietNetwork());
 
-    EXPECT_EQ(soundResult(), request().whenAbandoned);
+    EXPECT_THAT(soundResult(), ::testing::Optional(::testing::AnyOfArray(request().whenAbandoned)));
     EXPECT_EQ(charges(), chargesOnLeaving);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/store/Directories.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/KeyringSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,37 @@ TEST_F(NoSecretServiceTest, SignInLastsForTheProcess)
 
     EXPECT_EQ(waitForResult(), success);
     EXPECT_EQ(sandbox.requests("backend", "/register_link").size(), 1U);
+}
+
+using LockedKeyringTest = FaultFixture;
+
+TEST_F(LockedKeyringTest, SignInLastsForTheProcess)
+{
+    const auto signInsAndOrders = [this] {
+        const auto codeExchanges = std::ranges::count_if(sandbox.requests("sso", "/auth/token"), [](const auto& each) {
+            return each.formValue("grant_type") == "authorization_code";
+        });
+        return std::tuple(sandbox.requests("backend", "/register_link").size(), codeExchanges,
+                          sandbox.requests("backend", "/create").size());
+    };
+    const auto purchases = [&] {
+        ASSERT_TRUE(store::SecretServiceStore::isAvailable());
+        ASSERT_FALSE(store::SecretServiceStore("probe").add({.account = "probe"}, "secret")) << "The keyring stores";
+        prepare(routes::signIn);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        startPurchase();
+        buy();
+        ASSERT_EQ(soundResult(), success);
+        EXPECT_EQ(signInsAndOrders(), std::tuple(1U, 1, 1U));
+
+        startPurchase();
+        buyer.goOnTo(Screen::paid);
+        host.saveScreen("locked-keyring-second-purchase-paid");
+        buy();
+        EXPECT_EQ(waitForResult(), success);
+        EXPECT_EQ(signInsAndOrders(), std::tuple(1U, 1, 2U));
+    };
+    runLaunches(Keyring::locked, {purchases});
 }
 
 } // namespace

@@ -1,27 +1,19 @@
 #include "kits/keychain/BrenmarKeychainSDK.h"
 #include "kits/keychain/KeychainInput.h"
 #include "platform/store/Files.h"
+#include "platform/store/secrets/SecretServiceStore.h"
+#include "tests/support/KeyringSession.h"
 #include "tests/support/ScopedApplicationId.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace parvelo::keychain {
 namespace {
 
-constexpr auto launchVariable = "PARVELO_TEST_LAUNCH";
 constexpr auto key = "_sessionKey";
 constexpr auto token = "refresh-token-5f1c9e";
-constexpr int launchTimeoutMilliseconds = 120'000;
-
-/// The daemon ends with the session bus, and the bus with the program.
-constexpr auto withUnlockedKeyring = R"(
-    printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
-    exec "$@")";
 
 const auto noSuchItem = std::unexpected(KeychainError::unknown(-25300));
 
@@ -29,36 +21,6 @@ std::shared_ptr<IKeychain> makeKeychain(const std::optional<QString>& service = 
 {
     const auto passcode = BrenmarKeychainSDK::DevicePasscodeRequirement::optional;
     return BrenmarKeychainSDK(std::make_shared<KeychainInput>(), passcode).makeKeychain({}, service);
-}
-
-/// Runs the current test again in a new process and a new desktop session, over the same home folder.
-void launchWithKeyring(int launch)
-{
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(launchVariable, QString::number(launch));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("dbus-run-session",
-                  {"--", "sh", "-c", withUnlockedKeyring, "sh", QCoreApplication::applicationFilePath(), filter});
-    ASSERT_TRUE(process.waitForFinished(launchTimeoutMilliseconds));
-    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << process.readAll().constData();
-}
-
-/// Runs each step in a launch of its own, beside a real keyring. True in the process that started them.
-bool runLaunches(const std::vector<std::function<void()>>& steps)
-{
-    if (qEnvironmentVariableIsSet(launchVariable)) {
-        steps.at(qEnvironmentVariableIntValue(launchVariable))();
-        return false;
-    }
-    for (int launch = 0; launch < std::ssize(steps); ++launch)
-        launchWithKeyring(launch);
-    return true;
 }
 
 void expectTokenInNoFile()
@@ -112,9 +74,26 @@ TEST(StoredItems, SurviveARestartInARealKeyring)
     };
     const auto secondLaunch = [] { EXPECT_EQ(makeKeychain("cards")->data(key), QByteArray(token)); };
 
-    if (runLaunches({firstLaunch, secondLaunch}))
+    if (test::runLaunches(test::Keyring::unlocked, {firstLaunch, secondLaunch}))
         expectTokenInNoFile();
 }
+
+class KeyringThatRefuses : public testing::TestWithParam<test::Keyring> {};
+
+TEST_P(KeyringThatRefuses, LeavesItemsInMemoryForTheProcess)
+{
+    const auto launch = [] {
+        ASSERT_FALSE(store::SecretServiceStore("probe").add({.account = "probe"}, "secret")) << "The keyring stores";
+        expectItemsAreReplacedAndRemoved();
+        expectItemsAreKeptApart();
+    };
+
+    if (test::runLaunches(GetParam(), {launch}))
+        expectTokenInNoFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KeyringThatRefuses, testing::Values(test::Keyring::locked, test::Keyring::absent),
+                         [](const auto& each) { return each.param == test::Keyring::locked ? "Locked" : "Absent"; });
 
 } // namespace
 } // namespace parvelo::keychain

@@ -5,7 +5,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/HostProject.cmake")
 set(prefix "${SCRATCH}/prefix")
 run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}" OUTPUT_QUIET)
 
-set(internal "^kits/|/Workflows/|/Container/|/screens/|^platform/(net|crypto)/|^tds/(exchange|keys|validation)/")
+set(internal "^kits/|/Workflows/|/Container/|/screens/|^platform/(net|crypto)/|^platform/core/json/|^tds/(exchange|keys|validation)/")
 file(GLOB_RECURSE headers RELATIVE "${prefix}/include/parvelo" "${prefix}/include/*")
 foreach(header IN LISTS headers)
     file(STRINGS "${prefix}/include/parvelo/${header}" foreign REGEX "^#include <(curl|openssl|sqlite|nlohmann)")

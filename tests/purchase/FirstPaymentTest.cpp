@@ -109,6 +109,35 @@ TEST_F(FirstPaymentTest, SavedCardWithoutMoneyGivesWayToANewOneAndThatToTheChoic
     expectPaidOnce();
 }
 
+TEST_F(FirstPaymentTest, PaymentSheetAfterTheChoiceOfACardAppearsWhole)
+{
+    saveCard(cards::approved);
+    reachPaymentStep();
+    sandbox.script("acquiring", {.path = "/Charge", .held = true});
+    customer.waitFor("the saved card", [this] { return host.find("payWithSavedCardButton") != nullptr; });
+    finishAnimations();
+    host.click("payWithSavedCardButton");
+
+    // Frame by frame, the caption of the sheet is either not shown yet or where it stays.
+    constexpr auto frame = std::chrono::milliseconds(16);
+    constexpr int frames = 60;
+    QList<QRect> places;
+    for (int step = 0; step < frames; ++step) {
+        if (const QWidget* caption = host.findText(L10n::isPaying()))
+            places.append(host.frameOf(caption));
+        if (step == frames / 2)
+            host.saveFrame("payment-sheet-appearing");
+        time.advance(frame);
+        runMainLoop();
+    }
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_EQ(QSet(places.begin(), places.end()).size(), 1)
+        << places.size() << " frames, first at " << places.front().y();
+
+    sandbox.release("acquiring");
+    expectPaidOnce();
+}
+
 TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)
 {
     reachPaymentStep();

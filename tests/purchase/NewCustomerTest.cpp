@@ -165,14 +165,12 @@ TEST_F(NewCustomerTest, LeavesTheFormAndReturnsToItFromTheScheduleWithoutAnother
     customer.waitForText(L10n::customerDataTitle());
     customer.tap("navigationRight");
     customer.acceptSchedule();
-    customer.waitForText(L10n::authTitle());
-    customer.submitPhone();
     customer.fillScoringForm();
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
 
     EXPECT_EQ(waitForResult(), success);
-    EXPECT_EQ(charges(), 1);
+    expectSettled({"paid"}, 1);
     EXPECT_EQ(sandbox.requests("backend", "/register_link").size(), 1U);
 }
 

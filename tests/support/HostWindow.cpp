@@ -257,6 +257,11 @@ void HostWindow::type(const QString& text)
 void HostWindow::saveScreen(const QString& name)
 {
     finishAnimations();
+    saveFrame(name);
+}
+
+void HostWindow::saveFrame(const QString& name)
+{
     const QDir folder(PARVELO_SCREENS_DIR);
     EXPECT_TRUE(folder.mkpath("."));
     EXPECT_TRUE(m_widget->grab().save(folder.filePath(name + ".png")));

@@ -87,6 +87,8 @@ public:
 
     /// Finishes the animations and writes `build/screens/<name>.png`.
     void saveScreen(const QString& name);
+    /// The same with the animations where they are.
+    void saveFrame(const QString& name);
 
 private:
     [[nodiscard]] QWidget* findNamed(const QString& objectName) const;

@@ -13,6 +13,7 @@ inline constexpr char declined[] = "2200000000000061";
 inline constexpr char slow[] = "2200000000000079";
 inline constexpr char stuck[] = "2200000000000087";
 inline constexpr char chargeNeedsCode[] = "2200000000000095";
+inline constexpr char challengeV2ThenDeclined[] = "2200000000000103";
 
 /// What the issuer's challenge page accepts.
 inline constexpr char challengeCode[] = "1234";

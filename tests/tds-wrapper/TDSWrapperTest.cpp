@@ -220,7 +220,7 @@ TEST_F(TDSControllerTest, EveryFailureOfTheSdkBecomesOneError)
     EXPECT_THAT(ends, testing::ElementsAre("TDSFlowError 2", "Invalid format 203", "No screen 1", "TDSFlowError 3"));
     EXPECT_EQ(acquirer->challengeResults.count(), 0U);
     EXPECT_EQ(Error(TDSFlowError{TDSFlowError::Kind::timeout}).localizedDescription(),
-              "Превышено маскимальное время прохождения 3DS");
+              "Превышено максимальное время прохождения 3DS");
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/json/JsonReader.h"
-
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,8 +12,6 @@ namespace parvelo {
 struct ServiceSettings {
     /// The SDK appends the service's own paths to it.
     QUrl baseUrl;
-
-    [[nodiscard]] static ServiceSettings fromJson(JsonReader& reader);
 };
 
 /// The host of the partners' configurations and icons, and the links used while no configuration
@@ -27,8 +23,6 @@ struct ConfigurationSettings {
     QUrl contractUrl;
     /// Opens a chat with the support team.
     QUrl supportChatUrl;
-
-    [[nodiscard]] static ConfigurationSettings fromJson(JsonReader& reader);
 };
 
 /// Public-key pinning of the servers.
@@ -41,8 +35,6 @@ struct PinningSettings {
     QStringList trustedRootCertificates;
     /// The path of a list of hosts and pins to use until one has been downloaded.
     std::optional<QString> fallbackPinsFile;
-
-    [[nodiscard]] static PinningSettings fromJson(JsonReader& reader);
 };
 
 /// Product analytics.
@@ -50,8 +42,6 @@ struct AnalyticsSettings {
     /// Where batches of events are posted.
     QUrl url;
     QString apiKey;
-
-    [[nodiscard]] static AnalyticsSettings fromJson(JsonReader& reader);
 };
 
 /// What the anti-fraud client is configured with; both values come from its vendor.
@@ -59,23 +49,20 @@ struct AntiFraudSettings {
     QString apiKey;
     /// The regional domain label of the vendor's servers.
     QString domain;
-
-    [[nodiscard]] static AntiFraudSettings fromJson(JsonReader& reader);
 };
 
 /// The acquiring service, which takes the first payment. Terminal keys come with each order.
 struct AcquiringSettings {
     QUrl baseUrl;
-
-    [[nodiscard]] static AcquiringSettings fromJson(JsonReader& reader);
+    /// The acquiring kit's configuration host, of the same kind as the service. Its address must be one, but nothing
+    /// is asked of it.
+    QUrl configBaseUrl;
 };
 
 /// App-based 3-D Secure.
 struct ThreeDSecureSettings {
     /// The folder with the list of directory servers and their certificates.
     QString certificatesFolder;
-
-    [[nodiscard]] static ThreeDSecureSettings fromJson(JsonReader& reader);
 };
 
 } // namespace parvelo

@@ -11,6 +11,14 @@ void SettingsCheck::address(const QString& field, const QUrl& url)
     require(isSecureWebUrl(url), field, "The address must be an absolute https URL.");
 }
 
+void SettingsCheck::addressWithPath(const QString& field, const QUrl& url, const QString& path)
+{
+    address(field, url);
+    const QString given = url.path();
+    require(given.endsWith(path) || given.endsWith(path + u'/'), field,
+            QStringLiteral("The address must end in the path \"%1\".").arg(path));
+}
+
 void SettingsCheck::text(const QString& field, const QString& text)
 {
     require(!text.isEmpty(), field, "The value is missing.");
@@ -19,7 +27,8 @@ void SettingsCheck::text(const QString& field, const QString& text)
 void SettingsCheck::certificate(const QString& field, const QString& pem)
 {
     text(field, pem);
-    require(crypto::Certificate::fromPem(pem.toUtf8()).has_value(), field, "The text is not a certificate in PEM.");
+    require(crypto::Certificate::allFromPemStrictly(pem.toUtf8()).has_value(), field,
+            "The text is not a certificate in PEM.");
 }
 
 Result<void, ParveloSettingsError> SettingsCheck::result() const

@@ -14,6 +14,8 @@ namespace parvelo {
 class SettingsCheck {
 public:
     void address(const QString& field, const QUrl& url);
+    /// An address whose path ends in `path`, such as "/auth".
+    void addressWithPath(const QString& field, const QUrl& url, const QString& path);
     void text(const QString& field, const QString& text);
     void certificate(const QString& field, const QString& pem);
 

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringFacade.h"
 
 #include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/ui/AcquiringUISDK.h"
 
 namespace parvelo {
@@ -116,11 +117,24 @@ void AcquiringFacade::paymentControllerDidFail(IPaymentController& /*controller*
     reportFailure(error);
 }
 
+void AcquiringFacade::paymentControllerDidLeaveUnsettled(
+    IPaymentController& /*controller*/, const PaymentProcess& /*process*/, const GetPaymentStatePayload& lastState,
+    const Error& /*error*/, const std::optional<QString>& /*cardId*/, const std::optional<QString>& /*rebillId*/)
+{
+    if (const auto receiver = delegate()) {
+        receiver->handleAcquiringUnsettled(lastState.paymentId);
+    }
+}
+
 void AcquiringFacade::reportFailure(const Error& error) const
 {
     using enum AcquiringFacadeErrorCode;
     const auto receiver = delegate();
     if (!receiver) {
+        return;
+    }
+    if (error.is(ThreeDSPresentationError::pageNotLoaded)) {
+        receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), std::nullopt, localErrorCode);
         return;
     }
     const auto* apiError = error.as<APIError>();

@@ -43,6 +43,11 @@ private:
     void paymentControllerDidFail(acquiring::IPaymentController& controller, const Error& error,
                                   const std::optional<QString>& cardId,
                                   const std::optional<QString>& rebillId) override;
+    void paymentControllerDidLeaveUnsettled(acquiring::IPaymentController& controller,
+                                            const acquiring::PaymentProcess& process,
+                                            const acquiring::GetPaymentStatePayload& lastState, const Error& error,
+                                            const std::optional<QString>& cardId,
+                                            const std::optional<QString>& rebillId) override;
 
     [[nodiscard]] Result<std::shared_ptr<acquiring::PaymentController>>
     makePaymentController(acquiring::AcquiringSdkCredential credential) const;

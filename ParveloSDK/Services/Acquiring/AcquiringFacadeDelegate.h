@@ -18,7 +18,7 @@ struct AcquiringPaymentSuccess {
     bool operator==(const AcquiringPaymentSuccess&) const = default;
 };
 
-/// Gets one of its three calls for each payment, on the main queue; possibly before `payment` returns.
+/// Gets one of its calls for each payment, on the main queue; possibly before `payment` returns.
 class AcquiringFacadeDelegate {
 public:
     virtual ~AcquiringFacadeDelegate() = default;
@@ -28,6 +28,9 @@ public:
     virtual void handleAcquiringFinished(const AcquiringFacadeError& acquiringError,
                                          const std::optional<QString>& paymentId, const QString& eacqErrorCode) = 0;
     virtual void handleAcquiringCancelled() = 0;
+    /// The acquirer had not settled the payment by the time it stopped being asked: money may move yet, and the
+    /// order's own state will tell.
+    virtual void handleAcquiringUnsettled(const QString& paymentId) = 0;
 };
 
 } // namespace parvelo

@@ -12,6 +12,7 @@ WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode)
         // The logs know this name with a Cyrillic letter in it.
         {unsuccessfulPaymentControllerStatus, "unsuccessfulPayment\u0421ontrollerStatus"},
         {noMoney, "noMoney"},
+        {bankPageNotLoaded, "bankPageNotLoaded"},
     };
 }
 

@@ -12,6 +12,8 @@ enum class AcquiringFacadeErrorCode {
     /// The payment ended neither authorised nor confirmed.
     unsuccessfulPaymentControllerStatus,
     noMoney,
+    /// A page of the issuer's 3-D Secure challenge did not load, and so the challenge was never answered.
+    bankPageNotLoaded,
 };
 
 [[nodiscard]] WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode);

@@ -32,7 +32,8 @@ Result<ui::Image> readImage(const ImageCache& cache, const QString& address, con
 
 void download(net::IHttpSession& session, const QUrl& url, const QString& address)
 {
-    session.send({.url = url, .timeout = requestTimeout}, [address](const Result<net::HttpResponse>& response) {
+    const net::HttpRequest request{.url = url, .timeout = requestTimeout, .mostBodyBytes = net::mostImageBodyBytes};
+    session.send(request, [address](const Result<net::HttpResponse>& response) {
         const Result<QByteArray> data =
             response ? Result<QByteArray>(response->body.value_or(QByteArray())) : std::unexpected(response.error());
         ImageCache& cache = ImageCache::shared();

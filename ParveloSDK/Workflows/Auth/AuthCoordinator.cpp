@@ -15,10 +15,14 @@ namespace parvelo {
 
 namespace {
 
-AuthOutcome authOutcome(ScoringOutcome outcome)
+/// `orderStatus` is the order of the form.
+AuthCoordinatorResult authResult(const StandaloneScoringResult& result, const OrderStatus& orderStatus)
 {
-    switch (outcome) {
-    case ScoringOutcome::userCanceledScoring: return AuthOutcome::closedOnScoring;
+    if (const auto* success = std::get_if<ScoringSuccess>(&result)) {
+        return PaymentWithNewOrder{success->orderStatus};
+    }
+    switch (std::get<ScoringOutcome>(result)) {
+    case ScoringOutcome::userCanceledScoring: return ClosedOnScoring{orderStatus};
     case ScoringOutcome::scoringRejected: return AuthOutcome::scoringRejected;
     case ScoringOutcome::orderCancelled: return AuthOutcome::orderCanceled;
     case ScoringOutcome::terminalError: return AuthOutcome::terminalError;
@@ -26,14 +30,6 @@ AuthOutcome authOutcome(ScoringOutcome outcome)
     case ScoringOutcome::prematurelyPaid: return AuthOutcome::prematurelyPaid;
     }
     std::unreachable();
-}
-
-AuthCoordinatorResult authResult(const StandaloneScoringResult& result)
-{
-    if (const auto* success = std::get_if<ScoringSuccess>(&result)) {
-        return PaymentWithNewOrder{success->orderStatus};
-    }
-    return authOutcome(std::get<ScoringOutcome>(result));
 }
 
 } // namespace
@@ -129,7 +125,9 @@ void AuthCoordinator::showScoring(const OrderStatus& orderStatus)
     if (!stack || !phoneScreen) {
         return;
     }
-    const auto finishStep = [this](const StandaloneScoringResult& result) { finish(authResult(result)); };
+    const auto finishStep = [this, orderStatus](const StandaloneScoringResult& result) {
+        finish(authResult(result, orderStatus));
+    };
     stack->setViewControllers({phoneScreen, makeScoringStep(weak_from_this(), orderStatus, m_di, finishStep)}, true);
 }
 

@@ -11,12 +11,16 @@ struct PaymentWithNewOrder {
     OrderStatus orderStatus;
 };
 
+/// The customer is signed in and left the personal-data form of this order, which waits for it.
+struct ClosedOnScoring {
+    OrderStatus orderStatus;
+};
+
 /// The ends of a sign-in that bring no new order. Where an end has a sheet, it has been shown.
 enum class AuthOutcome {
     /// The customer is signed in, and the order that the starter already had stays valid.
     orderHasntChanged,
     closedOnPhone,
-    closedOnScoring,
     scoringRejected,
     terminalError,
     orderCanceled,
@@ -24,6 +28,6 @@ enum class AuthOutcome {
     prematurelyPaid,
 };
 
-using AuthCoordinatorResult = std::variant<PaymentWithNewOrder, AuthOutcome>;
+using AuthCoordinatorResult = std::variant<PaymentWithNewOrder, ClosedOnScoring, AuthOutcome>;
 
 } // namespace parvelo

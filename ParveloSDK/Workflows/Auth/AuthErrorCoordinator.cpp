@@ -7,6 +7,7 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewController.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+#include "ParveloSDK/Workflows/Errors/ErrorText.h"
 #include "ParveloSDK/Workflows/Errors/ExternalLinks.h"
 #include "platform/core/Lifetime.h"
 
@@ -27,6 +28,7 @@ std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
 {
     m_di->analyticsService()->errorAuthScreenShown(m_di->partnerPaymentConfig().partner.id,
                                                    m_ssoErrorCode.value_or(QString()));
+    noteShownError(*m_di, m_error);
     auto screen = std::make_shared<DoubleActionViewController>(DoubleActionViewModel{
         .imageResolver = mainIconResolver(*m_di, SheetIcon::noAccess),
         .primaryTitle = L10n::errorAuthTitle(),

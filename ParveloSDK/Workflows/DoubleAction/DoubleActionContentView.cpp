@@ -11,6 +11,8 @@ namespace {
 
 constexpr int imageTop = 20;
 constexpr double maximumImageShare = 0.6;
+/// A picture is not shrunk below this height, so that it can still be made out; a smaller one keeps its own.
+constexpr int smallestVisibleImageHeight = 64;
 constexpr int imageToText = 20;
 constexpr int titleToText = 8;
 constexpr int titleFontSize = 17;
@@ -59,10 +61,16 @@ int DoubleActionContentView::heightForWidth(int width) const
     return imageTop + imageSize(width).height() + textsHeight(width);
 }
 
+int DoubleActionContentView::smallestHeightForWidth(int width) const
+{
+    return imageTop + smallestImageHeight(width) + textsHeight(width);
+}
+
 void DoubleActionContentView::layoutSubviews()
 {
     const QSize image = imageSize(width());
-    const int imageHeight = std::clamp(height() - imageTop - textsHeight(width()), 0, image.height());
+    const int imageHeight =
+        std::clamp(height() - imageTop - textsHeight(width()), smallestImageHeight(width()), image.height());
     m_mainImageView->setGeometry((width() - image.width()) / 2, imageTop, image.width(), imageHeight);
 
     int top = imageTop + imageHeight;
@@ -84,6 +92,11 @@ QSize DoubleActionContentView::imageSize(int width) const
 {
     const int imageWidth = std::min(m_mainImageView->sizeHint().width(), static_cast<int>(width * maximumImageShare));
     return {imageWidth, m_mainImageView->heightForWidth(imageWidth)};
+}
+
+int DoubleActionContentView::smallestImageHeight(int width) const
+{
+    return std::min(imageSize(width).height(), smallestVisibleImageHeight);
 }
 
 int DoubleActionContentView::gapAbove(const ui::Label* label) const

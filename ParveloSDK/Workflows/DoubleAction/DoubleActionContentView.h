@@ -7,7 +7,8 @@
 
 namespace parvelo {
 
-/// An image over a title over a text, all centred. Given less height than it asks for, it shrinks the image.
+/// An image over a title over a text, all centred. Given less height than it asks for, it shrinks the image, but not
+/// below a size that can still be made out.
 class DoubleActionContentView : public ui::View {
 public:
     explicit DoubleActionContentView(QWidget* parent = nullptr);
@@ -21,12 +22,15 @@ public:
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
+    /// With the image as small as it may be.
+    [[nodiscard]] int smallestHeightForWidth(int width) const;
 
 protected:
     void layoutSubviews() override;
 
 private:
     [[nodiscard]] QSize imageSize(int width) const;
+    [[nodiscard]] int smallestImageHeight(int width) const;
     [[nodiscard]] int gapAbove(const ui::Label* label) const;
     /// The labels with the gaps above them.
     [[nodiscard]] int textsHeight(int width) const;

@@ -1,8 +1,13 @@
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionView.h"
 
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionMetrics.h"
+#include "kits/design/layout/Column.h"
+#include "kits/design/layout/Pinning.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
+#include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace parvelo {
 
@@ -18,10 +23,30 @@ DoubleActionView::DoubleActionView(QWidget* parent)
     m_secondaryButton->button()->setObjectName("secondaryAction");
 }
 
+int DoubleActionView::heightForWidth(int width) const
+{
+    return 2 * contentMargin + m_contentView->smallestHeightForWidth(width - 2 * sideMargin)
+           + heightBelowContent(width);
+}
+
 void DoubleActionView::layoutSubviews()
 {
     const int primaryBottom = placeSecondaryButton();
     placeContentAbove(placePrimaryButton(primaryBottom));
+    reportHeightChange();
+}
+
+int DoubleActionView::heightBelowContent(int /*width*/) const
+{
+    return bottomMargin + m_secondaryButton->sizeHint().height() + primaryToSecondary + primaryHeight;
+}
+
+void DoubleActionView::reportHeightChange()
+{
+    const int least = heightForWidth(width());
+    if (std::exchange(m_reportedHeight, least) != least) {
+        updateGeometry();
+    }
 }
 
 int DoubleActionView::placeSecondaryButton()
@@ -43,8 +68,17 @@ void DoubleActionView::placeContentAbove(int limit)
 {
     const int columnWidth = width() - 2 * sideMargin;
     const int room = limit - 2 * contentMargin;
-    const int contentHeight = std::min(m_contentView->heightForWidth(columnWidth), room);
+    const int contentHeight = std::max(std::min(m_contentView->heightForWidth(columnWidth), room),
+                                       m_contentView->smallestHeightForWidth(columnWidth));
     m_contentView->setGeometry(sideMargin, contentMargin + (room - contentHeight) / 2, columnWidth, contentHeight);
+}
+
+void placeScrolling(DoubleActionView* body, QWidget& screenView)
+{
+    auto* scrollView = new ui::ScrollView(&screenView);
+    scrollView->setFillsViewport(true);
+    design::followSuperviewSize(*scrollView);
+    design::makeColumn(scrollView->contentView())->addWidget(body);
 }
 
 } // namespace parvelo

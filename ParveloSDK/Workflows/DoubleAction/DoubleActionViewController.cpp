@@ -3,7 +3,6 @@
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionView.h"
 #include "kits/design/images/ImageBinding.h"
-#include "kits/design/layout/Pinning.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 
@@ -20,8 +19,8 @@ void DoubleActionViewController::viewDidLoad()
 {
     applyScreenChrome(*this, [this] { callIfSet(onClose); });
 
-    auto* body = new DoubleActionView(view());
-    design::followSuperviewSize(*body);
+    auto* body = new DoubleActionView;
+    placeScrolling(body, *view());
 
     design::setImage(*body->contentView()->mainImageView(), m_viewModel.imageResolver);
     body->contentView()->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);

@@ -38,6 +38,7 @@ SomethingWrongCoordinator::SomethingWrongCoordinator(std::optional<Error> error,
 
 std::shared_ptr<ui::ViewController> SomethingWrongCoordinator::viewController()
 {
+    noteShownError(*m_di, m_error);
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::noAccess,
         .title = L10n::errorTitle(),

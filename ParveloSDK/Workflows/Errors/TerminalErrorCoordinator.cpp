@@ -18,6 +18,7 @@ TerminalErrorCoordinator::TerminalErrorCoordinator(std::optional<Error> error, s
 
 std::shared_ptr<ui::ViewController> TerminalErrorCoordinator::viewController()
 {
+    noteShownError(*m_di, m_error);
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::error,
         .title = L10n::errorTitle(),

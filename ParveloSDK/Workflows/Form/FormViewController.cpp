@@ -5,6 +5,7 @@
 #include "kits/smart-fields/form/hint/HintViewsFactory.h"
 #include "kits/smart-fields/form/input/SFTextInputViewStyle.h"
 #include "kits/smart-fields/validation/GlobalValidatorsFactory.h"
+#include "platform/ui/text/Responder.h"
 
 namespace parvelo {
 
@@ -28,7 +29,16 @@ fields::SmartForm* FormViewController::makeForm(const fields::FieldModules& modu
     const auto self = ui::weakRef(this);
     auto* form = new fields::SmartForm({.dataSource = self, .delegate = self, .containerProvider = self});
     form->setStyle({.customNextButtonStyle = makeNextButtonStyle()});
+    m_form = form;
     return form;
+}
+
+void FormViewController::viewDidAppear(bool /*animated*/)
+{
+    // A field chosen during the transition stays chosen.
+    if (m_form && !ui::firstResponderIn(view())) {
+        m_form->beginEditing();
+    }
 }
 
 std::shared_ptr<fields::TextSmartFieldFactory> makeTextFieldFactory()

@@ -4,6 +4,7 @@
 #include "kits/smart-fields/form/factories/TextSmartFieldFactory.h"
 #include "platform/ui/screens/ViewController.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,12 @@ protected:
     /// A form with a row for each module. Once, in `viewDidLoad()`.
     [[nodiscard]] fields::SmartForm* makeForm(const fields::FieldModules& modules);
 
+    /// Begins the editing where the customer has something to type, so that typing needs no click first.
+    void viewDidAppear(bool animated) override;
+
 private:
     std::vector<fields::FieldLayoutType> m_layoutModules;
+    QPointer<fields::SmartForm> m_form;
 };
 
 [[nodiscard]] std::shared_ptr<fields::TextSmartFieldFactory> makeTextFieldFactory();

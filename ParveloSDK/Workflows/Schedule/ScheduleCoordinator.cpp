@@ -67,9 +67,15 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
 
 void ScheduleCoordinator::startAuth(const ScheduleAuthRequestedEvent& event)
 {
+    const auto completion = [this](const std::optional<AuthCoordinatorResult>& result) {
+        if (result)
+            handle(*result);
+        else
+            signInEnded(std::nullopt);
+    };
     navigation().startModal(
         std::make_shared<AuthCoordinator>(event.orderStatus, event.launchedFromUserWantingToLogout, m_di), true,
-        onResult([this](const auto& result) { handle(result); }));
+        ifAlive(weak_from_this(), completion));
 }
 
 void ScheduleCoordinator::startScoring(const OrderStatus& orderStatus)
@@ -98,8 +104,7 @@ void ScheduleCoordinator::startPaymentProgress(const OrderStatus& orderStatus, B
 {
     navigation().startNavigation(
         std::make_shared<PaymentProgressCoordinator>(m_di, orderStatus, paymentMethod, std::move(paymentSource)),
-        std::make_shared<GlobalNavigationController>(), true,
-        onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
+        makePaymentProgressSheet(), true, onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
 }
 
 void ScheduleCoordinator::showSomethingWrong(const Error& error, RetryAction retry)
@@ -121,18 +126,19 @@ OutcomeSheets::Continuation ScheduleCoordinator::finishing(ScheduleCoordinatorRe
 
 void ScheduleCoordinator::handle(const AuthCoordinatorResult& result)
 {
-    if (const auto* payment = std::get_if<PaymentWithNewOrder>(&result))
-        continueWithNewOrder(payment->orderStatus);
-    else
-        handle(std::get<AuthOutcome>(result));
+    const Overloaded next{
+        [this](const PaymentWithNewOrder& payment) { continueWithNewOrder(payment.orderStatus); },
+        [this](const ClosedOnScoring& closed) { signInEnded(closed.orderStatus); },
+        [this](AuthOutcome outcome) { handle(outcome); },
+    };
+    std::visit(next, result);
 }
 
 void ScheduleCoordinator::handle(AuthOutcome outcome)
 {
     switch (outcome) {
     case AuthOutcome::orderHasntChanged:
-    case AuthOutcome::closedOnPhone:
-    case AuthOutcome::closedOnScoring: return;
+    case AuthOutcome::closedOnPhone: return signInEnded(std::nullopt);
     case AuthOutcome::scoringRejected: return finish(ScheduleCoordinatorResult::scoringRejected);
     case AuthOutcome::terminalError: return finish(ScheduleCoordinatorResult::error);
     case AuthOutcome::orderCanceled: return finish(ScheduleCoordinatorResult::orderCancelled);
@@ -211,6 +217,12 @@ void ScheduleCoordinator::continueWithNewOrder(const OrderStatus& orderStatus)
 {
     if (const auto presenter = m_schedulePresenter.lock())
         presenter->continueWithNewOrder(orderStatus);
+}
+
+void ScheduleCoordinator::signInEnded(const std::optional<OrderStatus>& unfinishedOrder)
+{
+    if (const auto presenter = m_schedulePresenter.lock())
+        presenter->signInEnded(unfinishedOrder);
 }
 
 void ScheduleCoordinator::handleAuthorizationRevoked()

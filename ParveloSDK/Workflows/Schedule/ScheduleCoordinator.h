@@ -11,13 +11,15 @@
 #include "ParveloSDK/Workflows/Scoring/StandaloneScoringResult.h"
 
 #include <memory>
+#include <optional>
 
 namespace parvelo {
 
 class CommonDIContext;
 
 /// Drives a purchase from the payment schedule to its end: it turns each outcome of the schedule, and of the steps
-/// that open over it, into the next step or the flow's result. A step that is left without a result changes nothing.
+/// that open over it, into the next step or the flow's result. A step that is left without a result changes nothing,
+/// but for a sign-in: the schedule then shows whoever is signed in, and the order that they left unfinished.
 class ScheduleCoordinator final : public NavigationCoordinator<ScheduleCoordinatorResult> {
 public:
     explicit ScheduleCoordinator(std::shared_ptr<CommonDIContext> di);
@@ -54,6 +56,7 @@ private:
     void handle(PaymentProgressCoordinatorResult result, const OrderStatus& orderStatus);
 
     void continueWithNewOrder(const OrderStatus& orderStatus);
+    void signInEnded(const std::optional<OrderStatus>& unfinishedOrder);
     void handleAuthorizationRevoked();
 
     const std::shared_ptr<CommonDIContext> m_di;

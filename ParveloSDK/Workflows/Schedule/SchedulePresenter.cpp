@@ -111,6 +111,19 @@ void SchedulePresenter::showSchedulePreview()
     reloadData(std::nullopt, scheduleShownReporter(BRMAAuth::yes, BRMAAuth::no));
 }
 
+void SchedulePresenter::signInEnded(const std::optional<OrderStatus>& unfinishedOrder)
+{
+    const std::optional<QString> customer = signedInCustomer();
+    const bool continuesOrder = unfinishedOrder && unfinishedOrder->phoneNumber == customer;
+    if (customer == m_shownCustomer && !continuesOrder)
+        return;
+    if (continuesOrder)
+        m_orderStatus = unfinishedOrder;
+    dropOrderOfAnotherCustomer();
+    updateView(ScheduleActivityIndicator{});
+    reloadData(m_orderStatus, scheduleShownReporter(flag(customer.has_value()), BRMAAuth::no));
+}
+
 void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, ConfigServiceError>& config)
 {
     if (!config) {
@@ -130,7 +143,8 @@ void SchedulePresenter::reloadData(const std::optional<OrderStatus>& orderStatus
 {
     if (!m_serverConfig)
         return;
-    if (!isSignedIn()) {
+    m_shownCustomer = signedInCustomer();
+    if (!m_shownCustomer) {
         showSchedule(std::nullopt, std::nullopt);
         completion(std::nullopt);
         return;
@@ -262,6 +276,12 @@ void SchedulePresenter::dropOrderOfAnotherCustomer()
 bool SchedulePresenter::isSignedIn() const
 {
     return m_di->ssoCredentialsStorage()->credentials().has_value();
+}
+
+std::optional<QString> SchedulePresenter::signedInCustomer() const
+{
+    const auto storage = m_di->ssoCredentialsStorage();
+    return storage->credentials() ? std::optional(storage->phoneNumber().value_or(QString())) : std::nullopt;
 }
 
 const QString& SchedulePresenter::partnerId() const

@@ -56,6 +56,11 @@ public:
     /// After the sign-in has been revoked.
     void showSchedulePreview();
 
+    /// After a sign-in that brought no order to pay, or that was left: shows the schedule of whoever is signed in now,
+    /// if that is someone else. `unfinishedOrder` is an order whose personal data the customer left unsent; the
+    /// schedule then shows it, and the next tap goes on with it.
+    void signInEnded(const std::optional<OrderStatus>& unfinishedOrder);
+
     Navigation navigation;
     std::weak_ptr<IScheduleViewInput> view;
 
@@ -78,6 +83,8 @@ private:
     void dropOrderOfAnotherCustomer();
 
     [[nodiscard]] bool isSignedIn() const;
+    /// The phone number of whoever is signed in, empty if it was not kept; none when nobody is.
+    [[nodiscard]] std::optional<QString> signedInCustomer() const;
     [[nodiscard]] const QString& partnerId() const;
     void updateView(const ScheduleViewState& state);
     void setCTALoading(bool loading);
@@ -95,6 +102,8 @@ private:
     std::optional<ScheduleDetailsViewModel> m_viewModel;
     std::optional<OrderStatus> m_orderStatus;
     std::optional<PartnerServerConfig> m_serverConfig;
+    /// Whose schedule was last built, as `signedInCustomer` gave it.
+    std::optional<QString> m_shownCustomer;
     /// Of the payment step that is about to open by itself. Any tap calls that off.
     Lifetime m_continuation;
 };

@@ -85,8 +85,9 @@ void ScoringViewController::viewDidLayoutSubviews()
     m_scrollView->setContentInset(m_scrollView->contentInset() + QMargins(0, 0, 0, change));
 }
 
-void ScoringViewController::viewDidAppear(bool /*animated*/)
+void ScoringViewController::viewDidAppear(bool animated)
 {
+    FormViewController::viewDidAppear(animated);
     m_stack = navigationController();
     if (const auto stack = m_stack.lock()) {
         stack->setInteractivePopEnabled(false);
@@ -137,6 +138,7 @@ void ScoringViewController::addBottomPanel()
     m_doneButton->setTitle(L10n::commonDone());
     m_doneButton->setFixedHeight(CTAButtonView::standardHeight);
     m_doneButton->onTap = ifAlive(weak_from_this(), [this] { doneButtonTapped(); });
+    setDefaultControl(m_doneButton);
     auto* buttonRow = design::makeColumn(nullptr, {margin, aboveDoneButton, margin, 0});
     buttonRow->addWidget(m_doneButton);
 

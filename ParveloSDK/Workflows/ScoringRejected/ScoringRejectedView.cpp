@@ -24,6 +24,20 @@ void ScoringRejectedView::layoutSubviews()
         secondaryButton()->isHidden() ? height() - DoubleActionMetrics::bottomMargin : placeSecondaryButton();
     const int primaryTop = placePrimaryButton(primaryBottom);
     placeContentAbove(m_infoBox->isHidden() ? primaryTop : placeInfoBoxAbove(primaryTop));
+    reportHeightChange();
+}
+
+int ScoringRejectedView::heightBelowContent(int width) const
+{
+    using namespace DoubleActionMetrics;
+    int height = bottomMargin + primaryHeight;
+    if (!secondaryButton()->isHidden()) {
+        height += secondaryButton()->sizeHint().height() + primaryToSecondary;
+    }
+    if (!m_infoBox->isHidden()) {
+        height += infoBoxToPrimary + m_infoBox->heightForWidth(width - 2 * infoBoxSideMargin);
+    }
+    return height;
 }
 
 int ScoringRejectedView::placeInfoBoxAbove(int primaryTop)

@@ -15,6 +15,7 @@ public:
 
 private:
     void layoutSubviews() override;
+    [[nodiscard]] int heightBelowContent(int width) const override;
     /// Returns the box's top.
     int placeInfoBoxAbove(int primaryTop);
 

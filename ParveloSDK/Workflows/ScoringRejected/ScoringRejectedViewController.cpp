@@ -3,7 +3,6 @@
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedView.h"
 #include "kits/design/images/ImageBinding.h"
-#include "kits/design/layout/Pinning.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 
@@ -51,8 +50,8 @@ void ScoringRejectedViewController::viewDidLoad()
 {
     applyScreenChrome(*this, [this] { callIfSet(onClose); });
 
-    auto* body = new ScoringRejectedView(view());
-    design::followSuperviewSize(*body);
+    auto* body = new ScoringRejectedView;
+    placeScrolling(body, *view());
     body->primaryButton()->onTap = ifAlive(weak_from_this(), [this] { m_presenter->primaryButtonTapped(); });
     body->secondaryButton()->onTap = ifAlive(weak_from_this(), [this] { m_presenter->secondaryButtonTapped(); });
 

@@ -4,6 +4,7 @@
 #include "kits/acquiring/api/sbp/GetSBPBanksRequest.h"
 #include "kits/acquiring/api/trust/DefaultAuthChallengeService.h"
 #include "kits/acquiring/api/trust/URLSessionDelegateImpl.h"
+#include "platform/crypto/Certificate.h"
 #include "platform/net/HttpSession.h"
 
 #include <chrono>
@@ -29,6 +30,16 @@ std::shared_ptr<net::IHttpSession> makeSession(const AcquiringSdkConfiguration& 
     return std::make_shared<net::HttpSession>(settings, std::make_shared<URLSessionDelegateImpl>(challengeService));
 }
 
+/// The index of the first trusted certificate that is not a certificate in PEM.
+std::optional<qsizetype> unreadableCertificate(const QStringList& certificates)
+{
+    for (qsizetype index = 0; index < certificates.size(); ++index) {
+        if (!crypto::Certificate::allFromPemStrictly(certificates[index].toUtf8()))
+            return index;
+    }
+    return std::nullopt;
+}
+
 Result<AttachCardPayload> attachmentOutcome(Result<AttachCardPayload> answer)
 {
     if (const auto failure = answer ? answer->failure() : std::nullopt) {
@@ -50,15 +61,24 @@ AcquiringSdk::make(const AcquiringSdkConfiguration& configuration, std::shared_p
     if (!baseURL) {
         return std::unexpected(AcquiringSdkError::url());
     }
+    const auto appBasedConfigURL = configuration.configEnvironment().baseURL();
+    if (!appBasedConfigURL) {
+        return std::unexpected(AcquiringSdkError::url());
+    }
+    if (const auto unreadable = unreadableCertificate(configuration.trustedRootCertificates)) {
+        return std::unexpected(AcquiringSdkError::trustedRootCertificate(*unreadable));
+    }
     const NetworkClient networkClient(session ? std::move(session) : makeSession(configuration));
-    return std::shared_ptr<AcquiringSdk>(new AcquiringSdk(configuration, *baseURL, *publicKeyProvider, networkClient));
+    return std::shared_ptr<AcquiringSdk>(
+        new AcquiringSdk(configuration, *baseURL, *appBasedConfigURL, *publicKeyProvider, networkClient));
 }
 
-AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL,
+AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL, QUrl appBasedConfigURL,
                            PublicKeyProvider publicKeyProvider, const NetworkClient& networkClient)
     : m_acquiringRequests(baseURL, std::move(publicKeyProvider), configuration.credential.terminalKey,
                           EnvironmentParametersProvider(configuration.language))
     , m_sbpMembersBaseURL(configuration.sbpMembersBaseURL)
+    , m_appBasedConfigURL(std::move(appBasedConfigURL))
     , m_acquiringAPI(AcquiringRequestAdapter(configuration.credential.terminalKey, configuration.tokenProvider),
                      networkClient)
     , m_externalAPI(networkClient)

@@ -116,15 +116,18 @@ public:
     std::shared_ptr<Cancellable> loadData(const QUrl& url, Completion<QByteArray> completion) override;
 
     [[nodiscard]] const ThreeDSFacade& threeDSFacade() const override { return m_threeDSFacade; }
+    /// The configuration host's address. Nothing is sent there.
+    [[nodiscard]] const QUrl& appBasedConfigURL() const { return m_appBasedConfigURL; }
     /// Over the configuration's `trustedRootCertificates`.
     [[nodiscard]] const CertificateValidator& certificateValidator() const { return m_certificateValidator; }
 
 private:
-    AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL,
+    AcquiringSdk(const AcquiringSdkConfiguration& configuration, const QUrl& baseURL, QUrl appBasedConfigURL,
                  PublicKeyProvider publicKeyProvider, const NetworkClient& networkClient);
 
     AcquiringRequestBuilder m_acquiringRequests;
     QUrl m_sbpMembersBaseURL;
+    QUrl m_appBasedConfigURL;
     AcquiringAPIClient m_acquiringAPI;
     ExternalAPIClient m_externalAPI;
     URLDataLoader m_urlDataLoader;

@@ -20,11 +20,15 @@ std::weak_ptr<Role> weakReference(Role* object, const Lifetime& lifetime)
     return std::shared_ptr<Role>(lifetime.watch().lock(), object);
 }
 
+bool isEditable(const ISmartFieldModule& module)
+{
+    return !module.view()->isWithdrawn() && !module.isDisabled();
+}
+
 std::shared_ptr<ISmartFieldModule> moduleAfter(FieldModules::const_iterator current, const FieldModules& modules)
 {
-    const auto next = std::find_if(std::next(current), modules.end(), [](const auto& module) {
-        return !module->view()->isWithdrawn() && !module->isDisabled();
-    });
+    const auto next =
+        std::find_if(std::next(current), modules.end(), [](const auto& module) { return isEditable(*module); });
     return next == modules.end() ? nullptr : *next;
 }
 
@@ -93,6 +97,24 @@ bool SmartForm::validate()
         }
     }
     return isValid;
+}
+
+bool SmartForm::isComplete() const
+{
+    return std::ranges::all_of(allModules(),
+                               [](const auto& module) { return !isEditable(*module) || module->isComplete(); });
+}
+
+bool SmartForm::beginEditing()
+{
+    const FieldModules modules = allModules();
+    const auto editable = [](const auto& module) { return isEditable(*module); };
+    auto chosen =
+        std::ranges::find_if(modules, [](const auto& module) { return isEditable(*module) && !module->isComplete(); });
+    if (chosen == modules.end() && !isCoveringSuitable()) {
+        chosen = std::ranges::find_if(modules, editable);
+    }
+    return chosen != modules.end() && (*chosen)->view()->becomeFirstResponder();
 }
 
 std::shared_ptr<ui::ViewController> SmartForm::containerViewController()
@@ -165,6 +187,13 @@ void SmartForm::performNextAction()
     }
 }
 
+bool SmartForm::isLastInput(const ISmartFieldModule& module) const
+{
+    const FieldModules modules = allModules();
+    const auto current = std::ranges::find(modules, module.view(), &ISmartFieldModule::view);
+    return current != modules.end() && !moduleAfter(current, modules) && isOnLastStep(module);
+}
+
 void SmartForm::finish(const FieldModules& modules)
 {
     m_nextButton.setTitle(BRFLocalizable::Common::Done());
@@ -187,7 +216,7 @@ void SmartForm::refreshNextButtonTitle(const ISmartFieldModule& module)
     if (current == modules.end()) {
         return;
     }
-    const bool isLast = !moduleAfter(current, modules) && isOnLastStep(module);
+    const bool isLast = isLastInput(module);
     const QString& title = isLast ? BRFLocalizable::Common::Done() : BRFLocalizable::Common::Next();
     const auto configuration = m_setup.configurationDataSource.lock();
     m_nextButton.setTitle(configuration ? configuration->nextButtonTitle().value_or(title) : title);

@@ -53,6 +53,14 @@ public:
     /// Validates every field that is not hidden, so that each shows its own error.
     bool validate();
 
+    /// Whether every field that the customer can edit would pass validation; shows nothing.
+    [[nodiscard]] bool isComplete() const;
+
+    /// Begins the editing where the customer has something to fill in: the first field that the customer can edit
+    /// and that is not complete. When all are, the first such field, unless the form would then dim its screen,
+    /// which should stay readable for the customer to confirm. False when no field began editing.
+    bool beginEditing();
+
     /// True from the first edit until the customer taps a cover; the last press of the next button leaves it true.
     [[nodiscard]] bool isActive() const { return m_isActive; }
 
@@ -64,6 +72,7 @@ private:
     [[nodiscard]] FieldView* adopt(ISmartFieldModule& module);
     [[nodiscard]] FieldModules allModules() const;
     void performNextAction();
+    [[nodiscard]] bool isLastInput(const ISmartFieldModule& module) const;
     void finish(const FieldModules& modules);
     void refreshNextButtonTitle(const ISmartFieldModule& module);
     [[nodiscard]] SmartFormUpdateCompletion updateCompletion(ISmartFieldModule& module);
@@ -77,6 +86,7 @@ private:
     void smartFieldModuleDidChangeText(ISmartFieldModule& module, const QString& text) override;
     void smartFieldModuleDidChangeValue(ISmartFieldModule& module) override;
     void smartFieldModuleDidRequestNext(ISmartFieldModule& module) override;
+    void smartFieldModuleDidPressReturn(ISmartFieldModule& module) override;
     void smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& module, bool isShown,
                                                      std::optional<SFUserInputSource> inputSource, bool force) override;
     void smartFieldModuleShowAttachedView(ISmartFieldModule& module, ui::View* view, bool stretchesToBottom) override;

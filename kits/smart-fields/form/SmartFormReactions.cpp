@@ -2,7 +2,9 @@
 #include "kits/smart-fields/form/covering/ContainerCovering.h"
 #include "kits/smart-fields/form/floating/AttachedView.h"
 #include "kits/smart-fields/form/hint/KeyboardAvoidingContainer.h"
+#include "platform/ui/text/Responder.h"
 
+#include <QPointer>
 #include <utility>
 
 namespace parvelo::fields {
@@ -77,6 +79,21 @@ void SmartForm::smartFieldModuleDidChangeValue(ISmartFieldModule& module)
 void SmartForm::smartFieldModuleDidRequestNext(ISmartFieldModule&)
 {
     performNextAction();
+}
+
+/// Return moves on as the next button does, but from the last field, or once all are filled in, it works the screen's
+/// main button. When that refuses the form, the customer goes on typing where something is missing.
+void SmartForm::smartFieldModuleDidPressReturn(ISmartFieldModule& module)
+{
+    const auto screen = containerViewController();
+    if (!screen || !screen->defaultControl() || !(isLastInput(module) || isComplete())) {
+        performNextAction();
+        return;
+    }
+    const QPointer self(this);
+    if (screen->activateDefaultControl() && self && !isComplete() && !ui::firstResponderIn(screen->view())) {
+        beginEditing();
+    }
 }
 
 void SmartForm::smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& module, bool isShown,

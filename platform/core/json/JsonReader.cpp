@@ -33,20 +33,29 @@ T checked(JsonReader& reader, Json::Kind kind, std::optional<T> value)
 
 JsonReader::JsonReader(const Json& json)
     : m_json(&json)
-    , m_firstError(std::make_shared<std::optional<JsonError>>())
+    , m_state(std::make_shared<State>())
 {
 }
 
 JsonReader::JsonReader(const JsonReader& parent, const Json* json, QString path)
     : m_json(json)
     , m_path(std::move(path))
-    , m_firstError(parent.m_firstError)
+    , m_state(parent.m_state)
 {
+}
+
+JsonReader JsonReader::trial(const Json& json, QString path) const
+{
+    JsonReader reader(json);
+    reader.m_path = std::move(path);
+    reader.m_state->lookUps = m_state->lookUps;
+    return reader;
 }
 
 JsonReader JsonReader::member(const QString& key)
 {
     expect(Json::Kind::object);
+    noteLookUp(key);
     return {*this, json().find(key), pathTo(key)};
 }
 
@@ -66,6 +75,7 @@ std::vector<std::pair<QString, JsonReader>> JsonReader::members()
     std::vector<std::pair<QString, JsonReader>> readers;
     if (expect(Json::Kind::object)) {
         for (const auto& [key, value] : *json().asObject()) {
+            noteLookUp(key);
             readers.emplace_back(key, JsonReader(*this, &value, pathTo(key)));
         }
     }
@@ -74,6 +84,7 @@ std::vector<std::pair<QString, JsonReader>> JsonReader::members()
 
 bool JsonReader::contains(const QString& key) const
 {
+    noteLookUp(key);
     return json().find(key) != nullptr;
 }
 
@@ -107,13 +118,54 @@ bool JsonReader::expectPresent()
 void JsonReader::fail(QString detail, JsonError::Kind kind)
 {
     if (!error()) {
-        *m_firstError = JsonError{.kind = kind, .path = m_path, .detail = std::move(detail)};
+        m_state->firstError = JsonError{.kind = kind, .path = m_path, .detail = std::move(detail)};
     }
+}
+
+void JsonReader::recordLookUps()
+{
+    if (!m_state->lookUps) {
+        m_state->lookUps = std::make_shared<std::set<QString>>();
+    }
+}
+
+QStringList JsonReader::unreadMembers() const
+{
+    QStringList unread;
+    if (m_state->lookUps) {
+        collectUnread(json(), m_path, unread);
+    }
+    return unread;
 }
 
 QString JsonReader::pathTo(const QString& key) const
 {
     return m_path.isEmpty() ? key : m_path + u'.' + key;
+}
+
+void JsonReader::noteLookUp(const QString& key) const
+{
+    if (m_state->lookUps) {
+        m_state->lookUps->insert(pathTo(key));
+    }
+}
+
+void JsonReader::collectUnread(const Json& json, const QString& path, QStringList& unread) const
+{
+    if (const Json::Object* object = json.asObject()) {
+        for (const auto& [key, value] : *object) {
+            const QString member = path.isEmpty() ? key : path + u'.' + key;
+            if (m_state->lookUps->contains(member)) {
+                collectUnread(value, member, unread);
+            } else {
+                unread.append(member);
+            }
+        }
+    } else if (const Json::Array* array = json.asArray()) {
+        for (qsizetype index = 0; index < std::ssize(*array); ++index) {
+            collectUnread((*array)[index], path + u'[' + QString::number(index) + u']', unread);
+        }
+    }
 }
 
 bool JsonDecoder<bool>::decode(JsonReader& reader)

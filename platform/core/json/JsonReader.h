@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,8 @@ public:
     template <class T>
     [[nodiscard]] std::optional<T> lenient(const QString& key) const
     {
-        return JsonReader(json()[key]).attempt<T>();
+        noteLookUp(key);
+        return trial(json()[key], pathTo(key)).attempt<T>();
     }
 
     /// This value itself as a `T`.
@@ -78,9 +80,9 @@ public:
     template <class T>
     [[nodiscard]] std::optional<T> attempt() const
     {
-        JsonReader trial(json());
-        T decoded = trial.value<T>();
-        return trial.error() ? std::nullopt : std::optional<T>(std::move(decoded));
+        JsonReader attempted = trial(json(), m_path);
+        T decoded = attempted.value<T>();
+        return attempted.error() ? std::nullopt : std::optional<T>(std::move(decoded));
     }
 
     /// A reader of a member that reports its errors here. Fails if this is no object; an absent
@@ -103,16 +105,32 @@ public:
     /// Refuses this value for a reason of the caller's own.
     void fail(QString detail, JsonError::Kind kind = JsonError::Kind::dataCorrupted);
 
-    [[nodiscard]] const std::optional<JsonError>& error() const { return *m_firstError; }
+    [[nodiscard]] const std::optional<JsonError>& error() const { return m_state->firstError; }
+
+    /// From now on this reader and those derived from it remember the members they look up, for `unreadMembers`.
+    void recordLookUps();
+    /// The paths of the members that no decoder asked for, such as "analytic" or "sso.baseURL", in the objects that
+    /// were read after `recordLookUps`. A member that was not asked for is not looked into.
+    [[nodiscard]] QStringList unreadMembers() const;
 
 private:
+    struct State {
+        std::optional<JsonError> firstError;
+        /// Paths of the members looked up, while they are recorded; shared with trials.
+        std::shared_ptr<std::set<QString>> lookUps;
+    };
+
     JsonReader(const JsonReader& parent, const Json* json, QString path);
+    /// A reader at `path` whose errors are its own, and whose look-ups are recorded here.
+    [[nodiscard]] JsonReader trial(const Json& json, QString path) const;
 
     [[nodiscard]] QString pathTo(const QString& key) const;
+    void noteLookUp(const QString& key) const;
+    void collectUnread(const Json& json, const QString& path, QStringList& unread) const;
 
     const Json* m_json;
     QString m_path;
-    std::shared_ptr<std::optional<JsonError>> m_firstError;
+    std::shared_ptr<State> m_state;
 };
 
 template <class T>

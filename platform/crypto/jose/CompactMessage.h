@@ -16,6 +16,7 @@ struct CompactMessage {
     QByteArrayList encodedSegments;
     QByteArrayList segments;
 
+    /// A header with "crit" is refused: it names extensions, and we understand none.
     [[nodiscard]] static Result<CompactMessage, JoseError> parse(const QByteArray& text, qsizetype segmentCount);
 };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace parvelo::crypto {
@@ -51,6 +52,16 @@ QString coordinate(const EVP_PKEY* key, const char* name)
     if (number)
         BN_bn2binpad(number.get(), writableBytesOf(bytes), bytes.size());
     return encodeBase64Url(bytes);
+}
+
+/// A named curve of ours, or explicit parameters that are P-256's, which some encoders spell out. OpenSSL names
+/// explicit parameters after the known curve they match, and leaves crafted ones without a name.
+bool hasAcceptedParameters(const EVP_PKEY* key)
+{
+    std::array<char, 32> encoding{};
+    EVP_PKEY_get_utf8_string_param(key, OSSL_PKEY_PARAM_EC_ENCODING, encoding.data(), encoding.size(), nullptr);
+    const Curve* curve = curveOf(key);
+    return curve && (std::string_view(encoding.data()) != OSSL_PKEY_EC_ENCODING_EXPLICIT || curve == &p256);
 }
 
 /// OpenSSL checks that the point lies on the curve as it imports it.
@@ -109,7 +120,7 @@ Result<EcPublicKey, JoseError> EcPublicKey::fromDer(const QByteArray& der)
     const OpenSslCall call;
     const unsigned char* cursor = bytesOf(der);
     CHandle<EVP_PKEY, EVP_PKEY_free> key(d2i_PUBKEY(nullptr, &cursor, der.size()));
-    if (!key || !EVP_PKEY_is_a(key.get(), "EC") || !curveOf(key.get()))
+    if (!key || !EVP_PKEY_is_a(key.get(), "EC") || !hasAcceptedParameters(key.get()))
         return std::unexpected(JoseError::invalidKey);
     return EcPublicKey(std::move(key));
 }

@@ -17,7 +17,7 @@ class EcPublicKey {
 public:
     /// Reads a JWK (RFC 7518, 6.2.1). A point that is not on its curve is refused.
     [[nodiscard]] static Result<EcPublicKey, JoseError> fromJwk(const Json& jwk);
-    /// Reads a `SubjectPublicKeyInfo`.
+    /// Reads a `SubjectPublicKeyInfo`. A curve given by explicit parameters is taken only when they are P-256's.
     [[nodiscard]] static Result<EcPublicKey, JoseError> fromDer(const QByteArray& der);
 
     /// "kty", "crv", "x" and "y".

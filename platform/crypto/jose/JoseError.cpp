@@ -19,6 +19,9 @@ QString describe(JoseError error)
     case JoseError::encryptionFailed: return "The content could not be encrypted";
     case JoseError::decryptionFailed: return "The content could not be decrypted";
     case JoseError::signatureInvalid: return "The signature is invalid";
+    case JoseError::criticalExtensionNotUnderstood:
+        return "The header names a critical extension that is not understood";
+    case JoseError::unsupportedCompression: return "The content is compressed by an unsupported algorithm";
     }
     return {};
 }

@@ -18,6 +18,10 @@ enum class JoseError {
     /// The tag or the padding is wrong; which of them is deliberately not told.
     decryptionFailed,
     signatureInvalid,
+    /// "crit" names an extension; we understand none (RFC 7515, 4.1.11).
+    criticalExtensionNotUnderstood,
+    /// "zip" names another algorithm than DEFLATE.
+    unsupportedCompression,
 };
 
 [[nodiscard]] ErrorInfo errorInfo(JoseError error);

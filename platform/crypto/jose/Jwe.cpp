@@ -21,6 +21,7 @@ enum Segment { headerSegment, keySegment, vectorSegment, cipherTextSegment, tagS
 
 constexpr auto directAlgorithm = "dir";
 constexpr auto contentEncryption = "A128CBC-HS256";
+constexpr auto deflate = "DEF";
 constexpr int keySize = Jwe::keyBits / CHAR_BIT;
 /// Of an AES block, the initialisation vector, the tag and each half of the key.
 constexpr int blockSize = 16;
@@ -112,6 +113,9 @@ Result<QByteArray, JoseError> Jwe::decryptDirect(const QByteArray& key) const
     const auto& [header, encodedSegments, segments] = m_message;
     if (header["alg"] != Json(directAlgorithm) || header["enc"] != Json(contentEncryption))
         return std::unexpected(JoseError::algorithmMismatch);
+    const Json* compression = header.find("zip");
+    if (compression && *compression != Json(deflate))
+        return std::unexpected(JoseError::unsupportedCompression);
     if (key.size() != keySize)
         return std::unexpected(JoseError::invalidKey);
     if (!segments[keySegment].isEmpty() || segments[vectorSegment].size() != blockSize)
@@ -123,7 +127,7 @@ Result<QByteArray, JoseError> Jwe::decryptDirect(const QByteArray& key) const
         return std::unexpected(JoseError::decryptionFailed);
 
     auto payload = cipher(Direction::decrypt, key, segments[vectorSegment], segments[cipherTextSegment]);
-    if (payload && header["zip"] == Json("DEF"))
+    if (payload && compression)
         payload = inflateRaw(*payload);
     if (!payload)
         return std::unexpected(JoseError::decryptionFailed);

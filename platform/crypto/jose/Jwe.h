@@ -21,7 +21,8 @@ public:
 
     [[nodiscard]] static Result<Jwe, JoseError> parse(const QByteArray& compact);
 
-    /// Checks the tag, in constant time, before anything is deciphered.
+    /// Checks the tag, in constant time, before anything is deciphered. A payload that "zip" "DEF" compresses is
+    /// inflated up to `defaultUnpackedLimit`; any other "zip" is refused.
     [[nodiscard]] Result<QByteArray, JoseError> decryptDirect(const QByteArray& key) const;
 
 private:

@@ -73,9 +73,11 @@ struct Exchange::Callbacks {
         return count;
     }
 
+    /// libcurl unpacks the body piece by piece, so a refused piece ends the transfer before more is unpacked.
     static size_t didReceiveBody(char* bytes, size_t, size_t count, Exchange* exchange)
     {
-        exchange->m_reader.readBody(QByteArray(bytes, static_cast<qsizetype>(count)));
+        if (!exchange->allows(exchange->m_reader.readBody(QByteArrayView(bytes, static_cast<qsizetype>(count)))))
+            return CURL_WRITEFUNC_ERROR;
         exchange->m_transfer.noteActivity();
         return count;
     }
@@ -85,6 +87,7 @@ Exchange::Exchange(HttpRequest request, Extent extent, Transfer& transfer)
     : m_request(std::move(request))
     , m_transfer(transfer)
     , m_handles(std::make_unique<Handles>())
+    , m_reader(m_request.mostBodyBytes)
 {
     configureConnection();
     configureTls();

@@ -1,6 +1,13 @@
 #include "platform/net/transport/ResponseReader.h"
 
+#include "platform/core/TransportError.h"
+
 namespace parvelo::net {
+
+ResponseReader::ResponseReader(qsizetype mostBodyBytes)
+    : m_mostBodyBytes(mostBodyBytes)
+{
+}
 
 void ResponseReader::readHeaderLine(const QByteArray& line)
 {
@@ -13,9 +20,14 @@ void ResponseReader::readHeaderLine(const QByteArray& line)
     }
 }
 
-void ResponseReader::readBody(const QByteArray& piece)
+Result<void> ResponseReader::readBody(QByteArrayView piece)
 {
+    if (piece.size() > m_mostBodyBytes - m_body.size()) {
+        const QString detail = QString("The body is longer than %1 bytes").arg(m_mostBodyBytes);
+        return std::unexpected(TransportError{TransportErrorCode::dataLengthExceedsMaximum, detail});
+    }
     m_body.append(piece);
+    return {};
 }
 
 HttpResponse ResponseReader::response(const QUrl& url, const QString& method) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Result.h"
 #include "platform/net/HttpResponse.h"
 
 #include <QByteArray>
@@ -11,14 +12,18 @@ namespace parvelo::net {
 /// Puts an answer together from its header lines and the pieces of its body.
 class ResponseReader {
 public:
+    explicit ResponseReader(qsizetype mostBodyBytes);
+
     /// A status line starts the answer anew, which drops interim answers such as "100 Continue".
     void readHeaderLine(const QByteArray& line);
-    void readBody(const QByteArray& piece);
+    /// Refuses a piece that would take the body past its limit, and keeps nothing of it.
+    [[nodiscard]] Result<void> readBody(QByteArrayView piece);
 
     [[nodiscard]] std::optional<int> statusCode() const { return m_statusCode; }
     [[nodiscard]] HttpResponse response(const QUrl& url, const QString& method) const;
 
 private:
+    const qsizetype m_mostBodyBytes;
     std::optional<int> m_statusCode;
     HttpHeaders m_headers;
     QByteArray m_body;

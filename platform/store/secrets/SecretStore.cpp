@@ -2,6 +2,7 @@
 
 #include "platform/core/Guarded.h"
 #include "platform/core/device/HostApplication.h"
+#include "platform/store/secrets/FallbackSecretStore.h"
 #include "platform/store/secrets/MemorySecretStore.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 
@@ -12,25 +13,41 @@ namespace parvelo::store {
 
 namespace {
 
+constexpr auto noServiceWarning =
+    "ParveloSDK: no Secret Service is available; the sign-in will not outlast this process.";
+constexpr auto refusalWarning =
+    "ParveloSDK: the Secret Service refused to store a secret; the sign-in will not outlast this process.";
+
 /// Decided once, so that a process never keeps some secrets in one place and some in the other.
 bool usesSecretService()
 {
     static const bool available = [] {
         const bool reachable = SecretServiceStore::isAvailable();
         if (!reachable)
-            qWarning("ParveloSDK: no Secret Service is available; the sign-in will not outlast this process.");
+            qWarning("%s", noServiceWarning);
         return reachable;
     }();
     return available;
 }
 
-std::shared_ptr<SecretStore> memoryStoreOf(const QString& applicationId)
+/// One store for each application, made on first use, so that every keychain of the process sees the same secrets and
+/// a refusal of the Secret Service is met once.
+std::shared_ptr<SecretStore> storeOf(const QString& applicationId)
 {
     // Never destroyed: background work may still read a secret while the process exits.
     static auto& stores = *new Guarded<std::map<QString, std::shared_ptr<SecretStore>>>;
 
     return stores.with([&](auto& byApplication) {
-        return byApplication.try_emplace(applicationId, std::make_shared<MemorySecretStore>()).first->second;
+        auto& store = byApplication[applicationId];
+        if (store)
+            return store;
+        auto memory = std::make_shared<MemorySecretStore>();
+        if (usesSecretService())
+            store = std::make_shared<FallbackSecretStore>(std::make_shared<SecretServiceStore>(applicationId),
+                                                          std::move(memory), refusalWarning);
+        else
+            store = std::move(memory);
+        return store;
     });
 }
 
@@ -43,10 +60,7 @@ SecretName SecretName::completed() const
 
 std::shared_ptr<SecretStore> SecretStore::standard()
 {
-    const QString applicationId = HostApplication::current()->identifier();
-    if (usesSecretService())
-        return std::make_shared<SecretServiceStore>(applicationId);
-    return memoryStoreOf(applicationId);
+    return storeOf(HostApplication::current()->identifier());
 }
 
 } // namespace parvelo::store

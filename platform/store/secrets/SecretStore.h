@@ -26,8 +26,8 @@ struct SecretName {
 /// The secrets of one application. Calls are synchronous and may come from any thread.
 class SecretStore {
 public:
-    /// The host application's secrets, in the desktop's Secret Service. Where there is none they stay in memory for the
-    /// life of the process; they never go to a file of ours.
+    /// The host application's secrets, in the desktop's Secret Service. Where there is none, or from its first refusal
+    /// to store one, they stay in memory for the life of the process; they never go to a file of ours.
     [[nodiscard]] static std::shared_ptr<SecretStore> standard();
 
     virtual ~SecretStore() = default;

@@ -89,6 +89,7 @@ void Presentation::installViews()
 
     m_container->onLayout = ifAlive(weak_from_this(), [this] { layout(); });
     m_container->onEscape = ifAlive(weak_from_this(), [this] { escapePressed(); });
+    m_container->onReturn = ifAlive(weak_from_this(), [this] { returnPressed(); });
 }
 
 void Presentation::didEnter()
@@ -212,6 +213,12 @@ void Presentation::escapePressed()
 {
     if (!topViewController(m_controller)->handleEscape())
         m_presentationController->escapePressed();
+}
+
+void Presentation::returnPressed()
+{
+    if (!m_isLeaving)
+        topViewController(m_controller)->handleReturn();
 }
 
 } // namespace parvelo::ui

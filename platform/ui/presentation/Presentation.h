@@ -49,6 +49,7 @@ private:
     void runTransition(bool presenting, bool animated, Done done);
     void animateAlongside(Seconds duration);
     void escapePressed();
+    void returnPressed();
 
     std::shared_ptr<ViewController> m_controller;
     std::weak_ptr<ViewController> m_presenter;

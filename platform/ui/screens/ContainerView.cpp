@@ -15,10 +15,19 @@ ContainerView::ContainerView(QWidget* area)
 
 void ContainerView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape)
-        View::keyPressEvent(event);
-    else if (!event->isAutoRepeat())
-        callIfSet(onEscape);
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (!event->isAutoRepeat())
+            callIfSet(onEscape);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A key held down must not pay again and again.
+        if (!event->isAutoRepeat())
+            callIfSet(onReturn);
+        break;
+    default: View::keyPressEvent(event);
+    }
 }
 
 void withdrawFocusFrom(QWidget* widget)

@@ -13,6 +13,8 @@ public:
     explicit ContainerView(QWidget* area);
 
     std::function<void()> onEscape;
+    /// Return or Enter, freshly pressed, that nothing inside has taken.
+    std::function<void()> onReturn;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -215,6 +215,25 @@ void ViewController::setPreferredContentSize(const QSize& size)
         presentation->layout();
 }
 
+Control* ViewController::defaultControl() const
+{
+    return m_defaultControl;
+}
+
+void ViewController::setDefaultControl(Control* control)
+{
+    m_defaultControl = control;
+}
+
+bool ViewController::activateDefaultControl()
+{
+    const QPointer<Control> control = m_defaultControl;
+    if (!control || !acceptsInteraction(*control))
+        return false;
+    control->tap();
+    return true;
+}
+
 Subscription ViewController::observeDismissal(std::function<void()> observer)
 {
     return m_dismissalObservers.subscribe(std::move(observer));

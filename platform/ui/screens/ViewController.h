@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ObserverList.h"
+#include "platform/ui/controls/Control.h"
 #include "platform/ui/controls/View.h"
 #include "platform/ui/navigation/NavigationItem.h"
 
@@ -110,6 +111,14 @@ public:
     /// Reports from the destructor.
     [[nodiscard]] Subscription observeDestruction(std::function<void()> observer);
 
+    /// The control that Return or Enter works when nothing on the screen takes the key: the screen's main button.
+    /// The screen's view owns it.
+    [[nodiscard]] Control* defaultControl() const;
+    void setDefaultControl(Control* control);
+
+    /// Works the default control as a tap would, when the customer could tap it now. False when it cannot be.
+    bool activateDefaultControl();
+
     /// Called after the customer has swiped this sheet away.
     std::function<void()> onDismissedByUser;
 
@@ -129,6 +138,9 @@ protected:
 
     /// Esc was pressed while this is the screen on top. False leaves the key to the presentation.
     virtual bool handleEscape() { return false; }
+
+    /// Return or Enter reached this screen on top, untaken. Works the default control unless overridden.
+    virtual bool handleReturn() { return activateDefaultControl(); }
 
     /// The children that appear and disappear with this controller: all, unless overridden.
     [[nodiscard]] virtual std::vector<std::shared_ptr<ViewController>> childrenOnShow() const;
@@ -150,6 +162,7 @@ private:
     [[nodiscard]] const ViewController& outermost() const;
 
     QPointer<View> m_view;
+    QPointer<Control> m_defaultControl;
     std::unique_ptr<QObject> m_layoutWatcher;
     NavigationItem m_navigationItem;
     ViewController* m_parent = nullptr;

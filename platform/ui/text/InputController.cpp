@@ -127,6 +127,10 @@ InputController::Command InputController::commandFor(const QKeyEvent& event) con
     }
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
         if (input.m_lines == TextInput::Lines::single) {
+            // Without a handler of its own the key goes on to the screen, whose main button it may work.
+            if (!input.delegate.didPressReturn) {
+                return {};
+            }
             // A key held down must not run through a form and submit it.
             return [&input, isFresh = !event.isAutoRepeat()] {
                 if (isFresh) {

@@ -31,7 +31,8 @@ struct TextInputDelegate {
     /// An allowed edit was applied, or `sendEditingChanged()` was called. `setText` does not report here.
     std::function<void()> didChange;
     std::function<void()> didChangeSelection;
-    /// Return in a `TextField`; it does nothing by itself. A `TextView` offers "\n" to `shouldChange` instead.
+    /// Return in a `TextField`, which without this passes the key on to its parent. A `TextView` offers "\n" to
+    /// `shouldChange` instead.
     std::function<void()> didPressReturn;
 };
 

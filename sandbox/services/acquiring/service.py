@@ -19,7 +19,13 @@ ANY_EXPIRY = "1230"
 
 class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
     name = "acquiring"
-    default_switches = {"paidStatus": "CONFIRMED", "heldAmount": 123, "payAppVersion": "2.0", "yandexPay": True}
+    default_switches = {
+        "paidStatus": "CONFIRMED",
+        "heldAmount": 123,
+        "payAppVersion": "2.0",
+        "yandexPay": True,
+        "callbackFault": None,
+    }
 
     def set_up(self):
         self.vault = Vault()

@@ -36,6 +36,7 @@ TEST_CARDS = {
     "2200000000000079": Behaviour(Outcome.SLOW),
     "2200000000000087": Behaviour(Outcome.STUCK),
     "2200000000000095": Behaviour(Outcome.NEEDS_CODE),
+    "2200000000000103": Behaviour(Outcome.DECLINED, version=VERSION_2, is_challenged=True),
 }
 
 

@@ -13,6 +13,7 @@ VERSION_1_CALLBACK = "/rest/Submit3DSAuthorization"
 VERSION_2_CALLBACK = "/v2/Submit3DSAuthorizationV2"
 METHOD_CALLBACK = "/v2/Complete3DSMethodv2"
 PAYMENT_SYSTEMS = {"2": "mir", "4": "visa", "5": "mastercard"}
+SERVER_ERROR_PAGE = "<!DOCTYPE html><title>500</title><h1>Internal Server Error</h1>"
 
 
 class ThreeDSCalls:
@@ -87,4 +88,18 @@ class ThreeDSCalls:
         challenge, on_result = self.challenges[transaction_id]
         require(claimed_status == challenge.status, "the result is not the issuer's")
         del self.challenges[transaction_id]
-        return on_result(challenge.is_passed)
+        return self._spoil(on_result(challenge.is_passed))
+
+    def _spoil(self, answer):
+        """The callback's answer after the payment has been acted on, as the switch `callbackFault` leaves it."""
+        match self.switches["callbackFault"]:
+            case None:
+                return answer
+            case "cutBody":
+                return answer.cut()
+            case "serverError":
+                return Response.html(SERVER_ERROR_PAGE, 500)
+            case "emptyBody":
+                return Response(200)
+            case fault:
+                raise LookupError(f"there is no callback fault {fault}")

@@ -1,8 +1,10 @@
 """The access control server's host."""
 
 import json
+from http import HTTPStatus
 from pathlib import Path
 
+from cryptography.hazmat.primitives import hashes
 from cryptography.hazmat.primitives.asymmetric import ec
 
 from sandbox import Response, Service, jose, require, route
@@ -17,6 +19,7 @@ CONTENT_TYPE = "application/jose;charset=UTF-8"
 LOGOS = Path(__file__).with_name("logos")
 LOGO_FILES = {"issuerImage": "issuer.png", "psImage": "payment-system.png"}
 TAG_BYTES = 16
+SHORT_RSA_BITS = 1024
 OWN_ERROR = {
     "messageType": "Erro",
     "errorCode": "403",
@@ -77,11 +80,21 @@ class Acs(Service):
         require(file_name in LOGO_FILES.values(), "no such logo", 404)
         return Response.data((LOGOS / file_name).read_bytes(), "image/png")
 
+    def _signing_key(self, algorithm, fault):
+        if fault == "shortKey":
+            return self.authority.rsa_key(f"{self.name}-short", SHORT_RSA_BITS)
+        return self.authority.ec_key(self.name) if algorithm == "ES256" else self.authority.rsa_key(self.name)
+
     def _sign(self, content, root):
+        """The signed content, spoilt as the switch `signatureFault` says; "shortKey" wants the signature PS256."""
         algorithm, fault = self.switches["signature"], self.switches["signatureFault"]
-        key = self.authority.ec_key(self.name) if algorithm == "ES256" else self.authority.rsa_key(self.name)
+        key = self._signing_key(algorithm, fault)
         certificate = self.authority.issue(
-            self.host, key, "trusted" if fault == "foreignRoot" else root, EXPIRED_AT if fault == "expired" else None
+            self.host,
+            key,
+            "trusted" if fault == "foreignRoot" else root,
+            EXPIRED_AT if fault == "expired" else None,
+            hashes.SHA1() if fault == "sha1" else None,
         )
         signed = jose.sign(content, key, algorithm, certificate)
         if fault == "changedPayload":
@@ -107,7 +120,10 @@ class Acs(Service):
         self.creqs.append(creq.values)
         cres = {**self._logo_members(), **challenge.answer(creq), **self.switches["members"]}
         cres = {name: value for name, value in cres.items() if value is not None}
-        return Response.data(self._seal(cres, challenge).encode(), CONTENT_TYPE)
+        sealed = self._seal(cres, challenge)
+        if sealed is None:
+            return Response(HTTPStatus.NO_CONTENT)
+        return Response.data(sealed.encode(), CONTENT_TYPE)
 
     def _logo_members(self):
         return {
@@ -118,8 +134,8 @@ class Acs(Service):
     def _seal(self, cres, challenge):
         """The response as it goes on the wire, spoilt as the switch `fault` says."""
 
-        def encrypt(text):
-            return jose.encrypt(text, challenge.content_key, challenge.acs_id)
+        def encrypt(text, **header_members):
+            return jose.encrypt(text, challenge.content_key, challenge.acs_id, header_members)
 
         text = json.dumps(cres)
         odd_text = json.dumps({"note": {"messageType": "Erro"}, **cres}, separators=(",", "  :  "))
@@ -128,10 +144,12 @@ class Acs(Service):
             None: lambda: encrypt(text),
             "plainJson": lambda: text,
             "emptyBody": lambda: "",
+            "noBody": lambda: None,
             "changedTag": lambda: _with_segment(encrypt(text), -1, bytes(TAG_BYTES)),
             "truncatedJson": lambda: encrypt(text[:-1]),
             "repeatedMember": lambda: encrypt(text[:-1] + ', "acsUiType": "01"}'),
             "oddLayout": lambda: encrypt(odd_text),
+            "criticalHeader": lambda: encrypt(text, crit=["exp"], exp=1),
             "erro": lambda: erro,
             "encryptedErro": lambda: encrypt(erro),
         }

@@ -34,6 +34,13 @@ QStringList OptionList::checkedKeys() const
     return keys;
 }
 
+void OptionList::setCheckedKeys(const QStringList& keys)
+{
+    for (ChallengeSelectButton* row : m_rows) {
+        row->setChecked(keys.contains(row->key()));
+    }
+}
+
 int OptionList::heightForWidth(int width) const
 {
     return contentView()->layout()->totalHeightForWidth(width);

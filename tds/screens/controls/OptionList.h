@@ -19,6 +19,8 @@ public:
 
     /// From top to bottom.
     [[nodiscard]] QStringList checkedKeys() const;
+    /// Checks the options of these keys and unchecks the others.
+    void setCheckedKeys(const QStringList& keys);
 
     /// A row is as high as its title needs, and never lower than the row height.
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }

@@ -11,6 +11,10 @@ namespace parvelo::tds {
 
 /// What the two select screens share: a list of options and the button that sends the choice.
 class ChallengeSelectNativeViewController : public ChallengeNativeViewController {
+public:
+    [[nodiscard]] QStringList checkedKeys() const { return m_tableView->checkedKeys(); }
+    void setCheckedKeys(const QStringList& keys) { m_tableView->setCheckedKeys(keys); }
+
 protected:
     ChallengeSelectNativeViewController(SceneMetrics metrics, ChallengeSelectButton::Style style);
 

@@ -60,7 +60,8 @@ protected:
         const QJsonValue credential = sandbox.call("acquiring", "credential");
         return {
             .credential = {credential["terminalKey"].toString(), credential["publicKey"].toString()},
-            .serverEnvironment = AcquiringSdkEnvironment::test(QUrl(sandbox.url("acquiring")).authority()),
+            .serverEnvironment = AcquiringSdkEnvironment::test(QUrl(sandbox.url("acquiring")).authority(),
+                                                               QUrl(sandbox.url("acquiring-config")).authority()),
         };
     }
 

@@ -207,9 +207,9 @@ TEST(Errors, DescribeThemselvesFromTheStringTable)
 {
     const Error cause("d", -5, "why");
     const std::tuple<Error, int, QString> cases[] = {
-        {APIError::failure({.errorCode = 9}), 9, "Ошибка API экваринга"},
-        {APIError::failure({9, "m", "d"}), 9, "Ошибка API экваринга: m - d"},
-        {APIError::failure({9, std::nullopt, "d"}), 9, "Ошибка API экваринга: d"},
+        {APIError::failure({.errorCode = 9}), 9, "Ошибка API эквайринга"},
+        {APIError::failure({9, "m", "d"}), 9, "Ошибка API эквайринга: m - d"},
+        {APIError::failure({9, std::nullopt, "d"}), 9, "Ошибка API эквайринга: d"},
         {APIError::invalidResponse(), 0, "Некорректный ответ API"},
         {NetworkError::failedToCreateRequest(cause), -1, "Не удалось создать запрос"},
         {NetworkError::transportError(cause), -5, "Ошибка сети: why"},

@@ -136,9 +136,15 @@ TEST(ThreeDSHandler, OnlyTheExactCallbackAddressIsBelieved)
                                              callback + "?x", "https://acs.example/cancel.do?x"}) {
         EXPECT_FALSE(handle(forged, paid)) << forged.toStdString();
     }
-    EXPECT_FALSE(handle(callback, std::nullopt));
     EXPECT_TRUE(std::get<Finished>(handle(callback, paid).value()).result);
-    EXPECT_FALSE(std::get<Finished>(handle(callback, "oops").value()).result);
+    const QByteArray refused = R"({"Success":false,"ErrorCode":"101","Message":"No"})";
+    EXPECT_EQ(std::get<Finished>(handle(callback, refused).value()).result.error().code(), 101);
+    // What the acquirer made of the result is unknown without an answer, and is asked after.
+    for (const std::optional<QByteArray>& lost : {std::optional<QByteArray>(), std::optional<QByteArray>(""),
+                                                  std::optional<QByteArray>("oops"), std::optional(paid.left(20))}) {
+        EXPECT_TRUE(std::holds_alternative<web_result::Unanswered>(handle(callback, lost).value()))
+            << lost.value_or("none").toStdString();
+    }
     EXPECT_TRUE(
         std::holds_alternative<web_result::Cancelled>(handle("https://acs.example/cancel.do", std::nullopt).value()));
 }

@@ -1,5 +1,6 @@
 #include "kits/acquiring/api/errors/NetworkError.h"
 #include "platform/core/TransportError.h"
+#include "platform/crypto/Certificate.h"
 #include "tests/acquiring/api/AcquiringFixture.h"
 #include "tests/acquiring/api/HeldTokenProvider.h"
 
@@ -153,7 +154,7 @@ TEST_F(Transport, TheChallengeServiceDecidesWhichServerIsTrusted)
     EXPECT_EQ(sandbox.traffic("acquiring").receivedBytes, 0);
 
     auto trusting = configuration();
-    trusting.trustedRootCertificates = {"not a certificate", sandbox.rootPem(test::SandboxRoot::private_)};
+    trusting.trustedRootCertificates = {sandbox.rootPem(test::SandboxRoot::private_)};
     use(trusting);
     answerNext(paidState);
     EXPECT_TRUE(getState());
@@ -171,7 +172,35 @@ TEST_F(Transport, AnUnusableKeyOrHostGivesNoFacade)
         auto bad = good;
         bad.serverEnvironment.host = host;
         EXPECT_EQ(AcquiringSdk::make(bad), std::unexpected(AcquiringSdkError::url()));
+        bad = good;
+        bad.serverEnvironment.configHost = host;
+        EXPECT_EQ(AcquiringSdk::make(bad), std::unexpected(AcquiringSdkError::url()));
     }
+    const QString root = sandbox.rootPem(test::SandboxRoot::private_);
+    const QByteArray der = crypto::Certificate::fromPem(root.toUtf8()).value().der();
+    const QString unreadableBlock = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----";
+    for (const QString& certificate : {QString::fromLatin1(der), QString(der.toBase64()), unreadableBlock}) {
+        auto bad = good;
+        bad.trustedRootCertificates = {root, certificate};
+        const auto refusal = AcquiringSdk::make(bad);
+        EXPECT_EQ(refusal, std::unexpected(AcquiringSdkError::trustedRootCertificate(1)));
+        EXPECT_TRUE(Error(refusal.error()).localizedDescription().startsWith("trustedRootCertificates[1]"));
+    }
+}
+
+TEST_F(Transport, TheConfigurationHostFollowsTheServersKindAndIsNeverAsked)
+{
+    for (const auto& environment : {AcquiringSdkEnvironment::test("api.test.example", "config.test.example:8443"),
+                                    AcquiringSdkEnvironment::prod("api.example", "config.example")}) {
+        auto configuration = this->configuration();
+        configuration.serverEnvironment = environment;
+        EXPECT_EQ(configuration.configEnvironment(), ConfigSdkEnvironment{environment.configHost});
+        const auto core = AcquiringSdk::make(configuration).value();
+        EXPECT_EQ(core->appBasedConfigURL(), QUrl("https://" + environment.configHost + "/"));
+    }
+
+    EXPECT_FALSE(openPayment().isEmpty());
+    EXPECT_TRUE(sandbox.requests("acquiring-config").empty());
 }
 
 TEST_F(Transport, PayAppCallsAreBareGetsWithTheKeyAsOnePathSegment)

@@ -12,7 +12,7 @@ TEST(BundleTest, TextsKeepTheirOddCharacters)
     EXPECT_EQ(bpNoBrenmarBankAppButtonCancel(), "Отменить");
     EXPECT_EQ(buttonPayBy(), "Оплатить через ");
     EXPECT_TRUE(sbpBanksListHeaderSubtitle().contains("для\u00a0подтверждения"));
-    EXPECT_EQ(unknownErrorStatus(), "Неизвесная ошибка.\nПопробуйте поворить операцию.");
+    EXPECT_EQ(unknownErrorStatus(), "Неизвестная ошибка.\nПопробуйте повторить операцию.");
     EXPECT_EQ(cardListAlertMessageDeleteCard("*0004"), "Вы уверены, что хотите удалить карту *0004?");
 }
 

@@ -1,5 +1,6 @@
 #include "kits/acquiring/api/errors/APIError.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
+#include "platform/core/TransportError.h"
 #include "tests/acquiring/payments/ScriptedPaymentFixture.h"
 
 namespace parvelo::acquiring {
@@ -10,7 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const Check3DSVersionPayload withMethod{"2.2.0", "transaction", "https://issuer.localhost:1/method"};
-const finish_status::NeedConfirmation3DS browserChallenge{{"https://issuer.localhost:1/acs", "request", "md"}};
 const finish_status::NeedConfirmation3DS2AppBased appChallenge{{"content", "acs", "server", "reference"}};
 
 std::unexpected<Error> refusal(int code)
@@ -20,6 +20,8 @@ std::unexpected<Error> refusal(int code)
 
 class PaymentControllerTest : public ScriptedPaymentFixture {
 protected:
+    const finish_status::NeedConfirmation3DS browserChallenge{{silentIssuer.url("/acs"), "request", "md"}};
+
     void showChallenge()
     {
         reachAuthorization();
@@ -96,6 +98,27 @@ TEST_F(PaymentControllerTest, AnUnreadableAuthorizationIsLeftToThePolling)
     authorize(unknown, finish_status::Unknown{});
     acquirer->stateRequests.answer(state(confirmed));
     EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+}
+
+TEST_F(PaymentControllerTest, APollingThatEndsBeforeTheBankHasDecidedLeavesThePaymentUnsettled)
+{
+    const auto network = std::unexpected<Error>(TransportError{TransportErrorCode::networkConnectionLost});
+    const std::pair<std::vector<Result<GetPaymentStatePayload>>, QString> cases[] = {
+        {{state(authorizing), state(checking3ds)}, "unsettled 3DS_CHECKING"},
+        {{state(authorizing), network}, "unsettled AUTHORIZING"},
+        {{state(authorizing), state(deadlineExpired)}, "failed 123001"},
+        {{state(rejected)}, "failed 123002"},
+    };
+    for (const auto& [answers, outcome] : cases) {
+        makeController({}, static_cast<int>(answers.size()));
+        reachAuthorization();
+        authorize(authorizing);
+        for (const auto& answer : answers) {
+            acquirer->stateRequests.answer(answer);
+            time.advance(Seconds(3));
+        }
+        EXPECT_THAT(outcomes(), ElementsAre(outcome));
+    }
 }
 
 TEST_F(PaymentControllerTest, AChallengeThatCannotBeShownFailsThePayment)

@@ -36,6 +36,16 @@ public:
         record(QString("failed %1").arg(failure.code()), card, rebill);
     }
 
+    void paymentControllerDidLeaveUnsettled(IPaymentController&, const PaymentProcess&,
+                                            const GetPaymentStatePayload& lastState, const Error& failure,
+                                            const std::optional<QString>& card,
+                                            const std::optional<QString>& rebill) override
+    {
+        state = lastState;
+        error = failure;
+        record("unsettled " + wireName(state.status), card, rebill);
+    }
+
     web::WebView hiddenWebView;
     std::shared_ptr<ui::ViewController> presenter;
     std::function<void()> onNextOutcome;

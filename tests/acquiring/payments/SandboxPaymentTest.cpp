@@ -1,4 +1,5 @@
 #include "kits/acquiring/payments/controller/PaymentControllerAssembly.h"
+#include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "tests/acquiring/api/AcquiringFixture.h"
 #include "tests/acquiring/api/HeldTokenProvider.h"
 #include "tests/acquiring/payments/PaymentOwner.h"
@@ -53,6 +54,17 @@ protected:
             return !owner->outcomes.isEmpty();
         }));
         time.advance(0s);
+        return std::exchange(owner->outcomes, {});
+    }
+
+    /// The same, with the polling's pauses passing meanwhile.
+    QStringList outcomesOfPolling()
+    {
+        EXPECT_TRUE(test::waitUntil([this] {
+            test::finishAnimations();
+            time.advance(1s);
+            return !owner->outcomes.isEmpty();
+        }));
         return std::exchange(owner->outcomes, {});
     }
 
@@ -245,15 +257,40 @@ TEST_F(SandboxPaymentTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancels)
     EXPECT_EQ(charges(), 0);
 }
 
-TEST_F(SandboxPaymentTest, APageThatOnlySetsOutForTheCallbackIsNotTakenForIt)
+TEST_F(SandboxPaymentTest, APageThatOnlySetsOutForTheCallbackIsNotTakenForItButHasTheAcquirerAsked)
 {
     sandbox.script("acquiring", {.path = "/Submit3DSAuthorizationV2", .status = 204});
     ASSERT_NO_FATAL_FAILURE(openForgedCallback("<script>onload = () => location = document.baseURI</script>"));
     ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Submit3DSAuthorizationV2"));
-    ASSERT_NO_FATAL_FAILURE(awaitPageWith("pre"));
 
+    EXPECT_THAT(outcomesOfPolling(), ElementsAre("unsettled 3DS_CHECKING"));
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 10u);
+    EXPECT_EQ(charges(), 0);
+}
+
+TEST_F(SandboxPaymentTest, ClosedWhileTheAnswerIsOnItsWayThePaymentEndsAsTheAcquirerHasIt)
+{
+    sandbox.script("acquiring", {.path = "/Submit3DSAuthorizationV2", .held = true});
+    pay(card(test::cards::challengeV2WithoutMethod));
+    ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+    enterCode();
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Submit3DSAuthorizationV2"));
     host.click("navigationRight");
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+
+    EXPECT_THAT(outcomesOfPolling(), ElementsAre("finished CONFIRMED"));
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
+    EXPECT_EQ(charges(), 1);
+    sandbox.release("acquiring");
+}
+
+TEST_F(SandboxPaymentTest, AnIssuersPageThatDoesNotLoadFailsThePaymentUnasked)
+{
+    sandbox.script("issuer", {.path = "/v2/challenge", .drop = test::Drop::afterHandling});
+    pay(card(test::cards::challengeV2WithoutMethod));
+
+    EXPECT_THAT(outcomes(), ElementsAre("failed 3"));
+    EXPECT_TRUE(owner->error.value().is(ThreeDSPresentationError::pageNotLoaded));
+    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
 }
 
 TEST_F(SandboxPaymentTest, TheDefaultTrustOfTheChallengeKnowsTheConfiguredRoots)

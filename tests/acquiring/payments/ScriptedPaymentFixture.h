@@ -7,7 +7,40 @@
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace parvelo::acquiring {
+
+/// A loopback port whose connections are taken and never answered, so that a page from it neither loads nor fails.
+class SilentHost {
+public:
+    SilentHost()
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        const bool isListening = ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
+                                 && ::listen(m_socket, SOMAXCONN) == 0
+                                 && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        EXPECT_TRUE(isListening);
+        m_port = ntohs(address.sin_port);
+    }
+    SilentHost(const SilentHost&) = delete;
+    SilentHost& operator=(const SilentHost&) = delete;
+    ~SilentHost() { ::close(m_socket); }
+
+    [[nodiscard]] QString url(const QString& path) const
+    {
+        return QString("https://issuer.localhost:%1%2").arg(m_port).arg(path);
+    }
+
+private:
+    int m_socket;
+    int m_port = 0;
+};
 
 class RecordingTDSController final : public ITDSController {
 public:
@@ -29,7 +62,8 @@ public:
     Choice choose;
 };
 
-/// A controller whose acquirer answers only when the test says so. No page that it opens ever loads.
+/// A controller whose acquirer answers only when the test says so. No page that it opens ever loads: one from
+/// `silentIssuer` stays on its way.
 class ScriptedPaymentFixture : public testing::Test {
 protected:
     static inline const PaymentSourceData card = payment_source::CardNumber{"2200000000000004", "1225", "123"};
@@ -49,7 +83,7 @@ protected:
             paymentFactory = std::make_unique<PaymentFactory>(acquirer, acquirer);
         controller = PaymentController::make({
             .paymentFactory = std::move(paymentFactory),
-            .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), std::make_shared<Distrust>()),
+            .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), trust),
             .paymentStatusUpdateService =
                 std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), attempts),
             .screens = std::move(screens),
@@ -88,6 +122,7 @@ protected:
         return std::exchange(owner->outcomes, {});
     }
 
+    SilentHost silentIssuer;
     test::ManualTime time;
     test::HostWindow host;
     std::shared_ptr<ScriptedAcquirer> acquirer = std::make_shared<ScriptedAcquirer>();
@@ -97,12 +132,17 @@ protected:
     std::shared_ptr<PaymentController> controller;
 
 private:
-    struct Distrust final : IWebViewAuthChallengeService {
+    /// Holds every page at its host's challenge, so that it neither loads nor fails.
+    struct Undecided final : IWebViewAuthChallengeService {
         void didReceiveWebViewChallenge(const net::AuthChallenge&, net::ChallengeCompletion completion) override
         {
-            completion(net::ChallengeDisposition::cancelAuthenticationChallenge, std::nullopt);
+            held.push_back(std::move(completion));
         }
+
+        std::vector<net::ChallengeCompletion> held;
     };
+
+    std::shared_ptr<Undecided> trust = std::make_shared<Undecided>();
 };
 
 } // namespace parvelo::acquiring

@@ -20,13 +20,13 @@ protected:
     ScriptedCalls<GetPaymentStateData, GetPaymentStatePayload>& requests = acquirer->stateRequests;
 };
 
-TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherTimesOutWithoutAttempts)
+TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherIsUnsettledWithoutAttempts)
 {
     makeController({}, 0);
     const std::pair<PaymentStatus, QString> cases[] = {
         {authorized, "finished AUTHORIZED"}, {confirmed, "finished CONFIRMED"},  {cancelled, "cancelled"},
-        {rejected, "failed 123002"},         {deadlineExpired, "failed 123001"}, {completed, "failed 123001"},
-        {reversed, "failed 123001"},         {refunded, "failed 123001"},
+        {rejected, "failed 123002"},         {deadlineExpired, "failed 123001"}, {completed, "unsettled COMPLETED"},
+        {reversed, "unsettled REVERSED"},    {refunded, "unsettled REFUNDED"},
     };
     for (const auto& [status, outcome] : cases) {
         handOver(status);
@@ -49,7 +49,8 @@ TEST_F(StatusPollingTest, AsksTenTimesWithStartsThreeSecondsApart)
     EXPECT_THAT(outcomes(), IsEmpty());
     requests.answer(state(new_));
     time.advance(60s);
-    EXPECT_THAT(outcomes(), ElementsAre("failed 123001"));
+    EXPECT_THAT(outcomes(), ElementsAre("unsettled NEW"));
+    EXPECT_EQ(owner->error.value().code(), 123001);
     EXPECT_EQ(requests.count(), 10u);
 }
 
@@ -60,7 +61,8 @@ TEST_F(StatusPollingTest, AFailedRequestSpendsAnAttemptAndTheLastOneIsReported)
         requests.answer(std::unexpected(Error("server", 500 + attempt)));
         time.advance(3s);
     }
-    EXPECT_THAT(outcomes(), ElementsAre("failed 510"));
+    EXPECT_THAT(outcomes(), ElementsAre("unsettled AUTHORIZING"));
+    EXPECT_EQ(owner->error.value().code(), 510);
     EXPECT_EQ(requests.count(), 10u);
 }
 

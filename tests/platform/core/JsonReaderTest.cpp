@@ -32,6 +32,7 @@ struct Order {
     std::optional<Status> status;
     std::optional<std::vector<Item>> items;
     std::optional<QUrl> link;
+    std::optional<Item> gift;
 
     static Order fromJson(JsonReader& reader)
     {
@@ -40,6 +41,7 @@ struct Order {
             .status = reader.optional<Status>("status"),
             .items = reader.optional<std::vector<Item>>("items"),
             .link = reader.lenient<QUrl>("link"),
+            .gift = reader.lenient<Item>("gift"),
         };
     }
 };
@@ -77,6 +79,20 @@ TEST(JsonReader, NamesTheFirstFailureAndItsPath)
         EXPECT_EQ(order.error().kind, kind);
         EXPECT_EQ(order.error().path, path);
     }
+}
+
+TEST(JsonReader, NamesTheMembersThatNoDecoderAskedFor)
+{
+    const Json json = Json::parse(R"({"id": 1, "Status": "PAID", "link": "x", "extra": {"deep": 1},
+        "items": [{"price": 1, "cost": 2}, {"price": 3}], "gift": {"price": 0, "wrapping": true}})")
+                          .value();
+    JsonReader reader(json);
+    EXPECT_EQ(reader.unreadMembers(), QStringList()) << "Nothing is recorded unless asked for.";
+    reader.recordLookUps();
+    (void)reader.value<Order>();
+
+    EXPECT_FALSE(reader.error());
+    EXPECT_EQ(reader.unreadMembers(), (QStringList{"Status", "extra", "items[0].cost", "gift.wrapping"}));
 }
 
 TEST(JsonReader, ReadsMapsWithTheFirstOfRepeatedKeys)

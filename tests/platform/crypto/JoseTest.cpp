@@ -1,10 +1,19 @@
+#include "platform/core/CHandle.h"
 #include "platform/core/encoding/Base64.h"
+#include "platform/core/encoding/Compression.h"
+#include "platform/crypto/OpenSslCall.h"
 #include "platform/crypto/jose/ConcatKdf.h"
 #include "platform/crypto/jose/EcKeyPair.h"
 #include "platform/crypto/jose/Jwe.h"
 #include "platform/crypto/jose/Jws.h"
 
 #include <gtest/gtest.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/param_build.h>
+#include <openssl/x509.h>
+
+#include <array>
 
 namespace parvelo::crypto {
 namespace {
@@ -57,6 +66,69 @@ Result<QByteArray, JoseError> verify(const QByteArray& compact, const QByteArray
     return Jws::parse(compact).value().verifiedPayload(key);
 }
 
+template <class Value>
+std::optional<JoseError> failureOf(const Result<Value, JoseError>& result)
+{
+    return result ? std::nullopt : std::optional(result.error());
+}
+
+using KeyPair = CHandle<EVP_PKEY, EVP_PKEY_free>;
+
+QByteArray spkiOf(const EVP_PKEY* key)
+{
+    QByteArray der(i2d_PUBKEY(key, nullptr), '\0');
+    unsigned char* cursor = writableBytesOf(der);
+    i2d_PUBKEY(key, &cursor);
+    return der;
+}
+
+/// A fresh key whose curve is spelt out in its `SubjectPublicKeyInfo` rather than named.
+QByteArray explicitSpki(const char* curve)
+{
+    const KeyPair key(EVP_EC_gen(curve));
+    EVP_PKEY_set_utf8_string_param(key.get(), OSSL_PKEY_PARAM_EC_ENCODING, OSSL_PKEY_EC_ENCODING_EXPLICIT);
+    return spkiOf(key.get());
+}
+
+/// P-256's field, equation and order, with another key's point for a generator: the parameters under which a forger
+/// knows the private key of any point it likes.
+QByteArray spkiWithForeignGenerator()
+{
+    const KeyPair key(EVP_EC_gen("P-256"));
+    const KeyPair forger(EVP_EC_gen("P-256"));
+    const auto number = [&](const char* name) {
+        BIGNUM* value = nullptr;
+        EVP_PKEY_get_bn_param(key.get(), name, &value);
+        return CHandle<BIGNUM, BN_free>(value);
+    };
+    const auto point = [](const KeyPair& owner) {
+        std::array<unsigned char, 65> bytes{};
+        EVP_PKEY_get_octet_string_param(owner.get(), OSSL_PKEY_PARAM_PUB_KEY, bytes.data(), bytes.size(), nullptr);
+        return bytes;
+    };
+    const auto p = number(OSSL_PKEY_PARAM_EC_P), a = number(OSSL_PKEY_PARAM_EC_A), b = number(OSSL_PKEY_PARAM_EC_B),
+               order = number(OSSL_PKEY_PARAM_EC_ORDER), cofactor = number(OSSL_PKEY_PARAM_EC_COFACTOR);
+    const auto generator = point(forger), publicPoint = point(key);
+
+    const CHandle<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free> builder(OSSL_PARAM_BLD_new());
+    OSSL_PARAM_BLD_push_utf8_string(builder.get(), OSSL_PKEY_PARAM_EC_FIELD_TYPE, SN_X9_62_prime_field, 0);
+    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_EC_P, p.get());
+    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_EC_A, a.get());
+    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_EC_B, b.get());
+    OSSL_PARAM_BLD_push_octet_string(builder.get(), OSSL_PKEY_PARAM_EC_GENERATOR, generator.data(), generator.size());
+    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_EC_ORDER, order.get());
+    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_EC_COFACTOR, cofactor.get());
+    OSSL_PARAM_BLD_push_octet_string(builder.get(), OSSL_PKEY_PARAM_PUB_KEY, publicPoint.data(), publicPoint.size());
+    const CHandle<OSSL_PARAM, OSSL_PARAM_free> parameters(OSSL_PARAM_BLD_to_param(builder.get()));
+
+    const CHandle<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
+    EVP_PKEY* crafted = nullptr;
+    EVP_PKEY_fromdata_init(context.get());
+    EVP_PKEY_fromdata(context.get(), &crafted, EVP_PKEY_PUBLIC_KEY, parameters.get());
+    const KeyPair owned(crafted);
+    return owned ? spkiOf(owned.get()) : QByteArray();
+}
+
 TEST(JweTest, ReadsAPeersMessagesAndItsOwn)
 {
     EXPECT_EQ(decrypt(encrypted).value(), "secret message");
@@ -87,6 +159,27 @@ TEST(JweTest, RefusesWhatWasTamperedWith)
     EXPECT_EQ(decrypt(encrypted, block), std::unexpected(JoseError::invalidKey));
 }
 
+TEST(JweTest, RefusesAHeaderThatAsksForWhatIsNotUnderstood)
+{
+    const auto sealed = [](const Json::Object& members, const QByteArray& payload = "secret message") {
+        return Jwe::encryptDirect(payload, sharedKey, members).value();
+    };
+    const std::vector<std::pair<QByteArray, JoseError>> cases{
+        {sealed({{"zip", "GZIP"}}), JoseError::unsupportedCompression},
+        {sealed({{"zip", ""}}), JoseError::unsupportedCompression},
+        {sealed({{"zip", Json()}}), JoseError::unsupportedCompression},
+        {sealed({{"crit", Json::Array{"exp"}}, {"exp", 1}}), JoseError::criticalExtensionNotUnderstood},
+        {sealed({{"crit", Json::Array{}}}), JoseError::criticalExtensionNotUnderstood},
+        {sealed({{"crit", Json::Array{"zip"}}, {"zip", "DEF"}}, deflateRaw("secret message")),
+         JoseError::criticalExtensionNotUnderstood},
+        // Unpacked, past the bound that keeps a small message from taking all of the memory.
+        {sealed({{"zip", "DEF"}}, deflateRaw(QByteArray(defaultUnpackedLimit + 1, '\0'))), JoseError::decryptionFailed},
+    };
+    for (const auto& [compact, error] : cases)
+        EXPECT_EQ(decrypt(compact), std::unexpected(error)) << compact.toStdString();
+    EXPECT_EQ(decrypt(sealed({{"zip", "DEF"}}, deflateRaw("secret message"))).value(), "secret message");
+}
+
 TEST(JwsTest, GivesThePayloadOnlyForAGoodSignatureByTheRightKindOfKey)
 {
     EXPECT_EQ(verify(signedPs256, rsaKey).value(), "signed message");
@@ -100,6 +193,27 @@ TEST(JwsTest, GivesThePayloadOnlyForAGoodSignatureByTheRightKindOfKey)
               std::unexpected(JoseError::algorithmMismatch));
     EXPECT_EQ(verify(signedPs256, p256Key), std::unexpected(JoseError::invalidKey));
     EXPECT_EQ(verify(signedEs256, rsaKey), std::unexpected(JoseError::invalidKey));
+}
+
+TEST(JwsTest, RefusesAnyCriticalExtension)
+{
+    for (const QByteArray header : {R"({"alg":"ES256","crit":["exp"],"exp":1})", R"({"alg":"ES256","crit":[]})",
+                                    R"({"alg":"ES256","crit":"exp"})"}) {
+        EXPECT_EQ(failureOf(Jws::parse(replacingSegment(signedEs256, 0, header))),
+                  JoseError::criticalExtensionNotUnderstood)
+            << header.toStdString();
+    }
+}
+
+TEST(EcPublicKeyTest, TakesExplicitParametersOnlyWhenTheyAreP256s)
+{
+    EXPECT_TRUE(EcPublicKey::fromDer(explicitSpki("P-256")));
+
+    const QByteArray foreignGenerator = spkiWithForeignGenerator();
+    ASSERT_FALSE(foreignGenerator.isEmpty());
+    for (const QByteArray& der : {explicitSpki("P-384"), explicitSpki("secp256k1"), foreignGenerator})
+        EXPECT_EQ(failureOf(EcPublicKey::fromDer(der)), JoseError::invalidKey) << der.toBase64().constData();
+    EXPECT_TRUE(EcPublicKey::fromDer(p384Key));
 }
 
 TEST(KeyAgreementTest, BothSidesAgreeButNotWithAPointOffTheCurve)

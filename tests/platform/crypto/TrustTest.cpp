@@ -36,6 +36,19 @@ TEST_F(TrustTest, ReadsCertificatesAndTheirPins)
     EXPECT_EQ(chain(ServerCertificate::expired).front().notAfter().date().year(), 2001);
 }
 
+TEST_F(TrustTest, StrictReadingRefusesAnyBlockThatIsNoCertificate)
+{
+    const QByteArray chainPem = sandbox.chainPem("echo");
+    const QByteArray leaf = Certificate::fromPem(chainPem).value().der();
+    const QByteArray broken = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+    const QByteArray key = "-----BEGIN PUBLIC KEY-----\nMFkwEwYHKoZIzj0CAQ==\n-----END PUBLIC KEY-----\n";
+
+    EXPECT_EQ(Certificate::allFromPemStrictly(chainPem).value(), Certificate::allFromPem(chainPem));
+    for (const QByteArray& text : {QByteArray(), leaf, leaf.toBase64(), chainPem + broken, broken + chainPem, key}) {
+        EXPECT_FALSE(Certificate::allFromPemStrictly(text)) << text.left(40).toStdString();
+    }
+}
+
 TEST_F(TrustTest, TheVerifiedPathGainsTheRootAndLosesWhatWasAppended)
 {
     const CertificateChain presented = chain(ServerCertificate::forged);

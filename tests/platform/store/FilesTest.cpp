@@ -2,6 +2,7 @@
 
 #include "platform/store/DeviceIdentifier.h"
 #include "platform/store/Directories.h"
+#include "platform/store/FileLock.h"
 #include "tests/support/ScopedApplicationId.h"
 
 #include <QFile>
@@ -27,6 +28,15 @@ TEST(Files, AReplacedFileIsPrivateAndItsOldContentIsNeverOverwritten)
         EXPECT_FALSE(QFile::permissions(created) & (QFile::ReadGroup | QFile::ReadOther));
     EXPECT_FALSE(readFile(folder.filePath("missing")));
     EXPECT_FALSE(writeFileAtomically(path + "/below-a-file", "x"));
+}
+
+/// An empty path is its own parent, which the making of parents must not follow without end.
+TEST(Files, AnEmptyPathIsRefused)
+{
+    EXPECT_FALSE(createDirectory(""));
+    EXPECT_FALSE(writeFileAtomically("", "content"));
+    const FileLock lock("");
+    EXPECT_TRUE(createDirectory("/"));
 }
 
 TEST(DeviceIdentifier, IsStableAndEachApplicationsOwn)

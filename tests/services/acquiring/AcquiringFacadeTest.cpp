@@ -103,6 +103,7 @@ public:
     }
 
     void handleAcquiringCancelled() override { outcomes << "cancelled"; }
+    void handleAcquiringUnsettled(const QString& id) override { outcomes << "unsettled " + id; }
 
     test::HostWindow host;
     QStringList outcomes;
@@ -165,8 +166,10 @@ protected:
     std::shared_ptr<StrictPinning> pins = std::make_shared<StrictPinning>();
     std::shared_ptr<DemoFlowService> demo = std::make_shared<DemoFlowService>();
     AcquiringFacadeDemoDecorator facade{
-        std::make_shared<AcquiringFacade>(AcquiringSdkEnvironment::prod(QUrl(sandbox.url("acquiring")).authority()),
-                                          std::make_shared<AcquiringAuthChallengeService>(pins)),
+        std::make_shared<AcquiringFacade>(
+            AcquiringSdkEnvironment::prod(QUrl(sandbox.url("acquiring")).authority(),
+                                          QUrl(sandbox.url("acquiring-config")).authority()),
+            std::make_shared<AcquiringAuthChallengeService>(pins)),
         demo};
 };
 
@@ -215,7 +218,7 @@ TEST(AcquiringFacadeStatusTest, AFinishThatIsNeitherAuthorizedNorConfirmedIsAFai
         }
     } controller;
     const auto screen = std::make_shared<ProgressScreen>();
-    AcquiringFacade facade(AcquiringSdkEnvironment::prod("api.example"), nullptr);
+    AcquiringFacade facade(AcquiringSdkEnvironment::prod("api.example", "config.example"), nullptr);
     facade.setDelegate(screen);
 
     PaymentControllerDelegate& delegate = facade;
@@ -244,10 +247,8 @@ TEST_F(AcquiringFacadeTest, AnUnusableAmountOrKeyFailsOnceAndSendsNothing)
 TEST_F(AcquiringFacadeTest, ThePinningServiceGuardsTheChallengeAndTheApi)
 {
     pay(card(test::cards::challengeV1));
-    ASSERT_TRUE(test::waitUntil([this] { return !pins->webViewHosts.isEmpty(); }));
-    test::finishAnimations();
-    screen->host.click("navigationRight");
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("bankPageNotLoaded unknown_local"));
+    EXPECT_THAT(pins->webViewHosts, testing::Contains(sandbox.host("issuer")));
     EXPECT_THAT(sandbox.requests("issuer"), IsEmpty());
 
     pins->refusesSessions = true;

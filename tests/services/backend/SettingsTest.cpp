@@ -1,5 +1,6 @@
 #include "ParveloSDK/Model/ParveloSettings.h"
 #include "tests/services/backend/Fakes.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/Sandbox.h"
 
 #include <QTemporaryFile>
@@ -19,7 +20,7 @@ QByteArray settingsWith(const QByteArray& changes)
         "configuration": {"baseUrl": "https://cdn.example", "contractUrl": "https://cdn.example/contract.pdf",
                           "supportChatUrl": "https://chat.example/support"},
         "pinning": {"pinsUrl": "https://pins.example/v1"},
-        "acquiring": {"baseUrl": "https://pay.example"}})");
+        "acquiring": {"baseUrl": "https://pay.example", "configBaseUrl": "https://pay-config.example"}})");
     const Json certificate = Json::Object{{"pinning", Json::Object{{"serviceRootCertificate", root}}}};
     return settings.merged(certificate).merged(json(changes)).serialize();
 }
@@ -43,11 +44,17 @@ TEST(SettingsTest, AnErrorNamesTheField)
     const std::vector<std::pair<QByteArray, QString>> cases{
         {R"({"sso": null})", "sso"},
         {R"({"backend": {"baseUrl": "http://orders.example"}})", "backend.baseUrl"},
+        {R"({"sso": {"baseUrl": "https://id.example"}})", "sso.baseUrl"},
+        {R"({"sso": {"baseUrl": "https://id.example/oauth2"}})", "sso.baseUrl"},
+        {R"({"pinning": {"pinsUrl": "https://pins.example/"}})", "pinning.pinsUrl"},
         {R"({"acquiring": {"baseUrl": "pay.example"}})", "acquiring.baseUrl"},
+        {R"({"acquiring": {"configBaseUrl": null}})", "acquiring.configBaseUrl"},
+        {R"({"acquiring": {"configBaseUrl": "http://pay-config.example"}})", "acquiring.configBaseUrl"},
         {R"({"configuration": {"contractUrl": 5}})", "configuration.contractUrl"},
         {R"({"pinning": {"serviceRootCertificate": "root.der"}})", "pinning.serviceRootCertificate"},
         {R"({"pinning": {"trustedRootCertificates": ["-----BEGIN CERTIFICATE-----MIIB-----END CERTIFICATE-----"]}})",
          "pinning.trustedRootCertificates"},
+        {R"({"pinning": {"trustedRootCertificates": ["MIIBszCCAVmgAwIBAgIUJ"]}})", "pinning.trustedRootCertificates"},
         {R"({"analytics": {"url": "https://events.example"}})", "analytics.apiKey"},
     };
     for (const auto& [changes, field] : cases) {
@@ -56,6 +63,31 @@ TEST(SettingsTest, AnErrorNamesTheField)
         EXPECT_EQ(settings.error().field, field);
     }
     EXPECT_EQ(ParveloSettings().validate().error().field, "backend.baseUrl");
+}
+
+TEST(SettingsTest, PathsMayEndInASlashOrFollowAPrefix)
+{
+    const auto settings = ParveloSettings::parse(settingsWith(
+        R"({"sso": {"baseUrl": "https://id.example/sso/auth/"}, "pinning": {"pinsUrl": "https://pins.example/v1/"}})"));
+    EXPECT_TRUE(settings) << settings.error().description().toStdString();
+}
+
+TEST(SettingsTest, WarnsOnceOfEachUnknownMemberAndOfNoAnalytics)
+{
+    const ConsoleMessages console;
+    const auto settings = ParveloSettings::parse(
+        settingsWith(R"({"analytic": {"url": "https://events.example"}, "sso": {"baseURL": "https://id.example"}})"));
+    ASSERT_TRUE(settings);
+    const QStringList lines = console.lines();
+    EXPECT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter("\"analytic\" is not a member").size(), 1);
+    EXPECT_EQ(lines.filter("\"sso.baseURL\" is not a member").size(), 1);
+    EXPECT_EQ(lines.filter("no \"analytics\" section").size(), 1);
+
+    const ConsoleMessages quiet;
+    ASSERT_TRUE(
+        ParveloSettings::parse(settingsWith(R"({"analytics": {"url": "https://events.example", "apiKey": "key"}})")));
+    EXPECT_EQ(quiet.lines(), QStringList());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ParveloSDK/Model/Settings/SettingsJson.h"
 #include "ParveloSDK/Services/Configuration/ConfigNetworkingService.h"
 #include "ParveloSDK/Services/Configuration/ConfigService.h"
 #include "ParveloSDK/Services/Images/RemoteImageService.h"

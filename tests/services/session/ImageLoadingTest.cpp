@@ -8,6 +8,8 @@
 #include "kits/design/images/URLImageResolver.h"
 #include "platform/core/TransportError.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/encoding/Compression.h"
+#include "platform/net/HttpSession.h"
 #include "platform/ui/controls/ImageView.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
@@ -128,6 +130,21 @@ TEST_F(ImageLoadingTest, AResolverFallsBackWhenItsImageCannotBeLoaded)
     finish(0, offline);
 
     EXPECT_EQ(resolved.value().image, fallback);
+}
+
+/// Whatever it unpacks to, no logo or icon needs more than a few mebibytes.
+TEST_F(ImageLoadingTest, AnImageOfMoreThanTwoMebibytesIsRefused)
+{
+    Sandbox sandbox;
+    sandbox.script("configuration", {.status = 200,
+                                     .headers = {{"Content-Type", "image/png"}, {"Content-Encoding", "gzip"}},
+                                     .body = gzip(QByteArray(net::mostImageBodyBytes + 1, '\0'))});
+    loader = std::make_shared<ParveloImageLoader>(std::make_shared<net::HttpSession>());
+
+    load(sandbox.url("configuration", "/icons/ios/Store.png"));
+    ASSERT_TRUE(waitUntil([this] { return !answers.isEmpty(); }));
+
+    EXPECT_THAT(answers, ElementsAre("PIL2-NSURLED-1103"));
 }
 
 TEST(ImageResolverFactory, ShowsEveryIconThatTheFlowAsksFor)

@@ -1,3 +1,4 @@
+#include "ParveloSDK/Model/Settings/SettingsJson.h"
 #include "ParveloSDK/Services/Analytics/AnalyticsImplementationService.h"
 #include "tests/services/telemetry/PurchaseFixture.h"
 #include "tests/support/Sandbox.h"

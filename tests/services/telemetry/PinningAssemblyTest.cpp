@@ -1,3 +1,4 @@
+#include "ParveloSDK/Model/Settings/SettingsJson.h"
 #include "ParveloSDK/Services/Pinning/ParveloSSLPinningServiceAssembly.h"
 #include "platform/net/HttpSession.h"
 #include "platform/store/Files.h"

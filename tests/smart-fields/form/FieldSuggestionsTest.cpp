@@ -114,6 +114,31 @@ TEST_F(FieldSuggestionsTest, LeavingTheFieldFreesTheScrollingAndALateAnswerShows
     EXPECT_EQ(screen->scrollView->contentOffset(), 0);
 }
 
+TEST_F(FieldSuggestionsTest, ArrowsMarkASuggestionAndReturnPicksIt)
+{
+    click(email->view());
+    type("iv");
+    answer(R"(["iv@example.com","iv@example.org","iv@mail.example"])");
+    const auto marked = [this](const QString& text) {
+        const QColor shown = host.widget()->grab(host.frameOf(host.findText(text))).toImage().pixelColor(1, 1);
+        return shown != QColor(Qt::white);
+    };
+    EXPECT_FALSE(marked("iv@example.com"));
+
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        host.press(key);
+    }
+    EXPECT_TRUE(marked("iv@example.org"));
+    EXPECT_FALSE(marked("iv@example.com") || marked("iv@mail.example"));
+    EXPECT_EQ(email->view()->textView().caretPosition(), 2);
+    host.saveScreen("smart-form-suggestion-marked");
+
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(email->getValue<QString>(), "iv@example.org");
+    EXPECT_EQ(host.find(list), nullptr);
+}
+
 TEST_F(FieldSuggestionsTest, ListAskedForAgainDuringItsFadeOutStays)
 {
     click(email->view());

@@ -157,7 +157,7 @@ TEST_F(PersonalDataFormTest, NameRowOpensAgainForAnInputReachedWhileItCollapses)
 {
     click(name->view());
     const int expanded = name->view()->height();
-    host.press(Qt::Key_Return);
+    ui::endEditing(host.widget());
     time.advance(50ms);
     host.press(Qt::Key_Tab);
     settle();
@@ -179,6 +179,61 @@ TEST_F(PersonalDataFormTest, KeyboardAloneReachesEveryInput)
         settle();
     }
     EXPECT_EQ(coverCount(), 0);
+}
+
+TEST_F(PersonalDataFormTest, ReturnMovesOnAndFromTheLastInputWorksTheScreensMainButton)
+{
+    screen->setDefaultControl(screen->doneButton);
+    click(name->view());
+    for (const char* text : {"Соколова", "Мария", "", "07111991"}) {
+        host.type(text);
+        host.press(Qt::Key_Return);
+        settle();
+    }
+    EXPECT_EQ(editedTitle(), "E-Mail");
+    EXPECT_THAT(takeEvents(), Not(Contains("submit")));
+
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_THAT(takeEvents(), Contains("submit"));
+
+    host.type("maria@example.com");
+    click(name->view());
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_THAT(takeEvents(), Contains("submit"));
+    EXPECT_EQ(editedTitle(), "Фамилия");
+
+    screen->doneButton->setEnabled(false);
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_THAT(takeEvents(), Not(Contains("submit")));
+    EXPECT_EQ(editedTitle(), "Фамилия");
+}
+
+TEST_F(PersonalDataFormTest, EditingBeginsWhereSomethingIsLeftToFillIn)
+{
+    EXPECT_TRUE(screen->form->beginEditing());
+    EXPECT_EQ(editedTitle(), "Фамилия");
+    ui::endEditing(host.widget());
+    settle();
+
+    name->setValue(FullName{"Соколова", "Мария", ""});
+    EXPECT_TRUE(screen->form->beginEditing());
+    EXPECT_EQ(editedTitle(), "Дата рождения");
+    ui::endEditing(host.widget());
+    settle();
+
+    date->setDisabled(true);
+    EXPECT_TRUE(screen->form->beginEditing());
+    EXPECT_EQ(editedTitle(), "E-Mail");
+    ui::endEditing(host.widget());
+    settle();
+
+    // A complete form stays readable rather than dimmed.
+    email->setValue(QString("maria@example.com"));
+    EXPECT_FALSE(screen->form->beginEditing());
+    EXPECT_EQ(editedTitle(), "");
 }
 
 TEST_F(PersonalDataFormTest, OnlyTheEditedFieldAndTheNextButtonStayUndimmed)

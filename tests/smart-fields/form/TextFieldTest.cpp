@@ -126,15 +126,54 @@ TEST_F(TextFieldTest, PhoneRulesReportTheLengthBeforeTheOperator)
     }
 }
 
-TEST_F(TextFieldTest, EmailPatternHasItsKnownLimits)
+TEST_F(TextFieldTest, EmailPatternTakesTheAddressesCustomersHave)
 {
     const auto email = makeEmail();
+    const auto address = [](qsizetype lastLabel) {
+        return QString(64, u'a') + "@" + QString(63, u'b') + "." + QString(63, u'c') + "." + QString(lastLabel, u'd')
+               + ".ru";
+    };
+    const QString longest = address(58);
+    ASSERT_EQ(longest.size(), 254);
     for (const auto& [address, isValid] : std::vector<std::pair<QString, bool>>{
              {"ivan.p-1@mail.example.org", true},
-             {"иван@my_host.ru", true},
-             {"a+b@mail.ru", false},
-             {"a@m.ru", false},
-             {"a@mail.online", false},
+             {"ivan+shop@gmail.com", true},
+             {"ivan@mail.online", true},
+             {"anna@studio.moscow", true},
+             {"ivan@x.ru", true},
+             {"ivan@x1.y.ru", true},
+             {"ivan@shop.xn--p1ai", true},
+             {"anna@xn--80aswg.xn--80asehdb", true},
+             {"Иван_Петров@Mail.RU", true},
+             {longest, true},
+             {address(59), false},
+             {QString(65, u'a') + "@mail.ru", false},
+             {"ivan@" + QString(64, u'b') + ".ru", false},
+             // The ASCII letters between "Z" and "a" are no part of a host name.
+             {"иван@my_host.ru", false},
+             {"ivan@mail[1].ru", false},
+             {"ivan@ma\\il.ru", false},
+             {"ivan@ma^il.ru", false},
+             {"ivan@ma`il.ru", false},
+             {"ivan@mail.r_u", false},
+             {"ivan@@mail.ru", false},
+             {"ivan@shop@mail.ru", false},
+             {"ivan@mail..ru", false},
+             {"ivan@.mail.ru", false},
+             {"ivan@mail.ru.", false},
+             {".ivan@mail.ru", false},
+             {"ivan..p@mail.ru", false},
+             {"ivan.@mail.ru", false},
+             {"@mail.ru", false},
+             {"ivan@", false},
+             {"ivan@localhost", false},
+             {"ivan@-mail.ru", false},
+             {"ivan@mail-.ru", false},
+             {"ivan@mail.r", false},
+             {"ivan@mail.123", false},
+             {"ivan@shop.xn--", false},
+             {"ivan @mail.ru", false},
+             {"ivan@mail.ru\n", false},
              {"", false},
          }) {
         email->setValue(address);
@@ -156,7 +195,7 @@ TEST_F(TextFieldTest, PasteInTheMiddleLeavesTheCaretAfterItAndReturnInsertsNothi
     EXPECT_EQ(email->view()->textView().caretPosition(), 6);
     host.press(Qt::Key_Return);
 
-    EXPECT_THAT(takeEvents(), ElementsAre("text ivanov@mail.ru", "value", "inactive"));
+    EXPECT_THAT(takeEvents(), ElementsAre("text ivanov@mail.ru", "value", "inactive", "finish"));
     EXPECT_EQ(email->getValue<QString>(), "ivanov@mail.ru");
     EXPECT_FALSE(email->isActive());
 }

@@ -32,6 +32,7 @@ struct Field : ISmartFieldModule {
     std::any anyValue() const override { return {}; }
     void setAnyValue(const std::any&) override {}
     bool validate() override { return true; }
+    bool isComplete() const override { return true; }
     bool deactivate() override { return true; }
     bool isActive() const override { return true; }
     bool isDisabled() const override { return false; }

@@ -17,7 +17,8 @@ acquiring::AcquiringSdkConfiguration AcquiringHostFixture::configuration()
     const QJsonValue credential = sandbox.call("acquiring", "credential");
     return {
         .credential = {credential["terminalKey"].toString(), credential["publicKey"].toString()},
-        .serverEnvironment = acquiring::AcquiringSdkEnvironment::test(QUrl(sandbox.url("acquiring")).authority()),
+        .serverEnvironment = acquiring::AcquiringSdkEnvironment::test(
+            QUrl(sandbox.url("acquiring")).authority(), QUrl(sandbox.url("acquiring-config")).authority()),
     };
 }
 

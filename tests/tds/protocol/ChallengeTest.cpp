@@ -1,3 +1,5 @@
+#include "platform/core/encoding/Compression.h"
+#include "platform/net/HttpRequest.h"
 #include "tds/challenge/ChallengeTransaction.h"
 #include "tds/configuration/ConfigParameters.h"
 #include "tds/device/DeviceInfoCollection.h"
@@ -9,6 +11,7 @@
 #include "tests/tds/support/RecordingReceiver.h"
 #include "tests/tds/support/SandboxDirectory.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -133,6 +136,8 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
         {"RS256", {}, "AcsSignedContent JWS is not valid."},
         {"ES256", "foreignRoot", "SecTrust cert chain validation fail."},
         {"ES256", "expired", "SecTrust cert chain validation fail."},
+        {"ES256", "sha1", "SecTrust cert chain validation fail."},
+        {"PS256", "shortKey", "SecTrust cert chain validation fail."},
         {"ES256", "changedPayload", Error(crypto::JoseError::signatureInvalid).localizedDescription()},
     };
     for (const auto& [signature, fault, message] : cases) {
@@ -164,6 +169,8 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {"repeatedMember", {}, "204", "acsUiType"},
         {"plainJson", {}, "302", unreadable},
         {"emptyBody", {}, "302", unreadable},
+        {"noBody", {}, "101", "Invalid Message Type"},
+        {"criticalHeader", {}, "302", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
         {"changedTag", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"truncatedJson", {}, "203", ""},
         {{}, {{"challengeInfoText", 5}}, "203", "challengeInfoText"},
@@ -329,6 +336,27 @@ TEST_F(ChallengeTest, LogosComeFromTheWebOnly)
     sandbox.setSwitch("acs", "members", QJsonObject{{"issuerImage", logoAt("no url")}});
     start();
     EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Can not process init CReq: Can not create imageUrl.");
+}
+
+/// An image reader stops at the end of the picture, so the bytes after it only make the answer long.
+TEST_F(ChallengeTest, ALogoThatUnpacksPastTwoMebibytesIsLeftOut)
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    QBuffer picture;
+    ASSERT_TRUE(pixel.save(&picture, "PNG"));
+    sandbox.setSwitch("acs", "members", QJsonObject{{"psImage", logoAt(sandbox.url("echo"))}});
+
+    for (const qsizetype length : {qsizetype{1024}, net::mostImageBodyBytes}) {
+        sandbox.script("echo", {.status = 200,
+                                .headers = {{"Content-Type", "image/png"}, {"Content-Encoding", "gzip"}},
+                                .body = gzip(picture.data() + QByteArray(length, '\0'))});
+        start();
+        ASSERT_TRUE(reachScreen());
+        EXPECT_EQ(screens->logos.psImage.has_value(), length < net::mostImageBodyBytes) << length;
+        transaction->sendCancel();
+        EXPECT_EQ(receiver->awaitEnd(), "cancelled");
+    }
 }
 
 TEST_F(ChallengeTest, AScreenThatCannotBeShownEndsTheChallenge)

@@ -2,6 +2,7 @@
 #include "platform/ui/drawing/Appearance.h"
 #include "platform/ui/text/TextField.h"
 #include "tds/progress/CoveringProgressDialog.h"
+#include "tds/screens/native/ChallengeSelectNativeViewController.h"
 #include "tests/tds/screens/ScreensFixture.h"
 
 namespace parvelo::tds {
@@ -52,6 +53,34 @@ TEST_F(ChallengePresentationTest, TheCodeFollowsEveryTurnAndNoTurnBringsAnEarlie
     for (int turn = 0; turn < 3; ++turn) {
         turnDevice();
         EXPECT_TRUE(host.shows("Второй")) << turn;
+    }
+}
+
+TEST_F(ChallengePresentationTest, TheChoicesFollowEveryTurn)
+{
+    const auto checkedKeys = [this] {
+        return dynamic_cast<const ChallengeSelectNativeViewController&>(*host.topViewController()).checkedKeys();
+    };
+    const std::vector<std::pair<QString, QStringList>> kinds{{"02", {"a"}}, {"03", {"a", "c"}}};
+    for (const auto& [uiType, chosen] : kinds) {
+        SCOPED_TRACE(uiType.toStdString());
+        actions->calls.clear();
+        ASSERT_EQ(present(native(uiType)), "");
+        const auto portrait = host.topViewController();
+        host.click("В");
+        turnDevice();
+        ASSERT_NE(host.topViewController(), portrait);
+        EXPECT_EQ(checkedKeys(), QStringList{"c"});
+        host.click("А");
+        host.saveScreen("tds-choices-" + uiType + "-landscape");
+        turnDevice();
+        ASSERT_EQ(host.topViewController(), portrait);
+        EXPECT_EQ(checkedKeys(), chosen);
+        host.saveScreen("tds-choices-" + uiType + "-portrait");
+
+        host.click("Далее");
+        time.advance(1s);
+        EXPECT_EQ(actions->calls, QStringList{"data:" + chosen.join(',')});
     }
 }
 

@@ -99,6 +99,25 @@ TEST_F(ClosingSheetsTest, InALowWindowThePictureShrinksAndTheTextsStayWhole)
     EXPECT_LT(host.frameOf(text).bottom(), host.frameOf(host.find("primaryAction")).top());
 }
 
+TEST_F(ClosingSheetsTest, InTheSmallestWindowsTheSuccessPictureKeepsASizeThatCanBeSeen)
+{
+    prepareFlow();
+    for (const QSize size : {QSize(320, 568), QSize(568, 320)}) {
+        host.resize(size);
+        const auto results = start(std::make_shared<PaymentResultCoordinator>(di(), Mode::paymentSuccess));
+        ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
+        host.saveScreen(QString("payment-success-%1x%2").arg(size.width()).arg(size.height()));
+
+        const QRect picture = host.frameOf(host.find("sheetImage"));
+        EXPECT_GE(picture.height(), 64) << size.width() << "x" << size.height();
+        EXPECT_LT(picture.bottom(), host.frameOf(host.find("primaryAction")).top());
+
+        // Where the window is too low for the whole sheet, the rest is scrolled to.
+        tap(L10n::returnToPartner());
+        EXPECT_EQ(resultOf(results), PaymentResultCoordinatorResult::closed);
+    }
+}
+
 TEST_F(ClosingSheetsTest, ThePartnerWordsThePendingSheetAndChoosesItsMainButton)
 {
     prepareFlow();

@@ -68,6 +68,25 @@ TEST_F(PayWithNewCardTest, ADoubleClickPaysTheLowestPartOnce)
     EXPECT_EQ(sandbox.refusals(), QStringList());
 }
 
+TEST_F(PayWithNewCardTest, KeyboardAloneTypesTheCardAndPaysWithEnterAfterTheSecurityCode)
+{
+    const auto results = open(payableOrder());
+    host.type(cards::approved);
+    host.press(Qt::Key_Tab);
+    host.type("1225");
+    host.press(Qt::Key_Return);
+    finishAnimations();
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+    EXPECT_TRUE(host.shows(L10n::payCard()));
+
+    host.type("123");
+    host.press(Qt::Key_Enter);
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(resultOf(results), CardOutcome::paymentSuccess);
+    EXPECT_EQ(charges(), 1);
+}
+
 TEST_F(PayWithNewCardTest, AnInvalidCardStartsNothing)
 {
     const auto results = open(payableOrder());

@@ -3,10 +3,15 @@
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <thread>
 
 namespace parvelo::test {
 namespace {
@@ -80,17 +85,69 @@ TEST_F(PaymentCoordinatorTest, OneFlowGivesOneResultAndTheCoordinatorCanRunAnoth
     EXPECT_TRUE(screen.expired());
 }
 
-TEST_F(PaymentCoordinatorTest, UnusableSettingsEndWithFailureAndAWarning)
+TEST_F(PaymentCoordinatorTest, WhatCannotStartEndsWithFailureAndAWarningThatNamesIt)
 {
-    settings.backend.baseUrl = QUrl("http://orders.example.com");
-    static QString warning;
-    const auto handler =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warning = text; });
-    startPurchase();
-    qInstallMessageHandler(handler);
+    const struct {
+        QString name;
+        std::function<void(ParveloSettings&, ParveloPaymentConfiguration&)> mistake;
+        QString named;
+        std::vector<ParveloUnexpectedEvent> events;
+        bool withoutWindow = false;
+    } cases[] = {
+        {"insecure backend",
+         [](auto& settings, auto&) { settings.backend.baseUrl = QUrl("http://orders.example.com"); },
+         "backend.baseUrl"},
+        {"sign-on without its path",
+         [](auto& settings, auto&) { settings.sso.baseUrl = QUrl("https://id.example.com"); }, "sso.baseUrl"},
+        {"no partner",
+         [](auto&, auto& order) { order.partner.id.clear(); },
+         "partner.id",
+         {ParveloUnexpectedEvent::noPartnerForClient}},
+        {"blank order", [](auto&, auto& order) { order.order.id = " "; }, "order.id"},
+        {"no customer", [](auto&, auto& order) { order.customer.id.clear(); }, "customer.id"},
+        {"no window", [](auto&, auto&) {}, "modalHost is null", {}, true},
+    };
+    const auto sample = configuration;
+    const auto sampleSettings = settings;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name.toStdString());
+        configuration = sample;
+        settings = sampleSettings;
+        unexpectedEvents.clear();
+        const ConsoleMessages console;
+        each.mistake(settings, configuration);
+        const std::size_t earlierResults = results.size();
+        Parvelo::shared().configure(settings);
+        coordinator =
+            std::make_unique<ParveloPaymentCoordinator>(configuration, each.withoutWindow ? nullptr : host.widget());
+        coordinator->onFinish = [this](ParveloPaymentCoordinatorResult result) { results.push_back(result); };
+        coordinator->onUnexpectedEvent = [this](ParveloUnexpectedEvent event) { unexpectedEvents.push_back(event); };
+        coordinator->start();
+        EXPECT_EQ(results.size(), earlierResults) << "Never from inside start().";
+
+        EXPECT_EQ(waitForResult(), failure);
+        EXPECT_EQ(console.linesWith(each.named).size(), 1u) << console.lines().join('\n').toStdString();
+        EXPECT_EQ(unexpectedEvents, each.events);
+        EXPECT_TRUE(areScreensGone());
+    }
+    EXPECT_TRUE(sandbox.requests("backend").empty());
+}
+
+TEST_F(PaymentCoordinatorTest, AStartOnAnotherThreadWarnsAndEndsWithFailureOnTheMainThread)
+{
+    Parvelo::shared().configure(settings);
+    coordinator = std::make_unique<ParveloPaymentCoordinator>(configuration, host.widget());
+    std::optional<bool> deliveredOnTheMainThread;
+    coordinator->onFinish = [&](ParveloPaymentCoordinatorResult result) {
+        deliveredOnTheMainThread = isMainThread();
+        results.push_back(result);
+    };
+    const ConsoleMessages console;
+    std::thread([this] { coordinator->start(); }).join();
 
     EXPECT_EQ(waitForResult(), failure);
-    EXPECT_TRUE(warning.contains("backend.baseUrl")) << warning.toStdString();
+    EXPECT_EQ(deliveredOnTheMainThread, true);
+    EXPECT_EQ(console.linesWith("GUI thread").size(), 1u);
     EXPECT_TRUE(areScreensGone());
 }
 
@@ -276,10 +333,12 @@ TEST_F(PaymentCoordinatorTest, SwitchedOffServiceEndsWithFailureEvenIfItsSheetIs
     sandbox.setSwitch("configuration", "overrides", QJsonObject{{"isSdkAvailable", false}});
     startPurchase();
     ASSERT_TRUE(waitForText("временно недоступна"));
+    const ConsoleMessages console;
     host.press(Qt::Key_Escape);
 
     EXPECT_EQ(waitForResult(), failure);
     EXPECT_TRUE(areScreensGone());
+    EXPECT_EQ(console.lines(), QStringList{"ParveloSDK: the purchase ended with failure: sdkUnavailable"});
 }
 
 TEST_F(PaymentCoordinatorTest, MistakeInTheOrderIsReportedOnEveryTryWhileTheFlowGoesOn)
@@ -295,8 +354,12 @@ TEST_F(PaymentCoordinatorTest, MistakeInTheOrderIsReportedOnEveryTryWhileTheFlow
     EXPECT_TRUE(results.empty());
 
     finishAnimations();
+    const ConsoleMessages console;
     host.press(Qt::Key_Escape);
     EXPECT_EQ(waitForResult(), failure);
+    ASSERT_EQ(console.lines().size(), 1);
+    EXPECT_THAT(console.lines().front().toStdString(),
+                testing::MatchesRegex("ParveloSDK: the purchase ended with failure: error, error code SCHPE1-.*"));
 }
 
 TEST_F(PaymentCoordinatorTest, ApprovedScoringOpensThePaymentStepByItself)

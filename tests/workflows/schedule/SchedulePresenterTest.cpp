@@ -170,6 +170,22 @@ TEST_F(SchedulePresenterTest, PreviousCustomersOrderIsNotOfferedToTheNext)
     EXPECT_EQ(outcomes, QStringList{"filling order-2"});
 }
 
+TEST_F(SchedulePresenterTest, EndOfASignInReloadsOnlyForAnotherCustomerOrAnOrderLeftOnItsForm)
+{
+    const OrderStatus order = createOrder(phones::newCustomer);
+    openLoaded();
+    presenter->signInEnded(std::nullopt);
+    runMainLoop();
+    EXPECT_EQ(requestCount("/userinfo"), 1u);
+
+    presenter->signInEnded(order);
+    ASSERT_TRUE(waitForText("3 122,50 ₽"));
+    EXPECT_EQ(requestCount("/userinfo"), 2u);
+    host.click("schedulePay");
+    EXPECT_EQ(outcomes, QStringList{"filling order-1"});
+    EXPECT_EQ(requestCount("/create"), 1u);
+}
+
 TEST_F(SchedulePresenterTest, FailedCreationCanBeRetriedAndARevokedSignInAsksForANewOne)
 {
     openSignedIn();

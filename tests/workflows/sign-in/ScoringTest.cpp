@@ -135,7 +135,6 @@ TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
     configuration.customer = {.id = configuration.customer.id};
     open();
     host.saveScreen("scoring-form-empty");
-    edit(nameRow);
     host.type(" Сидорова ");
     host.saveScreen("scoring-form-editing");
     for (const char* text : {"Мария ", " ", "07111985", " maria@example.com "}) {
@@ -151,6 +150,35 @@ TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
     EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Мария"}, {"lastName", "Сидорова"}}));
     EXPECT_EQ(sentContact()["birthDate"], "1985-11-07");
     EXPECT_EQ(sentContact()["email"], "maria@example.com");
+}
+
+TEST_F(ScoringTest, KeyboardAloneFillsTheFormPicksAnAddressAndSendsIt)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    open();
+    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+        host.type(text);
+        host.press(Qt::Key_Return);
+        settle();
+    }
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+
+    host.type("maria@");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.findText("maria@example.org") != nullptr; }));
+    host.press(Qt::Key_Down);
+    host.press(Qt::Key_Down);
+    host.saveScreen("scoring-form-suggestion-marked");
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(field(emailRow)->getValue<QString>(), "maria@example.org");
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Мария"}, {"lastName", "Сидорова"}}));
+    EXPECT_EQ(sentContact()["birthDate"], "1985-11-07");
+    EXPECT_EQ(sentContact()["email"], "maria@example.org");
 }
 
 TEST_F(ScoringTest, InvalidDataSendsNothing)
@@ -180,6 +208,27 @@ TEST_F(ScoringTest, InvalidDataSendsNothing)
         expectRefused(date);
     }
     EXPECT_EQ(backendCalls("/fill"), 0U);
+}
+
+TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)
+{
+    open();
+    edit(emailRow);
+    retype("ivan@my_host.ru");
+    ui::endEditing(host.widget());
+    settle();
+    click("scoringDone");
+    host.saveScreen("scoring-form-email-refused");
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+
+    edit(emailRow);
+    retype("ivan+shop@studio.moscow");
+    ui::endEditing(host.widget());
+    settle();
+    host.saveScreen("scoring-form-email-accepted");
+    click("scoringDone");
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["email"], "ivan+shop@studio.moscow");
 }
 
 TEST_F(ScoringTest, LockedValuesAreSentUnchangedThoughTheyBreakTheRules)

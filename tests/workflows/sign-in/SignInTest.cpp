@@ -123,6 +123,33 @@ TEST_F(SignInTest, NewCustomerGetsFromPastedNumberThroughSmsCodeToTheForm)
     EXPECT_FALSE(analyticsEvent("Telephone_Input_Continue_Button").contains("Change_phone"));
 }
 
+TEST_F(SignInTest, KeyboardAloneTypesTheNumberAndContinuesWithEnterOnceItIsWhole)
+{
+    open();
+    host.type("912345");
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(backendCalls("/register_link"), 0U);
+    host.saveScreen("sign-in-phone-incomplete");
+
+    host.type("6789");
+    EXPECT_EQ(field(0)->getValue<QString>(), "+7 (912) 345-67-89");
+    host.saveScreen("sign-in-phone-keyboard");
+    host.press(Qt::Key_Enter);
+    ASSERT_TRUE(waitForCodeField());
+    const auto links = sandbox.requests("backend", "/register_link");
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(links[0].json()["phone"], "+79123456789");
+}
+
+TEST_F(SignInTest, SignedInNumberGoesOnWithEnterAlone)
+{
+    configuration.customer.phone = "+79990000000";
+    open(createOrder(phones::scored));
+    host.press(Qt::Key_Return);
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::orderHasntChanged);
+}
+
 TEST_F(SignInTest, IncompleteNumberSendsNothingAndCloseEndsTheSignIn)
 {
     open();
@@ -149,7 +176,9 @@ TEST_F(SignInTest, ComingBackFromTheFormReusesTheOrder)
     EXPECT_EQ(backendCalls("/create"), 1U);
 
     click(L10n::commonClose());
-    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::closedOnScoring);
+    const auto result = resultAs<ClosedOnScoring>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.appId, "order-1");
 }
 
 TEST_F(SignInTest, SignedInNumberIsPrefilledAndKeepsItsOrder)

@@ -5,6 +5,7 @@
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
@@ -30,12 +31,19 @@ void AuthPhonePresenter::rememberOrder(const OrderStatus& orderStatus)
 
 void AuthPhonePresenter::viewDidLoad()
 {
+    if (m_launchedFromUserWantingToLogout == BRMAAuth::yes) {
+        signOut();
+    }
     m_di->analyticsService()->telephoneInputShown(m_di->partnerPaymentConfig().partner.id,
                                                   m_launchedFromUserWantingToLogout);
 }
 
 std::optional<QString> AuthPhonePresenter::savedPhoneNumber() const
 {
+    // The host's customer may be the one who has just left.
+    if (m_launchedFromUserWantingToLogout == BRMAAuth::yes) {
+        return std::nullopt;
+    }
     const auto storage = m_di->ssoCredentialsStorage();
     const auto signedInNumber = storage->credentials() ? storage->phoneNumber() : std::nullopt;
     return signedInNumber ? signedInNumber : m_di->partnerPaymentConfig().customer.phone;
@@ -43,23 +51,29 @@ std::optional<QString> AuthPhonePresenter::savedPhoneNumber() const
 
 void AuthPhonePresenter::continueTapped(const QString& phoneNumber)
 {
-    const auto changePhone = changesPhone(phoneNumber);
+    const auto storage = m_di->ssoCredentialsStorage();
+    const bool isSignedIn = storage->credentials().has_value();
+    // After a logout the number is compared with the one that left, though it needs a new sign-in either way.
+    const auto previousNumber = isSignedIn ? storage->phoneNumber().value_or(QString()) : m_signedOutPhoneNumber;
+    const auto changePhone = previousNumber.transform(
+        [&](const QString& number) { return number == phoneNumber ? BRMAAuth::no : BRMAAuth::yes; });
     m_di->analyticsService()->telephoneInputContinueButton(m_di->partnerPaymentConfig().partner.id, changePhone);
-    if (changePhone == BRMAAuth::no) {
+    if (isSignedIn && changePhone == BRMAAuth::no) {
         continueWithExistingAuth(phoneNumber);
     } else {
         startLoginFromScratch(phoneNumber);
     }
 }
 
-/// None when nobody is signed in.
-std::optional<BRMAAuth> AuthPhonePresenter::changesPhone(const QString& phoneNumber) const
+/// Forgets the stored sign-in and the session held for it, so that whoever goes on proves the number by the SMS code.
+void AuthPhonePresenter::signOut()
 {
     const auto storage = m_di->ssoCredentialsStorage();
-    if (!storage->credentials()) {
-        return std::nullopt;
+    if (storage->credentials()) {
+        m_signedOutPhoneNumber = storage->phoneNumber().value_or(QString());
     }
-    return storage->phoneNumber() == phoneNumber ? BRMAAuth::no : BRMAAuth::yes;
+    const auto session = m_di->sessionManager();
+    session->signingQueue().sync([&session] { session->reset(); });
 }
 
 void AuthPhonePresenter::startLoginFromScratch(const QString& phoneNumber)

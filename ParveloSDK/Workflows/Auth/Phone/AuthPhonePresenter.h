@@ -45,7 +45,7 @@ public:
 private:
     enum class OrderOrigin { initial, remembered, created };
 
-    [[nodiscard]] std::optional<BRMAAuth> changesPhone(const QString& phoneNumber) const;
+    void signOut();
     void startLoginFromScratch(const QString& phoneNumber);
     void continueWithExistingAuth(const QString& phoneNumber);
     void createOrderWithExistingAuth();
@@ -59,6 +59,8 @@ private:
     std::map<QString, OrderStatus> m_otherExistingOrders;
     std::weak_ptr<IAuthPhoneView> m_view;
     Navigation m_navigation;
+    /// Of the customer who chose to leave on opening this screen; empty if the number was not kept.
+    std::optional<QString> m_signedOutPhoneNumber;
 };
 
 } // namespace parvelo

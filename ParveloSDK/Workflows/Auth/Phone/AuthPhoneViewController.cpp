@@ -59,6 +59,7 @@ void AuthPhoneViewController::buildView()
     m_continueButtonView->setTitle(L10n::commonContinue());
     m_continueButtonView->setFixedHeight(CTAButtonView::standardHeight);
     m_continueButtonView->onTap = ifAlive(weak_from_this(), [this] { continueButtonTapped(); });
+    setDefaultControl(m_continueButtonView);
 
     auto* column = design::makeColumn(view(), {margin, margin, margin, 0});
     column->addWidget(makeScreenTitle(L10n::authTitle()));

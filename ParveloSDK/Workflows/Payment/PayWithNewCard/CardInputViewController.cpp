@@ -90,6 +90,7 @@ CTAButtonView* CardInputViewController::makePayButton()
     button->setObjectName("payWithNewCardButton");
     button->setFixedHeight(CTAButtonView::standardHeight);
     button->onTap = ifAlive(weak_from_this(), [this] { pay(); });
+    setDefaultControl(button);
     return button;
 }
 

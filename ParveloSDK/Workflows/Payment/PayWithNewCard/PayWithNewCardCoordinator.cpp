@@ -47,8 +47,7 @@ void PayWithNewCardCoordinator::pay(const design::BRMCardInfo& cardInfo)
     const auto completion = [this](std::optional<PaymentProgressCoordinatorResult> result) {
         paymentDidFinish(result);
     };
-    navigation().startNavigation(payment, std::make_shared<GlobalNavigationController>(), true,
-                                 ifAlive(weak_from_this(), completion));
+    navigation().startNavigation(payment, makePaymentProgressSheet(), true, ifAlive(weak_from_this(), completion));
 }
 
 void PayWithNewCardCoordinator::paymentDidFinish(std::optional<PaymentProgressCoordinatorResult> result)

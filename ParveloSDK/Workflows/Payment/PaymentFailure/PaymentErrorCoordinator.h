@@ -8,7 +8,8 @@
 
 namespace parvelo {
 
-/// Tells the customer that the payment failed for any reason but lack of money, with a code to quote.
+/// Tells the customer that the payment failed for any reason but lack of money, with a code to quote. A bank page that
+/// did not load is named as such.
 class PaymentErrorCoordinator : public PaymentFailureCoordinator {
 public:
     PaymentErrorCoordinator(const ParveloChainableError& error, QString eacqErrorCode,
@@ -20,6 +21,7 @@ protected:
 private:
     QString m_chainCode;
     QString m_eacqErrorCode;
+    bool m_isBankPageFailure;
 };
 
 } // namespace parvelo

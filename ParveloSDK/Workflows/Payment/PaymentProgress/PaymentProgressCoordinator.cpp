@@ -1,6 +1,7 @@
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressCoordinator.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Navigation/GlobalNavigationController.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
@@ -15,6 +16,13 @@
 #include <utility>
 
 namespace parvelo {
+
+std::shared_ptr<GlobalNavigationController> makePaymentProgressSheet()
+{
+    auto sheet = std::make_shared<GlobalNavigationController>();
+    sheet->setModalTransitionStyle(ui::ModalTransitionStyle::crossDissolve);
+    return sheet;
+}
 
 template <class Handler>
 auto PaymentProgressCoordinator::afterAlert(Handler handler)

@@ -30,6 +30,12 @@ enum class PaymentProgressCoordinatorResult {
     scoringDenied,
 };
 
+class GlobalNavigationController;
+
+/// The sheet to start the coordinator in. It fades in whole: its spinner stands halfway down, so sliding up it would
+/// first show a bare navigation bar over the screen below.
+[[nodiscard]] std::shared_ptr<GlobalNavigationController> makePaymentProgressSheet();
+
 /// Pays the order's first part behind the progress screen, and shows the sheet that the outcome calls for.
 class PaymentProgressCoordinator : public NavigationCoordinator<PaymentProgressCoordinatorResult> {
 public:

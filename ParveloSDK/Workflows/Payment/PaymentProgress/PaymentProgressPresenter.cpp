@@ -105,6 +105,12 @@ void PaymentProgressPresenter::handleAcquiringCancelled()
     callIfSet(navigation.onOrderCancelled);
 }
 
+// A failure reported to the backend might let the customer pay again while this payment still goes through.
+void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& /*paymentId*/)
+{
+    callIfSet(navigation.onPaymentPending);
+}
+
 void PaymentProgressPresenter::payIfDue(const OrderResult& result)
 {
     if (!result) {

@@ -33,7 +33,7 @@ struct AcquiringSdkConfiguration {
     /// Without one, the default service decides.
     std::shared_ptr<IURLSessionAuthChallengeService> urlSessionAuthChallengeService{};
     /// Certificates, in PEM, that the default services of the session and the web views trust beside the system's
-    /// roots.
+    /// roots. One that does not parse gives no core.
     QStringList trustedRootCertificates{};
     /// The root of the SBP operator's QR service. Without it the bank list cannot be loaded.
     QUrl sbpMembersBaseURL{};
@@ -41,6 +41,9 @@ struct AcquiringSdkConfiguration {
     std::shared_ptr<LoggerDelegate> logger{};
     bool fpsEnabled = false;
     bool showErrorAlert = true;
+
+    /// The configuration host of the server environment's kind.
+    [[nodiscard]] ConfigSdkEnvironment configEnvironment() const { return serverEnvironment.configEnvironment(); }
 };
 
 } // namespace parvelo::acquiring

@@ -12,7 +12,7 @@ namespace {
 const QHash<QString, QString>& builtInTexts()
 {
     static const QHash<QString, QString> texts{
-        {"APIError.failureError", "Ошибка API экваринга"},
+        {"APIError.failureError", "Ошибка API эквайринга"},
         {"APIError.invalidResponse", "Некорректный ответ API"},
         {"NetworkError.emptyResponse", "Пустой ответ"},
         {"NetworkError.failedToCreateRequest", "Не удалось создать запрос"},

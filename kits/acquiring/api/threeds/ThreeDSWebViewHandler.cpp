@@ -1,5 +1,6 @@
 #include "kits/acquiring/api/threeds/ThreeDSWebViewHandler.h"
 
+#include "kits/acquiring/api/errors/APIError.h"
 #include "platform/core/Url.h"
 
 #include <QString>
@@ -39,6 +40,12 @@ bool ThreeDSWebViewHandler::isCallbackPage(const QUrl& pageUrl) const
         return withoutDefaultPort(pageUrl) == withoutDefaultPort(m_urlBuilder.url(path));
     };
     return isAt(ThreeDSPath::confirmationV1) || isAt(ThreeDSPath::confirmationV2);
+}
+
+bool ThreeDSWebViewHandler::isUnreadable(const Error& error)
+{
+    const auto* apiError = error.as<APIError>();
+    return !apiError || !apiError->failureError;
 }
 
 } // namespace parvelo::acquiring

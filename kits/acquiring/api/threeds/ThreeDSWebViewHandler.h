@@ -23,10 +23,15 @@ struct Finished {
 
 struct Cancelled {};
 
+/// The challenge's result has gone to the acquiring API, but no answer of its can be read: the payment's state tells
+/// what the acquirer made of it.
+struct Unanswered {};
+
 } // namespace web_result
 
 template <class Payload>
-using ThreeDSWebViewHandlingResult = std::variant<web_result::Finished<Payload>, web_result::Cancelled>;
+using ThreeDSWebViewHandlingResult =
+    std::variant<web_result::Finished<Payload>, web_result::Cancelled, web_result::Unanswered>;
 
 /// Decides whether a page that a challenge's web view has loaded ends the challenge.
 ///
@@ -40,6 +45,7 @@ public:
     [[nodiscard]] bool isCallbackPage(const QUrl& pageUrl) const;
 
     /// `responseData` is the text of the page's first `pre` element, if it has one. No result means: keep waiting.
+    /// A callback page without an answer that reads as the acquiring API's, an empty or a broken one, is unanswered.
     template <class Payload>
     [[nodiscard]] std::optional<ThreeDSWebViewHandlingResult<Payload>>
     handle(const QUrl& pageUrl, const std::optional<QByteArray>& responseData) const
@@ -47,14 +53,23 @@ public:
         if (isCancelPage(pageUrl)) {
             return web_result::Cancelled{};
         }
-        if (!responseData || !isCallbackPage(pageUrl)) {
+        if (!isCallbackPage(pageUrl)) {
             return std::nullopt;
         }
-        return web_result::Finished<Payload>{
-            AcquiringDecoder::decode<Payload>(*responseData, AcquiringDecodingStrategy::standard)};
+        if (!responseData) {
+            return web_result::Unanswered{};
+        }
+        auto result = AcquiringDecoder::decode<Payload>(*responseData, AcquiringDecodingStrategy::standard);
+        if (!result && isUnreadable(result.error())) {
+            return web_result::Unanswered{};
+        }
+        return web_result::Finished<Payload>{std::move(result)};
     }
 
 private:
+    /// Not a refusal of the acquiring API's, which would be a real answer.
+    [[nodiscard]] static bool isUnreadable(const Error& error);
+
     ThreeDSURLBuilder m_urlBuilder;
 };
 

@@ -9,7 +9,7 @@ namespace parvelo::acquiring {
 /// Checks a server against the system's roots and the deployment's own root and intermediate certificates.
 class CertificateValidator {
 public:
-    /// From PEM texts. What is not a certificate is skipped.
+    /// From PEM texts, which the core has checked. What is not a certificate is skipped.
     explicit CertificateValidator(const QStringList& trustedCertificates);
 
     [[nodiscard]] bool isValid(const crypto::Trust& serverTrust) const;

@@ -1,7 +1,10 @@
 #include "kits/acquiring/payments/controller/PaymentController.h"
 
 #include "kits/acquiring/payments/controller/ChargeRetry.h"
+#include "kits/acquiring/payments/status/FinalStatus.h"
+#include "kits/acquiring/payments/threeds/ThreeDSAnswerError.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
+#include "platform/core/Overloaded.h"
 #include "platform/core/dispatch/OnMainQueue.h"
 
 #include <utility>
@@ -112,12 +115,15 @@ void PaymentController::presentChallenge(const Process& process, const Result<ne
     }
     const auto onResult = [process, onCancel = std::move(onCancel),
                            completion = std::move(completion)](const ThreeDSViewController::HandlingResult& result) {
-        if (const auto* finished = std::get_if<web_result::Finished<GetPaymentStatePayload>>(&result)) {
-            completion(finished->result);
-        } else {
-            process->cancel();
-            onCancel();
-        }
+        const Overloaded handle{
+            [&](const web_result::Finished<GetPaymentStatePayload>& finished) { completion(finished.result); },
+            [&](const web_result::Unanswered&) { completion(std::unexpected(ThreeDSAnswerError::lost)); },
+            [&](const web_result::Cancelled&) {
+                process->cancel();
+                onCancel();
+            },
+        };
+        std::visit(handle, result);
     };
     m_threeDSBrowser->presentChallenge(*request, *source, onResult);
 }
@@ -182,7 +188,16 @@ void PaymentController::paymentStatusDidFinish(const FullPaymentData& data)
 
 void PaymentController::paymentStatusDidFail(const FullPaymentData& data, const Error& error)
 {
-    paymentProcessDidFail(data.paymentProcess, error, data.cardId, data.rebillId);
+    if (isFinal(data.payload.status)) {
+        paymentProcessDidFail(data.paymentProcess, error, data.cardId, data.rebillId);
+        return;
+    }
+    endProcess(data.paymentProcess, [this, data, error] {
+        if (const auto delegate = m_delegate.lock()) {
+            delegate->paymentControllerDidLeaveUnsettled(*this, *data.paymentProcess, data.payload, error, data.cardId,
+                                                         data.rebillId);
+        }
+    });
 }
 
 void PaymentController::endProcess(const Process& process, std::function<void()> report)

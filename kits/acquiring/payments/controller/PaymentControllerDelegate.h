@@ -10,8 +10,8 @@ namespace parvelo::acquiring {
 
 class IPaymentController;
 
-/// Gets one of its three calls for each payment: on the main queue, after the 3-D Secure screen has gone. It may
-/// release the controller or start the next payment from there.
+/// Gets one of its calls for each payment: on the main queue, after the 3-D Secure screen has gone. It may release
+/// the controller or start the next payment from there.
 class PaymentControllerDelegate {
 public:
     virtual ~PaymentControllerDelegate() = default;
@@ -25,6 +25,13 @@ public:
     virtual void paymentControllerDidFail(IPaymentController& controller, const Error& error,
                                           const std::optional<QString>& cardId,
                                           const std::optional<QString>& rebillId) = 0;
+    /// The acquirer still had the payment in a state that is not final when the polling gave up, so money may yet
+    /// move. `error` is the polling's. An owner that cannot wait for the outcome elsewhere may take it as a failure,
+    /// which is what this does unless overridden.
+    virtual void paymentControllerDidLeaveUnsettled(IPaymentController& controller, const PaymentProcess& process,
+                                                    const GetPaymentStatePayload& lastState, const Error& error,
+                                                    const std::optional<QString>& cardId,
+                                                    const std::optional<QString>& rebillId);
 };
 
 } // namespace parvelo::acquiring

@@ -1,6 +1,7 @@
 #include "kits/acquiring/payments/process/AuthorizingPaymentProcess.h"
 
 #include "kits/acquiring/payments/process/FlowCustomer.h"
+#include "kits/acquiring/payments/threeds/ThreeDSAnswerError.h"
 #include "platform/core/Overloaded.h"
 
 namespace parvelo::acquiring {
@@ -36,7 +37,7 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
     }
     const auto self = shared_from_this();
     const auto onCancel = cancellationReport(payload.paymentState);
-    const auto completion = confirmationReport();
+    const auto completion = confirmationReport(payload.paymentState);
     const Overloaded nextStep{
         [&](const finish_status::NeedConfirmation3DS& need) {
             owner->paymentProcessNeedsConfirmation3DS(self, need.data, onCancel, completion);
@@ -60,9 +61,17 @@ std::function<void()> AuthorizingPaymentProcess::cancellationReport(GetPaymentSt
     return ifAlive(weak_from_this(), [this, state] { report(state); });
 }
 
-Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport()
+// The acquirer may have acted on a result whose answer was lost: reported as it stood before the challenge, the payment
+// is polled until its state tells.
+Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport(GetPaymentStatePayload state)
 {
-    return ifAlive(weak_from_this(), [this](const Result<GetPaymentStatePayload>& outcome) { report(outcome); });
+    return ifAlive(weak_from_this(), [this, state](const Result<GetPaymentStatePayload>& outcome) {
+        if (!outcome && outcome.error().is(ThreeDSAnswerError::lost)) {
+            report(state);
+        } else {
+            report(outcome);
+        }
+    });
 }
 
 } // namespace parvelo::acquiring

@@ -18,7 +18,7 @@ protected:
 private:
     void follow(const FinishAuthorizePayload& payload, const QString& messageVersion);
     [[nodiscard]] std::function<void()> cancellationReport(GetPaymentStatePayload state);
-    [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport();
+    [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport(GetPaymentStatePayload state);
 };
 
 } // namespace parvelo::acquiring

@@ -1,6 +1,7 @@
 #include "kits/acquiring/payments/status/PaymentStatusUpdateService.h"
 
 #include "kits/acquiring/api/errors/KorvoError.h"
+#include "kits/acquiring/payments/status/FinalStatus.h"
 #include "platform/core/Lifetime.h"
 
 namespace parvelo::acquiring {
@@ -43,11 +44,13 @@ void PaymentStatusUpdateService::decide(Poll& poll)
 {
     using enum PaymentStatus;
     const PaymentStatus status = poll.data.payload.status;
-    if (status == cancelled || status == authorized || status == confirmed) {
-        end(poll, std::nullopt);
-    } else if (status == rejected) {
+    if (status == rejected) {
         end(poll, KorvoError{KorvoError::Code::rejected});
-    } else if (status == deadlineExpired || poll.requestRepeatCount < 1) {
+    } else if (status == deadlineExpired) {
+        end(poll, KorvoError{KorvoError::Code::timeout});
+    } else if (isFinal(status)) {
+        end(poll, std::nullopt);
+    } else if (poll.requestRepeatCount < 1) {
         end(poll, KorvoError{KorvoError::Code::timeout});
     } else {
         requestState(poll);

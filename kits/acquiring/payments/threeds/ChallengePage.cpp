@@ -23,8 +23,8 @@ void readChallengePage(web::WebView& webView, const ThreeDSWebViewHandler& handl
     }
     const auto onText = [&webView, pageUrl, onPage = std::move(onPage)](const std::optional<QString>& text) {
         // Had the view moved on meanwhile, the text could be another page's.
-        if (text && webView.url() == pageUrl) {
-            onPage({pageUrl, text->toUtf8()});
+        if (webView.url() == pageUrl) {
+            onPage({pageUrl, text ? std::optional(text->toUtf8()) : std::nullopt});
         }
     };
     webView.evaluateJavaScript(answerScript, onText);

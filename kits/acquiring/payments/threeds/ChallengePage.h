@@ -16,11 +16,11 @@ namespace parvelo::acquiring {
 /// A page that a challenge's web view has loaded.
 struct ChallengePage {
     QUrl url;
-    /// What the acquiring API has answered; set only at its callback addresses.
+    /// What the acquiring API has answered; set only at its callback addresses, and only if it shows any text.
     std::optional<QByteArray> responseData{};
 };
 
-/// Reads the page on show. A callback page that has no text, or is left meanwhile, is not reported.
+/// Reads the page on show. A callback page that is left before it has been read is not reported.
 void readChallengePage(web::WebView& webView, const ThreeDSWebViewHandler& handler,
                        std::function<void(const ChallengePage&)> onPage);
 

@@ -41,8 +41,7 @@ void ThreeDSBrowser::presentChallenge(const net::HttpRequest& request, ui::ViewC
 
     const auto navigation = std::make_shared<ui::NavigationController>(screen);
     navigation->setModalPresentationStyle(ui::ModalPresentationStyle::overCurrentContext);
-    m_dismissal = navigation->observeDismissal(
-        [&dismissed = *screen] { callOnce(dismissed.onResultReceived, web_result::Cancelled{}); });
+    m_dismissal = navigation->observeDismissal([&dismissed = *screen] { dismissed.reportClosed(); });
     presenter.present(navigation, true);
 }
 

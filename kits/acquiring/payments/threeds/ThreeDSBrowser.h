@@ -26,7 +26,8 @@ public:
     /// Starts loading the method page, if it can, and describes the browser without waiting for that page.
     [[nodiscard]] ThreeDSDeviceInfo runMethod(const Checking3DSURLData& data, web::WebView* hiddenWebView) const;
 
-    /// Calls `onResult` once, unless `closeChallenge` comes first. A screen that others dismiss counts as cancelled.
+    /// Calls `onResult` once, unless `closeChallenge` comes first. A screen that others dismiss counts as closed by the
+    /// customer.
     void presentChallenge(const net::HttpRequest& request, ui::ViewController& presenter, ResultHandler onResult);
 
     /// Runs the action once no challenge screen is left; at once if there is none.

@@ -1,6 +1,7 @@
 #include "kits/acquiring/payments/threeds/ThreeDSViewController.h"
 
 #include "kits/acquiring/payments/threeds/ChallengePage.h"
+#include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/payments/threeds/WebViewTrust.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
@@ -23,9 +24,17 @@ void ThreeDSViewController::loadView()
     m_webView = new web::WebView;
     m_webView->setObjectName("threeDSWebView");
     m_webView->setBackgroundColor(ui::colors::systemBackground());
+    m_webView->decidePolicy =
+        ifAlive(weak_from_this(), [this](const web::NavigationAction& action) { return decidePolicy(action); });
     m_webView->onFinished = ifAlive(weak_from_this(), [this] {
         m_webView->setFocus();
         readPage();
+    });
+    m_webView->onFailed = ifAlive(weak_from_this(), [this](const Error& /*error*/) { handleLostPage(); });
+    m_webView->onStopped = ifAlive(weak_from_this(), [this] {
+        if (m_hasSentResult) {
+            handleLostPage();
+        }
     });
     routeChallenges(*m_webView, m_authChallengeService);
     setView(m_webView);
@@ -33,13 +42,30 @@ void ThreeDSViewController::loadView()
 
 void ThreeDSViewController::viewDidLoad()
 {
-    const auto onClose = ifAlive(weak_from_this(), [this] { closeButtonTapped(); });
+    const auto onClose = ifAlive(weak_from_this(), [this] { reportClosed(); });
     navigationItem().setRightBarButtonItem(ui::BarButtonItem::close(onClose));
 }
 
 void ThreeDSViewController::viewWillAppear(bool /*animated*/)
 {
     m_webView->load(m_urlRequest);
+}
+
+void ThreeDSViewController::reportClosed()
+{
+    if (m_hasSentResult) {
+        callOnce(onResultReceived, web_result::Unanswered{});
+    } else {
+        callOnce(onResultReceived, web_result::Cancelled{});
+    }
+}
+
+web::NavigationPolicy ThreeDSViewController::decidePolicy(const web::NavigationAction& action)
+{
+    if (action.isMainFrame && m_handler.isCallbackPage(action.url)) {
+        m_hasSentResult = true;
+    }
+    return web::NavigationPolicy::allow;
 }
 
 void ThreeDSViewController::readPage()
@@ -55,9 +81,14 @@ void ThreeDSViewController::handlePage(const QUrl& pageUrl, const std::optional<
     }
 }
 
-void ThreeDSViewController::closeButtonTapped()
+void ThreeDSViewController::handleLostPage()
 {
-    callOnce(onResultReceived, web_result::Cancelled{});
+    if (m_hasSentResult) {
+        callOnce(onResultReceived, web_result::Unanswered{});
+    } else {
+        callOnce(onResultReceived, web_result::Finished<GetPaymentStatePayload>{
+                                       std::unexpected(ThreeDSPresentationError::pageNotLoaded)});
+    }
 }
 
 } // namespace parvelo::acquiring

@@ -5,6 +5,7 @@
 #include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/ui/screens/ViewController.h"
+#include "platform/web/NavigationAction.h"
 
 #include <functional>
 #include <memory>
@@ -26,20 +27,27 @@ public:
     /// Cleared by its first call.
     std::function<void(const HandlingResult&)> onResultReceived;
 
+    /// The customer has left the pages: a cancellation, unless the challenge's result is on its way to the acquirer.
+    void reportClosed();
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
+    [[nodiscard]] web::NavigationPolicy decidePolicy(const web::NavigationAction& action);
     void readPage();
     void handlePage(const QUrl& pageUrl, const std::optional<QByteArray>& responseData);
-    void closeButtonTapped();
+    /// A load that ends without a page.
+    void handleLostPage();
 
     net::HttpRequest m_urlRequest;
     ThreeDSWebViewHandler m_handler;
     std::shared_ptr<IWebViewAuthChallengeService> m_authChallengeService;
     web::WebView* m_webView = nullptr;
+    /// The pages have set out for the acquirer's callback address, taking the challenge's result there.
+    bool m_hasSentResult = false;
 };
 
 } // namespace parvelo::acquiring

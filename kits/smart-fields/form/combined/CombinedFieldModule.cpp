@@ -194,6 +194,12 @@ void CombinedFieldModule::smartFieldModuleDidRequestNext(ISmartFieldModule& modu
     relay(&Delegate::smartFieldModuleDidRequestNext, module);
 }
 
+/// The form judges the row as a whole.
+void CombinedFieldModule::smartFieldModuleDidPressReturn(ISmartFieldModule&)
+{
+    report(&Delegate::smartFieldModuleDidPressReturn);
+}
+
 void CombinedFieldModule::smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& module, bool isShown,
                                                                       std::optional<SFUserInputSource> inputSource,
                                                                       bool force)

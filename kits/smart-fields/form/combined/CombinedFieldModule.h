@@ -71,6 +71,7 @@ private:
     void smartFieldModuleDidChangeText(ISmartFieldModule& module, const QString& text) override;
     void smartFieldModuleDidChangeValue(ISmartFieldModule& module) override;
     void smartFieldModuleDidRequestNext(ISmartFieldModule& module) override;
+    void smartFieldModuleDidPressReturn(ISmartFieldModule& module) override;
     void smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& module, bool isShown,
                                                      std::optional<SFUserInputSource> inputSource, bool force) override;
     void smartFieldModuleShowAttachedView(ISmartFieldModule& module, ui::View* view, bool stretchesToBottom) override;

@@ -62,6 +62,17 @@ public:
         return !validator || applyValidationResult(validator->validate(*value));
     }
 
+    [[nodiscard]] bool isComplete() const override
+    {
+        const std::optional<Model> value = combinedValue();
+        if (!value) {
+            return m_context.validationContext.canBeEmpty;
+        }
+        const auto& validator = m_context.validationContext.validator;
+        return std::ranges::all_of(modules(), &TextFieldModule::isComplete)
+               && (!validator || !validator->validate(*value));
+    }
+
 private:
     CombinedSmartFieldModule(InnerModules modules, Context context, const QString& title)
         : CombinedFieldModule(std::move(modules), context.hintProvider, title)

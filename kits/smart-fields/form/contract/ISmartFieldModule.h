@@ -52,6 +52,8 @@ public:
 
     /// Also shows the outcome on the field.
     virtual bool validate() = 0;
+    /// Whether `validate()` would pass now; shows nothing.
+    [[nodiscard]] virtual bool isComplete() const = 0;
 
     /// Ends the editing of the field.
     virtual bool deactivate() = 0;

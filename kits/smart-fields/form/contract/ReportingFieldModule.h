@@ -27,6 +27,8 @@ public:
 protected:
     using Delegate = SmartFieldModuleDelegate;
 
+    [[nodiscard]] bool hasDelegate() const { return !m_delegate.expired(); }
+
     /// Sends a report in the name of `sender`, if there is a delegate.
     template <class Report, class... Arguments>
     void relay(Report message, ISmartFieldModule& sender, Arguments&&... arguments) const

@@ -32,6 +32,9 @@ public:
     /// A picked suggestion or list value has completed the field.
     virtual void smartFieldModuleDidRequestNext(ISmartFieldModule& module) = 0;
 
+    /// Return or Enter, in a field that ends its editing with it, picked no suggestion.
+    virtual void smartFieldModuleDidPressReturn(ISmartFieldModule& module) = 0;
+
     virtual void smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& module, bool isShown,
                                                              std::optional<SFUserInputSource> inputSource,
                                                              bool force) = 0;

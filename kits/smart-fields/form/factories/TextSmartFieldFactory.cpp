@@ -22,7 +22,17 @@ using Validation = ValidationContext<QString>;
 const QString phonePrefix = QStringLiteral("+7 ");
 const QString phoneMask = QStringLiteral("+7 (___) ___-__-__");
 const QString operatorCodePattern = QStringLiteral(R"(\+7\ {1}\({1}([3489]\d\d)\){1}\ {1}\d\d\d\-{1}\d\d\-{1}\d\d)");
-const QString emailPattern = QStringLiteral(R"(^[-\w.]+@([A-z0-9][-A-z0-9]+\.)+[A-z]{2,4}$)");
+
+// The address as mail services hand them out. Before the "@": letters of any script, digits, "_", "-" and "+" in
+// dot-separated words, at most 64 characters. After it: host-name labels of ASCII letters, digits and inner hyphens,
+// at most 63 characters each, and a top-level domain of letters or in its ASCII form ("xn--p1ai"); at most 254
+// characters in all.
+const QString emailLocalPart = QStringLiteral(R"((?=[^@]{1,64}@)[-+\w]+(?:\.[-+\w]+)*)");
+const QString emailHostLabel = QStringLiteral(R"([A-Za-z0-9](?:[-A-Za-z0-9]{0,61}[A-Za-z0-9])?)");
+const QString emailTopLevelDomain =
+    QStringLiteral(R"((?:[A-Za-z]{2,63}|xn--[A-Za-z0-9](?:[-A-Za-z0-9]{0,57}[A-Za-z0-9])?))");
+const QString emailPattern =
+    QStringLiteral(R"(^(?=.{1,254}$)%1@(?:%2\.)+%3$)").arg(emailLocalPart, emailHostLabel, emailTopLevelDomain);
 
 std::shared_ptr<ISFSuggestCoordinatorInput> makeEmailSuggestions(const SuggestionsSession& session)
 {

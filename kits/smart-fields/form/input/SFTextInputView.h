@@ -76,6 +76,8 @@ public:
 protected:
     void layoutSubviews() override;
     void resizeEvent(QResizeEvent* event) override;
+    /// Takes the arrow keys that the text leaves alone, for the suggestions.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum class TextViewState { normal, error, disabled, unsure };

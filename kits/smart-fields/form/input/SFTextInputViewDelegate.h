@@ -26,6 +26,11 @@ public:
     virtual bool textViewShouldChangeText(ui::TextRange /*range*/, const QString& /*replacement*/) { return true; }
     virtual void textViewDidChange() {}
     virtual void textViewDidChangeSelection() {}
+
+    /// Return or Enter in a field that ends its editing with it. False leaves that to the view.
+    virtual bool sfTextInputViewDidPressReturn() { return false; }
+    /// An arrow key that the text had no line for. False lets the key go on.
+    virtual bool sfTextInputViewDidPressVerticalArrow(bool /*down*/) { return false; }
 };
 
 } // namespace parvelo::fields

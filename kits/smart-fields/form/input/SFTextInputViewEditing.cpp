@@ -5,6 +5,7 @@
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/animation/Animation.h"
 
+#include <QKeyEvent>
 #include <utility>
 
 namespace parvelo::fields {
@@ -117,11 +118,26 @@ bool SFTextInputView::textViewShouldChangeText(ui::TextRange range, const QStrin
     const bool returnEndsEditing =
         !m_configuration || m_configuration->textViewConfiguration.shouldHideKeyboardOnReturn;
     if (replacement == u"\n" && returnEndsEditing) {
-        resignFirstResponder();
+        const auto delegate = m_delegate.lock();
+        if (!delegate || !delegate->sfTextInputViewDidPressReturn()) {
+            resignFirstResponder();
+        }
         return false;
     }
     const auto delegate = m_delegate.lock();
     return !delegate || delegate->textViewShouldChangeText(range, replacement);
+}
+
+void SFTextInputView::keyPressEvent(QKeyEvent* event)
+{
+    const bool isVertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    const auto delegate = m_delegate.lock();
+    if (isVertical && m_isFirstResponder && delegate
+        && delegate->sfTextInputViewDidPressVerticalArrow(event->key() == Qt::Key_Down)) {
+        event->accept();
+        return;
+    }
+    FieldView::keyPressEvent(event);
 }
 
 void SFTextInputView::clearButtonTapped()

@@ -18,6 +18,12 @@ public:
     virtual void reloadSuggests(const std::optional<QString>& text) = 0;
     virtual void hideSuggests() = 0;
 
+    /// Moves the keyboard's mark that many rows down the list on show, or up for a negative step. False when no list
+    /// is shown.
+    virtual bool moveSuggestHighlight(int /*step*/) { return false; }
+    /// Picks the row that the keyboard has marked, as a tap would. False when no row is marked.
+    virtual bool pickHighlightedSuggest() { return false; }
+
     /// Not owned: the field sets itself here, and null before it goes.
     ISFSuggestCoordinatorOutput* output = nullptr;
     /// While set, a changed text starts no load.

@@ -61,6 +61,18 @@ public:
         hideList();
     }
 
+    bool moveSuggestHighlight(int step) override
+    {
+        const auto controller = m_controller.lock();
+        return controller && !m_isListLeaving && controller->view()->parentWidget() && controller->moveHighlight(step);
+    }
+
+    bool pickHighlightedSuggest() override
+    {
+        const auto controller = m_controller.lock();
+        return controller && !m_isListLeaving && controller->view()->parentWidget() && controller->selectHighlighted();
+    }
+
 private:
     /// What to do with an answer that contains the field's own text.
     enum class WhenAlreadySuggested { show, skip };

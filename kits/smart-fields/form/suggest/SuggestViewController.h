@@ -8,9 +8,11 @@
 #include "platform/ui/drawing/SystemColors.h"
 #include "platform/ui/screens/ViewController.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,30 @@ public:
             return m_cellsProvider->makeCell(*m_tableView, row, m_suggests[row]);
         });
         view()->setNeedsLayout();
+    }
+
+    /// Moves the keyboard's mark along the rows, from none to the first or the last; it stops at either end.
+    bool moveHighlight(int step)
+    {
+        if (m_suggests.empty()) {
+            return false;
+        }
+        const auto last = static_cast<int>(m_suggests.size()) - 1;
+        const std::optional<std::size_t> current = m_tableView->highlightedRow();
+        const int row = current ? static_cast<int>(*current) + step : (step > 0 ? step - 1 : last + step + 1);
+        m_tableView->setHighlightedRow(static_cast<std::size_t>(std::clamp(row, 0, last)));
+        return true;
+    }
+
+    /// Selects the row that the keyboard has marked, as a tap does.
+    bool selectHighlighted()
+    {
+        const std::optional<std::size_t> row = m_tableView->highlightedRow();
+        if (!row) {
+            return false;
+        }
+        select(*row);
+        return true;
     }
 
     std::function<void(const T& suggest)> onSelect;

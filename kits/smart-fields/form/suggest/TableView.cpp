@@ -1,6 +1,7 @@
 #include "kits/smart-fields/form/suggest/TableView.h"
 
 #include "kits/design/cells/TypeName.h"
+#include "kits/design/colors/SmartFieldsColors.h"
 #include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/ProgrammingError.h"
@@ -19,6 +20,7 @@ TableView::TableView(QWidget* parent)
 
 void TableView::reloadData(std::size_t rowCount, const CellSource& cellForRow)
 {
+    setHighlightedRow(std::nullopt);
     // From the bottom up, so that each reusable cell comes back in the row that it had.
     for (; !m_rows.empty(); m_rows.pop_back()) {
         retireRow(m_rows.back());
@@ -27,6 +29,22 @@ void TableView::reloadData(std::size_t rowCount, const CellSource& cellForRow)
         appendRow(cellForRow(row));
     }
     setNeedsLayout();
+}
+
+void TableView::setHighlightedRow(std::optional<std::size_t> row)
+{
+    if (row && *row >= m_rows.size()) {
+        row.reset();
+    }
+    if (m_highlightedRow && *m_highlightedRow < m_rows.size()) {
+        m_rows[*m_highlightedRow]->setBackgroundColor(m_unmarkedBackground);
+    }
+    m_highlightedRow = row;
+    if (row) {
+        m_unmarkedBackground = m_rows[*row]->backgroundColor();
+        m_rows[*row]->setBackgroundColor(design::smartFieldsSuggestBackground());
+        ui::scrollIntoView(m_rows[*row]);
+    }
 }
 
 void TableView::setHeaderView(ui::View* header)

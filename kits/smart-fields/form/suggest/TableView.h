@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -38,7 +39,12 @@ public:
         return cell;
     }
 
+    /// Also takes the keyboard's mark away.
     void reloadData(std::size_t rowCount, const CellSource& cellForRow);
+
+    /// The row that the keyboard has marked, to be picked with Return; it is shown pressed and kept in view.
+    [[nodiscard]] std::optional<std::size_t> highlightedRow() const { return m_highlightedRow; }
+    void setHighlightedRow(std::optional<std::size_t> row);
 
     /// Scrolls with the rows, above the first. The table owns it; null removes it.
     [[nodiscard]] ui::View* headerView() const { return m_headerView; }
@@ -56,6 +62,8 @@ private:
     QVBoxLayout* m_column;
     ui::View* m_headerView = nullptr;
     std::vector<ui::View*> m_rows;
+    std::optional<std::size_t> m_highlightedRow;
+    ui::Color m_unmarkedBackground = Qt::transparent;
     std::map<std::type_index, std::vector<ui::View*>> m_reuseQueues;
 };
 

@@ -85,6 +85,11 @@ bool TextFieldModule::validate()
     return !failure;
 }
 
+bool TextFieldModule::isComplete() const
+{
+    return !validateModel();
+}
+
 bool TextFieldModule::deactivate()
 {
     return m_view->resignFirstResponder();

@@ -38,6 +38,7 @@ public:
     bool validate() override;
     /// The answer of the last `validate()`.
     [[nodiscard]] std::optional<bool> isValid() const { return m_isValid; }
+    [[nodiscard]] bool isComplete() const override;
 
     bool deactivate() override;
     [[nodiscard]] bool isActive() const override;
@@ -95,6 +96,8 @@ private:
     void sfTextInputViewDidBecomeInactive() override;
     void sfTextInputViewDidChangeBounds() override;
     void didTapOnClearButton() override;
+    bool sfTextInputViewDidPressReturn() override;
+    bool sfTextInputViewDidPressVerticalArrow(bool down) override;
 
     void showSuggestController(const std::shared_ptr<ui::ViewController>& controller) override;
     void hideSuggestController(const std::shared_ptr<ui::ViewController>& controller,

@@ -67,6 +67,23 @@ void TextFieldModule::didTapOnClearButton()
     report(&Delegate::smartFieldModuleDidChangeValue);
 }
 
+bool TextFieldModule::sfTextInputViewDidPressReturn()
+{
+    if (m_context.suggestCoordinator->pickHighlightedSuggest()) {
+        return true;
+    }
+    if (!hasDelegate()) {
+        return false;
+    }
+    report(&Delegate::smartFieldModuleDidPressReturn);
+    return true;
+}
+
+bool TextFieldModule::sfTextInputViewDidPressVerticalArrow(bool down)
+{
+    return m_context.suggestCoordinator->moveSuggestHighlight(down ? 1 : -1);
+}
+
 void TextFieldModule::showSuggestController(const std::shared_ptr<ui::ViewController>& controller)
 {
     if (m_needToShowError || !isActive()) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTest>
 
 namespace parvelo::test {
 namespace {
@@ -214,6 +215,37 @@ TEST_F(PresentationTest, TheHostGetsNoInputUntilTheFlowHasGone)
     window.press(Qt::Key_F5);
     window.click(hostButton);
     EXPECT_THAT(settle(), ElementsAre("host.click", "host.shortcut", "host.click"));
+}
+
+TEST_F(PresentationTest, ReturnThatNothingTakesWorksTheTopScreensDefaultButtonOnce)
+{
+    const auto a = shown("a");
+    a->setDefaultControl(a->button);
+    const auto b = shown("b");
+    auto* field = new ui::TextField;
+    b->view()->layout()->addWidget(field);
+    finishAnimations();
+
+    window.press(Qt::Key_Return);
+    EXPECT_THAT(settle(), IsEmpty());
+
+    b->setDefaultControl(b->button);
+    window.click(field);
+    window.type("x");
+    window.press(Qt::Key_Return);
+    QWindow* handle = window.widget()->windowHandle();
+    QTest::simulateEvent(handle, true, Qt::Key_Enter, {}, QString(), false);
+    QTest::simulateEvent(handle, true, Qt::Key_Enter, {}, QString(), true);
+    QTest::keyRelease(handle, Qt::Key_Enter);
+    EXPECT_THAT(settle(), ElementsAre("b.tap", "b.tap"));
+    EXPECT_TRUE(field->isFirstResponder());
+
+    field->delegate.didPressReturn = noting("field.return");
+    window.press(Qt::Key_Return);
+    b->button->setEnabled(false);
+    field->delegate.didPressReturn = nullptr;
+    window.press(Qt::Key_Return);
+    EXPECT_THAT(settle(), ElementsAre("field.return"));
 }
 
 TEST_F(PresentationTest, AScreenThatIsCoveredOrLeavesStopsEditing)

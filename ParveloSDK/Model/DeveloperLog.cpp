@@ -1,0 +1,7 @@
+#include "ParveloSDK/Model/DeveloperLog.h"
+
+namespace parvelo {
+
+Q_LOGGING_CATEGORY(developerLog, "parvelo.sdk")
+
+} // namespace parvelo

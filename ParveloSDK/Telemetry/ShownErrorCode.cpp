@@ -1,0 +1,12 @@
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
+
+#include <utility>
+
+namespace parvelo {
+
+void ShownErrorCode::note(QString code)
+{
+    m_code = std::move(code);
+}
+
+} // namespace parvelo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/store/secrets/SecretStore.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+
+namespace parvelo::store {
+
+/// A preferred store until it refuses to add a secret, for a reason other than a taken name; from then on, for the
+/// rest of this object's life, the fallback store for every call. A secret is thus always kept somewhere, and a read
+/// finds what was added last.
+class FallbackSecretStore final : public SecretStore {
+public:
+    /// `refusalWarning` is written to the console on the first refusal.
+    FallbackSecretStore(std::shared_ptr<SecretStore> preferred, std::shared_ptr<SecretStore> fallback,
+                        QString refusalWarning);
+
+    Result<void, SecretStoreError> add(const SecretName& name, const QByteArray& secret) override;
+    Result<QByteArray, SecretStoreError> find(const SecretName& name) override;
+    Result<void, SecretStoreError> remove(const SecretName& name) override;
+
+    [[nodiscard]] bool hasFallenBack() const;
+
+private:
+    [[nodiscard]] SecretStore& current() const;
+
+    const std::shared_ptr<SecretStore> m_preferred;
+    const std::shared_ptr<SecretStore> m_fallback;
+    const QString m_refusalWarning;
+    std::atomic<bool> m_fallenBack = false;
+};
+
+} // namespace parvelo::store

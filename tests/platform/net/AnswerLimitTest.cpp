@@ -1,0 +1,142 @@
+#include "platform/net/HttpSession.h"
+
+#include "tests/platform/net/SessionFixture.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace parvelo::net {
+namespace {
+
+using Code = TransportErrorCode;
+
+constexpr qsizetype mebibyte = 1024 * 1024;
+/// What a hostile server can pack into some 65 kilobytes.
+constexpr qsizetype bombSize = 64 * mebibyte;
+/// What the process may need beside the body while it reads one.
+constexpr qsizetype workingMemory = 4 * mebibyte;
+
+struct Packing {
+    std::string name;
+    QByteArray contentEncoding;
+    int windowBits;
+};
+
+void PrintTo(const Packing& packing, std::ostream* out)
+{
+    *out << packing.name;
+}
+
+const Packing gzipPacking{"Gzip", "gzip", 16 + MAX_WBITS};
+const Packing deflatePacking{"Deflate", "deflate", MAX_WBITS};
+
+/// Zero bytes, packed a mebibyte at a time so that they are never all in memory.
+QByteArray packedZeros(qsizetype size, const Packing& packing)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, packing.windowBits, 9, Z_DEFAULT_STRATEGY);
+    QByteArray zeros(std::min(size, mebibyte), '\0');
+    QByteArray packed;
+    std::array<char, 64 * 1024> output{};
+    qsizetype left = size;
+    do {
+        const qsizetype piece = std::min(left, zeros.size());
+        left -= piece;
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(piece);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(output.data());
+            stream.avail_out = output.size();
+            deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(output.data(), static_cast<qsizetype>(output.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    } while (left > 0);
+    deflateEnd(&stream);
+    return packed;
+}
+
+test::SandboxScript packedAnswer(qsizetype size, const Packing& packing)
+{
+    return {
+        .status = 200, .headers = {{"Content-Encoding", packing.contentEncoding}}, .body = packedZeros(size, packing)};
+}
+
+qsizetype residentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QFile::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+qsizetype peakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qsizetype{usage.ru_maxrss} * 1024;
+}
+
+using AnswerLimitTest = SessionFixture;
+
+TEST_F(AnswerLimitTest, TheUnpackedBodyMayReachTheLimitOfItsRequestButNotPassIt)
+{
+    HttpSession session(HttpSessionConfiguration::ephemeral());
+    const qsizetype limit = 100'000;
+    const auto fetchWithLimit = [&](const test::SandboxScript& answer) {
+        sandbox.script("echo", answer);
+        return fetchWith(session, {.url = url(), .mostBodyBytes = limit});
+    };
+
+    for (const Packing& packing : {gzipPacking, deflatePacking}) {
+        EXPECT_EQ(fetchWithLimit(packedAnswer(limit, packing)).value().body, QByteArray(limit, '\0'));
+        EXPECT_EQ(failureOf(fetchWithLimit(packedAnswer(limit + 1, packing))), Code::dataLengthExceedsMaximum);
+    }
+    EXPECT_EQ(failureOf(fetchWithLimit({.status = 500, .body = QByteArray(limit + 1, 'x')})),
+              Code::dataLengthExceedsMaximum);
+    EXPECT_EQ(fetchWith(session, {.url = url()}).value().statusCode, 200);
+}
+
+class CompressionBombTest : public testing::TestWithParam<Packing> {};
+
+/// Measured in a process of its own. The growth is counted from the memory in use before the request to the highest
+/// mark after it, and so is never less than the truth.
+TEST_P(CompressionBombTest, FailsWithinTheDefaultLimitAndLittleMore)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto fetchBomb = [] {
+        static test::Sandbox sandbox;
+        HttpSession session(HttpSessionConfiguration::ephemeral());
+        const HttpRequest request{.url = sandbox.url("echo")};
+        // The connection, the handshake and the unpacking are all under way before the count starts.
+        sandbox.script("echo", packedAnswer(64 * 1024, GetParam()));
+        const bool warmedUp = fetchWith(session, request).has_value();
+        sandbox.script("echo", packedAnswer(bombSize, GetParam()));
+
+        const qsizetype before = residentBytes();
+        const auto bomb = fetchWith(session, request);
+        const qsizetype growth = peakResidentBytes() - before;
+
+        std::fprintf(stderr, "limit %lld KiB, growth %lld KiB\n", static_cast<long long>(defaultUnpackedLimit / 1024),
+                     static_cast<long long>(growth / 1024));
+        const bool refused = failureOf(bomb) == Code::dataLengthExceedsMaximum;
+        std::exit(warmedUp && refused && growth <= defaultUnpackedLimit + workingMemory ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    const auto figures = testing::Truly([](const std::string& output) {
+        std::printf("%s", output.c_str());
+        return output.find("growth") != std::string::npos;
+    });
+    EXPECT_EXIT(fetchBomb(), testing::ExitedWithCode(EXIT_SUCCESS), figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CompressionBombTest, testing::Values(gzipPacking, deflatePacking),
+                         [](const auto& each) { return each.param.name; });
+
+} // namespace
+} // namespace parvelo::net

@@ -1,0 +1,120 @@
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "kits/smart-fields/form/contract/ISmartFieldModule.h"
+#include "kits/smart-fields/form/contract/SmartFormDataSource.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/flow/PurchaseFixture.h"
+
+#include <QRegularExpression>
+
+namespace parvelo::test {
+namespace {
+
+using enum ParveloPaymentCoordinatorResult;
+
+/// The first name that the sandbox's backend knows for an approved customer.
+const QString knownName = "Анна";
+/// The parts of the sample order at the backend, which unlike the schedule's preview keep the kopecks.
+const QString backendPart = "3 122,50 ₽";
+
+/// A customer who was signed in on this computer, and whoever comes after them.
+class LogoutTest : public PurchaseFixture {
+protected:
+    /// Opens the schedule of the approved customer, whose sign-in an earlier purchase left, and leaves it by its
+    /// logout button.
+    void logOutOfTheSchedule()
+    {
+        sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+        signIn(phones::scored);
+        startPurchase();
+        customer.waitForText(L10n::logout(knownName));
+        customer.tap("scheduleLogout");
+        customer.waitForText(L10n::authTitle());
+    }
+
+    /// What the phone field of the top screen holds.
+    /// The digits of the phone field after the country code, which the field shows as soon as it has the focus.
+    [[nodiscard]] QString phoneDigits() const
+    {
+        const auto& form = dynamic_cast<fields::SmartFormDataSource&>(*host.topViewController());
+        QString text = form.layoutModules().at(0).modules.front()->getValue<QString>().value_or(QString());
+        if (text.startsWith("+7"))
+            text.remove(0, 2);
+        return text.remove(QRegularExpression("\\D"));
+    }
+
+    /// Whether this device still keeps a sign-in, as the next purchase would find it.
+    [[nodiscard]] bool keepsASignIn() const
+    {
+        return CommonDIContext(configuration, settings).ssoCredentialsStorage()->credentials().has_value();
+    }
+
+    [[nodiscard]] QString changePhone()
+    {
+        return events("Telephone_Input_Continue_Button").back()["Change_phone"].toString();
+    }
+
+    [[nodiscard]] std::size_t backendCalls(const QString& path) const
+    {
+        return sandbox.requests("backend", path).size();
+    }
+};
+
+TEST_F(LogoutTest, ForgetsTheSignInSoThatTheSameNumberNeedsTheSmsCodeAgain)
+{
+    logOutOfTheSchedule();
+    host.saveScreen("logout-phone-screen");
+    EXPECT_EQ(phoneDigits(), QString());
+    EXPECT_FALSE(keepsASignIn());
+
+    customer.signIn(phones::scored);
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(backendCalls("/register_link"), 1U);
+    EXPECT_EQ(changePhone(), "false");
+}
+
+TEST_F(LogoutTest, LeftPhoneScreenLeavesTheScheduleOfNobody)
+{
+    logOutOfTheSchedule();
+    host.press(Qt::Key_Escape);
+    customer.waitForText(L10n::titlePaymentSchedule());
+    host.saveScreen("logout-left-schedule");
+    EXPECT_FALSE(host.shows(knownName));
+    EXPECT_FALSE(host.find("scheduleLogout"));
+
+    customer.acceptSchedule();
+    customer.waitForText(L10n::authTitle());
+    EXPECT_EQ(phoneDigits(), QString());
+    EXPECT_TRUE(sandbox.requests("backend", "/create").empty());
+}
+
+TEST_F(LogoutTest, NextCustomerSeesOnlyTheirOwnScheduleAndGoesOnWithTheOrderOfTheirSignIn)
+{
+    logOutOfTheSchedule();
+    customer.signIn(phones::newCustomer);
+    customer.waitForText(L10n::customerDataTitle());
+    customer.tap("navigationRight");
+
+    customer.waitForText(backendPart);
+    host.saveScreen("logout-next-customer-schedule");
+    EXPECT_FALSE(host.shows(knownName));
+    EXPECT_FALSE(host.shows("3 124 ₽"));
+    EXPECT_EQ(orderStages(), QStringList{"filling"});
+
+    customer.acceptSchedule();
+    customer.fillScoringForm();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(changePhone(), "true");
+    EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json()["id"], "order-1");
+}
+
+} // namespace
+} // namespace parvelo::test

@@ -1,0 +1,68 @@
+#include "tests/support/KeyringSession.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace parvelo::test {
+
+namespace {
+
+constexpr auto launchVariable = "PARVELO_TEST_LAUNCH";
+constexpr int launchTimeoutMilliseconds = 240'000;
+
+/// Each daemon ends with the session bus, and the bus with the program. The daemon that finds no keyring is given a
+/// folder of its own, which earlier launches over the same home leave empty.
+QString keyringScript(Keyring keyring)
+{
+    switch (keyring) {
+    case Keyring::unlocked:
+        return R"(
+            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+            exec "$@")";
+    case Keyring::locked:
+        return R"(
+            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+            dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
+                org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/aliases/default >/dev/null
+            exec "$@")";
+    case Keyring::absent:
+        return R"(
+            XDG_DATA_HOME="$HOME/.no-keyrings" gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1
+            exec "$@")";
+    }
+    return {};
+}
+
+void launch(Keyring keyring, int step)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(launchVariable, QString::number(step));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("dbus-run-session",
+                  {"--", "sh", "-c", keyringScript(keyring), "sh", QCoreApplication::applicationFilePath(), filter});
+    ASSERT_TRUE(process.waitForFinished(launchTimeoutMilliseconds));
+    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << process.readAll().constData();
+}
+
+} // namespace
+
+bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& steps)
+{
+    if (qEnvironmentVariableIsSet(launchVariable)) {
+        steps.at(qEnvironmentVariableIntValue(launchVariable))();
+        return false;
+    }
+    for (int step = 0; step < std::ssize(steps); ++step)
+        launch(keyring, step);
+    return true;
+}
+
+} // namespace parvelo::test
