@@ -92,6 +92,19 @@ def stall(programs):
               f"a frame: {FRAME_MS} ms", f"at most {limit} ms", middle["ms"] <= limit)
 
 
+def basket(programs):
+    figures = programs.probe("basket")
+    long_lines, short_lines = figures["longLines"], figures["shortLines"]
+    long, short = figures["long"], figures["short"]
+    yield ratio_row(f"a saved-card purchase of {long_lines:,} lines".replace(",", " "), long["ms"], short["ms"],
+                    f"{short_lines} lines", limit=1.5)
+    limit = 2 * FRAME_MS
+    yield Row(f"longest main-thread stall in that purchase",
+              f"{long['stallMs']:.1f} ms ({long['stallCpuMs']:.1f} ms of CPU), on the way to: {long['stalledStep']}",
+              f"{short_lines} lines: {short['stallMs']:.1f} ms, on the way to: {short['stalledStep']}",
+              f"at most {limit} ms", long["stallMs"] <= limit)
+
+
 def describe_rest(rest):
     return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
 
@@ -117,7 +130,7 @@ def endurance(programs):
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
 
 
-BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, idle, endurance)}
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, basket, idle, endurance)}
 
 
 def print_cells(*cells):

@@ -18,6 +18,10 @@ namespace parvelo::benchmarks {
 /// The longest stall on the way to each screen of a new customer's purchase, with the web engine started before.
 [[nodiscard]] Figures probeStalls(StallMeter& meter);
 
+/// A purchase with a saved card, whose customer looks through the items, of ten lines and of ten thousand in turn: its
+/// time, and the longest stall on the way.
+[[nodiscard]] Figures probeBasket(StallMeter& meter);
+
 /// Processor time and wake-ups of the shop alone, and on each screen of a new customer's purchase.
 [[nodiscard]] Figures probeIdle();
 

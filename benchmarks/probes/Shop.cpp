@@ -9,6 +9,7 @@
 #include "tests/support/flow/StoredSignIn.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace parvelo::benchmarks {
 
@@ -29,7 +30,13 @@ void Shop::rememberCustomer()
 
 void Shop::startPurchase()
 {
+    startPurchase(test::sampleConfiguration().order);
+}
+
+void Shop::startPurchase(ParveloPaymentConfiguration::Order order)
+{
     ParveloPaymentConfiguration configuration = test::sampleConfiguration();
+    configuration.order = std::move(order);
     configuration.order.id = QString("benchmark-%1").arg(++m_orderCount);
     m_result.reset();
     m_coordinator = std::make_unique<ParveloPaymentCoordinator>(configuration, host.widget());

@@ -23,8 +23,9 @@ public:
     /// Stores a sign-in of an approved customer who has a saved card, as an earlier purchase would have left it.
     void rememberCustomer();
 
-    /// Calls `start()` for a new order.
+    /// Calls `start()` for a new order: the sample one, or this.
     void startPurchase();
+    void startPurchase(ParveloPaymentConfiguration::Order order);
 
     /// From the schedule on: SMS sign-in, personal data, a new card and 3-D Secure.
     void buyAsNewCustomer(const ScreenVisitor& visit);
@@ -32,15 +33,15 @@ public:
     /// From the schedule on.
     void buyWithSavedCard();
 
+    /// Throws unless the host is told of a success.
+    void waitForSuccess();
+
     test::Sandbox sandbox;
     const ParveloSettings settings;
     test::HostWindow host;
     test::Customer customer{host};
 
 private:
-    /// Throws unless the host is told of a success.
-    void waitForSuccess();
-
     int m_orderCount = 0;
     std::unique_ptr<ParveloPaymentCoordinator> m_coordinator;
     std::optional<ParveloPaymentCoordinatorResult> m_result;

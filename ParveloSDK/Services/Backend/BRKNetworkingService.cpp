@@ -60,27 +60,36 @@ BRKNetworkingService::BRKNetworkingService(QUrl baseUrl, std::shared_ptr<INetwor
 void BRKNetworkingService::registerLink(const BRKRegisterLinkRequest& request,
                                         Completion<BRKRegisterLinkResponse, BRKResponseError> completion)
 {
-    send({.url = BRKEndpoint::registerLink, .body = request.toJson()}, std::nullopt, std::move(completion));
+    send({.url = BRKEndpoint::registerLink, .body = request.toJson().serialize()}, std::nullopt, std::move(completion));
 }
 
+/// The body grows with the order's lines, so it is written away from the main thread. The service and the completion
+/// go back there with it, to be released where they were made.
 void BRKNetworkingService::create(const BRKCreateRequest& request, OrderCompletion completion)
 {
-    authorizedRequest({.url = BRKEndpoint::create, .body = request.toJson()}, std::move(completion));
+    DispatchQueue::global().async([self = shared_from_this(), request, completion = std::move(completion)]() mutable {
+        BRKRequest call{.url = BRKEndpoint::create, .body = request.toJson().serialize()};
+        DispatchQueue::main().async(
+            [self = std::move(self), call = std::move(call), completion = std::move(completion)] {
+                self->authorizedRequest(call, completion);
+            });
+    });
 }
 
 void BRKNetworkingService::resume(const QString& orderId, OrderCompletion completion)
 {
-    authorizedRequest({.url = BRKEndpoint::resume, .body = BRKResumeRequest{orderId}.toJson()}, std::move(completion));
+    authorizedRequest({.url = BRKEndpoint::resume, .body = BRKResumeRequest{orderId}.toJson().serialize()},
+                      std::move(completion));
 }
 
 void BRKNetworkingService::fill(const BRKFillRequest& request, OrderCompletion completion)
 {
-    authorizedRequest({.url = BRKEndpoint::fill, .body = request.toJson()}, std::move(completion));
+    authorizedRequest({.url = BRKEndpoint::fill, .body = request.toJson().serialize()}, std::move(completion));
 }
 
 void BRKNetworkingService::complete(const BRKCompleteRequest& request, OrderCompletion completion)
 {
-    authorizedRequest({.url = BRKEndpoint::complete, .body = request.toJson()}, std::move(completion));
+    authorizedRequest({.url = BRKEndpoint::complete, .body = request.toJson().serialize()}, std::move(completion));
 }
 
 void BRKNetworkingService::fetchUserInfo(AuthorizedCompletion<BRKUserInfo> completion)

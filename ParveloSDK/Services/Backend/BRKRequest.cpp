@@ -37,7 +37,7 @@ net::HttpRequest BRKRequest::httpRequest(const QUrl& baseUrl, const QString& sdk
     }
     request.headers.set(userAgentHeader, userAgentPrefix + sdkVersion);
     if (body) {
-        request.body = body->serialize();
+        request.body = *body;
     }
     return request;
 }

@@ -3,9 +3,9 @@
 #include "ParveloSDK/Services/Backend/BRKEndpoint.h"
 #include "ParveloSDK/Services/Session/SessionManagerAuthData.h"
 #include "platform/core/WireName.h"
-#include "platform/core/json/Json.h"
 #include "platform/net/HttpRequest.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -22,7 +22,9 @@ struct BRKRequest {
     ParveloHTTPMethod method = ParveloHTTPMethod::post;
     BRKEndpoint url = BRKEndpoint::create;
     net::HttpHeaders headers = jsonHeaders();
-    std::optional<Json> body;
+    /// Written out once: the request is held along the way to the server and again for a retry, and an order's body
+    /// grows with its lines.
+    std::optional<QByteArray> body;
 
     [[nodiscard]] static net::HttpHeaders jsonHeaders();
 

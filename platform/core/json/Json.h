@@ -43,16 +43,25 @@ public:
     [[nodiscard]] const_iterator end() const;
     [[nodiscard]] JsonObject sortedByKey() const;
 
+    // Each of these also has a form for a temporary, so that `Json::Object().set(…).set(…)` moves into whatever it
+    // becomes rather than copying every member.
+
     /// Replaces the member in place, or adds it at the end.
-    JsonObject& set(const QString& key, Json value);
+    JsonObject& set(const QString& key, Json value) &;
+    JsonObject&& set(const QString& key, Json value) &&;
     /// Leaves the object alone when there is no value.
     template <class T>
-    JsonObject& setIfPresent(const QString& key, const std::optional<T>& value);
+    JsonObject& setIfPresent(const QString& key, const std::optional<T>& value) &;
+    template <class T>
+    JsonObject&& setIfPresent(const QString& key, const std::optional<T>& value) &&;
     /// `set` for every member of `other`.
-    JsonObject& setAll(const JsonObject& other);
+    JsonObject& setAll(const JsonObject& other) &;
+    JsonObject&& setAll(const JsonObject& other) &&;
     /// Adds a member even if its key is there already.
-    JsonObject& append(QString key, Json value);
-    JsonObject& remove(const QString& key);
+    JsonObject& append(QString key, Json value) &;
+    JsonObject&& append(QString key, Json value) &&;
+    JsonObject& remove(const QString& key) &;
+    JsonObject&& remove(const QString& key) &&;
 
     /// The order of different keys does not matter.
     bool operator==(const JsonObject& other) const;
@@ -222,9 +231,15 @@ struct JsonMember {
 };
 
 template <class T>
-JsonObject& JsonObject::setIfPresent(const QString& key, const std::optional<T>& value)
+JsonObject& JsonObject::setIfPresent(const QString& key, const std::optional<T>& value) &
 {
     return value ? set(key, Json(*value)) : *this;
+}
+
+template <class T>
+JsonObject&& JsonObject::setIfPresent(const QString& key, const std::optional<T>& value) &&
+{
+    return std::move(setIfPresent(key, value));
 }
 
 template <class T>

@@ -62,7 +62,7 @@ JsonObject JsonObject::sortedByKey() const
     return sorted;
 }
 
-JsonObject& JsonObject::set(const QString& key, Json value)
+JsonObject& JsonObject::set(const QString& key, Json value) &
 {
     const auto found = std::ranges::find(m_members, key, &JsonMember::key);
     if (found == m_members.end()) {
@@ -74,7 +74,7 @@ JsonObject& JsonObject::set(const QString& key, Json value)
     return *this;
 }
 
-JsonObject& JsonObject::setAll(const JsonObject& other)
+JsonObject& JsonObject::setAll(const JsonObject& other) &
 {
     for (const JsonMember& member : other) {
         set(member.key, member.value);
@@ -82,16 +82,36 @@ JsonObject& JsonObject::setAll(const JsonObject& other)
     return *this;
 }
 
-JsonObject& JsonObject::append(QString key, Json value)
+JsonObject& JsonObject::append(QString key, Json value) &
 {
     m_members.push_back({std::move(key), std::move(value)});
     return *this;
 }
 
-JsonObject& JsonObject::remove(const QString& key)
+JsonObject& JsonObject::remove(const QString& key) &
 {
     std::erase_if(m_members, [key](const JsonMember& member) { return member.key == key; });
     return *this;
+}
+
+JsonObject&& JsonObject::set(const QString& key, Json value) &&
+{
+    return std::move(set(key, std::move(value)));
+}
+
+JsonObject&& JsonObject::setAll(const JsonObject& other) &&
+{
+    return std::move(setAll(other));
+}
+
+JsonObject&& JsonObject::append(QString key, Json value) &&
+{
+    return std::move(append(std::move(key), std::move(value)));
+}
+
+JsonObject&& JsonObject::remove(const QString& key) &&
+{
+    return std::move(remove(key));
 }
 
 bool JsonObject::operator==(const JsonObject& other) const

@@ -67,13 +67,27 @@ void JsonWriter::writeObject(const Json::Object& object)
     }
 }
 
+/// The text goes out in runs between the bytes that need escaping: a long request is mostly plain names.
 void JsonWriter::writeString(const QString& text)
 {
     m_output += '"';
-    for (const char byte : text.toUtf8()) {
-        writeEscaped(byte);
+    const QByteArray utf8 = text.toUtf8();
+    qsizetype runStart = 0;
+    for (qsizetype index = 0; index < utf8.size(); ++index) {
+        if (needsEscaping(utf8[index])) {
+            m_output.append(utf8.constData() + runStart, index - runStart);
+            writeEscaped(utf8[index]);
+            runStart = index + 1;
+        }
     }
+    m_output.append(utf8.constData() + runStart, utf8.size() - runStart);
     m_output += '"';
+}
+
+bool JsonWriter::needsEscaping(char byte) const
+{
+    return byte == '"' || byte == '\\' || (byte == '/' && m_format.escapeSlashes)
+           || static_cast<unsigned char>(byte) < ' ';
 }
 
 void JsonWriter::writeEscaped(char byte)
@@ -81,19 +95,14 @@ void JsonWriter::writeEscaped(char byte)
     switch (byte) {
     case '"': m_output += "\\\""; return;
     case '\\': m_output += "\\\\"; return;
-    case '/': m_output += m_format.escapeSlashes ? "\\/" : "/"; return;
+    case '/': m_output += "\\/"; return;
     case '\b': m_output += "\\b"; return;
     case '\f': m_output += "\\f"; return;
     case '\n': m_output += "\\n"; return;
     case '\r': m_output += "\\r"; return;
     case '\t': m_output += "\\t"; return;
     }
-    const bool isControl = static_cast<unsigned char>(byte) < ' ';
-    if (isControl) {
-        m_output += "\\u00" + QByteArray(1, byte).toHex();
-    } else {
-        m_output += byte;
-    }
+    m_output += "\\u00" + QByteArray(1, byte).toHex();
 }
 
 void JsonWriter::breakLine()

@@ -18,6 +18,8 @@ private:
     void writeValue(const Json& value);
     void writeObject(const Json::Object& object);
     void writeString(const QString& text);
+    [[nodiscard]] bool needsEscaping(char byte) const;
+    /// One of the bytes that need it.
     void writeEscaped(char byte);
     void breakLine();
 

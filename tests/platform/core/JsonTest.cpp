@@ -56,6 +56,9 @@ TEST(Json, SettersReplaceInPlaceAndSkipEmptyOptionals)
     Json::Object object{{"a", 1}, {"b", 0.1}, {"a", 2}};
     object.set("a", 3).setIfPresent("c", std::optional<int>()).setIfPresent("d", std::optional(false));
     EXPECT_EQ(Json(object).serialize(), R"({"a":3,"b":0.1,"d":false})");
+
+    const Json chained = Json::Object().set("a", 1).append("b", 2).set("a", object).remove("b").setAll(object);
+    EXPECT_EQ(chained.serialize(), R"({"a":3,"b":0.1,"d":false})");
 }
 
 TEST(Json, MergesDeeply)

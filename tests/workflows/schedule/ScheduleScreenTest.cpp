@@ -1,7 +1,10 @@
 #include "ParveloSDK/Theme/ProductPalette.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemCell.h"
 #include "platform/ui/controls/ImageView.h"
+#include "platform/ui/controls/Label.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace parvelo::test {
@@ -109,6 +112,60 @@ TEST_F(ScheduleScreenTest, ItemsStartCollapsedAndStayOpenAcrossAReload)
     runMainLoop();
     EXPECT_FALSE(host.shows("<b>x</b>"));
     EXPECT_EQ(host.frameOf(host.find("paymentIcon1")).top(), collapsedTop);
+}
+
+TEST_F(ScheduleScreenTest, ALongBasketBuildsOnlyTheRowsInSight)
+{
+    constexpr int lines = 10'000;
+    configuration.order.items.clear();
+    for (int line = 1; line <= lines; ++line)
+        configuration.order.items.push_back({.name = QString("Товар %1").arg(line), .quantity = 1, .price = 100});
+    configuration.order.amount = 100 * lines;
+    openLoaded();
+    const auto builtRows = [this] {
+        runMainLoop();
+        // Without moc, `findChildren` cannot tell the type.
+        return std::ranges::count_if(host.widget()->findChildren<QWidget*>(),
+                                     [](QWidget* child) { return dynamic_cast<ScheduleItemCell*>(child); });
+    };
+    const auto top = [this](const QString& text) { return host.frameOf(host.findText(text)).top(); };
+    EXPECT_EQ(builtRows(), 0) << "a folded list builds nothing";
+
+    host.click("itemsHeader");
+    finishAnimations();
+    host.saveScreen("schedule-long-basket-open");
+    ASSERT_TRUE(host.findText("Товар 1") && host.findText("Товар 2"));
+    EXPECT_TRUE(host.shows("10000 товаров"));
+    EXPECT_LT(builtRows(), 50);
+    const int rowHeight = top("Товар 2") - top("Товар 1");
+    const int thirdRowTop = top("Товар 3");
+    const QPoint overItems(200, 500);
+
+    for (int turn = 0; turn < 10; ++turn)
+        host.scroll(overItems, 500 * rowHeight);
+    host.saveScreen("schedule-long-basket-middle");
+    ASSERT_TRUE(host.findText("Товар 5003"));
+    EXPECT_EQ(top("Товар 5003"), thirdRowTop);
+    EXPECT_THAT(host.texts(), IsSupersetOf({"5003.", "1 x 100 ₽"}));
+    EXPECT_FALSE(host.findText("Товар 3"));
+    EXPECT_LT(builtRows(), 50);
+
+    host.scroll(overItems, lines * rowHeight);
+    host.saveScreen("schedule-long-basket-end");
+    ASSERT_TRUE(host.findText("Товар 10000") && host.find("paymentIcon1"));
+    EXPECT_GT(host.frameOf(host.find("paymentIcon1")).top(), host.frameOf(host.findText("Товар 10000")).bottom());
+    EXPECT_FALSE(dynamic_cast<ui::Label*>(host.findText("10000."))->isTruncated());
+    EXPECT_EQ(host.frameOf(host.findText("Товар 10000")).left(), host.frameOf(host.findText("Товар 9999")).left());
+    EXPECT_TRUE(host.shows("250 000 ₽"));
+
+    host.scroll(overItems, -lines * rowHeight);
+    EXPECT_EQ(top("Товар 3"), thirdRowTop);
+    host.resize({phoneSize.width(), 2 * phoneSize.height()});
+    EXPECT_TRUE(host.findText("Товар 20")) << "a taller window shows more rows";
+    host.click("itemsHeader");
+    finishAnimations();
+    EXPECT_EQ(builtRows(), 0) << "folding lets the rows go";
+    EXPECT_TRUE(host.find("paymentIcon4"));
 }
 
 } // namespace

@@ -38,18 +38,19 @@ Json itemJson(const BRKCreateRequest::Order::Item& item)
         .setIfPresent("sku", item.sku);
 }
 
+/// Member by member: a list of members would be copied, and the items with it.
 Json orderJson(const BRKCreateRequest::Order& order)
 {
     Json::Array items;
+    items.reserve(order.items.size());
     for (const auto& item : order.items) {
         items.push_back(itemJson(item));
     }
-    return Json::Object{
-        {"id", order.id},
-        {"amount", order.amount},
-        {"prepaid_amount", order.prepaidAmount},
-        {"items", std::move(items)},
-    };
+    return Json::Object()
+        .set("id", order.id)
+        .set("amount", order.amount)
+        .set("prepaid_amount", order.prepaidAmount)
+        .set("items", std::move(items));
 }
 
 } // namespace

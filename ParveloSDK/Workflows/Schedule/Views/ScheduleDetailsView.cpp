@@ -38,8 +38,12 @@ void ScheduleDetailsView::setModel(const ScheduleDetailsViewModel& model)
     m_titleHeader->titleLabel()->setText(model.title);
     m_titleCell->titleLabel()->setText(model.subtitle);
     m_itemHeader->configure(model);
-    m_items->reload<ScheduleItemCell>(model.items);
-    m_payments->reload<SchedulePaymentCell>(model.payments);
+    const int numberWidth = ScheduleItemCell::numberWidth(model.items.size());
+    m_items->reload(model.items, [numberWidth](const ScheduleItemViewModel& item) {
+        return new ScheduleItemCell(item, numberWidth);
+    });
+    m_payments->reload(model.payments,
+                       [](const SchedulePaymentViewModel& part) { return new SchedulePaymentCell(part); });
 }
 
 void ScheduleDetailsView::toggleItems()

@@ -5,6 +5,8 @@
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleStyle.h"
 
 #include <QBoxLayout>
+#include <algorithm>
+#include <memory>
 
 namespace parvelo {
 
@@ -13,17 +15,22 @@ namespace {
 constexpr int inset = 12;
 constexpr int amountSpacing = 12;
 
+QString positionText(const QString& digits)
+{
+    return digits + ".";
+}
+
 } // namespace
 
-ScheduleItemCell::ScheduleItemCell(const ScheduleItemViewModel& model, QWidget* parent)
+ScheduleItemCell::ScheduleItemCell(const ScheduleItemViewModel& model, int numberWidth, QWidget* parent)
     : View(parent)
 {
     using namespace ScheduleStyle;
     const AmountFormatter formatter;
 
-    ui::Label* numberLabel = makeBody(QString::number(model.number) + ".");
+    ui::Label* numberLabel = makeBody(positionText(QString::number(model.number)));
     numberLabel->setTextAlignment(ui::TextAlignment::center);
-    numberLabel->setFixedWidth(iconSize);
+    numberLabel->setFixedWidth(numberWidth);
 
     const QString quantityAndPrice = QString::number(model.quantity) + " x " + formatter.string(model.amount);
     auto* texts = new QVBoxLayout;
@@ -43,6 +50,19 @@ ScheduleItemCell::ScheduleItemCell(const ScheduleItemViewModel& model, QWidget* 
     row->addLayout(texts, 1);
     row->addSpacing(amountSpacing);
     row->addWidget(amountLabel, 0, Qt::AlignTop);
+}
+
+/// Figures differ in width in most fonts, so each is tried as often as the longest position has digits.
+int ScheduleItemCell::numberWidth(std::size_t count)
+{
+    const auto digitCount = QString::number(count).size();
+    const std::unique_ptr<ui::Label> sample(ScheduleStyle::makeBody());
+    int widest = ScheduleStyle::iconSize;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        sample->setText(positionText(QString(digitCount, QChar(digit))));
+        widest = std::max(widest, sample->sizeHint().width());
+    }
+    return widest;
 }
 
 } // namespace parvelo

@@ -1,9 +1,6 @@
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleRowList.h"
 
-#include "kits/design/layout/Column.h"
 #include "platform/ui/animation/Animation.h"
-
-#include <QBoxLayout>
 
 namespace parvelo {
 
@@ -22,8 +19,9 @@ ScheduleRowList::ScheduleRowList(State state, QWidget* parent)
     : View(parent)
     , m_state(state)
     , m_openShare(openShareOf(state))
+    , m_column(new ui::LazyColumn(this))
 {
-    setRows({});
+    setOpenShare(m_openShare);
 }
 
 void ScheduleRowList::toggle()
@@ -33,32 +31,19 @@ void ScheduleRowList::toggle()
                      [this](double share) { setOpenShare(share); });
 }
 
+/// A folded column is not measured: that would build a row.
 void ScheduleRowList::layoutSubviews()
 {
-    m_column->resize(width(), m_column->sizeHint().height());
-}
-
-void ScheduleRowList::setRows(const std::vector<QWidget*>& rows)
-{
-    if (m_column) {
-        m_column->hide();
-        m_column->deleteLater();
-    }
-    m_column = new ui::View(this);
-    auto* layout = design::makeColumn(m_column);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    for (QWidget* row : rows)
-        layout->addWidget(row);
-
-    setOpenShare(m_openShare);
-    layoutSubviews();
+    if (m_openShare > 0)
+        m_column->resize(width(), m_column->sizeHint().height());
 }
 
 void ScheduleRowList::setOpenShare(double share)
 {
     m_openShare = share;
     m_column->setVisible(share > 0);
-    setFixedHeight(qRound(m_column->sizeHint().height() * share));
+    setFixedHeight(share > 0 ? qRound(m_column->sizeHint().height() * share) : 0);
+    layoutSubviews();
 }
 
 } // namespace parvelo
