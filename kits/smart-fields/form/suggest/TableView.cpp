@@ -5,12 +5,20 @@
 #include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/ProgrammingError.h"
+#include "platform/ui/drawing/SystemColors.h"
 #include "platform/ui/gestures/TapGestureRecognizer.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace parvelo::fields {
+
+namespace {
+
+/// As wide as the focus ring of a control.
+constexpr double markWidth = 2;
+
+} // namespace
 
 TableView::TableView(QWidget* parent)
     : ScrollView(parent)
@@ -37,13 +45,18 @@ void TableView::setHighlightedRow(std::optional<std::size_t> row)
         row.reset();
     }
     if (m_highlightedRow && *m_highlightedRow < m_rows.size()) {
-        m_rows[*m_highlightedRow]->setBackgroundColor(m_unmarkedBackground);
+        ui::View* marked = m_rows[*m_highlightedRow];
+        marked->setBackgroundColor(m_unmarked.background);
+        marked->setBorder(m_unmarked.borderWidth, m_unmarked.borderColor);
     }
     m_highlightedRow = row;
     if (row) {
-        m_unmarkedBackground = m_rows[*row]->backgroundColor();
-        m_rows[*row]->setBackgroundColor(design::smartFieldsSuggestBackground());
-        ui::scrollIntoView(m_rows[*row]);
+        ui::View* marked = m_rows[*row];
+        m_unmarked = {marked->backgroundColor(), marked->borderWidth(), marked->borderColor()};
+        // The pressed colour alone can hardly be told from white: the outline is the one that Tab draws.
+        marked->setBackgroundColor(design::smartFieldsSuggestBackground());
+        marked->setBorder(markWidth, ui::colors::systemBlue());
+        ui::scrollIntoView(marked);
     }
 }
 

@@ -42,7 +42,7 @@ public:
     /// Also takes the keyboard's mark away.
     void reloadData(std::size_t rowCount, const CellSource& cellForRow);
 
-    /// The row that the keyboard has marked, to be picked with Return; it is shown pressed and kept in view.
+    /// The row that the keyboard has marked, to be picked with Return; it is shown pressed and outlined, and kept in view.
     [[nodiscard]] std::optional<std::size_t> highlightedRow() const { return m_highlightedRow; }
     void setHighlightedRow(std::optional<std::size_t> row);
 
@@ -63,7 +63,13 @@ private:
     ui::View* m_headerView = nullptr;
     std::vector<ui::View*> m_rows;
     std::optional<std::size_t> m_highlightedRow;
-    ui::Color m_unmarkedBackground = Qt::transparent;
+    /// What the marked row looked like before.
+    struct Look {
+        ui::Color background = Qt::transparent;
+        double borderWidth = 0;
+        ui::Color borderColor;
+    };
+    Look m_unmarked;
     std::map<std::type_index, std::vector<ui::View*>> m_reuseQueues;
 };
 

@@ -1,0 +1,233 @@
+#include "ParveloSDK/Theme/L10n.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/flow/PurchaseFixture.h"
+#include "tests/support/flow/WebPage.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <gmock/gmock.h>
+
+namespace parvelo::test {
+namespace {
+
+using enum ParveloPaymentCoordinatorResult;
+using namespace std::chrono_literals;
+
+constexpr char formField[] = "SmartFieldsContainer";
+constexpr char numberField[] = "CardInputViewNumberTextFieldAccessibility";
+constexpr char expiryField[] = "CardInputViewDateTextFieldAccessibility";
+
+/// Purchases of a customer without a mouse: every key goes to the window, and the focus decides what takes it.
+class KeyboardPurchaseTest : public PurchaseFixture {
+protected:
+    /// The object names around the focus, for a failure to show.
+    [[nodiscard]] static std::string focusChain()
+    {
+        QStringList names;
+        for (const QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+            if (!widget->objectName().isEmpty())
+                names.append(widget->objectName());
+        }
+        return names.isEmpty() ? "no focus" : names.join(" < ").toStdString();
+    }
+
+    /// Whether the focus is in the widget with this object name, or in the one that shows this text.
+    [[nodiscard]] bool focusIsIn(const QString& nameOrText) const
+    {
+        const QWidget* labelled = host.findText(nameOrText);
+        for (const QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+            if (widget->objectName() == nameOrText || (labelled && widget == labelled))
+                return true;
+        }
+        return false;
+    }
+
+    void tabTo(const QString& nameOrText)
+    {
+        for (int presses = 0; presses < 20 && !focusIsIn(nameOrText); ++presses)
+            host.press(Qt::Key_Tab);
+        ASSERT_TRUE(focusIsIn(nameOrText)) << focusChain();
+    }
+
+    /// Without a turn of the main loop between the presses.
+    void pressAtOnce(Qt::Key key, int times)
+    {
+        for (int press = 0; press < times; ++press)
+            QTest::keyClick(host.widget()->windowHandle(), key);
+    }
+
+    void holdReturn()
+    {
+        QWindow* window = host.widget()->windowHandle();
+        QTest::simulateEvent(window, true, Qt::Key_Return, {}, QString(), false);
+        for (int repeat = 0; repeat < 5; ++repeat)
+            QTest::simulateEvent(window, true, Qt::Key_Return, {}, QString(), true);
+        QTest::keyRelease(window, Qt::Key_Return);
+    }
+
+    void openPhoneScreen()
+    {
+        startPurchase();
+        customer.waitForText(L10n::textPaymentDate());
+        tabTo("schedulePay");
+        host.press(Qt::Key_Return);
+        customer.waitForText(L10n::authTitle());
+        finishAnimations();
+        ASSERT_TRUE(focusIsIn(formField)) << focusChain();
+    }
+
+    void typeSmsCode()
+    {
+        WebPage(host).waitForFocusIn("#code");
+        host.type("1111");
+        host.press(Qt::Key_Return);
+    }
+
+    /// Up to the e-mail, which is left to type.
+    void typeNameAndBirthDate(const QString& lastName = "Соколова")
+    {
+        customer.waitFor("the form", [this] { return host.find("scoringDone") != nullptr; });
+        finishAnimations();
+        for (const QString& text : {lastName, QString("Мария"), QString(), QString("07111991")}) {
+            host.type(text);
+            host.press(Qt::Key_Return);
+            finishAnimations();
+        }
+    }
+
+    void openCardScreen()
+    {
+        customer.waitForPaymentStep();
+        finishAnimations();
+        ASSERT_TRUE(focusIsIn(numberField)) << focusChain();
+    }
+};
+
+TEST_F(KeyboardPurchaseTest, NewCustomerBuysWithTabReturnAndTheArrowsAlone)
+{
+    openPhoneScreen();
+    host.type(phones::newCustomer.right(10));
+    host.press(Qt::Key_Return);
+    typeSmsCode();
+
+    typeNameAndBirthDate();
+    host.type("maria@");
+    customer.waitFor("the addresses", [this] {
+        time.advance(100ms);
+        return host.findText("maria@example.org") != nullptr;
+    });
+    host.press(Qt::Key_Down);
+    host.press(Qt::Key_Down);
+    host.saveScreen("keyboard-purchase-address-marked");
+    host.press(Qt::Key_Return);
+    finishAnimations();
+    host.press(Qt::Key_Return);
+
+    openCardScreen();
+    host.type(cards::approved);
+    // The number could still go on, so Return moves on from it.
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(focusIsIn(expiryField)) << focusChain();
+    host.type("1239123");
+    holdReturn();
+    pressAtOnce(Qt::Key_Return, 2);
+    customer.waitForText(L10n::orderPaidTitle());
+    host.resize({568, 320});
+    tabTo(L10n::returnToPartner());
+    host.saveScreen("keyboard-purchase-paid-smallest");
+    host.press(Qt::Key_Return);
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    const auto fills = sandbox.requests("backend", "/fill");
+    ASSERT_EQ(fills.size(), 2U);
+    EXPECT_EQ(fills[0].json().value("values")["contact"]["email"], "maria@example.org");
+}
+
+TEST_F(KeyboardPurchaseTest, ReturnWhileAStepWaitsForItsAnswerSendsNothingMore)
+{
+    openPhoneScreen();
+    sandbox.script("backend", {.path = "/register_link", .held = true});
+    host.type(phones::newCustomer.right(10));
+    pressAtOnce(Qt::Key_Return, 3);
+    holdReturn();
+    time.advance(1s);
+    runMainLoop();
+    sandbox.release("backend");
+    sandbox.clearScripts("backend");
+    typeSmsCode();
+    EXPECT_EQ(sandbox.requests("backend", "/register_link").size(), 1U);
+
+    typeNameAndBirthDate();
+    sandbox.script("backend", {.path = "/fill", .held = true});
+    host.type("maria@example.com");
+    pressAtOnce(Qt::Key_Return, 3);
+    holdReturn();
+    time.advance(300ms);
+    runMainLoop();
+    pressAtOnce(Qt::Key_Enter, 2);
+    sandbox.release("backend");
+    sandbox.clearScripts("backend");
+
+    openCardScreen();
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), 1U);
+    sandbox.script("acquiring", {.path = "/FinishAuthorize", .held = true});
+    host.type(cards::approved);
+    host.press(Qt::Key_Tab);
+    host.type("1239123");
+    pressAtOnce(Qt::Key_Enter, 2);
+    time.advance(500ms);
+    runMainLoop();
+    pressAtOnce(Qt::Key_Return, 3);
+    host.press(Qt::Key_Escape);
+    pressAtOnce(Qt::Key_Return, 3);
+    sandbox.release("acquiring");
+    customer.waitForText(L10n::orderPaidTitle());
+    host.press(Qt::Key_Escape);
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), 2U);
+}
+
+TEST_F(KeyboardPurchaseTest, ReturnOnAnInvalidFormSendsNothingAndGoesBackToTheFirstFault)
+{
+    openPhoneScreen();
+    host.type(phones::newCustomer.right(10));
+    host.press(Qt::Key_Return);
+    typeSmsCode();
+    typeNameAndBirthDate("Sokolova");
+    host.type("maria@example");
+    host.press(Qt::Key_Return);
+    finishAnimations();
+
+    // The surname is typed where the form begins, above the first name.
+    const QWidget* input = QApplication::focusWidget();
+    ASSERT_TRUE(input && focusIsIn(formField)) << focusChain();
+    EXPECT_LT(host.frameOf(input).bottom(), host.frameOf(host.findText("Имя")).top());
+    EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
+}
+
+TEST_F(KeyboardPurchaseTest, SavedCardIsPaidOnceWithAHeldReturnInTheSmallestWindow)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    host.resize({320, 568});
+    reachPaymentStep();
+    finishAnimations();
+    tabTo("payWithSavedCardButton");
+    holdReturn();
+    pressAtOnce(Qt::Key_Return, 2);
+    host.resize({568, 320});
+    customer.waitForText(L10n::orderPaidTitle());
+    tabTo(L10n::returnToPartner());
+    host.press(Qt::Key_Space);
+
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
+} // namespace
+} // namespace parvelo::test
