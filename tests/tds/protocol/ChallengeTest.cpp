@@ -171,8 +171,9 @@ TEST_F(ChallengeTest, AnAuthorityBetweenTheRootAndTheSignerMeetsTheSignersStreng
     for (const char* weak : {"shortKey", "sha1"}) {
         sandbox.setSwitch("acs", "intermediate", weak);
         start();
-        EXPECT_EQ(receiver->awaitEnd(),
-                  "runtimeError -1: Can not get acsUrlString from AcsSignedContent: SecTrust cert chain validation fail.")
+        EXPECT_EQ(
+            receiver->awaitEnd(),
+            "runtimeError -1: Can not get acsUrlString from AcsSignedContent: SecTrust cert chain validation fail.")
             << weak;
     }
 }

@@ -42,7 +42,8 @@ public:
     /// Also takes the keyboard's mark away.
     void reloadData(std::size_t rowCount, const CellSource& cellForRow);
 
-    /// The row that the keyboard has marked, to be picked with Return; it is shown pressed and outlined, and kept in view.
+    /// The row that the keyboard has marked, to be picked with Return; it is shown pressed and outlined, and kept in
+    /// view.
     [[nodiscard]] std::optional<std::size_t> highlightedRow() const { return m_highlightedRow; }
     void setHighlightedRow(std::optional<std::size_t> row);
 
