@@ -26,6 +26,7 @@ class Order:
         self.app_id = app_id
         self.customer = customer
         self.partner_order_id = new_order.partner_order_id
+        self.amount = new_order.amount
         self.parts = schedule(new_order.amount, date.today())
         self.scoring = None
         self.payment = None

@@ -59,8 +59,10 @@ class Backend(Service):
         customer = self._signed_in(request)
         new_order = messages.read_create(request.json())
         order = self.applications.get(new_order.partner_order_id)
-        if order is None or order.customer is not customer:
-            require(order is None or not order.is_paid, "another customer has paid for this order", CONFLICT)
+        if order is not None and order.is_paid:
+            require(order.customer is customer, "another customer has paid for this order", CONFLICT)
+        elif order is None or order.customer is not customer or order.amount != new_order.amount:
+            # Another customer, or an amount that the partner has changed, gets an application of its own.
             order = self._open(customer, new_order)
         order.settle_by_notification()
         return self._status(order)

@@ -179,6 +179,26 @@ TEST_F(OrderServiceTest, AnOrderCreatedAgainIsTheSameOneAndPaidOnceTheAcquirerHa
     EXPECT_FALSE(create().has_value()) << "another customer pays for it again";
 }
 
+TEST_F(OrderServiceTest, AnOrderCreatedAgainWithAnotherAmountIsMadeAnewUntilItIsPaid)
+{
+    const QString first = create().value().orderStatusResponse.appId;
+    configuration->order.amount = 8000;
+    configuration->order.items = {{"Чайник", 2, 4000}};
+    const BRKOrderStatusResponse changed = create().value().orderStatusResponse;
+    EXPECT_NE(changed.appId, first);
+    EXPECT_EQ(firstPaymentAmount(changed.paymentInfo), Decimal::parse("2000"));
+
+    score(changed.appId);
+    takeFirstPart(changed.appId);
+    configuration->order.amount = 4001;
+    configuration->order.items = {{"Чайник", 1, 4001}};
+    const BRKOrderStatusResponse paid = create().value().orderStatusResponse;
+    EXPECT_EQ(paid.appId, changed.appId) << "a paid order is paid again";
+    EXPECT_EQ(paid.stage, BRKOrderStage::paid);
+    EXPECT_EQ(firstPaymentAmount(paid.paymentInfo), Decimal::parse("2000"));
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+}
+
 TEST_F(OrderServiceTest, ARejectedCustomerGetsTheBackendsReason)
 {
     signIn("+7 (900) 000-00-04");
