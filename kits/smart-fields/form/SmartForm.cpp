@@ -61,6 +61,11 @@ SmartForm::SmartForm(Setup setup)
     , m_nextButton(containerView())
 {
     nextButton().tapBlock = ifAlive(m_lifetime, [this] { performNextAction(); });
+    // In a short window the screen's main button may lie where the next button floats; that one stays usable.
+    m_nextButton.setKeptClear([this]() -> QWidget* {
+        const auto screen = containerViewController();
+        return screen ? screen->defaultControl() : nullptr;
+    });
     m_keyboardObserver.on({ui::KeyboardEvent::willShow},
                           [this](ui::KeyboardEvent, const auto& info) { m_keyboardFrame = info.endFrame; });
     buildRows();

@@ -211,6 +211,27 @@ TEST_F(PersonalDataFormTest, ReturnMovesOnAndFromTheLastInputWorksTheScreensMain
     EXPECT_EQ(editedTitle(), "Фамилия");
 }
 
+TEST_F(PersonalDataFormTest, NextButtonGivesWayToTheScreensMainButtonWhereverThatMoves)
+{
+    screen->setDefaultControl(screen->doneButton);
+    click(name->view());
+    const design::BRMButton& next = screen->form->nextButton();
+    EXPECT_EQ(next.alpha(), 1);
+
+    // The main button sinks into the corner where the next button floats, with no change of the window.
+    QLayout* panel = screen->doneButton->parentWidget()->layout();
+    panel->setContentsMargins(16, 12, 16, 16);
+    settle();
+    ASSERT_TRUE(host.frameOf(screen->doneButton).intersects(host.frameOf(&next)));
+    EXPECT_EQ(next.alpha(), 0);
+
+    panel->setContentsMargins(16, 12, 16, 80);
+    settle();
+    EXPECT_EQ(next.alpha(), 1);
+    pressNext();
+    EXPECT_EQ(editedTitle(), "Имя");
+}
+
 TEST_F(PersonalDataFormTest, EditingBeginsWhereSomethingIsLeftToFillIn)
 {
     EXPECT_TRUE(screen->form->beginEditing());

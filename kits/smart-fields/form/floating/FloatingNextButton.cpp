@@ -28,15 +28,13 @@ FloatingNextButton::FloatingNextButton(ui::View* container)
     m_button->setContentInsets(contentInsets);
     // Tabbing to the button would end the editing, and so hide it.
     m_button->setFocusPolicy(Qt::NoFocus);
-    if (container) {
-        FloatingPlacement::place(*m_button, *container, nullptr, [this] { return frame(); });
-    }
+    place();
 
     m_keyboardObserver.on({KeyboardEvent::willShow},
-                          [this](KeyboardEvent, const KeyboardAnimationInfo& info) { fadeTo(1, info.duration); });
+                          [this](KeyboardEvent, const KeyboardAnimationInfo& info) { setWanted(true, info.duration); });
     m_keyboardObserver.on({KeyboardEvent::willHide}, [this](KeyboardEvent, const KeyboardAnimationInfo& info) {
         if (!isAboveInput()) {
-            fadeTo(0, info.duration);
+            setWanted(false, info.duration);
         }
     });
 }
@@ -67,7 +65,7 @@ void FloatingNextButton::floatAboveInput(int inputHeight)
     standAbove(startHeight);
     ui::animateValue(m_button.get(), riseKey, startHeight, inputHeight, {formTransitionDuration}, standAbove);
     m_button->raise();
-    fadeTo(1, formTransitionDuration);
+    setWanted(true, formTransitionDuration);
 }
 
 void FloatingNextButton::restore(bool fadesOut)
@@ -76,8 +74,25 @@ void FloatingNextButton::restore(bool fadesOut)
     m_inputHeight.reset();
     updateFrame();
     if (fadesOut) {
-        fadeTo(0, formTransitionDuration);
+        setWanted(false, formTransitionDuration);
     }
+}
+
+void FloatingNextButton::setKeptClear(std::function<QWidget*()> keptClear)
+{
+    m_keptClear = std::move(keptClear);
+    place();
+}
+
+void FloatingNextButton::place()
+{
+    if (!m_container) {
+        return;
+    }
+    // The button follows the control as well, which may move without the container being laid out.
+    QWidget* keptClear = m_keptClear ? m_keptClear() : nullptr;
+    m_watchedKeptClear = keptClear && m_container->isAncestorOf(keptClear) ? keptClear : nullptr;
+    FloatingPlacement::place(*m_button, *m_container, m_watchedKeptClear, [this] { return placedFrame(); });
 }
 
 int FloatingNextButton::coveredHeight() const
@@ -92,16 +107,48 @@ QRect FloatingNextButton::frame() const
     return {corner - QPoint(size.width(), size.height()), size};
 }
 
+QRect FloatingNextButton::placedFrame()
+{
+    const QRect placed = frame();
+    if (const bool isCovering = covers(placed); isCovering != m_isCovering) {
+        m_isCovering = isCovering;
+        fadeToShownState(formTransitionDuration);
+    }
+    return placed;
+}
+
+bool FloatingNextButton::covers(const QRect& frame) const
+{
+    const QWidget* control = m_keptClear ? m_keptClear() : nullptr;
+    if (!control || !control->isVisibleTo(m_container) || !m_container->isAncestorOf(control)) {
+        return false;
+    }
+    const auto* view = dynamic_cast<const ui::View*>(control);
+    return (!view || view->alpha() > 0)
+           && QRect(control->mapTo(m_container, QPoint()), control->size()).intersects(frame);
+}
+
 void FloatingNextButton::updateFrame()
 {
     if (m_container) {
-        m_button->setGeometry(frame());
+        m_button->setGeometry(placedFrame());
     }
 }
 
-void FloatingNextButton::fadeTo(double alpha, Seconds duration)
+void FloatingNextButton::setWanted(bool isWanted, Seconds duration)
 {
-    ui::animateAlpha(m_button.get(), alpha, {duration});
+    m_isWanted = isWanted;
+    if (m_keptClear && m_keptClear() != m_watchedKeptClear) {
+        place();
+    } else {
+        updateFrame();
+    }
+    fadeToShownState(duration);
+}
+
+void FloatingNextButton::fadeToShownState(Seconds duration)
+{
+    ui::animateAlpha(m_button.get(), isShown() ? 1 : 0, {duration});
 }
 
 } // namespace parvelo::fields

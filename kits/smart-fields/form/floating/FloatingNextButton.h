@@ -5,12 +5,14 @@
 #include "kits/smart-fields/form/contract/OwnedView.h"
 
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 namespace parvelo::fields {
 
 /// A form's next button. It floats in the container's bottom right corner, above the keyboard or the input that has
-/// taken the keyboard's place, and is invisible while there is neither.
+/// taken the keyboard's place, and is invisible while there is neither. It is invisible as well while it would lie
+/// over the control that it must leave clear, as the screen's main button at the bottom of a short window.
 class FloatingNextButton {
 public:
     /// The gap between the button and the edges around it.
@@ -30,16 +32,29 @@ public:
     /// Lets the button follow the keyboard again.
     void restore(bool fadesOut);
 
+    /// The control that the button never covers; asked again whenever the button might show.
+    void setKeptClear(std::function<QWidget*()> keptClear);
+
 private:
+    /// Whether the button is wanted and has room to show.
+    [[nodiscard]] bool isShown() const { return m_isWanted && !m_isCovering; }
+    void place();
     [[nodiscard]] int coveredHeight() const;
     [[nodiscard]] QRect frame() const;
+    [[nodiscard]] QRect placedFrame();
+    [[nodiscard]] bool covers(const QRect& frame) const;
     void updateFrame();
-    void fadeTo(double alpha, Seconds duration);
+    void setWanted(bool isWanted, Seconds duration);
+    void fadeToShownState(Seconds duration);
 
     OwnedView<design::BRMButton> m_button;
     QPointer<ui::View> m_container;
     design::KeyboardObserver m_keyboardObserver;
     std::optional<int> m_inputHeight;
+    std::function<QWidget*()> m_keptClear;
+    QPointer<QWidget> m_watchedKeptClear;
+    bool m_isWanted = false;
+    bool m_isCovering = false;
 };
 
 } // namespace parvelo::fields

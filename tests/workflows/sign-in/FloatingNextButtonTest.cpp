@@ -1,0 +1,169 @@
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Auth/AuthCoordinator.h"
+#include "ParveloSDK/Workflows/Scoring/ScoringStandaloneCoordinator.h"
+#include "kits/smart-fields/form/contract/FieldView.h"
+#include "kits/smart-fields/form/covering/CoverView.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/text/Responder.h"
+#include "tests/workflows/sign-in/ScreenFixture.h"
+
+#include <QSet>
+#include <QWidget>
+
+namespace parvelo {
+
+namespace {
+
+constexpr QSize smallestWindow{568, 320};
+
+/// The floating next button of the smart form, on the phone screen and the personal-data form, in the smallest window
+/// and a tall one.
+class FloatingNextButtonTest : public ScreenFixture {
+protected:
+    void openPhoneScreen(QSize size)
+    {
+        host.resize(size);
+        prepareFlow();
+        signIn = start(std::make_shared<AuthCoordinator>(std::nullopt, BRMAAuth::no, di()));
+        settle();
+    }
+
+    void openPersonalDataForm(QSize size)
+    {
+        host.resize(size);
+        scoring = start(std::make_shared<ScoringStandaloneCoordinator>(createOrder(test::phones::newCustomer), di()));
+        settle();
+    }
+
+    [[nodiscard]] ui::View* nextButton() const
+    {
+        return host.topViewController()->view()->findChild<ui::View*>("SmartFieldsNextButton");
+    }
+
+    [[nodiscard]] bool showsNextButton() const
+    {
+        const ui::View* button = nextButton();
+        return button && button->isVisible() && button->alpha() > 0;
+    }
+
+    /// The widget that the customer sees at that point of the window, were the next button not there. Covers only dim
+    /// what lies under them.
+    [[nodiscard]] QWidget* frontmostBesideTheNextButton(QWidget* root, QPoint point) const
+    {
+        const QWidgetList children = root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const auto* view = dynamic_cast<const ui::View*>(*child);
+            const bool isShown = (*child)->isVisible() && !(view && view->alpha() <= 0);
+            if (isShown && *child != nextButton() && !dynamic_cast<fields::CoverView*>(*child)
+                && host.frameOf(*child).contains(point)) {
+                return frontmostBesideTheNextButton(*child, point);
+            }
+        }
+        return root;
+    }
+
+    /// The labels, controls and fields of the top screen that show under the next button.
+    [[nodiscard]] QSet<QWidget*> contentUnderTheNextButton() const
+    {
+        QSet<QWidget*> content;
+        QWidget* screen = host.topViewController()->view();
+        const QRect button = host.frameOf(nextButton());
+        for (int y = button.top(); y <= button.bottom(); y += 2) {
+            for (int x = button.left(); x <= button.right(); x += 2) {
+                for (QWidget* shown = frontmostBesideTheNextButton(screen, {x, y}); shown != screen;
+                     shown = shown->parentWidget()) {
+                    if (dynamic_cast<ui::Label*>(shown) || dynamic_cast<ui::Control*>(shown)
+                        || dynamic_cast<fields::FieldView*>(shown)) {
+                        content.insert(shown);
+                    }
+                }
+            }
+        }
+        return content;
+    }
+
+    void expectNothingUnderTheNextButton(const char* moment)
+    {
+        if (!showsNextButton()) {
+            return;
+        }
+        const QRect button = host.frameOf(nextButton());
+        for (const QWidget* widget : contentUnderTheNextButton()) {
+            const QRect frame = host.frameOf(widget);
+            ADD_FAILURE() << moment << ": the next button at " << button.x() << "," << button.y() << " "
+                          << button.width() << "x" << button.height() << " covers \""
+                          << widget->accessibleName().toStdString() << "\" at " << frame.x() << "," << frame.y() << " "
+                          << frame.width() << "x" << frame.height();
+        }
+    }
+
+    Results<AuthCoordinator> signIn;
+    Results<ScoringStandaloneCoordinator> scoring;
+};
+
+TEST_F(FloatingNextButtonTest, CoversNothingOnThePhoneScreenInTheSmallestWindow)
+{
+    openPhoneScreen(smallestWindow);
+    ASSERT_NE(nextButton(), nullptr);
+    host.saveScreen("floating-next-phone-smallest");
+    expectNothingUnderTheNextButton("opened");
+    host.type("9123456789");
+    settle();
+    host.saveScreen("floating-next-phone-smallest-typed");
+    expectNothingUnderTheNextButton("typed");
+
+    // Where the window grows to give it room, the button floats again while the number is edited.
+    host.resize(test::phoneSize);
+    settle();
+    EXPECT_TRUE(showsNextButton());
+    expectNothingUnderTheNextButton("grown");
+    host.resize(smallestWindow);
+    settle();
+    expectNothingUnderTheNextButton("shrunk");
+}
+
+TEST_F(FloatingNextButtonTest, CoversNothingOnThePersonalDataFormInTheSmallestWindow)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    openPersonalDataForm(smallestWindow);
+    ASSERT_NE(nextButton(), nullptr);
+    host.saveScreen("floating-next-scoring-smallest");
+    // Under the main button there is room for it.
+    EXPECT_TRUE(showsNextButton());
+    expectNothingUnderTheNextButton("opened");
+    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+        host.type(text);
+        host.press(Qt::Key_Tab);
+        settle();
+        expectNothingUnderTheNextButton(text);
+    }
+    host.saveScreen("floating-next-scoring-smallest-email");
+}
+
+TEST_F(FloatingNextButtonTest, FloatsInTheCornerOfATallWindowWhileAFieldIsEdited)
+{
+    openPhoneScreen(test::phoneSize);
+    ASSERT_TRUE(showsNextButton());
+    host.saveScreen("floating-next-phone-tall");
+    expectNothingUnderTheNextButton("phone screen");
+    const QRect button = host.frameOf(nextButton());
+    const QRect screen = host.frameOf(host.topViewController()->view());
+    EXPECT_EQ(button.right(), screen.right() - 16);
+    EXPECT_EQ(button.bottom(), screen.bottom() - 16);
+
+    ui::endEditing(host.topViewController()->view());
+    settle();
+    EXPECT_FALSE(showsNextButton());
+}
+
+TEST_F(FloatingNextButtonTest, FloatsBesideThePersonalDataFormOfATallWindow)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    openPersonalDataForm(test::phoneSize);
+    ASSERT_TRUE(showsNextButton());
+    host.saveScreen("floating-next-scoring-tall");
+    expectNothingUnderTheNextButton("personal-data form");
+}
+
+} // namespace
+} // namespace parvelo
