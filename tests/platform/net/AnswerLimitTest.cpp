@@ -22,6 +22,13 @@ constexpr qsizetype mebibyte = 1024 * 1024;
 constexpr qsizetype bombSize = 64 * mebibyte;
 /// What the process may need beside the body while it reads one.
 constexpr qsizetype workingMemory = 4 * mebibyte;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer pads every block and keeps freed ones in quarantine, which about doubles the peak; the bound still
+// lies well below what unpacking the whole bomb takes.
+constexpr qsizetype allowedGrowth = 3 * defaultUnpackedLimit;
+#else
+constexpr qsizetype allowedGrowth = defaultUnpackedLimit + workingMemory;
+#endif
 
 struct Packing {
     std::string name;
@@ -126,7 +133,7 @@ TEST_P(CompressionBombTest, FailsWithinTheDefaultLimitAndLittleMore)
         std::fprintf(stderr, "limit %lld KiB, growth %lld KiB\n", static_cast<long long>(defaultUnpackedLimit / 1024),
                      static_cast<long long>(growth / 1024));
         const bool refused = failureOf(bomb) == Code::dataLengthExceedsMaximum;
-        std::exit(warmedUp && refused && growth <= defaultUnpackedLimit + workingMemory ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(warmedUp && refused && growth <= allowedGrowth ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     const auto figures = testing::Truly([](const std::string& output) {
         std::printf("%s", output.c_str());
