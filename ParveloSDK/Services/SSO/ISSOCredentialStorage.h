@@ -32,4 +32,10 @@ public:
     [[nodiscard]] virtual bool hasUndeletedCredentials() const = 0;
 };
 
+/// The phone number of whoever is signed in, empty if it was not kept; none when nobody is.
+[[nodiscard]] inline std::optional<QString> signedInPhoneNumber(const ISSOCredentialStorage& storage)
+{
+    return storage.credentials() ? std::optional(storage.phoneNumber().value_or(QString())) : std::nullopt;
+}
+
 } // namespace parvelo

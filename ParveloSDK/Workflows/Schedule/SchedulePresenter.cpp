@@ -281,8 +281,7 @@ bool SchedulePresenter::isSignedIn() const
 
 std::optional<QString> SchedulePresenter::signedInCustomer() const
 {
-    const auto storage = m_di->ssoCredentialsStorage();
-    return storage->credentials() ? std::optional(storage->phoneNumber().value_or(QString())) : std::nullopt;
+    return signedInPhoneNumber(*m_di->ssoCredentialsStorage());
 }
 
 const QString& SchedulePresenter::partnerId() const

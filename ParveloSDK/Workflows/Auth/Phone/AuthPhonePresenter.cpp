@@ -51,10 +51,10 @@ std::optional<QString> AuthPhonePresenter::savedPhoneNumber() const
 
 void AuthPhonePresenter::continueTapped(const QString& phoneNumber)
 {
-    const auto storage = m_di->ssoCredentialsStorage();
-    const bool isSignedIn = storage->credentials().has_value();
+    const auto signedInNumber = signedInPhoneNumber(*m_di->ssoCredentialsStorage());
+    const bool isSignedIn = signedInNumber.has_value();
     // After a logout the number is compared with the one that left, though it needs a new sign-in either way.
-    const auto previousNumber = isSignedIn ? storage->phoneNumber().value_or(QString()) : m_signedOutPhoneNumber;
+    const auto previousNumber = isSignedIn ? signedInNumber : m_signedOutPhoneNumber;
     const auto changePhone = previousNumber.transform(
         [&](const QString& number) { return number == phoneNumber ? BRMAAuth::no : BRMAAuth::yes; });
     m_di->analyticsService()->telephoneInputContinueButton(m_di->partnerPaymentConfig().partner.id, changePhone);
@@ -68,9 +68,8 @@ void AuthPhonePresenter::continueTapped(const QString& phoneNumber)
 /// Forgets the stored sign-in and the session held for it, so that whoever goes on proves the number by the SMS code.
 void AuthPhonePresenter::signOut()
 {
-    const auto storage = m_di->ssoCredentialsStorage();
-    if (storage->credentials()) {
-        m_signedOutPhoneNumber = storage->phoneNumber().value_or(QString());
+    if (auto signedInNumber = signedInPhoneNumber(*m_di->ssoCredentialsStorage())) {
+        m_signedOutPhoneNumber = std::move(signedInNumber);
     }
     const auto session = m_di->sessionManager();
     session->signingQueue().sync([&session] { session->reset(); });
