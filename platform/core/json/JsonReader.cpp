@@ -29,6 +29,17 @@ T checked(JsonReader& reader, Json::Kind kind, std::optional<T> value)
     return std::move(value).value_or(T{});
 }
 
+/// How readers name their members and elements, and so how recorded look-ups are matched against a document.
+QString memberPath(const QString& path, const QString& key)
+{
+    return path.isEmpty() ? key : path + u'.' + key;
+}
+
+QString elementPath(const QString& path, qsizetype index)
+{
+    return path + u'[' + QString::number(index) + u']';
+}
+
 } // namespace
 
 JsonReader::JsonReader(const Json& json)
@@ -64,7 +75,7 @@ std::vector<JsonReader> JsonReader::elements()
     std::vector<JsonReader> readers;
     if (expect(Json::Kind::array)) {
         for (const Json& element : *json().asArray()) {
-            readers.push_back({*this, &element, m_path + u'[' + QString::number(readers.size()) + u']'});
+            readers.push_back({*this, &element, elementPath(m_path, std::ssize(readers))});
         }
     }
     return readers;
@@ -140,7 +151,7 @@ QStringList JsonReader::unreadMembers() const
 
 QString JsonReader::pathTo(const QString& key) const
 {
-    return m_path.isEmpty() ? key : m_path + u'.' + key;
+    return memberPath(m_path, key);
 }
 
 void JsonReader::noteLookUp(const QString& key) const
@@ -154,7 +165,7 @@ void JsonReader::collectUnread(const Json& json, const QString& path, QStringLis
 {
     if (const Json::Object* object = json.asObject()) {
         for (const auto& [key, value] : *object) {
-            const QString member = path.isEmpty() ? key : path + u'.' + key;
+            const QString member = memberPath(path, key);
             if (m_state->lookUps->contains(member)) {
                 collectUnread(value, member, unread);
             } else {
@@ -163,7 +174,7 @@ void JsonReader::collectUnread(const Json& json, const QString& path, QStringLis
         }
     } else if (const Json::Array* array = json.asArray()) {
         for (qsizetype index = 0; index < std::ssize(*array); ++index) {
-            collectUnread((*array)[index], path + u'[' + QString::number(index) + u']', unread);
+            collectUnread((*array)[index], elementPath(path, index), unread);
         }
     }
 }

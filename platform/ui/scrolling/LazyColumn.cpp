@@ -63,20 +63,22 @@ void LazyColumn::layoutSubviews()
 bool LazyColumn::event(QEvent* event)
 {
     const bool result = View::event(event);
-    if (event->type() == QEvent::ParentChange)
-        watchAncestors();
-    if (movesOrShows(*event))
-        updateRows();
+    reactTo(*event);
     return result;
 }
 
 bool LazyColumn::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange)
-        watchAncestors();
-    if (movesOrShows(*event))
-        updateRows();
+    reactTo(*event);
     return View::eventFilter(watched, event);
+}
+
+void LazyColumn::reactTo(const QEvent& event)
+{
+    if (event.type() == QEvent::ParentChange)
+        watchAncestors();
+    if (movesOrShows(event))
+        updateRows();
 }
 
 QWidget* LazyColumn::ensureRow(std::size_t index) const

@@ -41,6 +41,8 @@ private:
     [[nodiscard]] int rowHeight() const;
     /// The part of the column that the parents around it leave uncut, in its own coordinates.
     [[nodiscard]] QRect visibleRect() const;
+    /// To an event of the column's own or of one of its ancestors: each may move it in or out of sight.
+    void reactTo(const QEvent& event);
     void watchAncestors();
     void updateRows();
     void dropRow(QWidget* row) const;
