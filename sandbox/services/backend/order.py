@@ -86,10 +86,10 @@ class Order:
         if self.failed_payments >= self._switches["maxPaymentAttempts"]:
             self.stage = "canceled"
 
-    def note_payment(self, payment_id, amount):
+    def note_payment(self, acquired):
         """The acquirer's notification, which comes after the client's own report would have."""
-        if amount == self.first_part_kopecks and self.notified_payment is None:
-            self.notified_payment = payment_id
+        if self.notified_payment is None and self._is_paid_by(acquired):
+            self.notified_payment = acquired.payment_id
 
     def settle_by_notification(self):
         """An order read again after its payment was notified is settled, whether or not the client reported it."""

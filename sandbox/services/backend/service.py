@@ -114,10 +114,10 @@ class Backend(Service):
         order = self.orders[app_id]
         return self.peer("acquiring").pay(app_id, order.first_part_kopecks, order.customer.key, number)
 
-    def payment_notified(self, app_id, payment_id, amount):
+    def payment_notified(self, acquired):
         """The acquirer's word that a payment has taken money, which comes whatever became of the client."""
-        if order := self.orders.get(app_id):
-            order.note_payment(payment_id, amount)
+        if order := self.orders.get(acquired.order_id):
+            order.note_payment(acquired)
 
     def _open(self, customer, new_order):
         app_id = f"order-{len(self.orders) + 1}"
