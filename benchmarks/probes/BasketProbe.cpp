@@ -68,13 +68,7 @@ Purchase buy(Shop& shop, StallMeter& meter, const ParveloPaymentConfiguration::O
     note("schedule");
     lookThroughItems(shop);
     note("items");
-    shop.customer.acceptSchedule();
-    shop.customer.waitForPaymentStep();
-    note("payment methods");
-    shop.customer.payWithSavedCard();
-    shop.customer.returnToShop(L10n::orderPaidTitle());
-    shop.waitForSuccess();
-    note("result");
+    shop.buyWithSavedCard(note);
     purchase.time = wallTime() - start;
     return purchase;
 }

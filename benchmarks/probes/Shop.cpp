@@ -70,12 +70,15 @@ void Shop::buyAsNewCustomer(const ScreenVisitor& visit)
     waitForSuccess();
 }
 
-void Shop::buyWithSavedCard()
+void Shop::buyWithSavedCard(const ScreenVisitor& visit)
 {
     customer.acceptSchedule();
+    customer.waitForPaymentStep();
+    visit("payment methods");
     customer.payWithSavedCard();
     customer.returnToShop(L10n::orderPaidTitle());
     waitForSuccess();
+    visit("result");
 }
 
 void Shop::waitForSuccess()

@@ -30,11 +30,8 @@ public:
     /// From the schedule on: SMS sign-in, personal data, a new card and 3-D Secure.
     void buyAsNewCustomer(const ScreenVisitor& visit);
 
-    /// From the schedule on.
-    void buyWithSavedCard();
-
-    /// Throws unless the host is told of a success.
-    void waitForSuccess();
+    /// From the schedule on; `visit` is called at the payment methods and at the end.
+    void buyWithSavedCard(const ScreenVisitor& visit = [](const QString&) {});
 
     test::Sandbox sandbox;
     const ParveloSettings settings;
@@ -42,6 +39,9 @@ public:
     test::Customer customer{host};
 
 private:
+    /// Throws unless the host is told of a success.
+    void waitForSuccess();
+
     int m_orderCount = 0;
     std::unique_ptr<ParveloPaymentCoordinator> m_coordinator;
     std::optional<ParveloPaymentCoordinatorResult> m_result;

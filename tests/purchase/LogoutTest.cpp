@@ -32,7 +32,6 @@ protected:
         customer.waitForText(L10n::authTitle());
     }
 
-    /// What the phone field of the top screen holds.
     /// The digits of the phone field after the country code, which the field shows as soon as it has the focus.
     [[nodiscard]] QString phoneDigits() const
     {

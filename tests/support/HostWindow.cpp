@@ -139,7 +139,8 @@ void HostWindow::destroy()
 
 void HostWindow::reopen(QSize size)
 {
-    destroy();
+    if (m_widget)
+        destroy();
     m_widget = std::make_unique<QWidget>();
     m_widget->resize(size);
     m_widget->show();

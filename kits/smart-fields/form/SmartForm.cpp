@@ -221,7 +221,7 @@ void SmartForm::refreshNextButtonTitle(const ISmartFieldModule& module)
     if (current == modules.end()) {
         return;
     }
-    const bool isLast = isLastInput(module);
+    const bool isLast = !moduleAfter(current, modules) && isOnLastStep(module);
     const QString& title = isLast ? BRFLocalizable::Common::Done() : BRFLocalizable::Common::Next();
     const auto configuration = m_setup.configurationDataSource.lock();
     m_nextButton.setTitle(configuration ? configuration->nextButtonTitle().value_or(title) : title);

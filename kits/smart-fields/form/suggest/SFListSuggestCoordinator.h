@@ -64,13 +64,13 @@ public:
     bool moveSuggestHighlight(int step) override
     {
         const auto controller = m_controller.lock();
-        return controller && !m_isListLeaving && controller->view()->parentWidget() && controller->moveHighlight(step);
+        return controller && isOnScreen(*controller) && controller->moveHighlight(step);
     }
 
     bool pickHighlightedSuggest() override
     {
         const auto controller = m_controller.lock();
-        return controller && !m_isListLeaving && controller->view()->parentWidget() && controller->selectHighlighted();
+        return controller && isOnScreen(*controller) && controller->selectHighlighted();
     }
 
 private:
@@ -128,12 +128,18 @@ private:
         }
         controller->configure(std::move(suggests));
 
-        // A list that was told to go still has its parent while it fades out, and must be called back.
-        const bool isOnScreen = controller->view()->parentWidget() && !m_isListLeaving;
+        // A list that fades out must be called back.
+        const bool wasOnScreen = isOnScreen(*controller);
         m_isListLeaving = false;
-        if (output && !isOnScreen) {
+        if (output && !wasOnScreen) {
             output->showSuggestController(controller);
         }
+    }
+
+    /// Shown and staying: a list that was told to go still has its parent while it fades out.
+    [[nodiscard]] bool isOnScreen(SuggestViewController<T>& controller) const
+    {
+        return controller.view()->parentWidget() && !m_isListLeaving;
     }
 
     void hideList()
