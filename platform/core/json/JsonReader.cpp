@@ -2,6 +2,8 @@
 
 #include "platform/core/Url.h"
 
+#include <QSet>
+
 namespace parvelo {
 
 namespace {
@@ -38,6 +40,28 @@ QString memberPath(const QString& path, const QString& key)
 QString elementPath(const QString& path, qsizetype index)
 {
     return path + u'[' + QString::number(index) + u']';
+}
+
+void collectRepeated(const Json& json, const QString& path, QStringList& repeated)
+{
+    if (const Json::Object* object = json.asObject()) {
+        QSet<QString> seen;
+        for (const auto& [key, value] : *object) {
+            const QString member = memberPath(path, key);
+            if (seen.contains(key)) {
+                if (!repeated.contains(member)) {
+                    repeated.append(member);
+                }
+            } else {
+                seen.insert(key);
+                collectRepeated(value, member, repeated);
+            }
+        }
+    } else if (const Json::Array* array = json.asArray()) {
+        for (qsizetype index = 0; index < std::ssize(*array); ++index) {
+            collectRepeated((*array)[index], elementPath(path, index), repeated);
+        }
+    }
 }
 
 } // namespace
@@ -147,6 +171,13 @@ QStringList JsonReader::unreadMembers() const
         collectUnread(json(), m_path, unread);
     }
     return unread;
+}
+
+QStringList JsonReader::repeatedMembers() const
+{
+    QStringList repeated;
+    collectRepeated(json(), m_path, repeated);
+    return repeated;
 }
 
 QString JsonReader::pathTo(const QString& key) const
