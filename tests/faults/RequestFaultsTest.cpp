@@ -48,8 +48,8 @@ const std::vector<Request> calls{
     {"Create", routes::savedCard, "backend", "/create", "POST", {dismissed}},
     {"ScoringForm", routes::scoring, "backend", "/fill", "POST", {dismissed}},
     {"ScoringPoll", routes::scoring, "backend", "/resume", "POST", {dismissed}},
-    // Once the backend has acted on it, it refuses the form, and the customer can only close.
-    {"ScoringCompletion", routes::scoring, "backend", "/complete", "POST", {dismissed}, {success, dismissed}},
+    // Once the backend has acted on it, it refuses the form, and the customer can only close its error.
+    {"ScoringCompletion", routes::scoring, "backend", "/complete", "POST", {dismissed}, {success, failure}},
     {"OrderBeforePayment", routes::savedCard, "backend", "/resume", "POST", {pending}},
     {"Init", routes::savedCard, "acquiring", "/Init", "POST", {pending}},
     {"Charge", routes::savedCard, "acquiring", "/Charge", "POST", {pending}},
@@ -126,7 +126,7 @@ TEST_P(FailedRequestTest, CustomerGoesOnAndPaysOnce)
 
     const auto result = soundResult();
     EXPECT_THAT(result, ::testing::Optional(::testing::AnyOfArray(request().whenFailed)));
-    EXPECT_EQ(charges(), result == dismissed ? 0 : 1);
+    EXPECT_EQ(charges(), result == dismissed || result == failure ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailedRequestTest,
