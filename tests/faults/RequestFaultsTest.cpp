@@ -1,4 +1,5 @@
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ConsoleMessages.h"
 
 #include <gmock/gmock.h>
 
@@ -120,6 +121,7 @@ using FailedRequestTest = RequestFaultFixture;
 TEST_P(FailedRequestTest, CustomerGoesOnAndPaysOnce)
 {
     constexpr int toleratedErrors = 2;
+    const ConsoleMessages console;
     runIntoTheFault();
     buyer.goOnUntil([this] { return screenOf(host) == Screen::shop || buyer.errorCount() > toleratedErrors; });
     buyer.leave();
@@ -127,6 +129,8 @@ TEST_P(FailedRequestTest, CustomerGoesOnAndPaysOnce)
     const auto result = soundResult();
     EXPECT_THAT(result, ::testing::Optional(::testing::AnyOfArray(request().whenFailed)));
     EXPECT_EQ(charges(), result == dismissed || result == failure ? 0 : 1);
+    EXPECT_EQ(console.linesWith("error screen").size(), buyer.errorScreenCount())
+        << console.lines().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailedRequestTest,

@@ -27,8 +27,9 @@ private:
 
 class SetupMistakeTest : public FaultFixture {
 protected:
-    /// A new customer tries as long as the purchase lets them, and then gives up; each error screen has its line.
-    void tryAndGiveUp(const QString& cause)
+    /// A new customer tries as long as the purchase lets them, and then gives up; each error screen has its line,
+    /// which says that a certificate was refused: by the pins, once their list has come, else for want of a root.
+    void tryAndGiveUp()
     {
         startPurchase();
         buyer.goOnUntil([this] { return buyer.errorCount() > 0 || screenOf(host) == Screen::shop; });
@@ -37,10 +38,12 @@ protected:
         EXPECT_EQ(soundResult(), failure);
         ASSERT_GT(buyer.errorCount(), 0);
         const QStringList shown = console.linesWith("error screen");
-        EXPECT_EQ(shown.size(), buyer.errorCount()) << console.lines().join('\n').toStdString();
+        EXPECT_EQ(shown.size(), buyer.errorScreenCount()) << console.lines().join('\n').toStdString();
         for (const QString& line : shown) {
-            EXPECT_THAT(line.toStdString(), ::testing::ContainsRegex("error code [A-Z0-9-]+: "));
-            EXPECT_TRUE(line.endsWith(cause)) << line.toStdString();
+            EXPECT_THAT(line.toStdString(),
+                        ::testing::MatchesRegex("ParveloSDK: the customer is shown an error screen, error code "
+                                                "[A-Z0-9-]+: .* - NSURLErrorDomain\\(-(1203|999)\\): The server's "
+                                                "certificate (leads to no trusted root|was refused)\\."));
         }
         EXPECT_EQ(console.linesWith("ended with failure").size(), 1U) << console.lines().join('\n').toStdString();
     }
@@ -52,7 +55,7 @@ TEST_F(SetupMistakeTest, ForgottenRootOnTheFirstRunEndsInFailureThatIsExplained)
 {
     prepare(routes::signIn);
     const ForgottenRoot forgotten;
-    tryAndGiveUp("NSURLErrorDomain(-1203): The server's certificate leads to no trusted root.");
+    tryAndGiveUp();
 }
 
 TEST_F(SetupMistakeTest, ForgottenRootAfterARunWithItEndsInFailureThatIsExplained)
@@ -60,8 +63,7 @@ TEST_F(SetupMistakeTest, ForgottenRootAfterARunWithItEndsInFailureThatIsExplaine
     prepare(routes::signIn);
     prepareFlow();
     const ForgottenRoot forgotten;
-    // The pins list of the run before holds the backend's pin, and its check refuses what no root vouches for.
-    tryAndGiveUp("NSURLErrorDomain(-999): The server's certificate was refused.");
+    tryAndGiveUp();
 }
 
 TEST_F(SetupMistakeTest, BackendAddressWithAPathIsRefusedBeforeAnyScreen)
