@@ -1,6 +1,6 @@
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 
-#include "ParveloSDK/Model/DeveloperLog.h"
+#include "platform/core/DeveloperLog.h"
 
 namespace parvelo {
 
