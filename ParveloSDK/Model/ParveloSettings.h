@@ -20,19 +20,19 @@ namespace parvelo {
 /// Addresses are https and may carry a port. An optional service that is left out is switched off.
 struct ParveloSettings {
     /// The order backend's root, without a path.
-    ServiceSettings backend;
+    ServiceSettings backend{};
     /// Single sign-on; its path ends in "/auth".
-    ServiceSettings sso;
-    ConfigurationSettings configuration;
-    PinningSettings pinning;
-    AcquiringSettings acquiring;
-    std::optional<ThreeDSecureSettings> threeDSecure;
+    ServiceSettings sso{};
+    ConfigurationSettings configuration{};
+    PinningSettings pinning{};
+    AcquiringSettings acquiring{};
+    std::optional<ThreeDSecureSettings> threeDSecure{};
     /// The root below which "front-logs/logs" collects the SDK's logs.
-    std::optional<ServiceSettings> logUpload;
-    std::optional<AnalyticsSettings> analytics;
+    std::optional<ServiceSettings> logUpload{};
+    std::optional<AnalyticsSettings> analytics{};
     /// Suggests names and e-mail domains while the customer types.
-    std::optional<ServiceSettings> suggestions;
-    std::optional<AntiFraudSettings> antiFraud;
+    std::optional<ServiceSettings> suggestions{};
+    std::optional<AntiFraudSettings> antiFraud{};
 
     /// Reads and validates a JSON file. It warns, under the logging category "parvelo.sdk", of each member that it
     /// does not know, which it ignores, and of a file without analytics.
