@@ -37,15 +37,16 @@ BRMAResult analyticsResult(PaymentConfirmationResult result)
     std::unreachable();
 }
 
-/// Whether the acquirer itself refused the payment, so that it cannot have taken money.
+/// Whether the payment is known to have taken no money: the acquirer refused it, or the issuer's challenge was never
+/// answered.
 bool isRefusal(const AcquiringFacadeError& error)
 {
     using enum AcquiringFacadeErrorCode;
     switch (error.errorCode()) {
     case noMoney:
-    case unsuccessfulPaymentControllerStatus: return true;
+    case unsuccessfulPaymentControllerStatus:
+    case bankPageNotLoaded: return true;
     case paymentControllerFailed: return error.apiError() && error.apiError()->failureError;
-    case bankPageNotLoaded: return false;
     }
     std::unreachable();
 }
