@@ -197,5 +197,41 @@ TEST_F(UnreportedChargeTest, ASecondPurchaseOfTheOrderInTheSameProcessWaitsForTh
     EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
+class BankHeldChargeTest : public FaultFixture {};
+
+TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsReportedOnceItSettles)
+{
+    prepare({.savedCard = cards::stuck});
+    sandbox.setSwitch("acquiring", "notification", "late");
+    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty(); });
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return !results.empty(); });
+    EXPECT_EQ(waitForResult(), pending);
+    expectNoScreenLeft();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    const QStringList payments = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(payments.size(), 1);
+    sandbox.call("acquiring", "settle", {{"payment_id", payments.front()}, {"status", "CONFIRMED"}});
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
 } // namespace
 } // namespace parvelo::test

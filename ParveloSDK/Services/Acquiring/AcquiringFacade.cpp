@@ -51,11 +51,13 @@ void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvi
     m_paymentController.reset();
     m_onPaymentOpened = std::move(onOpened);
     if (!hasChargeableAmount(paymentFlow)) {
+        endPayment();
         reportFailure(unusableAmountError());
         return;
     }
     const auto controller = makePaymentController({terminalKey, publicKey});
     if (!controller) {
+        endPayment();
         reportFailure(controller.error());
         return;
     }
@@ -106,8 +108,7 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
 void AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
                                                const QString& paymentId)
 {
-    const PaymentOpened onOpened = m_onPaymentOpened;
-    callIfSet(onOpened, paymentId);
+    callIfSet(m_onPaymentOpened, paymentId);
 }
 
 void AcquiringFacade::endPayment()
