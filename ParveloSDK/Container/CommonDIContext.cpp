@@ -23,7 +23,9 @@
 #include "ParveloSDK/Services/Orders/DemoFlowService.h"
 #include "ParveloSDK/Services/Orders/GlobalEventsBus.h"
 #include "ParveloSDK/Services/Orders/Payment/OrderBusinessService.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentService.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/Orders/Scoring/BRKScoringFacade.h"
 #include "ParveloSDK/Services/Pinning/ParveloSSLPinningServiceAssembly.h"
 #include "ParveloSDK/Services/SSO/Fingerprint/ConnectionTypeProvider.h"
@@ -283,6 +285,18 @@ std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacadeDecorator()
 {
     return builtOnce(m_acquiringFacadeDecorator, [this] {
         return std::make_shared<AcquiringFacadeDemoDecorator>(acquiringFacade(), demoFlowService());
+    });
+}
+
+std::shared_ptr<PaymentRecords> CommonDIContext::paymentRecords()
+{
+    return builtOnce(m_paymentRecords, [] { return PaymentRecords::standard(); });
+}
+
+std::shared_ptr<UnfinishedPaymentCheck> CommonDIContext::unfinishedPaymentCheck()
+{
+    return builtOnce(m_unfinishedPaymentCheck, [this] {
+        return std::make_shared<UnfinishedPaymentCheck>(paymentRecords(), acquiringFacadeDecorator(), paymentService());
     });
 }
 

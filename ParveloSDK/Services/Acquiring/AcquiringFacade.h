@@ -30,9 +30,13 @@ public:
     /// An unusable key, or an amount that is not positive, fails within the call and sends nothing.
     void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                  const QString& publicKey, const acquiring::PaymentSourceData& paymentSource,
-                 const acquiring::PaymentFlow& paymentFlow) override;
+                 const acquiring::PaymentFlow& paymentFlow, PaymentOpened onOpened) override;
+    void paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
+                      PaymentStateCompletion completion) override;
 
 private:
+    void paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
+                                  const QString& paymentId) override;
     void paymentControllerDidFinish(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                     const acquiring::GetPaymentStatePayload& state,
                                     const std::optional<QString>& cardId,
@@ -49,13 +53,18 @@ private:
                                             const std::optional<QString>& cardId,
                                             const std::optional<QString>& rebillId) override;
 
+    [[nodiscard]] acquiring::AcquiringSdkConfiguration
+    configuration(acquiring::AcquiringSdkCredential credential) const;
     [[nodiscard]] Result<std::shared_ptr<acquiring::PaymentController>>
     makePaymentController(acquiring::AcquiringSdkCredential credential) const;
+    /// The payment has ended, and what it opened has been noted.
+    void endPayment();
     void reportFailure(const Error& error) const;
 
     std::weak_ptr<AcquiringFacadeDelegate> m_delegate;
     acquiring::AcquiringSdkEnvironment m_environment;
     std::shared_ptr<acquiring::PaymentController> m_paymentController;
+    PaymentOpened m_onPaymentOpened;
     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
     QString m_directoryServerCertificatesFolder;
 };
