@@ -89,8 +89,9 @@ std::shared_ptr<pinning::IHTTPPublicKeyPinningService> CommonDIContext::httpPubl
 
 std::shared_ptr<INetworkingService> CommonDIContext::networkingService()
 {
-    return builtOnce(m_networkingService,
-                     [this] { return std::make_shared<NetworkingService>(httpPublicKeyPinningService()); });
+    return builtOnce(m_networkingService, [this] {
+        return std::make_shared<NetworkingService>(httpPublicKeyPinningService(), m_settings.requestTimeout);
+    });
 }
 
 std::shared_ptr<IReliabilityConfigurationService> CommonDIContext::reliabilityConfigurationService()
@@ -277,7 +278,8 @@ std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacade()
         const auto environment = acquiring::AcquiringSdkEnvironment::prod(
             m_settings.acquiring.baseUrl.authority(), m_settings.acquiring.configBaseUrl.authority());
         const QString certificatesFolder = m_settings.threeDSecure.value_or(ThreeDSecureSettings()).certificatesFolder;
-        return std::make_shared<AcquiringFacade>(environment, acquiringAuthChallengeService(), certificatesFolder);
+        return std::make_shared<AcquiringFacade>(environment, acquiringAuthChallengeService(), certificatesFolder,
+                                                 m_settings.requestTimeout);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
 #include "ParveloSDK/Model/Settings/ServiceSettings.h"
 #include "platform/core/Result.h"
+#include "platform/core/time/Seconds.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,6 +34,9 @@ struct ParveloSettings {
     /// Suggests names and e-mail domains while the customer types.
     std::optional<ServiceSettings> suggestions{};
     std::optional<AntiFraudSettings> antiFraud{};
+    /// How long one request to a service may take in all, redirects included, before it fails as timed out and the
+    /// customer is offered a way on. In the file, a number of seconds.
+    Seconds requestTimeout{40};
 
     /// Reads and validates a JSON file. It warns, under the logging category "parvelo.sdk", of each member that it
     /// does not know, which it ignores, and of a file without analytics.

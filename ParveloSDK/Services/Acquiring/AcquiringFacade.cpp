@@ -8,15 +8,18 @@
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/OnMainQueue.h"
 
+#include <algorithm>
+
 namespace parvelo {
 
 using namespace acquiring;
 
 namespace {
 
-constexpr Seconds requestsTimeout{40};
 constexpr Seconds payAppStatusCacheLifeTime{300};
 constexpr int paymentStatusRetriesCount = 10;
+/// How long a customer whose payment's outcome is unknown waits for it, the last request included.
+constexpr Seconds longestStatusPolling{120};
 
 constexpr int noMoneyErrorCode = 1051;
 constexpr char invalidResponseErrorCode[] = "0";
@@ -37,10 +40,11 @@ Error unusableAmountError()
 
 AcquiringFacade::AcquiringFacade(AcquiringSdkEnvironment environment,
                                  std::shared_ptr<IAcquiringAuthChallengeService> acquiringAuthChallengeService,
-                                 QString directoryServerCertificatesFolder)
+                                 QString directoryServerCertificatesFolder, Seconds requestsTimeout)
     : m_environment(std::move(environment))
     , m_acquiringAuthChallengeService(std::move(acquiringAuthChallengeService))
     , m_directoryServerCertificatesFolder(std::move(directoryServerCertificatesFolder))
+    , m_requestsTimeout(requestsTimeout)
 {
 }
 
@@ -83,7 +87,7 @@ AcquiringSdkConfiguration AcquiringFacade::configuration(AcquiringSdkCredential 
     return {
         .credential = std::move(credential),
         .serverEnvironment = m_environment,
-        .requestsTimeoutInterval = requestsTimeout,
+        .requestsTimeoutInterval = m_requestsTimeout,
         .brenmarPayStatusCacheLifeTime = payAppStatusCacheLifeTime,
         .urlSessionAuthChallengeService = m_acquiringAuthChallengeService,
     };
@@ -96,6 +100,7 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     const UISDKConfiguration uiConfiguration{
         .webViewAuthChallengeService = m_acquiringAuthChallengeService,
         .paymentStatusRetriesCount = paymentStatusRetriesCount,
+        .paymentStatusPollingTime = std::max(longestStatusPolling - m_requestsTimeout, Seconds::zero()),
         .directoryServerCertificatesFolder = m_directoryServerCertificatesFolder,
     };
     const auto kit = AcquiringUISDK::make(configuration, uiConfiguration, DefaultStyle());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParveloSDK/Model/ParveloSettings.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "kits/acquiring/api/configuration/AcquiringSdkConfiguration.h"
 #include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
@@ -15,14 +16,16 @@ class PaymentController;
 namespace parvelo {
 
 /// Builds the acquiring kit anew for each payment, from the order's terminal, and translates the kit's outcome.
-/// Always made with `std::make_shared`.
+/// Always made with `std::make_shared`. Each request to the acquirer may take `requestsTimeout` in all, and the
+/// polling of a payment's state ends within two minutes however long its requests take.
 class AcquiringFacade final : public IAcquiringFacade,
                               public acquiring::PaymentControllerDelegate,
                               public std::enable_shared_from_this<AcquiringFacade> {
 public:
     AcquiringFacade(acquiring::AcquiringSdkEnvironment environment,
                     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> acquiringAuthChallengeService,
-                    QString directoryServerCertificatesFolder = {});
+                    QString directoryServerCertificatesFolder = {},
+                    Seconds requestsTimeout = ParveloSettings().requestTimeout);
 
     [[nodiscard]] std::shared_ptr<AcquiringFacadeDelegate> delegate() const override { return m_delegate.lock(); }
     void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> delegate) override { m_delegate = std::move(delegate); }
@@ -67,6 +70,7 @@ private:
     PaymentOpened m_onPaymentOpened;
     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
     QString m_directoryServerCertificatesFolder;
+    Seconds m_requestsTimeout;
 };
 
 } // namespace parvelo
