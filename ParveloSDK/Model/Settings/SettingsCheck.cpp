@@ -53,6 +53,12 @@ void SettingsCheck::existingFolder(const QString& field, const QString& path)
     require(path.isEmpty() || QFileInfo(path).isDir(), field, QStringLiteral("There is no folder %1.").arg(path));
 }
 
+void SettingsCheck::span(const QString& field, Seconds span)
+{
+    // Also refuses NaN.
+    require(span > Seconds::zero() && span < Seconds::max(), field, "The time must be a positive number of seconds.");
+}
+
 Result<void, ParveloSettingsError> SettingsCheck::result() const
 {
     if (m_firstError) {

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
 #include "platform/core/Result.h"
+#include "platform/core/time/Seconds.h"
 
 #include <QString>
 #include <QUrl>
@@ -28,6 +29,7 @@ public:
     /// The path of a file or a folder that must exist.
     void existingFile(const QString& field, const QString& path);
     void existingFolder(const QString& field, const QString& path);
+    void span(const QString& field, Seconds span);
 
     [[nodiscard]] Result<void, ParveloSettingsError> result() const;
 
