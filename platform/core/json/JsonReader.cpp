@@ -2,8 +2,6 @@
 
 #include "platform/core/Url.h"
 
-#include <QSet>
-
 namespace parvelo {
 
 namespace {
@@ -45,16 +43,13 @@ QString elementPath(const QString& path, qsizetype index)
 void collectRepeated(const Json& json, const QString& path, QStringList& repeated)
 {
     if (const Json::Object* object = json.asObject()) {
-        QSet<QString> seen;
+        for (const QString& key : object->repeatedKeys()) {
+            repeated.append(memberPath(path, key));
+        }
+        // Only the first of repeated members is ever read.
         for (const auto& [key, value] : *object) {
-            const QString member = memberPath(path, key);
-            if (seen.contains(key)) {
-                if (!repeated.contains(member)) {
-                    repeated.append(member);
-                }
-            } else {
-                seen.insert(key);
-                collectRepeated(value, member, repeated);
+            if (object->find(key) == &value) {
+                collectRepeated(value, memberPath(path, key), repeated);
             }
         }
     } else if (const Json::Array* array = json.asArray()) {

@@ -100,7 +100,7 @@ TEST(JsonReader, NamesEachRepeatedKeyOnceWhereverItIs)
     const Json json = Json::parse(R"({"id": 1, "id": 2, "id": 3, "items": [{"price": 1}, {"price": 2, "price": 3}],
         "gift": {"wrapping": {"a": 1, "a": 1}}, "gift": {"price": 1, "price": 2}})")
                           .value();
-    EXPECT_EQ(JsonReader(json).repeatedMembers(), (QStringList{"id", "items[1].price", "gift.wrapping.a", "gift"}));
+    EXPECT_EQ(JsonReader(json).repeatedMembers(), (QStringList{"id", "gift", "items[1].price", "gift.wrapping.a"}));
     EXPECT_EQ(JsonReader(json).member("items").repeatedMembers(), QStringList{"items[1].price"});
 }
 
