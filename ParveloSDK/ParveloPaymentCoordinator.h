@@ -28,12 +28,13 @@ public:
     ~ParveloPaymentCoordinator();
 
     /// Shows the first screen and returns; your event loop drives the rest. It does nothing while this coordinator's
-    /// purchase is running, and only warns once `modalHost` is gone.
+    /// purchase is running.
     ///
     /// It starts nothing, warns with the reason and ends the purchase with `failure` when it is called on another
-    /// thread than the GUI thread, when `modalHost` was null, without usable settings, or when the partner's, the
-    /// order's or the customer's id is blank; a blank partner id is also reported as `noPartnerForClient`. The
-    /// warnings, and the error code of a purchase that ends in `failure`, go to the logging category "parvelo.sdk".
+    /// thread than the GUI thread, when `modalHost` was null or has been destroyed, without usable settings, or when
+    /// the partner's, the order's or the customer's id is blank; a blank partner id is also reported as
+    /// `noPartnerForClient`. The warnings, a line for each error screen that the customer is shown, and the error code
+    /// of a purchase that ends in `failure` go to the logging category "parvelo.sdk".
     void start();
 
     /// Called once for each purchase, never from inside `start()`. The screens may still be sliding away. You may
