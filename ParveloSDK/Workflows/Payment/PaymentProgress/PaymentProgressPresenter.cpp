@@ -1,6 +1,7 @@
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenter.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Model/DeveloperLog.h"
 #include "ParveloSDK/Model/Order/FirstPayment.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringPaymentData.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
@@ -106,8 +107,10 @@ void PaymentProgressPresenter::handleAcquiringCancelled()
 }
 
 // A failure reported to the backend might let the customer pay again while this payment still goes through.
-void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& /*paymentId*/)
+void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& paymentId, const QString& reason)
 {
+    qCWarning(developerLog).noquote() << "ParveloSDK: the payment" << paymentId << "is left pending:" << reason;
+    m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     callIfSet(navigation.onPaymentPending);
 }
 
