@@ -94,5 +94,32 @@ INSTANTIATE_TEST_SUITE_P(Purchase, KilledRequestTest,
                          ::testing::Combine(::testing::ValuesIn(killPoints), ::testing::ValuesIn(restarts)),
                          [](const auto& each) { return nameOf(each.param); });
 
+class DestroyedCoordinatorTest : public FaultFixture {};
+
+TEST_F(DestroyedCoordinatorTest, LeavesNoScreenAndAPaymentUnderWayIsChargedOnceWhenTheOrderStartsAgain)
+{
+    prepare(routes::savedCard);
+    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
+    startPurchase();
+    buyer.goOnUntil([this] { return !sandbox.requests("acquiring", "/Charge").empty(); });
+
+    // The host lets go of the purchase and keeps its window.
+    coordinator.reset();
+    EXPECT_TRUE(waitFor([this] { return buyer.livingScreenCount() == 0; }));
+    EXPECT_EQ(screenOf(host), Screen::shop);
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 1) << "the acquirer has not acted on the charge";
+
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+
+    EXPECT_EQ(soundResult(), success);
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
 } // namespace
 } // namespace parvelo::test
