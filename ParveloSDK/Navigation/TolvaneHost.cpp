@@ -170,7 +170,7 @@ void TolvaneHost::removeScreens(const Frame& lowest)
     const auto previous = lowest.previousViewController.lock();
     if (!previous)
         return;
-    // Nothing may be worked on the screens of a closed flow while they slide away.
+    // A closed flow's screens go without an animation, during which the customer could still work them.
     if (lowest.state == FrameState::closedByHost) {
         if (previous->presentedViewController())
             previous->dismiss(false);
