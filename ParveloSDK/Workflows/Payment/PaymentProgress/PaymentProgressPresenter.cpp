@@ -1,7 +1,6 @@
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenter.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
-#include "ParveloSDK/Model/DeveloperLog.h"
 #include "ParveloSDK/Model/Order/FirstPayment.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringPaymentData.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
@@ -12,6 +11,7 @@
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "platform/core/Callback.h"
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/time/Clock.h"
 
