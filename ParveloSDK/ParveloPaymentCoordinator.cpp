@@ -117,6 +117,9 @@ public:
         , m_wasGivenAHost(modalHost != nullptr)
     {
     }
+    Private(const Private&) = delete;
+    Private& operator=(const Private&) = delete;
+    ~Private();
 
     void start();
 
@@ -139,6 +142,15 @@ private:
     std::shared_ptr<TolvaneHost> m_tolvaneHost;
     Lifetime m_lifetime;
 };
+
+// An owner that goes in mid-purchase hears no more of it, and its customer sees no more of it: no screen is left on
+// which to pay without anyone hearing the result.
+ParveloPaymentCoordinator::Private::~Private()
+{
+    m_lifetime.reset();
+    if (const auto host = std::exchange(m_tolvaneHost, nullptr))
+        host->close();
+}
 
 void ParveloPaymentCoordinator::Private::start()
 {

@@ -18,7 +18,8 @@ namespace parvelo {
 ///     m_purchase->start();
 ///
 /// Give `Parvelo::shared()` your settings first. Use the coordinator on the main thread, where it also calls you, and
-/// keep it until `onFinish`: destroying it earlier leaves the screens up, and you learn nothing more of the purchase.
+/// keep it until `onFinish`. Destroying it earlier takes its screens down at once, and you learn nothing more of the
+/// purchase; a payment already under way is settled when the same order is started again.
 class ParveloPaymentCoordinator {
 public:
     /// The screens appear over the window that contains `modalHost`, which the coordinator does not own.

@@ -154,22 +154,32 @@ TEST_F(PaymentCoordinatorTest, AStartOnAnotherThreadWarnsAndEndsWithFailureOnThe
     EXPECT_TRUE(areScreensGone());
 }
 
-TEST_F(PaymentCoordinatorTest, ReleasedCoordinatorHearsNothingButTheLoggerIsStillEmptied)
+TEST_F(PaymentCoordinatorTest, ReleasedCoordinatorTakesItsScreensAlongAndHearsNothingMore)
 {
+    // Released while its first screen slides in.
+    startPurchase();
+    coordinator.reset();
+    finishAnimations();
+    EXPECT_TRUE(areScreensGone());
+
+    // Released while the order that the backend finds wrong is on its way.
     configuration.order.amount += 1;
     signIn(phones::scored);
     openSchedule();
-    coordinator.reset();
+    const std::weak_ptr<ui::ViewController> schedule = host.topViewController();
+    sandbox.script("backend", {.path = "/create", .held = true});
     host.click("schedulePay");
-    ASSERT_TRUE(waitForText("SCHPE1"));
-    EXPECT_TRUE(unexpectedEvents.empty());
-
-    finishAnimations();
-    host.press(Qt::Key_Escape);
-    ASSERT_TRUE(waitFor([this] { return areScreensGone(); }));
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create"));
+    coordinator.reset();
+    EXPECT_TRUE(areScreensGone());
+    sandbox.release("backend");
+    EXPECT_TRUE(waitFor([&] { return schedule.expired(); }));
     time.advance(1s);
+    finishAnimations();
 
+    EXPECT_TRUE(areScreensGone());
     EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(unexpectedEvents.empty());
     EXPECT_FALSE(isLoggerConnected());
 }
 
