@@ -2,8 +2,9 @@
 
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
-#include "kits/design/layout/Pinning.h"
 #include "platform/ui/controls/Label.h"
+
+#include <QVBoxLayout>
 
 namespace parvelo {
 
@@ -23,16 +24,26 @@ ui::AttributedText makeTermsText()
 
 ScoringTOSView::ScoringTOSView(QWidget* parent)
     : Control(parent)
+    , m_label(new ui::Label(this))
+    , m_frame(new QVBoxLayout(this))
 {
     setAccessibleName(L10n::parveloContract());
 
-    auto* tosLabel = new ui::Label(this);
-    tosLabel->setNumberOfLines(0);
-    tosLabel->setTextAlignment(ui::TextAlignment::center);
-    tosLabel->setFont(ui::systemFont(fontSize));
-    tosLabel->setTextColor(ProductPalette::hintText);
-    tosLabel->setAttributedText(makeTermsText());
-    design::pinToSuperview(*tosLabel, textMargins);
+    m_label->setNumberOfLines(0);
+    m_label->setTextAlignment(ui::TextAlignment::center);
+    m_label->setFont(ui::systemFont(fontSize));
+    m_label->setTextColor(ProductPalette::hintText);
+    m_label->setAttributedText(makeTermsText());
+    m_frame->setContentsMargins(textMargins);
+    m_frame->addWidget(m_label);
+}
+
+void ScoringTOSView::setRightClearance(int width)
+{
+    m_frame->setContentsMargins(textMargins + QMargins(0, 0, width, 0));
+    // Text beside a button reads from its left edge.
+    m_label->setTextAlignment(width > 0 ? ui::TextAlignment::left : ui::TextAlignment::center);
+    updateGeometry();
 }
 
 } // namespace parvelo

@@ -36,15 +36,17 @@ private:
     void addForm();
     void addBottomPanel();
     void addInProgressView();
+    void layOutBottomPanel();
     void setCloseEnabled(bool isEnabled);
     void showInProgressView();
     void hideInProgressView();
-    void updateTermsVisibility();
+    void updateTermsPlacement();
     void doneButtonTapped();
 
     std::shared_ptr<IScoringPresenter> m_presenter;
     ScoringFields m_fields;
     ui::ScrollView* m_scrollView = nullptr;
+    fields::SmartForm* m_form = nullptr;
     ui::View* m_bottomContentView = nullptr;
     CTAButtonView* m_doneButton = nullptr;
     ScoringTOSView* m_tosView = nullptr;
