@@ -222,6 +222,9 @@ TEST_F(KeyboardPurchaseTest, ReturnOnAnInvalidFormSendsNothingAndGoesBackToTheFi
     typeSmsCode();
     typeNameAndBirthDate("Sokolova");
     host.type("maria@example");
+    // The first Return takes the suggested addresses away from over the button.
+    host.press(Qt::Key_Return);
+    finishAnimations();
     host.press(Qt::Key_Return);
     finishAnimations();
 
@@ -259,14 +262,22 @@ TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)
     host.type("1111");
     holdReturnUntil([this] { return host.find("scoringDone") != nullptr; });
     host.saveScreen("keyboard-held-return-form");
-    const auto fields = host.topViewController()->view()->findChildren<fields::SFTextInputView*>();
-    ASSERT_FALSE(fields.empty());
-    for (const fields::SFTextInputView* field : fields)
-        EXPECT_NE(field->state(), fields::TextSmartFieldViewState::error) << field->titleView().text().toStdString();
+    int shownFields = 0;
+    for (const QWidget* widget : host.topViewController()->view()->findChildren<QWidget*>()) {
+        const auto* field = dynamic_cast<const fields::SFTextInputView*>(widget);
+        if (field && field->isVisible()) {
+            ++shownFields;
+            EXPECT_NE(field->state(), fields::TextSmartFieldViewState::error)
+                << field->titleView().text().toStdString();
+        }
+    }
+    EXPECT_GT(shownFields, 0);
     EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
 
     typeNameAndBirthDate();
     host.type("maria@example.com");
+    // The first Return takes the suggested addresses away.
+    host.press(Qt::Key_Return);
     holdReturnUntil([this] {
         time.advance(100ms);
         return host.find(numberField) != nullptr;
@@ -275,6 +286,7 @@ TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)
     ASSERT_TRUE(focusIsIn(numberField)) << focusChain();
     EXPECT_EQ(host.find<ui::TextField>(numberField)->textColor(), CardFieldPreset::parvelo().textColor);
     EXPECT_EQ(sandbox.requests("backend", "/fill").size(), 1U);
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
+#include "kits/design/layout/Pinning.h"
 #include "platform/ui/controls/Label.h"
-
-#include <QVBoxLayout>
 
 namespace parvelo {
 
@@ -25,7 +24,6 @@ ui::AttributedText makeTermsText()
 ScoringTOSView::ScoringTOSView(QWidget* parent)
     : Control(parent)
     , m_label(new ui::Label(this))
-    , m_frame(new QVBoxLayout(this))
 {
     setAccessibleName(L10n::parveloContract());
 
@@ -34,16 +32,12 @@ ScoringTOSView::ScoringTOSView(QWidget* parent)
     m_label->setFont(ui::systemFont(fontSize));
     m_label->setTextColor(ProductPalette::hintText);
     m_label->setAttributedText(makeTermsText());
-    m_frame->setContentsMargins(textMargins);
-    m_frame->addWidget(m_label);
+    design::pinToSuperview(*m_label, textMargins);
 }
 
-void ScoringTOSView::setRightClearance(int width)
+void ScoringTOSView::setAlignedLeft(bool isAlignedLeft)
 {
-    m_frame->setContentsMargins(textMargins + QMargins(0, 0, width, 0));
-    // Text beside a button reads from its left edge.
-    m_label->setTextAlignment(width > 0 ? ui::TextAlignment::left : ui::TextAlignment::center);
-    updateGeometry();
+    m_label->setTextAlignment(isAlignedLeft ? ui::TextAlignment::left : ui::TextAlignment::center);
 }
 
 } // namespace parvelo

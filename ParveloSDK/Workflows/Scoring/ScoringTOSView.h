@@ -2,8 +2,6 @@
 
 #include "platform/ui/controls/Control.h"
 
-class QBoxLayout;
-
 namespace parvelo {
 
 namespace ui {
@@ -15,12 +13,11 @@ class ScoringTOSView final : public ui::Control {
 public:
     explicit ScoringTOSView(QWidget* parent = nullptr);
 
-    /// Keeps the text clear of a strip of that width at the right, where something floats over the view.
-    void setRightClearance(int width);
+    /// Text beside a button reads from its left edge; alone under one, it is centred.
+    void setAlignedLeft(bool isAlignedLeft);
 
 private:
     ui::Label* m_label;
-    QBoxLayout* m_frame;
 };
 
 } // namespace parvelo

@@ -17,6 +17,7 @@
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -153,9 +154,11 @@ void ScoringViewController::addBottomPanel()
     m_tosView->setObjectName("scoringTerms");
     m_tosView->onTap = ifAlive(weak_from_this(), [this] { m_presenter->contractTapped(); });
 
+    m_termsRow = new QHBoxLayout;
+    m_termsRow->addWidget(m_tosView);
     auto* column = design::makeColumn(m_bottomContentView);
     column->addLayout(buttonRow);
-    column->addWidget(m_tosView);
+    column->addLayout(m_termsRow);
 }
 
 void ScoringViewController::addInProgressView()
@@ -199,7 +202,8 @@ void ScoringViewController::updateTermsPlacement()
     DispatchQueue::main().async(ifAlive(weak_from_this(), [this] {
         const bool isEditing = std::ranges::any_of(m_fields.modules(), &fields::ISmartFieldModule::isActive);
         const int buttonRoom = m_form->nextButton().sizeHint().width() + fields::FloatingNextButton::margin;
-        m_tosView->setRightClearance(isEditing ? buttonRoom : 0);
+        m_termsRow->setContentsMargins(0, 0, isEditing ? buttonRoom : 0, 0);
+        m_tosView->setAlignedLeft(isEditing);
         layOutBottomPanel();
     }));
 }

@@ -6,6 +6,7 @@
 #include "ParveloSDK/Workflows/Scoring/ScoringFields.h"
 #include "platform/core/dispatch/Timer.h"
 
+#include <QBoxLayout>
 #include <memory>
 
 namespace parvelo {
@@ -50,6 +51,8 @@ private:
     ui::View* m_bottomContentView = nullptr;
     CTAButtonView* m_doneButton = nullptr;
     ScoringTOSView* m_tosView = nullptr;
+    /// Leaves room at the right for the floating next button while a field is edited.
+    QBoxLayout* m_termsRow = nullptr;
     ScoringInProgressView* m_inProgressView = nullptr;
     Timer m_closeLockTimer;
     /// The panel's share of the scroll view's bottom inset; the form adds a share of its own during editing.
