@@ -1,7 +1,6 @@
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
-#include "ParveloSDK/Model/DeveloperLog.h"
 #include "ParveloSDK/Model/Settings/SettingsCheck.h"
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
 #include "ParveloSDK/Navigation/TolvaneHost.h"
@@ -15,6 +14,7 @@
 #include "ParveloSDK/Workflows/Schedule/ScheduleCoordinator.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
 #include "platform/core/Callback.h"
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/screens/Window.h"

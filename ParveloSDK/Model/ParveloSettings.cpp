@@ -1,8 +1,8 @@
 #include "ParveloSDK/Model/ParveloSettings.h"
 
-#include "ParveloSDK/Model/DeveloperLog.h"
 #include "ParveloSDK/Model/Settings/SettingsCheck.h"
 #include "ParveloSDK/Model/Settings/SettingsJson.h"
+#include "platform/core/DeveloperLog.h"
 
 #include <QFile>
 

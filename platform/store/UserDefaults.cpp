@@ -114,7 +114,7 @@ std::optional<double> UserDefaults::number(const QString& key) const
     return ifOfKind<double>(stored);
 }
 
-void UserDefaults::set(const QString& key, const QVariant& value)
+bool UserDefaults::set(const QString& key, const QVariant& value)
 {
     const std::scoped_lock lock(m_mutex);
     const FileLock fileLock(m_filePath);
@@ -126,20 +126,21 @@ void UserDefaults::set(const QString& key, const QVariant& value)
     const QVariant stored = QCborValue::fromVariant(value).toVariant();
     // A write waits for the disk, and some values are set again at every start.
     if (m_isSaved && value.isValid() && m_values.contains(key) && isSame(m_values.value(key), stored))
-        return;
+        return true;
     if (value.isValid())
         m_values.insert(key, stored);
     else if (m_values.remove(key) == 0)
-        return;
+        return m_isSaved;
 
     const QByteArray content = QCborMap::fromVariantMap(m_values).toCborValue().toCbor();
     m_isSaved = writeFileAtomically(m_filePath, content).has_value();
     m_loadedVersion = versionOf(m_filePath);
+    return m_isSaved;
 }
 
-void UserDefaults::remove(const QString& key)
+bool UserDefaults::remove(const QString& key)
 {
-    set(key, {});
+    return set(key, {});
 }
 
 void UserDefaults::reloadIfReplaced() const

@@ -35,9 +35,9 @@ public:
     /// An integer or a double.
     [[nodiscard]] std::optional<double> number(const QString& key) const;
 
-    /// An invalid value removes the key.
-    void set(const QString& key, const QVariant& value);
-    void remove(const QString& key);
+    /// An invalid value removes the key. True when the file holds the change.
+    bool set(const QString& key, const QVariant& value);
+    bool remove(const QString& key);
 
 private:
     void reloadIfReplaced() const;

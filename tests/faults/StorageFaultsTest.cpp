@@ -1,8 +1,15 @@
+#include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
+#include "kits/keychain/BrenmarKeychainSDK.h"
+#include "kits/keychain/KeychainInput.h"
 #include "kits/reliability/storage/LoggerDirectory.h"
+#include "platform/core/device/HostApplication.h"
 #include "platform/store/Directories.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/KeyringSession.h"
+#include "tests/support/flow/StoredSignIn.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +149,121 @@ TEST_F(LockedKeyringTest, SignInLastsForTheProcess)
     };
     runLaunches(Keyring::locked, {purchases});
 }
+
+/// The host application of every launch of a test, as each fixture has one of its own.
+const QString shopId = "com.example.keyring-shop";
+
+/// How the keyring stops doing what it is asked in the middle of a process.
+enum class KeyringFault { refusesAdds, locked };
+/// How the signed-in customer goes.
+enum class Leaving { logout, anotherCustomer };
+
+struct KeyringFaultCase {
+    KeyringFault fault;
+    Leaving leaving;
+    std::string name;
+};
+
+/// A customer signs in while the keyring stores, and goes after it has stopped.
+class KeyringThatStopsTest : public FaultFixture, public ::testing::WithParamInterface<KeyringFaultCase> {
+protected:
+    /// The parts of the sign-in that the storage gives.
+    [[nodiscard]] static QStringList partsOf(const ISSOCredentialStorage& storage)
+    {
+        QStringList parts;
+        for (const auto& [part, value] : {std::pair("token", storage.credentials()),
+                                          {"phone", storage.phoneNumber()},
+                                          {"sso id", storage.ssoId()}}) {
+            if (value)
+                parts.append(part);
+        }
+        return parts;
+    }
+
+    /// What the next purchase of this process would find.
+    [[nodiscard]] QStringList signInThatTheSdkFinds() const
+    {
+        return partsOf(*CommonDIContext(configuration, settings).ssoCredentialsStorage());
+    }
+
+    /// What the keyring itself holds, past the process's memory and its record of removals.
+    [[nodiscard]] static QStringList signInInTheKeyring()
+    {
+        const auto keyring = std::make_shared<store::SecretServiceStore>(HostApplication::current()->identifier());
+        const keychain::BrenmarKeychainSDK sdk(std::make_shared<keychain::KeychainInput>(keyring),
+                                               keychain::BrenmarKeychainSDK::DevicePasscodeRequirement::optional);
+        return partsOf(SSOCredentialStorage(sdk.makeKeychain()));
+    }
+
+    [[nodiscard]] std::size_t signIns() const { return sandbox.requests("backend", "/register_link").size(); }
+
+    void signInAndBreakTheKeyring()
+    {
+        prepare(routes::signIn);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        startPurchase();
+        buy();
+        ASSERT_EQ(soundResult(), success);
+        ASSERT_EQ(signInInTheKeyring(), (QStringList{"token", "phone", "sso id"}));
+        if (GetParam().fault == KeyringFault::locked) {
+            lockKeyring();
+            return;
+        }
+
+        // The first purchase renews the sign-in into memory; the next one needs what only the keyring holds.
+        refusing.emplace();
+        const ConsoleMessages console;
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            startPurchase();
+            buy();
+            EXPECT_EQ(waitForResult(), success);
+        }
+        EXPECT_EQ(console.linesWith("refused to store").size(), 1U);
+        EXPECT_EQ(signIns(), 1U) << "What the keyring held before the refusal was not read after it";
+    }
+
+    void leave()
+    {
+        if (GetParam().leaving == Leaving::logout) {
+            Parvelo::shared().logout();
+            return;
+        }
+        configuration.customer.id = "another-customer";
+        CommonDIContext di(configuration, settings);
+        runSessionChecks(di);
+    }
+
+    std::optional<RefusedAdds> refusing;
+};
+
+TEST_P(KeyringThatStopsTest, TheNextLaunchStartsSignedOutAndTheKeyringKeepsNoSignIn)
+{
+    const auto firstLaunch = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        signInAndBreakTheKeyring();
+        leave();
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+        if (GetParam().fault == KeyringFault::refusesAdds)
+            EXPECT_EQ(signInInTheKeyring(), QStringList());
+    };
+    const auto nextLaunch = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        if (GetParam().fault == KeyringFault::locked)
+            ASSERT_NE(signInInTheKeyring(), QStringList()) << "The locked keyring was meant to keep the sign-in";
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+        EXPECT_EQ(signInInTheKeyring(), QStringList());
+    };
+    runLaunches(Keyring::unlocked, {firstLaunch, nextLaunch});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, KeyringThatStopsTest,
+    ::testing::Values(KeyringFaultCase{KeyringFault::refusesAdds, Leaving::logout, "RefusesAddsLogout"},
+                      KeyringFaultCase{KeyringFault::refusesAdds, Leaving::anotherCustomer,
+                                       "RefusesAddsAnotherCustomer"},
+                      KeyringFaultCase{KeyringFault::locked, Leaving::logout, "LockedLogout"},
+                      KeyringFaultCase{KeyringFault::locked, Leaving::anotherCustomer, "LockedAnotherCustomer"}),
+    [](const auto& each) { return each.param.name; });
 
 } // namespace
 } // namespace parvelo::test

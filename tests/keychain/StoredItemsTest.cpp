@@ -1,5 +1,6 @@
 #include "kits/keychain/BrenmarKeychainSDK.h"
 #include "kits/keychain/KeychainInput.h"
+#include "platform/core/device/HostApplication.h"
 #include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/support/KeyringSession.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr auto key = "_sessionKey";
 constexpr auto token = "refresh-token-5f1c9e";
+constexpr auto phoneKey = "_phoneKey";
+constexpr auto phone = "+79001234567";
 
 const auto noSuchItem = std::unexpected(KeychainError::unknown(-25300));
 
@@ -22,6 +25,14 @@ std::shared_ptr<IKeychain> makeKeychain(const std::optional<QString>& service = 
     const auto passcode = BrenmarKeychainSDK::DevicePasscodeRequirement::optional;
     return BrenmarKeychainSDK(std::make_shared<KeychainInput>(), passcode).makeKeychain({}, service);
 }
+
+/// What the keyring itself holds under the key, past every layer of the process.
+Result<QByteArray, store::SecretStoreError> inTheKeyring(const QString& account)
+{
+    return store::SecretServiceStore(HostApplication::current()->identifier()).find({.account = account});
+}
+
+const auto notInTheKeyring = std::unexpected(store::SecretStoreError::notFound);
 
 void expectTokenInNoFile()
 {
@@ -75,6 +86,54 @@ TEST(StoredItems, SurviveARestartInARealKeyring)
     const auto secondLaunch = [] { EXPECT_EQ(makeKeychain("cards")->data(key), QByteArray(token)); };
 
     if (test::runLaunches(test::Keyring::unlocked, {firstLaunch, secondLaunch}))
+        expectTokenInNoFile();
+}
+
+TEST(StoredItems, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
+{
+    const auto firstLaunch = [] {
+        const auto keychain = makeKeychain();
+        ASSERT_TRUE(keychain->set(token, key));
+        ASSERT_TRUE(keychain->set(phone, phoneKey));
+        const test::RefusedAdds refusing;
+        ASSERT_FALSE(store::SecretServiceStore("probe").add({.account = "probe"}, "secret")) << "The keyring stores";
+
+        EXPECT_TRUE(keychain->set("renewed", key));
+        EXPECT_EQ(inTheKeyring(key), notInTheKeyring) << "The new item is in memory, and the old one is gone";
+        EXPECT_EQ(makeKeychain()->data(key), QByteArray("renewed"));
+        EXPECT_EQ(makeKeychain()->data(phoneKey), QByteArray(phone));
+
+        EXPECT_TRUE(keychain->removeValue(phoneKey));
+        EXPECT_EQ(inTheKeyring(phoneKey), notInTheKeyring);
+        EXPECT_EQ(keychain->data(phoneKey), noSuchItem);
+        EXPECT_EQ(keychain->removeValue(phoneKey), noSuchItem);
+    };
+    const auto secondLaunch = [] {
+        EXPECT_EQ(makeKeychain()->data(key), noSuchItem);
+        EXPECT_EQ(makeKeychain()->data(phoneKey), noSuchItem);
+    };
+
+    if (test::runLaunches(test::Keyring::unlocked, {firstLaunch, secondLaunch}))
+        expectTokenInNoFile();
+}
+
+TEST(StoredItems, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
+{
+    const auto signedIn = [] {
+        ASSERT_TRUE(makeKeychain()->set(token, key));
+        test::lockKeyring();
+        EXPECT_TRUE(makeKeychain()->removeValue(key));
+        EXPECT_EQ(makeKeychain()->data(key), noSuchItem);
+    };
+    const auto reopened = [] {
+        ASSERT_EQ(inTheKeyring(key), QByteArray(token)) << "The locked keyring was meant to keep the item";
+        EXPECT_EQ(makeKeychain()->data(key), noSuchItem);
+        EXPECT_EQ(inTheKeyring(key), notInTheKeyring);
+        EXPECT_TRUE(makeKeychain()->set("signed in again", key));
+    };
+    const auto reopenedAgain = [] { EXPECT_EQ(makeKeychain()->data(key), QByteArray("signed in again")); };
+
+    if (test::runLaunches(test::Keyring::unlocked, {signedIn, reopened, reopenedAgain}))
         expectTokenInNoFile();
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr auto launchVariable = "PARVELO_TEST_LAUNCH";
 constexpr int launchTimeoutMilliseconds = 240'000;
+constexpr int busCallTimeoutMilliseconds = 10'000;
+constexpr auto loginCollection = "/org/freedesktop/secrets/collection/login";
 
 /// Each daemon ends with the session bus, and the bus with the program. The daemon that finds no keyring is given a
 /// folder of its own, which earlier launches over the same home leave empty.
@@ -52,7 +54,34 @@ void launch(Keyring keyring, int step)
         << process.readAll().constData();
 }
 
+void callSecretService(const QStringList& methodAndArguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("dbus-send", QStringList{"--session", "--print-reply", "--dest=org.freedesktop.secrets",
+                                           "/org/freedesktop/secrets"}
+                                   + methodAndArguments);
+    ASSERT_TRUE(process.waitForFinished(busCallTimeoutMilliseconds));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAll().constData();
+}
+
 } // namespace
+
+RefusedAdds::RefusedAdds()
+{
+    callSecretService({"org.freedesktop.Secret.Service.SetAlias", "string:default", "objpath:/"});
+}
+
+RefusedAdds::~RefusedAdds()
+{
+    callSecretService(
+        {"org.freedesktop.Secret.Service.SetAlias", "string:default", QString("objpath:") + loginCollection});
+}
+
+void lockKeyring()
+{
+    callSecretService({"org.freedesktop.Secret.Service.Lock", QString("array:objpath:") + loginCollection});
+}
 
 bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& steps)
 {

@@ -18,4 +18,17 @@ enum class Keyring {
 /// Secret Service, over the same home folder. True in the process that started them, which has no Secret Service.
 bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& steps);
 
+/// While it lives, the keyring of this launch stores no new secret, as when the bus times out on an add, but still
+/// gives and deletes those it holds: its collection is nobody's default.
+class RefusedAdds {
+public:
+    RefusedAdds();
+    ~RefusedAdds();
+    RefusedAdds(const RefusedAdds&) = delete;
+    RefusedAdds& operator=(const RefusedAdds&) = delete;
+};
+
+/// Locks the keyring of this launch. With no prompt to unlock it, it then neither gives, stores nor deletes a secret.
+void lockKeyring();
+
 } // namespace parvelo::test

@@ -1,10 +1,10 @@
 #include "kits/reliability/storage/LoggerDirectory.h"
 
+#include "platform/core/DeveloperLog.h"
 #include "platform/store/Directories.h"
 #include "platform/store/Files.h"
 
 #include <QDir>
-#include <QtDebug>
 
 #include <cerrno>
 
@@ -30,7 +30,7 @@ Result<QString> loggerDirectory()
 void createDirectoryIfNeeded(const QString& path)
 {
     if (!store::createDirectory(path)) {
-        qDebug().noquote() << "failed to create path:" << path;
+        qCDebug(developerLog).noquote() << "ParveloSDK: failed to create path:" << path;
     }
 }
 

@@ -1,9 +1,8 @@
 #include "platform/core/text/StringTable.h"
 
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/json/JsonReader.h"
 #include "platform/core/text/Plural.h"
-
-#include <QtGlobal>
 
 #include <utility>
 
@@ -15,7 +14,8 @@ Json::Object loadEntries(const ResourceBundle& bundle, const QString& name)
 {
     const auto entries = decodeJson<Json::Object>(bundle.data(name + ".json").value_or(QByteArray()));
     if (!entries) {
-        qWarning("ParveloSDK: cannot read the string table %s/%s", qUtf8Printable(bundle.name()), qUtf8Printable(name));
+        qCWarning(developerLog, "ParveloSDK: cannot read the string table %s/%s", qUtf8Printable(bundle.name()),
+                  qUtf8Printable(name));
         return {};
     }
     return *entries;

@@ -1,6 +1,7 @@
 #include "platform/store/secrets/FallbackSecretStore.h"
 
-#include <QtGlobal>
+#include "platform/core/DeveloperLog.h"
+
 #include <utility>
 
 namespace parvelo::store {
@@ -20,29 +21,38 @@ Result<void, SecretStoreError> FallbackSecretStore::add(const SecretName& name, 
         if (added || added.error() == SecretStoreError::duplicate)
             return added;
         if (!m_fallenBack.exchange(true))
-            qWarning("%s", qUtf8Printable(m_refusalWarning));
+            qCWarning(developerLog).noquote() << m_refusalWarning;
+        return m_fallback->add(name, secret);
     }
+    // A secret of the preferred store that a read would find takes the name as well.
+    if (m_preferred->find(name.completed()))
+        return std::unexpected(SecretStoreError::duplicate);
     return m_fallback->add(name, secret);
 }
 
 Result<QByteArray, SecretStoreError> FallbackSecretStore::find(const SecretName& name)
 {
-    return current().find(name);
+    if (!hasFallenBack())
+        return m_preferred->find(name);
+    if (auto found = m_fallback->find(name); found || found.error() != SecretStoreError::notFound)
+        return found;
+    return m_preferred->find(name);
 }
 
 Result<void, SecretStoreError> FallbackSecretStore::remove(const SecretName& name)
 {
-    return current().remove(name);
+    if (!hasFallenBack())
+        return m_preferred->remove(name);
+    const auto fromFallback = m_fallback->remove(name);
+    const auto fromPreferred = m_preferred->remove(name);
+    if (fromPreferred || fromPreferred.error() != SecretStoreError::notFound)
+        return fromPreferred;
+    return fromFallback;
 }
 
 bool FallbackSecretStore::hasFallenBack() const
 {
     return m_fallenBack.load();
-}
-
-SecretStore& FallbackSecretStore::current() const
-{
-    return hasFallenBack() ? *m_fallback : *m_preferred;
 }
 
 } // namespace parvelo::store

@@ -9,23 +9,23 @@
 namespace parvelo::store {
 
 /// A preferred store until it refuses to add a secret, for a reason other than a taken name; from then on, for the
-/// rest of this object's life, the fallback store for every call. A secret is thus always kept somewhere, and a read
-/// finds what was added last.
+/// rest of this object's life, new secrets go to the fallback store. What the preferred store held before stays
+/// readable: a read looks in the fallback, then in the preferred store, and a removal removes from both. A secret is
+/// thus always kept somewhere, and a read finds what was added last.
 class FallbackSecretStore final : public SecretStore {
 public:
-    /// `refusalWarning` is written to the console on the first refusal.
+    /// `refusalWarning` is written to the console, under the SDK's category, on the first refusal.
     FallbackSecretStore(std::shared_ptr<SecretStore> preferred, std::shared_ptr<SecretStore> fallback,
                         QString refusalWarning);
 
     Result<void, SecretStoreError> add(const SecretName& name, const QByteArray& secret) override;
     Result<QByteArray, SecretStoreError> find(const SecretName& name) override;
+    /// Fails if the preferred store fails to remove, although the fallback's secret is gone.
     Result<void, SecretStoreError> remove(const SecretName& name) override;
 
     [[nodiscard]] bool hasFallenBack() const;
 
 private:
-    [[nodiscard]] SecretStore& current() const;
-
     const std::shared_ptr<SecretStore> m_preferred;
     const std::shared_ptr<SecretStore> m_fallback;
     const QString m_refusalWarning;

@@ -55,6 +55,20 @@ std::unexpected<SecretStoreError> failureFrom(GError* error)
     return std::unexpected(lostService ? SecretStoreError::unavailable : SecretStoreError::failed);
 }
 
+/// How many items that match are in a locked keyring, which neither a lookup nor a clearing reaches.
+Result<int, SecretStoreError> lockedItems(const Attributes& attributes)
+{
+    GError* error = nullptr;
+    GList* items = secret_service_search_sync(nullptr, &schema, attributes.get(), SECRET_SEARCH_ALL, nullptr, &error);
+    if (error)
+        return failureFrom(error);
+    int locked = 0;
+    for (const GList* each = items; each; each = each->next)
+        locked += secret_item_get_locked(SECRET_ITEM(each->data)) ? 1 : 0;
+    g_list_free_full(items, g_object_unref);
+    return locked;
+}
+
 } // namespace
 
 bool SecretServiceStore::isAvailable()
@@ -103,14 +117,26 @@ Result<QByteArray, SecretStoreError> SecretServiceStore::find(const SecretName& 
 
 Result<void, SecretStoreError> SecretServiceStore::remove(const SecretName& name)
 {
-    // Clearing passes over a locked keyring, whereas a search has it unlocked.
-    if (const auto existing = find(name); !existing)
+    // A search may have the keyring unlocked, which a clearing does not.
+    const auto existing = find(name);
+    if (!existing && existing.error() != SecretStoreError::notFound)
         return std::unexpected(existing.error());
 
     const Attributes attributes = attributesOf(m_applicationId, name);
-    GError* error = nullptr;
-    if (!secret_service_clear_sync(nullptr, &schema, attributes.get(), nullptr, &error))
-        return failureFrom(error);
+    if (existing) {
+        GError* error = nullptr;
+        if (!secret_service_clear_sync(nullptr, &schema, attributes.get(), nullptr, &error) && error)
+            return failureFrom(error);
+    }
+
+    // Both pass over the items of a locked keyring; only a search for all of them shows that they are still there.
+    const auto left = lockedItems(attributes);
+    if (!left)
+        return std::unexpected(left.error());
+    if (*left > 0)
+        return std::unexpected(SecretStoreError::failed);
+    if (!existing)
+        return std::unexpected(SecretStoreError::notFound);
     return {};
 }
 

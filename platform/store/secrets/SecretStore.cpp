@@ -1,12 +1,14 @@
 #include "platform/store/secrets/SecretStore.h"
 
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/device/HostApplication.h"
+#include "platform/store/UserDefaults.h"
 #include "platform/store/secrets/FallbackSecretStore.h"
 #include "platform/store/secrets/MemorySecretStore.h"
 #include "platform/store/secrets/SecretServiceStore.h"
+#include "platform/store/secrets/TombstonedSecretStore.h"
 
-#include <QtGlobal>
 #include <map>
 
 namespace parvelo::store {
@@ -24,14 +26,15 @@ bool usesSecretService()
     static const bool available = [] {
         const bool reachable = SecretServiceStore::isAvailable();
         if (!reachable)
-            qWarning("%s", noServiceWarning);
+            qCWarning(developerLog, "%s", noServiceWarning);
         return reachable;
     }();
     return available;
 }
 
 /// One store for each application, made on first use, so that every keychain of the process sees the same secrets and
-/// a refusal of the Secret Service is met once.
+/// a refusal of the Secret Service is met once. The defaults are the application's own as well: they are where a
+/// removal that the keyring could not carry out is remembered.
 std::shared_ptr<SecretStore> storeOf(const QString& applicationId)
 {
     // Never destroyed: background work may still read a secret while the process exits.
@@ -42,11 +45,13 @@ std::shared_ptr<SecretStore> storeOf(const QString& applicationId)
         if (store)
             return store;
         auto memory = std::make_shared<MemorySecretStore>();
-        if (usesSecretService())
-            store = std::make_shared<FallbackSecretStore>(std::make_shared<SecretServiceStore>(applicationId),
-                                                          std::move(memory), refusalWarning);
-        else
+        if (!usesSecretService()) {
             store = std::move(memory);
+            return store;
+        }
+        auto keyring = std::make_shared<TombstonedSecretStore>(std::make_shared<SecretServiceStore>(applicationId),
+                                                               UserDefaults::standard());
+        store = std::make_shared<FallbackSecretStore>(std::move(keyring), std::move(memory), refusalWarning);
         return store;
     });
 }

@@ -26,8 +26,10 @@ struct SecretName {
 /// The secrets of one application. Calls are synchronous and may come from any thread.
 class SecretStore {
 public:
-    /// The host application's secrets, in the desktop's Secret Service. Where there is none, or from its first refusal
-    /// to store one, they stay in memory for the life of the process; they never go to a file of ours.
+    /// The host application's secrets, in the desktop's Secret Service. Where there is none, they stay in memory for
+    /// the life of the process. From the service's first refusal to store one, new secrets stay in memory, while those
+    /// that it already holds are still read and removed. A removal that it cannot carry out, as a locked keyring
+    /// cannot, holds for later processes as well. No secret goes to a file of ours.
     [[nodiscard]] static std::shared_ptr<SecretStore> standard();
 
     virtual ~SecretStore() = default;

@@ -3,6 +3,7 @@
 #include "platform/core/text/Regex.h"
 #include "platform/core/text/StringFormat.h"
 #include "platform/core/text/StringTable.h"
+#include "tests/support/ConsoleMessages.h"
 
 #include <gmock/gmock.h>
 
@@ -52,7 +53,10 @@ TEST(StringTable, ChoosesRussianPluralsAndFallsBackToTheKey)
         EXPECT_EQ(table.plural("days", expected.section(u' ', 0, 0).toInt()), expected);
     }
     EXPECT_EQ(table.text("absent"), "absent");
+
+    const test::ConsoleMessages console;
     EXPECT_EQ(StringTable(ResourceBundle("Absent")).plural("days", 1), "days");
+    EXPECT_EQ(console.linesWith("Absent").size(), 1);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "platform/store/secrets/FallbackSecretStore.h"
 
 #include "platform/store/secrets/MemorySecretStore.h"
+#include "tests/support/ConsoleMessages.h"
 
-#include <QScopeGuard>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
@@ -11,9 +11,11 @@ namespace parvelo::store {
 namespace {
 
 const SecretName name{.account = "_sessionKey"};
+const SecretName older{.account = "_phoneKey"};
 const auto notFound = std::unexpected(SecretStoreError::notFound);
+const auto duplicate = std::unexpected(SecretStoreError::duplicate);
 
-/// A store whose adds fail as it is told; what it did add it keeps.
+/// A store whose adds and removals fail as it is told; what it did add it keeps.
 class RefusingStore final : public SecretStore {
 public:
     Result<void, SecretStoreError> add(const SecretName& secretName, const QByteArray& secret) override
@@ -23,9 +25,15 @@ public:
         return m_kept.add(secretName, secret);
     }
     Result<QByteArray, SecretStoreError> find(const SecretName& secretName) override { return m_kept.find(secretName); }
-    Result<void, SecretStoreError> remove(const SecretName& secretName) override { return m_kept.remove(secretName); }
+    Result<void, SecretStoreError> remove(const SecretName& secretName) override
+    {
+        if (removalFailure)
+            return std::unexpected(*removalFailure);
+        return m_kept.remove(secretName);
+    }
 
     std::optional<SecretStoreError> refusal;
+    std::optional<SecretStoreError> removalFailure;
 
 private:
     MemorySecretStore m_kept;
@@ -39,32 +47,38 @@ struct Stores {
 
 using FallbackSecretStoreTest = testing::TestWithParam<SecretStoreError>;
 
-TEST_P(FallbackSecretStoreTest, ARefusedAddGoesToTheFallbackAndEveryLaterCallFollows)
+TEST_P(FallbackSecretStoreTest, AfterARefusedAddNewSecretsStayInTheFallbackAndOldOnesAreStillReadAndRemoved)
 {
-    static QStringList warnings;
-    warnings.clear();
-    const auto record = [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.append(text); };
-    const auto restore = qScopeGuard([previous = qInstallMessageHandler(record)] { qInstallMessageHandler(previous); });
+    const test::ConsoleMessages console;
     Stores stores;
-    ASSERT_TRUE(stores.preferred->add({.account = "older"}, "kept before"));
+    ASSERT_TRUE(stores.preferred->add(older, "kept before"));
+    ASSERT_TRUE(stores.preferred->add(name, "replaced"));
     stores.preferred->refusal = GetParam();
 
+    ASSERT_TRUE(stores.store.remove(name));
     EXPECT_TRUE(stores.store.add(name, "token"));
     EXPECT_TRUE(stores.store.hasFallenBack());
     EXPECT_EQ(stores.fallback->find(name), QByteArray("token"));
     EXPECT_EQ(stores.store.find(name), QByteArray("token"));
+    EXPECT_EQ(stores.store.find(older), QByteArray("kept before"));
 
-    // The preferred store takes secrets again, but the process stays with the one that holds them.
+    // The preferred store takes secrets again, but new ones stay where the process keeps them.
     stores.preferred->refusal.reset();
-    EXPECT_EQ(stores.store.find({.account = "older"}), notFound);
-    EXPECT_EQ(stores.store.add(name, "again"), std::unexpected(SecretStoreError::duplicate));
-    EXPECT_TRUE(stores.store.remove(name));
-    EXPECT_EQ(stores.store.find(name), notFound);
-    EXPECT_TRUE(stores.store.add(name, "third"));
-    EXPECT_EQ(stores.preferred->find(name), notFound);
-    EXPECT_EQ(stores.preferred->find({.account = "older"}), QByteArray("kept before"));
+    EXPECT_EQ(stores.store.add(name, "again"), duplicate);
+    EXPECT_EQ(stores.store.add(older, "hides the old one"), duplicate);
+    EXPECT_EQ(stores.store.find(older), QByteArray("kept before"));
+    const SecretName third{.account = "_ssoIdKey"};
+    EXPECT_TRUE(stores.store.add(third, "third"));
+    EXPECT_EQ(stores.preferred->find(third), notFound);
 
-    EXPECT_EQ(warnings, QStringList{"refused"});
+    for (const SecretName& each : {name, older, third}) {
+        EXPECT_TRUE(stores.store.remove(each));
+        EXPECT_EQ(stores.store.find(each), notFound);
+        EXPECT_EQ(stores.store.remove(each), notFound);
+        EXPECT_EQ(stores.preferred->find(each), notFound);
+    }
+
+    EXPECT_EQ(console.lines(), QStringList{"refused"});
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FallbackSecretStoreTest,
@@ -74,12 +88,25 @@ TEST(FallbackSecretStore, KeepsToThePreferredStoreWhileItStores)
 {
     Stores stores;
     EXPECT_TRUE(stores.store.add(name, "token"));
-    EXPECT_EQ(stores.store.add(name, "token"), std::unexpected(SecretStoreError::duplicate));
+    EXPECT_EQ(stores.store.add(name, "token"), duplicate);
     EXPECT_EQ(stores.preferred->find(name), QByteArray("token"));
     EXPECT_EQ(stores.fallback->find(name), notFound);
     EXPECT_TRUE(stores.store.remove(name));
     EXPECT_EQ(stores.store.remove(name), notFound);
     EXPECT_FALSE(stores.store.hasFallenBack());
+}
+
+TEST(FallbackSecretStore, ARemovalThatThePreferredStoreFailsIsAFailureOnceFallenBack)
+{
+    Stores stores;
+    ASSERT_TRUE(stores.preferred->add(older, "kept before"));
+    stores.preferred->refusal = SecretStoreError::unavailable;
+    ASSERT_TRUE(stores.store.add(name, "token"));
+    stores.preferred->removalFailure = SecretStoreError::failed;
+
+    EXPECT_EQ(stores.store.remove(name), std::unexpected(SecretStoreError::failed));
+    EXPECT_EQ(stores.fallback->find(name), notFound);
+    EXPECT_EQ(stores.store.remove(older), std::unexpected(SecretStoreError::failed));
 }
 
 } // namespace

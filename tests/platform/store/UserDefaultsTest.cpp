@@ -73,7 +73,7 @@ TEST_F(UserDefaultsTest, ADamagedFileReadsAsEmptyAndIsReplaced)
     ASSERT_TRUE(writeFileAtomically(path, readFile(path).value().chopped(2)));
 
     EXPECT_FALSE(defaults.string("old"));
-    defaults.set("new", "value");
+    EXPECT_TRUE(defaults.set("new", "value"));
     EXPECT_EQ(UserDefaults(path).string("new"), "value");
 }
 
@@ -81,8 +81,9 @@ TEST_F(UserDefaultsTest, ValuesStayInMemoryWhenTheFileCannotBeWritten)
 {
     ASSERT_TRUE(writeFileAtomically(folder.filePath("settings"), "a file in the folder's place"));
 
-    defaults.set("first", 1);
-    defaults.set("second", 2);
+    EXPECT_FALSE(defaults.set("first", 1));
+    EXPECT_FALSE(defaults.set("second", 2));
+    EXPECT_FALSE(defaults.set("second", 2)) << "An unchanged value is still not in the file";
 
     EXPECT_EQ(defaults.integer("first"), 1);
     EXPECT_EQ(defaults.integer("second"), 2);

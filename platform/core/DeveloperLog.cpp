@@ -1,4 +1,4 @@
-#include "ParveloSDK/Model/DeveloperLog.h"
+#include "platform/core/DeveloperLog.h"
 
 namespace parvelo {
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/store/UserDefaults.h"
+#include "platform/store/secrets/SecretStore.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace parvelo::store {
+
+/// A store whose removals hold where it cannot delete, as a locked keyring cannot. The name of a secret that was not
+/// deleted is kept in the defaults, never the secret; until the store has deleted it, no process reads or adds a secret
+/// under a name that it may match, and each such call tries to delete it again.
+class TombstonedSecretStore final : public SecretStore {
+public:
+    TombstonedSecretStore(std::shared_ptr<SecretStore> store, std::shared_ptr<UserDefaults> defaults);
+
+    /// Refused with `failed` while an undeleted secret is in the way.
+    Result<void, SecretStoreError> add(const SecretName& name, const QByteArray& secret) override;
+    /// `notFound` while an undeleted secret may match.
+    Result<QByteArray, SecretStoreError> find(const SecretName& name) override;
+    /// Succeeds where the store could not delete, once the defaults have kept the name.
+    Result<void, SecretStoreError> remove(const SecretName& name) override;
+
+private:
+    /// False while one of the undeleted secrets that may match stays.
+    bool deleteUndeleted(const SecretName& name);
+    [[nodiscard]] std::vector<SecretName> undeleted() const;
+    bool keep(const std::vector<SecretName>& names);
+
+    const std::shared_ptr<SecretStore> m_store;
+    const std::shared_ptr<UserDefaults> m_defaults;
+    std::mutex m_mutex;
+};
+
+} // namespace parvelo::store
