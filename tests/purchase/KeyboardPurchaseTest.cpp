@@ -222,9 +222,6 @@ TEST_F(KeyboardPurchaseTest, ReturnOnAnInvalidFormSendsNothingAndGoesBackToTheFi
     typeSmsCode();
     typeNameAndBirthDate("Sokolova");
     host.type("maria@example");
-    // The first Return takes the suggested addresses away from over the button.
-    host.press(Qt::Key_Return);
-    finishAnimations();
     host.press(Qt::Key_Return);
     finishAnimations();
 
@@ -276,8 +273,6 @@ TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)
 
     typeNameAndBirthDate();
     host.type("maria@example.com");
-    // The first Return takes the suggested addresses away.
-    host.press(Qt::Key_Return);
     holdReturnUntil([this] {
         time.advance(100ms);
         return host.find(numberField) != nullptr;

@@ -41,18 +41,6 @@ void FormViewController::viewDidAppear(bool /*animated*/)
     }
 }
 
-bool FormViewController::handleReturn()
-{
-    const QPointer form = m_form;
-    if (!activateDefaultControl()) {
-        return false;
-    }
-    if (form && !form->isComplete() && !ui::firstResponderIn(view())) {
-        form->beginEditing();
-    }
-    return true;
-}
-
 std::shared_ptr<fields::TextSmartFieldFactory> makeTextFieldFactory()
 {
     return std::make_shared<fields::TextSmartFieldFactory>(fields::GlobalValidatorsFactory::shared(),

@@ -29,10 +29,6 @@ protected:
     /// Begins the editing where the customer has something to type, so that typing needs no click first.
     void viewDidAppear(bool animated) override;
 
-    /// Works the main button as Return in the form's last field does: when the button refuses the form, the editing
-    /// begins where something is missing.
-    bool handleReturn() override;
-
 private:
     std::vector<fields::FieldLayoutType> m_layoutModules;
     QPointer<fields::SmartForm> m_form;

@@ -90,11 +90,6 @@ void SmartForm::smartFieldModuleDidPressReturn(ISmartFieldModule& module)
         performNextAction();
         return;
     }
-    // The field's suggestions lie over the main button and what is said beside it, which the customer sees first.
-    if (m_expandedModule.lock().get() == &module) {
-        ui::endEditing(screen->view());
-        return;
-    }
     const QPointer self(this);
     if (screen->activateDefaultControl() && self && !isComplete() && !ui::firstResponderIn(screen->view())) {
         beginEditing();

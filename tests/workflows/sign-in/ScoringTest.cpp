@@ -207,11 +207,12 @@ TEST_F(ScoringTest, TheConsentIsInSightWhenTheFormIsSentByKeyboard)
     EXPECT_TRUE(isConsentInSight());
     host.saveScreen("scoring-form-consent-while-editing");
 
-    // The addresses that the e-mail suggests lie over the consent, so Return takes them away first.
-    host.type("maria@example.com");
-    EXPECT_NE(host.find("SmartFieldsNextButton"), nullptr);
+    host.type("maria@");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.findText("maria@example.com") != nullptr; }));
+    host.press(Qt::Key_Down);
     host.press(Qt::Key_Return);
-    EXPECT_TRUE(isConsentInSight());
+    EXPECT_TRUE(isConsentInSight()) << "The picked address";
     EXPECT_EQ(backendCalls("/fill"), 0U);
     host.saveScreen("scoring-form-consent-before-sending");
     host.press(Qt::Key_Return);
