@@ -19,6 +19,7 @@ PARENT_CHECK_SECONDS = 0.2
 def parse_arguments():
     parser = argparse.ArgumentParser(prog="sandbox", description=__doc__)
     parser.add_argument("--folder", type=Path, help="where keys and settings go (default: a temporary folder)")
+    parser.add_argument("--settings", type=Path, help="where to write the settings file (default: in the folder)")
     parser.add_argument("--browser-home", type=Path, help="a throwaway HOME whose web engine is to trust the sandbox")
     parser.add_argument("--control", action="store_true", help="take test commands on standard input")
     return parser.parse_args()
@@ -43,7 +44,7 @@ def serve(folder, arguments):
     if arguments.control:
         Control(network).serve(sys.stdin.buffer, sys.stdout)
         return
-    print(f"settings: {network.write_settings()}")
+    print(f"settings: {network.write_settings(arguments.settings)}")
     print(f"roots: {network.authority.trust_file}", flush=True)
     threading.Event().wait()
 

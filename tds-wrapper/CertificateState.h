@@ -22,7 +22,7 @@ enum class CertificateAlgorithm { rsa, ec };
 /// Where a certificate came from: the deployment's certificates folder, or a download.
 struct CertificateSource {
     /// The address of the download; none for a certificate from the folder.
-    std::optional<QUrl> url;
+    std::optional<QUrl> url{};
 
     [[nodiscard]] static CertificateSource bundle() { return {}; }
     [[nodiscard]] static CertificateSource remote(const QUrl& url) { return {url}; }
@@ -32,12 +32,12 @@ struct CertificateSource {
 
 /// One certificate that the wrapper can hand out. The date and the fingerprint are as their source declared them.
 struct CertificateState {
-    CertificateType certificateType;
-    QString directoryServerID;
-    CertificateAlgorithm algorithm;
-    CertificateSource source;
-    QDateTime notAfterDate;
-    QString sha256Fingerprint;
+    CertificateType certificateType = CertificateType::dsRootCA;
+    QString directoryServerID{};
+    CertificateAlgorithm algorithm = CertificateAlgorithm::rsa;
+    CertificateSource source{};
+    QDateTime notAfterDate{};
+    QString sha256Fingerprint{};
 };
 
 } // namespace parvelo::tds_wrapper

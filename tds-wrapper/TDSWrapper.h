@@ -29,7 +29,7 @@ class TDSWrapper {
 public:
     struct SDKConfiguration {
         /// The look of the challenge screens; null for the standard one.
-        std::shared_ptr<tds::UiCustomization> uiCustomization;
+        std::shared_ptr<tds::UiCustomization> uiCustomization{};
         QString locale = "ru_RU";
     };
 
@@ -44,13 +44,13 @@ public:
     struct WrapperConfiguration {
         Environment environment = Environment::production;
         /// Holds the environment's payload file and the PEM files that it lists. May be empty.
-        QString certificatesFolder;
+        QString certificatesFolder{};
         /// Of each download.
         Seconds requestsTimeout{15};
         /// For the downloads; null for one that keeps no cookies.
-        std::shared_ptr<net::IHttpSession> session;
+        std::shared_ptr<net::IHttpSession> session{};
         /// Keeps the downloads; null for the application's.
-        std::shared_ptr<store::UserDefaults> userDefaults;
+        std::shared_ptr<store::UserDefaults> userDefaults{};
     };
 
     TDSWrapper(const SDKConfiguration& sdkConfiguration, const WrapperConfiguration& wrapperConfiguration);

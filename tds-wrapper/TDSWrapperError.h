@@ -22,9 +22,9 @@ struct TDSWrapperError {
         certificateDataIsCorrupted = 23,
     };
 
-    Code code;
-    QString message;
-    std::vector<Error> underlyingErrors;
+    Code code = Code::internalError;
+    QString message{};
+    std::vector<Error> underlyingErrors{};
 
     [[nodiscard]] static std::optional<Code> codeFromRawValue(int rawValue);
 

@@ -23,7 +23,9 @@
 #include "ParveloSDK/Services/Orders/DemoFlowService.h"
 #include "ParveloSDK/Services/Orders/GlobalEventsBus.h"
 #include "ParveloSDK/Services/Orders/Payment/OrderBusinessService.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentService.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/Orders/Scoring/BRKScoringFacade.h"
 #include "ParveloSDK/Services/Pinning/ParveloSSLPinningServiceAssembly.h"
 #include "ParveloSDK/Services/SSO/Fingerprint/ConnectionTypeProvider.h"
@@ -87,8 +89,9 @@ std::shared_ptr<pinning::IHTTPPublicKeyPinningService> CommonDIContext::httpPubl
 
 std::shared_ptr<INetworkingService> CommonDIContext::networkingService()
 {
-    return builtOnce(m_networkingService,
-                     [this] { return std::make_shared<NetworkingService>(httpPublicKeyPinningService()); });
+    return builtOnce(m_networkingService, [this] {
+        return std::make_shared<NetworkingService>(httpPublicKeyPinningService(), m_settings.requestTimeout);
+    });
 }
 
 std::shared_ptr<IReliabilityConfigurationService> CommonDIContext::reliabilityConfigurationService()
@@ -275,7 +278,8 @@ std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacade()
         const auto environment = acquiring::AcquiringSdkEnvironment::prod(
             m_settings.acquiring.baseUrl.authority(), m_settings.acquiring.configBaseUrl.authority());
         const QString certificatesFolder = m_settings.threeDSecure.value_or(ThreeDSecureSettings()).certificatesFolder;
-        return std::make_shared<AcquiringFacade>(environment, acquiringAuthChallengeService(), certificatesFolder);
+        return std::make_shared<AcquiringFacade>(environment, acquiringAuthChallengeService(), certificatesFolder,
+                                                 m_settings.requestTimeout);
     });
 }
 
@@ -283,6 +287,18 @@ std::shared_ptr<IAcquiringFacade> CommonDIContext::acquiringFacadeDecorator()
 {
     return builtOnce(m_acquiringFacadeDecorator, [this] {
         return std::make_shared<AcquiringFacadeDemoDecorator>(acquiringFacade(), demoFlowService());
+    });
+}
+
+std::shared_ptr<PaymentRecords> CommonDIContext::paymentRecords()
+{
+    return builtOnce(m_paymentRecords, [] { return PaymentRecords::standard(); });
+}
+
+std::shared_ptr<UnfinishedPaymentCheck> CommonDIContext::unfinishedPaymentCheck()
+{
+    return builtOnce(m_unfinishedPaymentCheck, [this] {
+        return std::make_shared<UnfinishedPaymentCheck>(paymentRecords(), acquiringFacadeDecorator(), paymentService());
     });
 }
 

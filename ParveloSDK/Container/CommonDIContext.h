@@ -36,6 +36,8 @@ class ILoggingService;
 class INetworkingService;
 class IOrderBusinessService;
 class IPaymentService;
+class PaymentRecords;
+class UnfinishedPaymentCheck;
 class IReliabilityConfigurationService;
 class IRemoteImageService;
 class ISDKVersionService;
@@ -108,6 +110,10 @@ public:
     /// The facade that screens pay through: in a demo it takes no money.
     [[nodiscard]] std::shared_ptr<IAcquiringFacade> acquiringFacadeDecorator();
 
+    /// Shared by every purchase of the process.
+    [[nodiscard]] std::shared_ptr<PaymentRecords> paymentRecords();
+    [[nodiscard]] std::shared_ptr<UnfinishedPaymentCheck> unfinishedPaymentCheck();
+
     /// A new one on every call: it follows a single order, and stops when it is released.
     [[nodiscard]] std::shared_ptr<IBRKScoringFacade> makeScoringFacade();
 
@@ -149,6 +155,8 @@ private:
     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
     std::shared_ptr<IAcquiringFacade> m_acquiringFacade;
     std::shared_ptr<IAcquiringFacade> m_acquiringFacadeDecorator;
+    std::shared_ptr<PaymentRecords> m_paymentRecords;
+    std::shared_ptr<UnfinishedPaymentCheck> m_unfinishedPaymentCheck;
 };
 
 } // namespace parvelo

@@ -18,9 +18,9 @@ struct ParveloPaymentConfiguration {
     /// Who sells.
     struct Partner {
         /// The identifier you were given as a partner; it selects your remote configuration.
-        QString id;
+        QString id{};
         /// Where the backend notifies your server of the order's progress.
-        std::optional<QString> notificationUrl;
+        std::optional<QString> notificationUrl{};
         /// Plays a purchase with an outcome of the user's choice; no money moves.
         bool demoFlow = false;
     };
@@ -28,21 +28,21 @@ struct ParveloPaymentConfiguration {
     /// What is bought. Amounts are in roubles.
     struct Order {
         struct Item {
-            QString name;
+            QString name{};
             std::int64_t quantity = 0;
             /// Of one unit.
-            Decimal price;
+            Decimal price{};
             /// Your article number.
-            std::optional<QString> sku;
+            std::optional<QString> sku{};
         };
 
         /// Your own identifier of the order.
-        QString id;
+        QString id{};
         /// The order's total amount.
-        Decimal amount;
+        Decimal amount{};
         /// The part of the amount that has already been paid.
-        Decimal prepaidAmount;
-        std::vector<Item> items;
+        Decimal prepaidAmount{};
+        std::vector<Item> items{};
         /// The merchant category code.
         std::int64_t mcc = 0;
     };
@@ -50,19 +50,19 @@ struct ParveloPaymentConfiguration {
     /// What you know of the buyer. Whatever you give saves them typing.
     struct Customer {
         /// Your own identifier of the customer. When it changes, the previous customer is signed out.
-        QString id;
-        std::optional<QString> firstName;
-        std::optional<QString> lastName;
-        std::optional<QString> middleName;
-        std::optional<QString> phone;
+        QString id{};
+        std::optional<QString> firstName{};
+        std::optional<QString> lastName{};
+        std::optional<QString> middleName{};
+        std::optional<QString> phone{};
         /// Written "dd.MM.yyyy", such as "07.11.1985"; any other form is ignored.
-        std::optional<QString> birthday;
-        std::optional<QString> email;
+        std::optional<QString> birthday{};
+        std::optional<QString> email{};
     };
 
-    Partner partner;
-    Order order;
-    Customer customer;
+    Partner partner{};
+    Order order{};
+    Customer customer{};
     /// Lets the anti-fraud client report whether a phone call is in progress.
     bool enableCallKitUsage = false;
 };

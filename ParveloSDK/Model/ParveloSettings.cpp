@@ -113,6 +113,7 @@ Result<void, ParveloSettingsError> ParveloSettings::validate() const
     SettingsCheck check;
     checkRequiredServices(*this, check);
     checkOptionalServices(*this, check);
+    check.span("requestTimeout", requestTimeout);
     return check.result();
 }
 

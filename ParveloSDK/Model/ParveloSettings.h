@@ -3,6 +3,7 @@
 #include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
 #include "ParveloSDK/Model/Settings/ServiceSettings.h"
 #include "platform/core/Result.h"
+#include "platform/core/time/Seconds.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,19 +21,22 @@ namespace parvelo {
 /// Addresses are https and may carry a port. An optional service that is left out is switched off.
 struct ParveloSettings {
     /// The order backend's root, without a path.
-    ServiceSettings backend;
+    ServiceSettings backend{};
     /// Single sign-on; its path ends in "/auth".
-    ServiceSettings sso;
-    ConfigurationSettings configuration;
-    PinningSettings pinning;
-    AcquiringSettings acquiring;
-    std::optional<ThreeDSecureSettings> threeDSecure;
+    ServiceSettings sso{};
+    ConfigurationSettings configuration{};
+    PinningSettings pinning{};
+    AcquiringSettings acquiring{};
+    std::optional<ThreeDSecureSettings> threeDSecure{};
     /// The root below which "front-logs/logs" collects the SDK's logs.
-    std::optional<ServiceSettings> logUpload;
-    std::optional<AnalyticsSettings> analytics;
+    std::optional<ServiceSettings> logUpload{};
+    std::optional<AnalyticsSettings> analytics{};
     /// Suggests names and e-mail domains while the customer types.
-    std::optional<ServiceSettings> suggestions;
-    std::optional<AntiFraudSettings> antiFraud;
+    std::optional<ServiceSettings> suggestions{};
+    std::optional<AntiFraudSettings> antiFraud{};
+    /// How long one request to a service may take in all, redirects included, before it fails as timed out and the
+    /// customer is offered a way on. In the file, a number of seconds.
+    Seconds requestTimeout{40};
 
     /// Reads and validates a JSON file. It warns, under the logging category "parvelo.sdk", of each member that it
     /// does not know, which it ignores, and of a file without analytics.

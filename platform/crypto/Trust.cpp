@@ -4,6 +4,8 @@
 #include "platform/crypto/OpenSslCall.h"
 #include "platform/crypto/SystemRoots.h"
 
+#include <algorithm>
+#include <openssl/evp.h>
 #include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
 #include <utility>
@@ -12,8 +14,10 @@ namespace parvelo::crypto {
 
 namespace {
 
-/// 112 bits: no SHA-1 signature and no RSA key below 2048 bits, whatever the chain is claimed for.
+/// 112 bits: no SHA-1 signature and no short key, whatever the chain is claimed for.
 constexpr int minimumSecurityLevel = 2;
+/// The level counts an RSA key's strength in rounded bits, which lets keys from 1963 bits on pass as 112.
+constexpr int minimumRsaBits = 2048;
 
 void freeStack(STACK_OF(X509) * stack)
 {
@@ -57,6 +61,15 @@ bool requireServer(X509_STORE_CTX* context, const QString& host)
            || X509_VERIFY_PARAM_set1_host(parameters, name.constData(), name.size()) == 1;
 }
 
+bool isStrongEnough(const Certificate& certificate)
+{
+    const EVP_PKEY* key = X509_get0_pubkey(certificate.native());
+    if (!key)
+        return false;
+    const bool isRsa = EVP_PKEY_is_a(key, "RSA") || EVP_PKEY_is_a(key, "RSA-PSS");
+    return !isRsa || EVP_PKEY_get_bits(key) >= minimumRsaBits;
+}
+
 TrustError trustError(int verificationError)
 {
     switch (verificationError) {
@@ -92,6 +105,8 @@ Result<CertificateChain, TrustError> verify(const CertificateChain& presented, c
     CertificateChain path = Certificate::allFromNative(X509_STORE_CTX_get0_chain(context.get()));
     if (X509_STORE_CTX_get_num_untrusted(context.get()) == 0)
         path.erase(path.begin() + 1, path.end());
+    if (!std::ranges::all_of(path, isStrongEnough))
+        return std::unexpected(TrustError::invalidChain);
     return path;
 }
 

@@ -15,8 +15,8 @@ struct HttpSessionConfiguration {
     /// How long a request may go on without a byte moving.
     std::chrono::milliseconds idleTimeout = std::chrono::seconds(60);
 
-    /// How long a request may take in all, redirects included.
-    std::chrono::milliseconds totalTimeout = std::chrono::days(7);
+    /// How long a request may take in all, redirects included: as long as a customer will wait for an answer.
+    std::chrono::milliseconds totalTimeout = std::chrono::seconds(40);
 
     /// With the process-wide cookie store.
     [[nodiscard]] static HttpSessionConfiguration standard();

@@ -49,9 +49,11 @@ class Network:
                     settings.setdefault(name, {}).update(share)
         return settings
 
-    def write_settings(self):
-        write_atomically(self._settings_file, json.dumps(self.settings(), indent=2).encode())
-        return self._settings_file
+    def write_settings(self, path=None):
+        """Writes the settings file, by default into the sandbox's folder, and gives its path."""
+        path = (path or self._settings_file).absolute()
+        write_atomically(path, json.dumps(self.settings(), indent=2).encode())
+        return path
 
     def _accept_forever(self):
         selector = selectors.DefaultSelector()

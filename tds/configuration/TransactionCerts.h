@@ -11,9 +11,9 @@ namespace parvelo::tds {
 /// A directory server's certificates for one transaction.
 struct TransactionCerts {
     /// Its key encrypts the device information.
-    QByteArray deviceInfoEncCertDerBytes;
+    QByteArray deviceInfoEncCertDerBytes{};
     /// The only trust anchor of the ACS signed content.
-    QByteArray dsRootCADerBytes;
+    QByteArray dsRootCADerBytes{};
     CertAlgorithm algorithm = CertAlgorithm::RSA;
     /// Needed with an EC certificate, whose key agreement is bound to it.
     std::optional<QString> directoryServerIDAkaRID{};

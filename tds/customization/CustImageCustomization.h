@@ -9,7 +9,7 @@ namespace parvelo::tds {
 /// A picture of the host's that replaces one of the screens' own.
 struct CustImageCustomization {
     ResourceBundle imageBundle;
-    QString imageName;
+    QString imageName{};
 };
 
 } // namespace parvelo::tds

@@ -13,7 +13,7 @@ struct SdkError {
 
     Kind kind = Kind::invalidInputException;
     /// An English sentence for developers.
-    QString message;
+    QString message{};
 
     [[nodiscard]] ErrorInfo errorInfo() const;
     bool operator==(const SdkError&) const = default;

@@ -1,4 +1,5 @@
 #include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/ParveloPaymentCoordinator.h"
 #include "tests/faults/FaultFixture.h"
 
 #include <tuple>
@@ -39,11 +40,20 @@ struct Restart {
 
 const std::vector<Restart> restarts{{"SignedIn", true}, {"SigningInAgain", false}};
 
-using KilledRequest = std::tuple<KillPoint, Restart>;
+/// When the acquirer tells the backend of a payment that has taken money.
+struct Notification {
+    std::string name;
+    /// Only after the customer has come back, as a real acquirer's own request may.
+    bool isLate;
+};
+
+const std::vector<Notification> notifications{{"", false}, {"NotifiedLate", true}};
+
+using KilledRequest = std::tuple<KillPoint, Restart, Notification>;
 
 std::string nameOf(const KilledRequest& each)
 {
-    return std::get<KillPoint>(each).name + std::get<Restart>(each).name;
+    return std::get<KillPoint>(each).name + std::get<Restart>(each).name + std::get<Notification>(each).name;
 }
 
 /// The server acts on the request while the host's window and coordinator go, and the answer is never sent.
@@ -54,6 +64,8 @@ protected:
         const auto& point = std::get<KillPoint>(GetParam());
         prepare(point.route);
         sandbox.setSwitch("sso", "skipSmsStep", true);
+        if (std::get<Notification>(GetParam()).isLate)
+            sandbox.setSwitch("acquiring", "notification", "late");
         if (point.passing > 0)
             sandbox.script(point.service, {.method = "POST", .path = point.path, .times = point.passing});
         sandbox.script(point.service,
@@ -87,12 +99,139 @@ TEST_P(KilledRequestTest, TheSameOrderInANewWindowIsChargedOnceAndEndsAsTheMoney
     EXPECT_EQ(orderStages(), QStringList{"paid"});
     EXPECT_EQ(sandbox.requests("backend", "/register_link").size(),
               std::get<Restart>(GetParam()).keepsSignIn ? 0U : 1U);
+
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
     EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchase, KilledRequestTest,
-                         ::testing::Combine(::testing::ValuesIn(killPoints), ::testing::ValuesIn(restarts)),
+                         ::testing::Combine(::testing::ValuesIn(killPoints), ::testing::ValuesIn(restarts),
+                                            ::testing::ValuesIn(notifications)),
                          [](const auto& each) { return nameOf(each.param); });
+
+/// A charge that takes money while the backend has not yet heard of it.
+class UnreportedChargeTest : public FaultFixture {
+protected:
+    void SetUp() override
+    {
+        prepare(routes::savedCard);
+        sandbox.setSwitch("acquiring", "notification", "late");
+    }
+
+    /// Holds the answer of the purchase's charge until the acquiring host is released.
+    void holdTheCharge(Drop drop = Drop::never)
+    {
+        sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = drop, .held = true});
+        startPurchase();
+        buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty(); });
+    }
+
+    /// Signs in as a customer of the host who has never bought here, with a saved card.
+    void becomeAnotherCustomer()
+    {
+        sandbox.setSwitch("backend", "profile", "scored");
+        sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
+        configuration.customer.id = "customer-8";
+        configuration.customer.phone = otherPhone;
+        signIn(otherPhone);
+    }
+
+    const QString otherPhone = "+79000000007";
+};
+
+TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrder)
+{
+    holdTheCharge(Drop::afterHandling);
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 1);
+
+    const ParveloPaymentConfiguration owner = configuration;
+    becomeAnotherCustomer();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
+    buyer.leave();
+    EXPECT_NE(waitForResult(), success);
+    EXPECT_EQ(charges(), 1);
+    const QStringList refusals = sandbox.refusals();
+    EXPECT_FALSE(refusals.isEmpty());
+    EXPECT_EQ(refusals.filter("/create: another customer's payment holds this order"), refusals);
+
+    configuration = owner;
+    signIn(phones::scored);
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), refusals);
+}
+
+TEST_F(UnreportedChargeTest, ASecondPurchaseOfTheOrderInTheSameProcessWaitsForTheFirst)
+{
+    holdTheCharge();
+
+    HostWindow otherWindow;
+    UnguidedCustomer otherBuyer{otherWindow, time};
+    std::optional<ParveloPaymentCoordinatorResult> otherResult;
+    ParveloPaymentCoordinator other(configuration, otherWindow.widget());
+    other.onFinish = [&](ParveloPaymentCoordinatorResult result) { otherResult = result; };
+    other.start();
+    otherBuyer.goOnUntil([&] { return otherResult.has_value(); });
+    EXPECT_EQ(otherResult, pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    sandbox.release("acquiring");
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(soundResult(), success);
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
+class BankHeldChargeTest : public FaultFixture {};
+
+TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsReportedOnceItSettles)
+{
+    prepare({.savedCard = cards::stuck});
+    sandbox.setSwitch("acquiring", "notification", "late");
+    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty(); });
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return !results.empty(); });
+    EXPECT_EQ(waitForResult(), pending);
+    expectNoScreenLeft();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    const QStringList payments = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(payments.size(), 1);
+    sandbox.call("acquiring", "settle", {{"payment_id", payments.front()}, {"status", "CONFIRMED"}});
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
 
 } // namespace
 } // namespace parvelo::test

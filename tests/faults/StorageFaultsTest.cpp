@@ -243,13 +243,15 @@ TEST_P(KeyringThatStopsTest, TheNextLaunchStartsSignedOutAndTheKeyringKeepsNoSig
         signInAndBreakTheKeyring();
         leave();
         EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
-        if (GetParam().fault == KeyringFault::refusesAdds)
+        if (GetParam().fault == KeyringFault::refusesAdds) {
             EXPECT_EQ(signInInTheKeyring(), QStringList());
+        }
     };
     const auto nextLaunch = [this] {
         const ScopedApplicationId sameShop(shopId);
-        if (GetParam().fault == KeyringFault::locked)
+        if (GetParam().fault == KeyringFault::locked) {
             ASSERT_NE(signInInTheKeyring(), QStringList()) << "The locked keyring was meant to keep the sign-in";
+        }
         EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
         EXPECT_EQ(signInInTheKeyring(), QStringList());
     };

@@ -63,13 +63,20 @@ file(READ "${SOURCE}/README.md" readme)
 string(REGEX MATCH "```cpp\n([^`]*)```" _ "${readme}")
 file(WRITE "${SCRATCH}/Readme.cpp" "${CMAKE_MATCH_1}")
 
+# The README's sample and every installed header compile without a warning, as the host's own code, not as a
+# system library's.
 configure_host("
     add_subdirectory(\"${SOURCE}/examples/shop\" shop)
     find_package(ParveloSDK 1.0 REQUIRED)
+    get_directory_property(imported IMPORTED_TARGETS)
+    list(FILTER imported INCLUDE REGEX \"^Parvelo::\")
+    set_target_properties(\${imported} PROPERTIES SYSTEM OFF)
     add_executable(readme Readme.cpp)
     target_link_libraries(readme PRIVATE Parvelo::SDK)
     add_executable(three_ds ThreeDS.cpp)
     target_link_libraries(three_ds PRIVATE Parvelo::ThreeDS Parvelo::ThreeDSWrapper)
+    target_compile_options(readme PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(three_ds PRIVATE -Wall -Wextra -Werror)
 " "-DCMAKE_PREFIX_PATH=${prefix}")
 run("${CMAKE_COMMAND}" --build "${SCRATCH}/build" --parallel 2)
 

@@ -9,11 +9,20 @@
 namespace parvelo::test {
 
 SandboxProcess::SandboxProcess(const QString& folder)
+    : SandboxProcess(QStringList{"--control", "--folder", folder, "--browser-home", QDir::homePath()})
+{
+}
+
+std::unique_ptr<SandboxProcess> SandboxProcess::startedByHand(const QStringList& arguments)
+{
+    return std::unique_ptr<SandboxProcess>(new SandboxProcess(arguments));
+}
+
+SandboxProcess::SandboxProcess(const QStringList& arguments)
 {
     m_process.setWorkingDirectory(PARVELO_SOURCE_DIR);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start("/usr/bin/python3",
-                    {"-m", "sandbox", "--control", "--folder", folder, "--browser-home", QDir::homePath()});
+    m_process.start("/usr/bin/python3", QStringList{"-m", "sandbox"} + arguments);
 }
 
 SandboxProcess::~SandboxProcess()

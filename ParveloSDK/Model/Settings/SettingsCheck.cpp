@@ -31,6 +31,12 @@ void SettingsCheck::certificate(const QString& field, const QString& pem)
             "The text is not a certificate in PEM.");
 }
 
+void SettingsCheck::span(const QString& field, Seconds span)
+{
+    // Also refuses NaN.
+    require(span > Seconds::zero() && span < Seconds::max(), field, "The time must be a positive number of seconds.");
+}
+
 Result<void, ParveloSettingsError> SettingsCheck::result() const
 {
     if (m_firstError) {

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
 #include "platform/core/Result.h"
+#include "platform/core/time/Seconds.h"
 
 #include <QString>
 #include <QUrl>
@@ -21,6 +22,7 @@ public:
     void addressWithPath(const QString& field, const QUrl& url, const QString& path, Use use);
     void text(const QString& field, const QString& text);
     void certificate(const QString& field, const QString& pem);
+    void span(const QString& field, Seconds span);
 
     [[nodiscard]] Result<void, ParveloSettingsError> result() const;
 

@@ -1,8 +1,14 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringFacade.h"
 
+#include "kits/acquiring/api/AcquiringSdk.h"
 #include "kits/acquiring/api/errors/APIError.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/ui/AcquiringUISDK.h"
+#include "platform/core/Callback.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
+
+#include <algorithm>
 
 namespace parvelo {
 
@@ -10,9 +16,10 @@ using namespace acquiring;
 
 namespace {
 
-constexpr Seconds requestsTimeout{40};
 constexpr Seconds payAppStatusCacheLifeTime{300};
 constexpr int paymentStatusRetriesCount = 10;
+/// How long a customer whose payment's outcome is unknown waits for it, the last request included.
+constexpr Seconds longestStatusPolling{120};
 
 constexpr int noMoneyErrorCode = 1051;
 constexpr char invalidResponseErrorCode[] = "0";
@@ -33,24 +40,28 @@ Error unusableAmountError()
 
 AcquiringFacade::AcquiringFacade(AcquiringSdkEnvironment environment,
                                  std::shared_ptr<IAcquiringAuthChallengeService> acquiringAuthChallengeService,
-                                 QString directoryServerCertificatesFolder)
+                                 QString directoryServerCertificatesFolder, Seconds requestsTimeout)
     : m_environment(std::move(environment))
     , m_acquiringAuthChallengeService(std::move(acquiringAuthChallengeService))
     , m_directoryServerCertificatesFolder(std::move(directoryServerCertificatesFolder))
+    , m_requestsTimeout(requestsTimeout)
 {
 }
 
 void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                               const QString& publicKey, const PaymentSourceData& paymentSource,
-                              const PaymentFlow& paymentFlow)
+                              const PaymentFlow& paymentFlow, PaymentOpened onOpened)
 {
     m_paymentController.reset();
+    m_onPaymentOpened = std::move(onOpened);
     if (!hasChargeableAmount(paymentFlow)) {
+        endPayment();
         reportFailure(unusableAmountError());
         return;
     }
     const auto controller = makePaymentController({terminalKey, publicKey});
     if (!controller) {
+        endPayment();
         reportFailure(controller.error());
         return;
     }
@@ -60,19 +71,36 @@ void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvi
     m_paymentController->perform(paymentFlow, paymentSource);
 }
 
-Result<std::shared_ptr<PaymentController>>
-AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
+void AcquiringFacade::paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
+                                   PaymentStateCompletion completion)
 {
-    const AcquiringSdkConfiguration configuration{
+    const auto sdk = AcquiringSdk::make(configuration({terminalKey, publicKey}));
+    if (!sdk) {
+        DispatchQueue::main().async([completion, error = Error(sdk.error())] { completion(std::unexpected(error)); });
+        return;
+    }
+    (*sdk)->getPaymentState({paymentId}, onMainQueue(std::move(completion)));
+}
+
+AcquiringSdkConfiguration AcquiringFacade::configuration(AcquiringSdkCredential credential) const
+{
+    return {
         .credential = std::move(credential),
         .serverEnvironment = m_environment,
-        .requestsTimeoutInterval = requestsTimeout,
+        .requestsTimeoutInterval = m_requestsTimeout,
         .brenmarPayStatusCacheLifeTime = payAppStatusCacheLifeTime,
         .urlSessionAuthChallengeService = m_acquiringAuthChallengeService,
     };
+}
+
+Result<std::shared_ptr<PaymentController>>
+AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
+{
+    const AcquiringSdkConfiguration configuration = this->configuration(std::move(credential));
     const UISDKConfiguration uiConfiguration{
         .webViewAuthChallengeService = m_acquiringAuthChallengeService,
         .paymentStatusRetriesCount = paymentStatusRetriesCount,
+        .paymentStatusPollingTime = std::max(longestStatusPolling - m_requestsTimeout, Seconds::zero()),
         .directoryServerCertificatesFolder = m_directoryServerCertificatesFolder,
     };
     const auto kit = AcquiringUISDK::make(configuration, uiConfiguration, DefaultStyle());
@@ -82,11 +110,23 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     return (*kit)->paymentControllerAssembly()->paymentController();
 }
 
+void AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
+                                               const QString& paymentId)
+{
+    callIfSet(m_onPaymentOpened, paymentId);
+}
+
+void AcquiringFacade::endPayment()
+{
+    m_onPaymentOpened = nullptr;
+}
+
 void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
                                                  const GetPaymentStatePayload& state,
                                                  const std::optional<QString>& cardId,
                                                  const std::optional<QString>& rebillId)
 {
+    endPayment();
     const auto receiver = delegate();
     if (!receiver) {
         return;
@@ -105,6 +145,7 @@ void AcquiringFacade::paymentControllerDidCancel(IPaymentController& /*controlle
                                                  const std::optional<QString>& /*cardId*/,
                                                  const std::optional<QString>& /*rebillId*/)
 {
+    endPayment();
     if (const auto receiver = delegate()) {
         receiver->handleAcquiringCancelled();
     }
@@ -114,6 +155,7 @@ void AcquiringFacade::paymentControllerDidFail(IPaymentController& /*controller*
                                                const std::optional<QString>& /*cardId*/,
                                                const std::optional<QString>& /*rebillId*/)
 {
+    endPayment();
     reportFailure(error);
 }
 
@@ -121,6 +163,7 @@ void AcquiringFacade::paymentControllerDidLeaveUnsettled(
     IPaymentController& /*controller*/, const PaymentProcess& /*process*/, const GetPaymentStatePayload& lastState,
     const Error& /*error*/, const std::optional<QString>& /*cardId*/, const std::optional<QString>& /*rebillId*/)
 {
+    endPayment();
     if (const auto receiver = delegate()) {
         receiver->handleAcquiringUnsettled(lastState.paymentId);
     }

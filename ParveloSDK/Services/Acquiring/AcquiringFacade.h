@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParveloSDK/Model/ParveloSettings.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "kits/acquiring/api/configuration/AcquiringSdkConfiguration.h"
 #include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
@@ -15,14 +16,16 @@ class PaymentController;
 namespace parvelo {
 
 /// Builds the acquiring kit anew for each payment, from the order's terminal, and translates the kit's outcome.
-/// Always made with `std::make_shared`.
+/// Always made with `std::make_shared`. Each request to the acquirer may take `requestsTimeout` in all, and the
+/// polling of a payment's state ends within two minutes however long its requests take.
 class AcquiringFacade final : public IAcquiringFacade,
                               public acquiring::PaymentControllerDelegate,
                               public std::enable_shared_from_this<AcquiringFacade> {
 public:
     AcquiringFacade(acquiring::AcquiringSdkEnvironment environment,
                     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> acquiringAuthChallengeService,
-                    QString directoryServerCertificatesFolder = {});
+                    QString directoryServerCertificatesFolder = {},
+                    Seconds requestsTimeout = ParveloSettings().requestTimeout);
 
     [[nodiscard]] std::shared_ptr<AcquiringFacadeDelegate> delegate() const override { return m_delegate.lock(); }
     void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> delegate) override { m_delegate = std::move(delegate); }
@@ -30,9 +33,13 @@ public:
     /// An unusable key, or an amount that is not positive, fails within the call and sends nothing.
     void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                  const QString& publicKey, const acquiring::PaymentSourceData& paymentSource,
-                 const acquiring::PaymentFlow& paymentFlow) override;
+                 const acquiring::PaymentFlow& paymentFlow, PaymentOpened onOpened) override;
+    void paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
+                      PaymentStateCompletion completion) override;
 
 private:
+    void paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
+                                  const QString& paymentId) override;
     void paymentControllerDidFinish(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                     const acquiring::GetPaymentStatePayload& state,
                                     const std::optional<QString>& cardId,
@@ -49,15 +56,21 @@ private:
                                             const std::optional<QString>& cardId,
                                             const std::optional<QString>& rebillId) override;
 
+    [[nodiscard]] acquiring::AcquiringSdkConfiguration
+    configuration(acquiring::AcquiringSdkCredential credential) const;
     [[nodiscard]] Result<std::shared_ptr<acquiring::PaymentController>>
     makePaymentController(acquiring::AcquiringSdkCredential credential) const;
+    /// The payment has ended, and what it opened has been noted.
+    void endPayment();
     void reportFailure(const Error& error) const;
 
     std::weak_ptr<AcquiringFacadeDelegate> m_delegate;
     acquiring::AcquiringSdkEnvironment m_environment;
     std::shared_ptr<acquiring::PaymentController> m_paymentController;
+    PaymentOpened m_onPaymentOpened;
     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
     QString m_directoryServerCertificatesFolder;
+    Seconds m_requestsTimeout;
 };
 
 } // namespace parvelo

@@ -29,13 +29,20 @@ void AcquiringFacadeDemoDecorator::setDelegate(std::weak_ptr<AcquiringFacadeDele
 void AcquiringFacadeDemoDecorator::payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider,
                                            const QString& terminalKey, const QString& publicKey,
                                            const acquiring::PaymentSourceData& paymentSource,
-                                           const acquiring::PaymentFlow& paymentFlow)
+                                           const acquiring::PaymentFlow& paymentFlow, PaymentOpened onOpened)
 {
     if (const auto state = m_demoFlowService->demoFlow()) {
         fakePayment(*state);
     } else {
-        m_acquiringFacade->payment(std::move(uiProvider), terminalKey, publicKey, paymentSource, paymentFlow);
+        m_acquiringFacade->payment(std::move(uiProvider), terminalKey, publicKey, paymentSource, paymentFlow,
+                                   std::move(onOpened));
     }
+}
+
+void AcquiringFacadeDemoDecorator::paymentState(const QString& terminalKey, const QString& publicKey,
+                                                const QString& paymentId, PaymentStateCompletion completion)
+{
+    m_acquiringFacade->paymentState(terminalKey, publicKey, paymentId, std::move(completion));
 }
 
 void AcquiringFacadeDemoDecorator::fakePayment(DemoFlowState state)

@@ -18,7 +18,9 @@ public:
 
     void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                  const QString& publicKey, const acquiring::PaymentSourceData& paymentSource,
-                 const acquiring::PaymentFlow& paymentFlow) override;
+                 const acquiring::PaymentFlow& paymentFlow, PaymentOpened onOpened) override;
+    void paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
+                      PaymentStateCompletion completion) override;
 
 private:
     void fakePayment(DemoFlowState state);

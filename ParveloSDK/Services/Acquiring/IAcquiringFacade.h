@@ -3,8 +3,13 @@
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeDelegate.h"
 #include "kits/acquiring/api/payment/PaymentFlow.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
+#include "kits/acquiring/api/payment/state/GetPaymentStatePayload.h"
 #include "kits/acquiring/payments/controller/PaymentControllerUIProvider.h"
 
+#include "platform/core/Result.h"
+
+#include <QString>
+#include <functional>
 #include <memory>
 
 namespace parvelo {
@@ -17,10 +22,20 @@ public:
     [[nodiscard]] virtual std::shared_ptr<AcquiringFacadeDelegate> delegate() const = 0;
     virtual void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> delegate) = 0;
 
+    /// Called with the acquirer's id of each payment that it opens, before anything that could pay it is sent. It
+    /// is kept until the payment ends, whether or not the delegate still lives.
+    using PaymentOpened = std::function<void(const QString& paymentId)>;
+    using PaymentStateCompletion = std::function<void(const Result<acquiring::GetPaymentStatePayload>&)>;
+
     /// An earlier payment that is still running is cancelled and stays unreported.
     virtual void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                          const QString& publicKey, const acquiring::PaymentSourceData& paymentSource,
-                         const acquiring::PaymentFlow& paymentFlow) = 0;
+                         const acquiring::PaymentFlow& paymentFlow, PaymentOpened onOpened) = 0;
+
+    /// Asks the acquirer once for the state of a payment of that terminal. The answer comes on the main queue, and
+    /// does not wait for this object to live.
+    virtual void paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
+                              PaymentStateCompletion completion) = 0;
 };
 
 } // namespace parvelo

@@ -21,10 +21,10 @@ public:
         bool collectsMacAddress = false;
         bool collectsDeviceHash = false;
         /// The prefix of the SDK's Qt resources.
-        QString resourceBundle;
-        QString apiKey;
+        QString resourceBundle{};
+        QString apiKey{};
         /// The regional domain label of the vendor's servers.
-        QString domain;
+        QString domain{};
         bool collectsHostName = false;
         bool detectsActiveCall = false;
 

@@ -2,6 +2,7 @@
 
 #include "kits/reliability/logging/BrenmarLogger.h"
 
+#include <chrono>
 #include <utility>
 
 namespace parvelo {
@@ -9,6 +10,13 @@ namespace parvelo {
 namespace {
 
 constexpr char ssoCookieMark[] = "SSO";
+
+net::HttpSessionConfiguration sessionConfiguration(Seconds requestTimeout)
+{
+    auto configuration = net::HttpSessionConfiguration::standard();
+    configuration.totalTimeout = std::chrono::ceil<std::chrono::milliseconds>(clampedDelay(requestTimeout));
+    return configuration;
+}
 
 void logFailure(const QUrl& url)
 {
@@ -20,8 +28,9 @@ void logFailure(const QUrl& url)
 
 } // namespace
 
-NetworkingService::NetworkingService(std::shared_ptr<net::ChallengeHandler> httpPublicKeyPinningService)
-    : m_session(std::make_shared<net::HttpSession>(net::HttpSessionConfiguration::standard(),
+NetworkingService::NetworkingService(std::shared_ptr<net::ChallengeHandler> httpPublicKeyPinningService,
+                                     Seconds requestTimeout)
+    : m_session(std::make_shared<net::HttpSession>(sessionConfiguration(requestTimeout),
                                                    std::move(httpPublicKeyPinningService)))
 {
 }

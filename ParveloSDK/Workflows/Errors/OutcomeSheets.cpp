@@ -58,8 +58,19 @@ void OutcomeSheets::showTerminalError(const std::optional<Error>& error, const C
 void OutcomeSheets::showOrderPaid(const Continuation& then) const
 {
     const auto config = m_di->configStorage()->config();
-    if (config && config->isSuccessScreenNeed) {
-        start(std::make_shared<PaymentResultCoordinator>(m_di, PaymentResultCoordinator::Mode::paymentSuccess), then);
+    showResult(PaymentResultCoordinator::Mode::paymentSuccess, config && config->isSuccessScreenNeed, then);
+}
+
+void OutcomeSheets::showPaymentPending(const Continuation& then) const
+{
+    const auto config = m_di->configStorage()->config();
+    showResult(PaymentResultCoordinator::Mode::paymentPending, config && config->isPendingScreenNeed, then);
+}
+
+void OutcomeSheets::showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const
+{
+    if (isWanted) {
+        start(std::make_shared<PaymentResultCoordinator>(m_di, mode), then);
     } else if (const auto starter = m_starter.lock()) {
         callIfSet(then);
     }

@@ -3,6 +3,7 @@
 #include "ParveloSDK/Model/Order/ScoringRejectedParams.h"
 #include "ParveloSDK/Navigation/CommonCoordinatorAny.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "platform/core/Error.h"
 
 #include <functional>
@@ -29,8 +30,11 @@ public:
     void showTerminalError(const std::optional<Error>& error, const Continuation& then) const;
     /// If the partner wants no success screen, `then` runs at once.
     void showOrderPaid(const Continuation& then) const;
+    /// If the partner wants no pending screen, `then` runs at once.
+    void showPaymentPending(const Continuation& then) const;
 
 private:
+    void showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const;
     template <class Sheet>
     void start(std::shared_ptr<Sheet> sheet, const Continuation& then) const;
 

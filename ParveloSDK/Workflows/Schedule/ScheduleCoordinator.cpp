@@ -62,6 +62,9 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
         .onSDKUnavailable = ifAlive(self, [this, sheets] { sheets.showSDKUnavailable(finishing(sdkUnavailable)); }),
         .onClose = ifAlive(self, [this] { finish(userClosed); }),
         .onPrematurelyPaid = ifAlive(self, [this, sheets] { sheets.showOrderPaid(finishing(prematurelyPaid)); }),
+        .onPaymentPending = ifAlive(self, [this, sheets] { sheets.showPaymentPending(finishing(paymentPending)); }),
+        .onPaymentStateUnknown =
+            ifAlive(self, [this, sheets] { sheets.showTerminalError(std::nullopt, finishing(paymentPending)); }),
     };
 }
 
@@ -192,7 +195,7 @@ void ScheduleCoordinator::handle(PayWithNewCardCoordinatorResult result, const O
     case PayWithNewCardCoordinatorResult::paymentFailure: return finish(ScheduleCoordinatorResult::paymentFailed);
     case PayWithNewCardCoordinatorResult::paymentPending: return finish(ScheduleCoordinatorResult::paymentPending);
     case PayWithNewCardCoordinatorResult::orderCancelled: return finish(ScheduleCoordinatorResult::orderCancelled);
-    case PayWithNewCardCoordinatorResult::changePaymentMethodRequested: return startPaymentMethods(orderStatus);
+    case PayWithNewCardCoordinatorResult::changePaymentMethodRequested: return offerPaymentMethods(orderStatus);
     case PayWithNewCardCoordinatorResult::totalClose: return finish(ScheduleCoordinatorResult::userClosed);
     case PayWithNewCardCoordinatorResult::authRevoked: return handleAuthorizationRevoked();
     case PayWithNewCardCoordinatorResult::scoringDenied: return finish(ScheduleCoordinatorResult::scoringRejected);
@@ -207,10 +210,16 @@ void ScheduleCoordinator::handle(PaymentProgressCoordinatorResult result, const 
     case PaymentProgressCoordinatorResult::paymentPending:
     case PaymentProgressCoordinatorResult::userClosed: return finish(ScheduleCoordinatorResult::paymentPending);
     case PaymentProgressCoordinatorResult::orderCancelled: return finish(ScheduleCoordinatorResult::orderCancelled);
-    case PaymentProgressCoordinatorResult::changePaymentMethodRequested: return startPaymentMethods(orderStatus);
+    case PaymentProgressCoordinatorResult::changePaymentMethodRequested: return offerPaymentMethods(orderStatus);
     case PaymentProgressCoordinatorResult::authRevoked: return handleAuthorizationRevoked();
     case PaymentProgressCoordinatorResult::scoringDenied: return finish(ScheduleCoordinatorResult::scoringRejected);
     }
+}
+
+void ScheduleCoordinator::offerPaymentMethods(const OrderStatus& orderStatus)
+{
+    if (const auto presenter = m_schedulePresenter.lock())
+        presenter->offerPaymentMethods(orderStatus);
 }
 
 void ScheduleCoordinator::continueWithNewOrder(const OrderStatus& orderStatus)

@@ -55,6 +55,8 @@ private:
     void handle(PayWithNewCardCoordinatorResult result, const OrderStatus& orderStatus);
     void handle(PaymentProgressCoordinatorResult result, const OrderStatus& orderStatus);
 
+    /// Once no earlier payment of the order stands in the way.
+    void offerPaymentMethods(const OrderStatus& orderStatus);
     void continueWithNewOrder(const OrderStatus& orderStatus);
     void signInEnded(const std::optional<OrderStatus>& unfinishedOrder);
     void handleAuthorizationRevoked();

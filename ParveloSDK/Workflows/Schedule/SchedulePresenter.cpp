@@ -7,6 +7,8 @@
 #include "ParveloSDK/Services/Configuration/IConfigService.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IOrderBusinessService.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentRecord.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
@@ -14,6 +16,7 @@
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Workflows/Schedule/SchedulePresenterError.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Overloaded.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 
 #include <utility>
@@ -104,6 +107,12 @@ void SchedulePresenter::continueWithNewOrder(const OrderStatus& orderStatus)
 {
     updateView(ScheduleActivityIndicator{});
     reloadAndProceed(orderStatus, scheduleShownReporter(BRMAAuth::yes, BRMAAuth::no));
+}
+
+void SchedulePresenter::offerPaymentMethods(const OrderStatus& orderStatus)
+{
+    offerUnlessPaying(orderStatus,
+                      [this, orderStatus] { callIfSet(navigation.onPaymentMethodsRequested, orderStatus); });
 }
 
 void SchedulePresenter::showSchedulePreview()
@@ -209,7 +218,7 @@ void SchedulePresenter::routeByStage(OrderStatus orderStatus)
     case BRKOrderStage::new_:
     case BRKOrderStage::paymentFail: return callIfSet(navigation.onTerminalError);
     // Paid before this flow took anything, as after a payment whose answer was lost: the customer must not pay again.
-    case BRKOrderStage::paid: return callIfSet(navigation.onPrematurelyPaid);
+    case BRKOrderStage::paid: notePaid(orderStatus); return callIfSet(navigation.onPrematurelyPaid);
     case BRKOrderStage::filling: return internalObtainFilling(orderStatus);
     case BRKOrderStage::canceled: return callIfSet(navigation.onCanceled);
     case BRKOrderStage::rejected: return callIfSet(navigation.onRejected, rejectionOf(orderStatus));
@@ -263,8 +272,55 @@ void SchedulePresenter::reloadAndProceed(const OrderStatus& orderStatus, const R
 
 void SchedulePresenter::proceedToPayment(const OrderStatus& orderStatus)
 {
-    const bool hasChoice = m_di->orderBusinessService()->hasPaymentMethods(orderStatus);
-    callIfSet(hasChoice ? navigation.onPaymentMethodsRequested : navigation.onPayWithNewCardRequested, orderStatus);
+    offerUnlessPaying(orderStatus, [this, orderStatus] {
+        const bool hasChoice = m_di->orderBusinessService()->hasPaymentMethods(orderStatus);
+        callIfSet(hasChoice ? navigation.onPaymentMethodsRequested : navigation.onPayWithNewCardRequested, orderStatus);
+    });
+}
+
+void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer)
+{
+    // A tap while the earlier payment is being looked at must not look again: it would find its own look-up.
+    if (std::exchange(m_isCheckingPayments, true)) {
+        return;
+    }
+    const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
+    const auto onChecked = [this, offer](const UnfinishedPayment& payment) {
+        m_isCheckingPayments = false;
+        setCTALoading(false);
+        route(payment, offer);
+    };
+    setCTALoading(true);
+    m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
+                                          paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),
+                                          ifAlive(weak_from_this(), onChecked));
+}
+
+void SchedulePresenter::route(const UnfinishedPayment& payment, const std::function<void()>& offer)
+{
+    using namespace unfinished_payment;
+    const auto reported = [this](const PaymentConfirmationDetails& details) {
+        switch (details.result) {
+        case PaymentConfirmationResult::confirmationSuccess: return callIfSet(navigation.onPrematurelyPaid);
+        case PaymentConfirmationResult::confirmationPending: return callIfSet(navigation.onPaymentPending);
+        case PaymentConfirmationResult::orderCancelled: return callIfSet(navigation.onCanceled);
+        case PaymentConfirmationResult::rejected: return callIfSet(navigation.onRejected, details.rejection);
+        }
+    };
+    const Overloaded next{
+        [&](None) { offer(); },
+        [&](const Reported& report) { reported(report.confirmation); },
+        [this](UnderWay) { callIfSet(navigation.onPaymentPending); },
+        [this](Unknown) { callIfSet(navigation.onPaymentStateUnknown); },
+    };
+    std::visit(next, payment);
+}
+
+void SchedulePresenter::notePaid(const OrderStatus& orderStatus)
+{
+    const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
+    m_di->unfinishedPaymentCheck()->noteOrderPaid(
+        paymentRecordOrderKey(configuration), paymentRecordCustomer(configuration, orderStatus.orderStatusResponse));
 }
 
 /// Someone who has signed in with another number must not be offered the previous customer's order and cards.

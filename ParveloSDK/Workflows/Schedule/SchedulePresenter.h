@@ -3,6 +3,7 @@
 #include "ParveloSDK/Model/Order/ScoringRejectedParams.h"
 #include "ParveloSDK/Services/Configuration/ConfigServiceError.h"
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
 #include "ParveloSDK/Services/Orders/Scoring/IBRKScoringFacade.h"
 #include "ParveloSDK/Workflows/Schedule/IScheduleViewInput.h"
 #include "ParveloSDK/Workflows/Schedule/IScheduleViewModelFactory.h"
@@ -39,6 +40,10 @@ public:
         std::function<void()> onClose;
         /// The backend holds the order as paid before this flow has taken anything.
         std::function<void()> onPrematurelyPaid;
+        /// An earlier payment of the order may still take money, so no new one is offered.
+        std::function<void()> onPaymentPending;
+        /// What became of an earlier payment of the order could not be learnt, so no new one is offered.
+        std::function<void()> onPaymentStateUnknown;
     };
 
     SchedulePresenter(std::shared_ptr<CommonDIContext> di, std::unique_ptr<IScheduleViewModelFactory> viewModelFactory);
@@ -53,6 +58,9 @@ public:
 
     /// After a sign-in or a scoring: shows the order's schedule and goes on to payment.
     void continueWithNewOrder(const OrderStatus& orderStatus);
+
+    /// Offers the choice of a payment method again, once no earlier payment of the order stands in the way.
+    void offerPaymentMethods(const OrderStatus& orderStatus);
 
     /// After the sign-in has been revoked.
     void showSchedulePreview();
@@ -81,6 +89,11 @@ private:
     void handleOrderResumed(const ScoringResult& result);
     void reloadAndProceed(const OrderStatus& orderStatus, const ReloadCompletion& onReloaded = {});
     void proceedToPayment(const OrderStatus& orderStatus);
+    /// Runs `offer` unless an earlier payment of the order has taken money or may still take some, which ends the flow
+    /// the way that payment calls for.
+    void offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer);
+    void route(const UnfinishedPayment& payment, const std::function<void()>& offer);
+    void notePaid(const OrderStatus& orderStatus);
     void dropOrderOfAnotherCustomer();
 
     [[nodiscard]] bool isSignedIn() const;
@@ -107,6 +120,8 @@ private:
     std::optional<QString> m_shownCustomer;
     /// Of the payment step that is about to open by itself. Any tap calls that off.
     Lifetime m_continuation;
+    /// While the order's earlier payment is being looked at, before a new one is offered.
+    bool m_isCheckingPayments = false;
 };
 
 } // namespace parvelo

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const Json* find(const QString& key) const;
     [[nodiscard]] bool contains(const QString& key) const;
     [[nodiscard]] QStringList keys() const;
+    /// The keys that stand more than once, each once, in the order of their first repetition.
+    [[nodiscard]] QStringList repeatedKeys() const;
     [[nodiscard]] bool empty() const;
     [[nodiscard]] std::size_t size() const;
     [[nodiscard]] const_iterator begin() const;

@@ -1,5 +1,7 @@
 #include "platform/core/json/Json.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -31,6 +33,20 @@ QStringList JsonObject::keys() const
         keys.append(member.key);
     }
     return keys;
+}
+
+QStringList JsonObject::repeatedKeys() const
+{
+    QSet<QString> seen;
+    QStringList repeated;
+    for (const JsonMember& member : m_members) {
+        if (!seen.contains(member.key)) {
+            seen.insert(member.key);
+        } else if (!repeated.contains(member.key)) {
+            repeated.append(member.key);
+        }
+    }
+    return repeated;
 }
 
 bool JsonObject::empty() const

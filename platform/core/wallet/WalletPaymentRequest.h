@@ -16,16 +16,16 @@ enum class WalletCapability { threeDSecure, credit, debit };
 
 /// The cards that a merchant accepts.
 struct WalletCardSupport {
-    std::vector<WalletNetwork> networks;
-    std::vector<WalletCapability> capabilities;
+    std::vector<WalletNetwork> networks{};
+    std::vector<WalletCapability> capabilities{};
 
     bool operator==(const WalletCardSupport&) const = default;
 };
 
 /// One line of the wallet's sheet.
 struct WalletSummaryItem {
-    QString label;
-    Decimal amount;
+    QString label{};
+    Decimal amount{};
 
     bool operator==(const WalletSummaryItem&) const = default;
 };
@@ -33,12 +33,12 @@ struct WalletSummaryItem {
 /// What a wallet is asked to pay, for its own sheet.
 struct WalletPaymentRequest {
     /// ISO 4217, such as "RUB".
-    QString currencyCode;
+    QString currencyCode{};
     /// ISO 3166, such as "RU".
-    QString countryCode;
-    QString merchantIdentifier;
-    std::vector<WalletSummaryItem> paymentSummaryItems;
-    WalletCardSupport supportedCards;
+    QString countryCode{};
+    QString merchantIdentifier{};
+    std::vector<WalletSummaryItem> paymentSummaryItems{};
+    WalletCardSupport supportedCards{};
 };
 
 } // namespace parvelo

@@ -20,6 +20,8 @@ Result<CompactMessage, JoseError> CompactMessage::parse(const QByteArray& text, 
     message.header = Json::parse(message.segments.constFirst()).value_or(Json());
     if (!message.header.asObject())
         return std::unexpected(JoseError::invalidHeader);
+    if (!message.header.asObject()->repeatedKeys().isEmpty())
+        return std::unexpected(JoseError::repeatedHeaderMember);
     if (message.header.asObject()->contains("crit"))
         return std::unexpected(JoseError::criticalExtensionNotUnderstood);
     return message;

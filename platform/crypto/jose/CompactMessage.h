@@ -16,7 +16,8 @@ struct CompactMessage {
     QByteArrayList encodedSegments;
     QByteArrayList segments;
 
-    /// A header with "crit" is refused: it names extensions, and we understand none.
+    /// A header with "crit" is refused: it names extensions, and we understand none. So is one that names a member
+    /// twice, of which another reader could take the other.
     [[nodiscard]] static Result<CompactMessage, JoseError> parse(const QByteArray& text, qsizetype segmentCount);
 };
 

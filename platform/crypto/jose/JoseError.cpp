@@ -22,6 +22,7 @@ QString describe(JoseError error)
     case JoseError::criticalExtensionNotUnderstood:
         return "The header names a critical extension that is not understood";
     case JoseError::unsupportedCompression: return "The content is compressed by an unsupported algorithm";
+    case JoseError::repeatedHeaderMember: return "The header names a member twice";
     }
     return {};
 }

@@ -22,6 +22,8 @@ enum class JoseError {
     criticalExtensionNotUnderstood,
     /// "zip" names another algorithm than DEFLATE.
     unsupportedCompression,
+    /// The header names a member twice; readers differ on which of the two counts (RFC 7515, 4).
+    repeatedHeaderMember,
 };
 
 [[nodiscard]] ErrorInfo errorInfo(JoseError error);

@@ -29,6 +29,11 @@ class Payment:
     def is_paid(self):
         return self.charges > 0
 
+    @property
+    def keeps_money(self):
+        """Paid, and not handed back."""
+        return self.is_paid and self.status not in ("REVERSED", "REFUNDED")
+
     def members(self):
         """What every answer about the payment holds."""
         return {"PaymentId": self.payment_id, "OrderId": self.order_id, "Amount": self.amount, "Status": self.status}

@@ -97,7 +97,7 @@ class PaymentCalls:
         payment.polls_left = None
         if payment.is_recurrent and payment.customer_key and payment.card:
             payment.saved_card = self.vault.save(payment.customer_key, payment.card)
-        self.peer("backend").payment_notified(payment)
+        self.notify(payment)
 
     def _authenticated(self, payment, passed):
         return self._authorize(payment) if passed else self._reject(payment, answers.NOT_AUTHENTICATED)

@@ -14,6 +14,8 @@ from sandbox.services.acquiring.three_ds_calls import ThreeDSCalls
 from sandbox.services.acquiring.vault import Vault
 
 FIRST_PAYMENT_ID = 700001
+#: The states in which a payment has not yet taken money, but may.
+UNDECIDED_STATUSES = ("NEW", "AUTHORIZING", "3DS_CHECKING")
 ANY_EXPIRY = "1230"
 
 
@@ -25,6 +27,7 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         "payAppVersion": "2.0",
         "yandexPay": True,
         "callbackFault": None,
+        "notification": None,
     }
 
     def set_up(self):
@@ -36,6 +39,8 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         self.transaction_ids = {}
         self.challenges = {}
         self.completed_methods = []
+        #: The payments whose notification the switch `notification` holds back, oldest first.
+        self.held_notifications = []
 
     def state(self):
         return {
@@ -67,6 +72,27 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
     def save_card(self, customer_key, number, expiry=ANY_EXPIRY):
         """Gives a customer a card without a payment."""
         return self.vault.save(customer_key, Card(number, expiry)).describe()
+
+    def may_take_money(self, order_id):
+        """Whether a payment for the order has taken money that it keeps, or may still take some."""
+        return any(
+            payment.order_id == order_id and (payment.keeps_money or payment.status in UNDECIDED_STATUSES)
+            for payment in self.payments.values()
+        )
+
+    def notify(self, payment):
+        """Tells the terminal's owner, the order backend, of a payment that has taken money."""
+        if self.switches["notification"] == "late":
+            self.held_notifications.append(payment)
+        else:
+            self.peer("backend").payment_notified(payment)
+
+    @action
+    def deliver_notifications(self):
+        """Sends the notifications that were held back."""
+        held, self.held_notifications = self.held_notifications, []
+        for payment in held:
+            self.peer("backend").payment_notified(payment)
 
     @action
     def settle(self, payment_id, status):

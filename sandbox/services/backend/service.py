@@ -59,8 +59,9 @@ class Backend(Service):
         customer = self._signed_in(request)
         new_order = messages.read_create(request.json())
         order = self.applications.get(new_order.partner_order_id)
-        if order is not None and order.is_paid:
-            require(order.customer is customer, "another customer has paid for this order", CONFLICT)
+        if order is not None and (order.is_paid or self.peer("acquiring").may_take_money(order.app_id)):
+            # A payment notified later must still find its application.
+            require(order.customer is customer, "another customer's payment holds this order", CONFLICT)
         elif order is None or order.customer is not customer or order.amount != new_order.amount:
             # Another customer, or an amount that the partner has changed, gets an application of its own.
             order = self._open(customer, new_order)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/acquiring/api/trust/IAcquiringAuthChallengeService.h"
+#include "kits/acquiring/payments/controller/UISDKConfiguration.h"
 #include "kits/acquiring/payments/status/PaymentStatusUpdateService.h"
 #include "tests/acquiring/payments/PaymentOwner.h"
 #include "tests/acquiring/payments/ScriptedAcquirer.h"
@@ -85,7 +86,8 @@ protected:
             .paymentFactory = std::move(paymentFactory),
             .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), trust),
             .paymentStatusUpdateService =
-                std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), attempts),
+                std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), attempts,
+                                                             UISDKConfiguration::defaultPaymentStatusPollingTime),
             .screens = std::move(screens),
         });
         controller->setDelegate(owner);

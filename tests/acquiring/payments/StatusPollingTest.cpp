@@ -1,4 +1,5 @@
 #include "kits/acquiring/payments/status/RepeatedRequestHelper.h"
+#include "platform/core/TransportError.h"
 #include "tests/acquiring/payments/ScriptedPaymentFixture.h"
 
 namespace parvelo::acquiring {
@@ -64,6 +65,33 @@ TEST_F(StatusPollingTest, AFailedRequestSpendsAnAttemptAndTheLastOneIsReported)
     EXPECT_THAT(outcomes(), ElementsAre("unsettled AUTHORIZING"));
     EXPECT_EQ(owner->error.value().code(), 510);
     EXPECT_EQ(requests.count(), 10u);
+}
+
+TEST_F(StatusPollingTest, SlowAnswersEndThePollingWithinTwoMinutesAndTheLastOneIsReported)
+{
+    // Each answer comes as late as the transport lets it, or is its time-out.
+    constexpr auto requestTime = 40s;
+    const Result<GetPaymentStatePayload> timedOut = std::unexpected(TransportError{TransportErrorCode::timedOut});
+    const std::pair<Result<GetPaymentStatePayload>, int> answers[] = {
+        {timedOut, static_cast<int>(TransportErrorCode::timedOut)},
+        {state(authorizing), 123001},
+    };
+    for (const auto& [answer, errorCode] : answers) {
+        makeController({});
+        const QDateTime start = time.now();
+        handOver(authorizing);
+        for (std::size_t sent = 1; owner->outcomes.isEmpty() && sent <= 10; ++sent) {
+            ASSERT_EQ(requests.count(), sent);
+            time.advance(requestTime);
+            requests.answer(answer);
+            time.advance(3s);
+        }
+        EXPECT_THAT(outcomes(), ElementsAre("unsettled AUTHORIZING"));
+        EXPECT_EQ(owner->error.value().code(), errorCode);
+        EXPECT_LE(start.secsTo(time.now()), 120);
+        EXPECT_EQ(requests.count(), 2u);
+        requests = {};
+    }
 }
 
 TEST_F(StatusPollingTest, TwoPaymentsHaveAttemptsAndWaitsOfTheirOwn)

@@ -15,6 +15,7 @@ TEST(Json, KeepsNumbersOrderAndRepeatedKeysAsWritten)
     const QByteArray text = R"({"z":0.1,"a":1000000.01,"z":[1.50,1E+2,18446744073709551616,-7],"я":"\"\\\n\u0001😀"})";
     EXPECT_EQ(parsed(text).serialize(), text);
     EXPECT_EQ(parsed(text)["z"].asDecimal(), Decimal::parse("0.1"));
+    EXPECT_EQ(parsed(R"({"a":1,"b":{"a":2},"a":3,"a":4,"c":5})").asObject()->repeatedKeys(), QStringList{"a"});
 }
 
 TEST(Json, RefusesMalformedDocumentsWithoutQuotingThem)

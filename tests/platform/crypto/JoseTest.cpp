@@ -205,6 +205,28 @@ TEST(JwsTest, RefusesAnyCriticalExtension)
     }
 }
 
+TEST(JoseHeaderTest, RefusesAMemberNamedTwiceWhicheverOfThemWouldWin)
+{
+    const auto jws = [](const QByteArray& header) {
+        return failureOf(Jws::parse(replacingSegment(signedEs256, 0, header)));
+    };
+    const auto jwe = [](const QByteArray& header) {
+        return failureOf(Jwe::parse(replacingSegment(encrypted, 0, header)));
+    };
+    const std::vector<std::pair<std::optional<JoseError>, QByteArray>> cases{
+        {jws(R"({"alg":"ES256","alg":"none"})"), "alg after ES256"},
+        {jws(R"({"alg":"none","alg":"ES256"})"), "alg before ES256"},
+        {jws(R"({"alg":"ES256","x5c":["MIIB"],"kid":"1","x5c":["MIIC"]})"), "x5c"},
+        {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","enc":"A256GCM"})"), "enc"},
+        {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","zip":"DEF","zip":"GZIP"})"), "zip"},
+    };
+    for (const auto& [failure, label] : cases)
+        EXPECT_EQ(failure, JoseError::repeatedHeaderMember) << label.toStdString();
+
+    // A name may still stand again below the header's own members.
+    EXPECT_TRUE(Jws::parse(replacingSegment(signedEs256, 0, R"({"alg":"ES256","jwk":{"alg":"ES256"}})")));
+}
+
 TEST(EcPublicKeyTest, TakesExplicitParametersOnlyWhenTheyAreP256s)
 {
     EXPECT_TRUE(EcPublicKey::fromDer(explicitSpki("P-256")));

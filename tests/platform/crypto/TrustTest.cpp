@@ -1,11 +1,43 @@
 #include "platform/crypto/Trust.h"
 
+#include "platform/core/CHandle.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <openssl/rsa.h>
+#include <openssl/x509v3.h>
+
+#include <map>
 
 namespace parvelo::crypto {
 namespace {
+
+using Key = CHandle<EVP_PKEY, EVP_PKEY_free>;
+
+/// A certificate of a day for `key`, signed over SHA-256 by `signer`.
+Certificate certify(EVP_PKEY* key, const char* subject, EVP_PKEY* signer, const char* issuer, bool isAuthority)
+{
+    const CHandle<X509, X509_free> certificate(X509_new());
+    X509* native = certificate.get();
+    X509_set_version(native, X509_VERSION_3);
+    ASN1_INTEGER_set(X509_get_serialNumber(native), 1);
+    X509_gmtime_adj(X509_getm_notBefore(native), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(native), 86400);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(native), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(subject), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(X509_get_issuer_name(native), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(issuer), -1, -1, 0);
+    X509_set_pubkey(native, key);
+    const CHandle<X509_EXTENSION, X509_EXTENSION_free> constraints(X509V3_EXT_conf_nid(
+        nullptr, nullptr, NID_basic_constraints, isAuthority ? "critical,CA:TRUE" : "critical,CA:FALSE"));
+    X509_add_ext(native, constraints.get(), -1);
+    X509_sign(native, signer, EVP_sha256());
+
+    QByteArray der(i2d_X509(native, nullptr), '\0');
+    auto* cursor = reinterpret_cast<unsigned char*>(der.data());
+    i2d_X509(native, &cursor);
+    return Certificate::fromDer(der).value();
+}
 
 using test::SandboxRoot;
 using test::ServerCertificate;
@@ -91,6 +123,40 @@ TEST_F(TrustTest, OnlyTheGivenAnchorsCount)
     EXPECT_TRUE(privateServer.evaluate(TrustAnchors::systemAnd(extra)));
     EXPECT_TRUE(publicServer.evaluate(TrustAnchors::systemAnd(extra)));
     EXPECT_EQ(privateServer.evaluate(), std::unexpected(TrustError::unknownRoot));
+}
+
+TEST(TrustStrengthTest, EveryRsaKeyOfThePathHasAtLeast2048Bits)
+{
+    // OpenSSL's security level rounds an RSA key's strength, and counts 1963 bits and more as 112.
+    std::map<int, Key> keys;
+    for (const int bits : {1963, 2047, 2048})
+        keys.emplace(bits, Key(EVP_RSA_gen(bits)));
+    const Key elliptic(EVP_EC_gen("P-256"));
+
+    struct Case {
+        int rootBits;
+        int leafBits; ///< 0 for an elliptic leaf.
+        bool passes;
+    };
+    for (const auto [rootBits, leafBits, passes] :
+         {Case{2048, 2048, true}, Case{2048, 0, true}, Case{2047, 0, false}, Case{1963, 0, false},
+          Case{2048, 2047, false}, Case{2048, 1963, false}}) {
+        EVP_PKEY* rootKey = keys.at(rootBits).get();
+        EVP_PKEY* leafKey = leafBits ? keys.at(leafBits).get() : elliptic.get();
+        const Certificate root = certify(rootKey, "Root", rootKey, "Root", true);
+        const Certificate leaf = certify(leafKey, "Leaf", rootKey, "Root", false);
+
+        const auto path = Trust::basic({leaf}).evaluate(TrustAnchors::only({root}));
+        EXPECT_EQ(path.has_value(), passes) << rootBits << " " << leafBits;
+        if (!path) {
+            EXPECT_EQ(path.error(), TrustError::invalidChain);
+        }
+    }
+
+    // Nor when the leaf itself is the anchor, and the path has nothing else.
+    EVP_PKEY* weak = keys.at(2047).get();
+    const Certificate selfSigned = certify(weak, "Alone", weak, "Alone", true);
+    EXPECT_FALSE(Trust::basic({selfSigned}).evaluate(TrustAnchors::only({selfSigned})));
 }
 
 TEST_F(TrustTest, ARootThatThePeerSendsAlongIsNoAnchor)

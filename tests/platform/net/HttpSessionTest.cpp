@@ -2,6 +2,7 @@
 
 #include "tests/platform/net/SessionFixture.h"
 
+#include <QElapsedTimer>
 #include <cstdlib>
 
 namespace parvelo::net {
@@ -112,6 +113,20 @@ TEST_F(HttpSessionTest, ATricklingServerFailsAtTheTotalDeadline)
     HttpSession impatient({.idleTimeout = 1h, .totalTimeout = 500ms});
 
     EXPECT_EQ(failureOf(fetchWith(impatient, {url()})), Code::timedOut);
+}
+
+TEST_F(HttpSessionTest, ASlowRedirectLoopFailsAtTheTotalDeadlineAndNotAtTheLastHop)
+{
+    sandbox.script(
+        "echo",
+        {.status = 302, .headers = {{"Location", "/again"}}, .delay = 200ms, .times = test::SandboxScript::always});
+    HttpSession impatient({.idleTimeout = 1h, .totalTimeout = 1s});
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    EXPECT_EQ(failureOf(fetchWith(impatient, {url()})), Code::timedOut);
+    EXPECT_LT(elapsed.elapsed(), 2500);
+    EXPECT_LT(sandbox.requests("echo").size(), 10u);
 }
 
 TEST_F(HttpSessionTest, ACancelCompletesOnce)

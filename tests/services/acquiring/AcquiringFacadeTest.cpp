@@ -149,7 +149,7 @@ protected:
     void pay(const PaymentSourceData& source, const OrderStatus& order = orderOf())
     {
         const payment_flow::Full flow{makeAcquiringPaymentData(source, order, order.phoneNumber, {}, "device")};
-        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow);
+        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, {});
     }
 
     QStringList outcomes()

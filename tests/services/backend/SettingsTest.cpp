@@ -71,6 +71,9 @@ TEST(SettingsTest, AnErrorNamesTheField)
          "pinning.trustedRootCertificates"},
         {R"({"pinning": {"trustedRootCertificates": ["MIIBszCCAVmgAwIBAgIUJ"]}})", "pinning.trustedRootCertificates"},
         {R"({"analytics": {"url": "https://events.example"}})", "analytics.apiKey"},
+        {R"({"requestTimeout": 0})", "requestTimeout"},
+        {R"({"requestTimeout": -40})", "requestTimeout"},
+        {R"({"requestTimeout": "40"})", "requestTimeout"},
     };
     for (const auto& [changes, field] : cases) {
         const auto settings = ParveloSettings::parse(settingsWith(changes));
@@ -78,6 +81,13 @@ TEST(SettingsTest, AnErrorNamesTheField)
         EXPECT_EQ(settings.error().field, field);
     }
     EXPECT_EQ(ParveloSettings().validate().error().field, "backend.baseUrl");
+}
+
+TEST(SettingsTest, TheRequestTimeoutIsGivenInSeconds)
+{
+    const auto settings = ParveloSettings::parse(settingsWith(R"({"requestTimeout": 2.5})"));
+    ASSERT_TRUE(settings) << settings.error().description().toStdString();
+    EXPECT_EQ(settings->requestTimeout, Seconds(2.5));
 }
 
 TEST(SettingsTest, PathsMayFollowAPrefixAndABaseMayEndInASlash)

@@ -14,7 +14,9 @@ using namespace FirstPaymentCodes;
 std::optional<QString> maskedPan(const acquiring::PaymentSourceData& source)
 {
     const auto* card = std::get_if<acquiring::payment_source::CardNumber>(&source);
-    return card ? std::optional(design::BRMCardNumberUtils::masked(card->number)) : std::nullopt;
+    // A payment reported from its record has no number.
+    const bool hasNumber = card && !card->number.isEmpty();
+    return hasNumber ? std::optional(design::BRMCardNumberUtils::masked(card->number)) : std::nullopt;
 }
 
 std::optional<BRKDemoFlow> successDemoFlow(std::optional<DemoFlowState> state)

@@ -6,6 +6,7 @@
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
@@ -32,6 +33,20 @@ BRMAResult analyticsResult(PaymentConfirmationResult result)
     case PaymentConfirmationResult::confirmationPending: return BRMAResult::pending;
     case PaymentConfirmationResult::orderCancelled: return BRMAResult::fail;
     case PaymentConfirmationResult::rejected: return BRMAResult::rejected;
+    }
+    std::unreachable();
+}
+
+/// Whether the payment is known to have taken no money: the acquirer refused it, or the issuer's challenge was never
+/// answered.
+bool isRefusal(const AcquiringFacadeError& error)
+{
+    using enum AcquiringFacadeErrorCode;
+    switch (error.errorCode()) {
+    case noMoney:
+    case unsuccessfulPaymentControllerStatus:
+    case bankPageNotLoaded: return true;
+    case paymentControllerFailed: return error.apiError() && error.apiError()->failureError;
     }
     std::unreachable();
 }
@@ -97,17 +112,22 @@ void PaymentProgressPresenter::handleAcquiringFinished(const AcquiringFacadeErro
 {
     m_di->analyticsService()->checkPaymentEACQError(partnerId(), eacqErrorCode, m_analyticsPaymentMethod);
     m_di->loggingService()->logError(PaymentProgressPresenterError(Code::paymentFailed, acquiringError));
+    // Where the answer was lost the record stays, and the next offer of a payment asks the acquirer first.
+    releasePayment(isRefusal(acquiringError));
     notifyBackendOfPaymentFailure({acquiringError, paymentId, eacqErrorCode});
 }
 
+// The customer left the challenge before its result was sent.
 void PaymentProgressPresenter::handleAcquiringCancelled()
 {
+    releasePayment(true);
     callIfSet(navigation.onOrderCancelled);
 }
 
 // A failure reported to the backend might let the customer pay again while this payment still goes through.
 void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& /*paymentId*/)
 {
+    releasePayment(false);
     callIfSet(navigation.onPaymentPending);
 }
 
@@ -167,9 +187,41 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
     const QString deviceId = m_di->deviceIdService()->deviceId();
     const auto options = makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, deviceId);
 
+    if (!claimPayment()) {
+        return;
+    }
+    const auto onOpened = [claim = m_claim](const QString& paymentId) { claim->noteOpened(paymentId); };
     const auto facade = m_di->acquiringFacadeDecorator();
     facade->setDelegate(weak_from_this());
-    facade->payment(view, order.terminal, order.publicKey, m_paymentSource, acquiring::payment_flow::Full{options});
+    facade->payment(view, order.terminal, order.publicKey, m_paymentSource, acquiring::payment_flow::Full{options},
+                    onOpened);
+}
+
+bool PaymentProgressPresenter::claimPayment()
+{
+    const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
+    const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
+    const PaymentRecord record{
+        .orderKey = paymentRecordOrderKey(configuration),
+        .customer = paymentRecordCustomer(configuration, order),
+        .appId = order.appId,
+        .terminalKey = order.terminal,
+        .publicKey = order.publicKey,
+        .sourceKind = static_cast<int>(m_paymentSource.index()),
+    };
+    m_claim = m_di->paymentRecords()->claim(record);
+    if (!m_claim) {
+        callIfSet(navigation.onPaymentPending);
+        return false;
+    }
+    return true;
+}
+
+void PaymentProgressPresenter::releasePayment(bool settles)
+{
+    if (const auto claim = std::exchange(m_claim, nullptr); claim && settles) {
+        claim->settle();
+    }
 }
 
 void PaymentProgressPresenter::reportPaymentStatus(const PaymentConfirmationDetails& details)
@@ -181,6 +233,7 @@ void PaymentProgressPresenter::reportPaymentStatus(const PaymentConfirmationDeta
     } else if (details.stage) {
         m_di->loggingService()->log(SDKEvents::notifiedPaidError(*details.stage));
     }
+    releasePayment(details.result != PaymentConfirmationResult::confirmationPending);
     routeConfirmation(details);
 }
 

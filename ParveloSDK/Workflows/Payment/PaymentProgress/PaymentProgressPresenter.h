@@ -21,6 +21,7 @@
 namespace parvelo {
 
 class CommonDIContext;
+class PaymentClaim;
 
 /// All that the presenter needs of its screen is a place for the acquiring kit's pages.
 using IPaymentProgressViewInput = acquiring::PaymentControllerUIProvider;
@@ -82,6 +83,12 @@ private:
     void reportDeclined(const FailedPayment& payment);
     void notifyAgainIfDue(const FailedPayment& payment, const OrderResult& result);
 
+    /// Claims the order's payment for this purchase; false, with the pending end reported, if another payment of it
+    /// is under way or has yet to be settled.
+    [[nodiscard]] bool claimPayment();
+    /// The payment's end has been heard: `settles` if the backend knows of it, or it took no money.
+    void releasePayment(bool settles);
+
     [[nodiscard]] const QString& orderId() const { return m_orderStatus.orderStatusResponse.appId; }
     [[nodiscard]] const QString& partnerId() const;
 
@@ -90,6 +97,8 @@ private:
     const BRMAPayMethod m_analyticsPaymentMethod;
     const OrderStatus m_orderStatus;
     PaymentProgressPresenterState m_state;
+    /// From just before the payment starts until its end has been heard.
+    std::shared_ptr<PaymentClaim> m_claim;
 };
 
 } // namespace parvelo

@@ -146,6 +146,14 @@ void PaymentController::paymentProcessNeedsConfirmation3DS2AppBased(const Proces
     tdsController->doChallenge(data);
 }
 
+void PaymentController::paymentProcessDidOpen(const Process& process, const QString& paymentId)
+{
+    const auto self = shared_from_this();
+    if (const auto delegate = m_delegate.lock()) {
+        delegate->paymentControllerDidOpen(*this, *process, paymentId);
+    }
+}
+
 void PaymentController::paymentProcessDidFinish(const Process& process, const GetPaymentStatePayload& state,
                                                 const std::optional<QString>& cardId,
                                                 const std::optional<QString>& rebillId)

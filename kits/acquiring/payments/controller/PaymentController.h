@@ -47,6 +47,7 @@ private:
 
     explicit PaymentController(Dependencies dependencies);
 
+    void paymentProcessDidOpen(const Process& process, const QString& paymentId) override;
     void paymentProcessDidFinish(const Process& process, const GetPaymentStatePayload& state,
                                  const std::optional<QString>& cardId, const std::optional<QString>& rebillId) override;
     void paymentProcessDidFail(const Process& process, const Error& error, const std::optional<QString>& cardId,

@@ -16,6 +16,11 @@ class PaymentControllerDelegate {
 public:
     virtual ~PaymentControllerDelegate() = default;
 
+    /// The acquirer has opened the payment, before anything that could pay it is sent: the moment to note its id
+    /// where it outlives the process. Does nothing unless overridden.
+    virtual void paymentControllerDidOpen(IPaymentController& controller, const PaymentProcess& process,
+                                          const QString& paymentId);
+
     virtual void paymentControllerDidFinish(IPaymentController& controller, const PaymentProcess& process,
                                             const GetPaymentStatePayload& state, const std::optional<QString>& cardId,
                                             const std::optional<QString>& rebillId) = 0;

@@ -34,7 +34,13 @@ void BasePaymentProcess::open(const PaymentOptions& options)
     const auto data = PaymentInitData::fromPaymentOptions(options, isCharge());
     send(paymentsService(), &IAcquiringPaymentsService::initPayment, data, [this](const InitPayload& payload) {
         m_paymentId = payload.paymentId;
-        pay(payload.paymentId);
+        const std::shared_ptr<BasePaymentProcess> self = shared_from_this();
+        if (const auto owner = delegate()) {
+            owner->paymentProcessDidOpen(self, payload.paymentId);
+        }
+        if (!m_cancellation.isCancelled()) {
+            pay(payload.paymentId);
+        }
     });
 }
 

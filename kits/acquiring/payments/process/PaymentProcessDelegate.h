@@ -22,6 +22,10 @@ class PaymentProcessDelegate {
 public:
     virtual ~PaymentProcessDelegate() = default;
 
+    /// The acquirer has opened the payment, and nothing that could pay it has been sent yet. The process goes on
+    /// after the call unless it is cancelled in it.
+    virtual void paymentProcessDidOpen(const std::shared_ptr<PaymentProcess>& process, const QString& paymentId);
+
     /// The state need not be final.
     virtual void paymentProcessDidFinish(const std::shared_ptr<PaymentProcess>& process,
                                          const GetPaymentStatePayload& state, const std::optional<QString>& cardId,

@@ -3,6 +3,7 @@
 #include "kits/acquiring/api/errors/KorvoError.h"
 #include "kits/acquiring/payments/status/FinalStatus.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/time/Clock.h"
 
 namespace parvelo::acquiring {
 
@@ -11,6 +12,7 @@ struct PaymentStatusUpdateService::Poll {
         : data(std::move(data))
         , requestRepeatCount(requestRepeatCount)
         , repeatedRequestHelper(delay)
+        , start(Clock::current()->uptime())
     {
     }
 
@@ -18,14 +20,16 @@ struct PaymentStatusUpdateService::Poll {
     /// How many more requests may be sent.
     int requestRepeatCount;
     RepeatedRequestHelper repeatedRequestHelper;
+    Seconds start;
     Lifetime lifetime;
 };
 
 PaymentStatusUpdateService::PaymentStatusUpdateService(PaymentStatusService paymentStatusService, Seconds delay,
-                                                       int maxRequestRepeatCount)
+                                                       int maxRequestRepeatCount, Seconds timeLimit)
     : m_paymentStatusService(std::move(paymentStatusService))
     , m_delay(delay)
     , m_maxRequestRepeatCount(maxRequestRepeatCount)
+    , m_timeLimit(timeLimit)
 {
 }
 
@@ -50,7 +54,7 @@ void PaymentStatusUpdateService::decide(Poll& poll)
         end(poll, KorvoError{KorvoError::Code::timeout});
     } else if (isFinal(status)) {
         end(poll, std::nullopt);
-    } else if (poll.requestRepeatCount < 1) {
+    } else if (!mayAsk(poll)) {
         end(poll, KorvoError{KorvoError::Code::timeout});
     } else {
         requestState(poll);
@@ -71,7 +75,7 @@ void PaymentStatusUpdateService::handleAnswer(Poll& poll, const Result<GetPaymen
     if (answer) {
         poll.data.payload = *answer;
         decide(poll);
-    } else if (poll.requestRepeatCount < 1) {
+    } else if (!mayAsk(poll)) {
         end(poll, answer.error());
     } else {
         requestState(poll);
@@ -94,6 +98,12 @@ void PaymentStatusUpdateService::end(Poll& poll, const std::optional<Error>& fai
     } else {
         delegate->paymentStatusDidFinish(data);
     }
+}
+
+bool PaymentStatusUpdateService::mayAsk(const Poll& poll) const
+{
+    const bool isFirst = poll.requestRepeatCount == m_maxRequestRepeatCount;
+    return poll.requestRepeatCount >= 1 && (isFirst || Clock::current()->uptime() - poll.start < m_timeLimit);
 }
 
 } // namespace parvelo::acquiring

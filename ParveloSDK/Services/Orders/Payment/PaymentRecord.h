@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kits/acquiring/api/payment/PaymentSourceData.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace parvelo {
+
+struct ParveloPaymentConfiguration;
+struct BRKOrderStatusResponse;
+
+/// What the SDK keeps of a payment that it has started at the acquirer, from before the acquirer opens it until the
+/// backend has heard how it ended or it is known to have taken no money. It holds no secret: the customer is kept as
+/// a digest, and of the card only what kind of source paid.
+struct PaymentRecord {
+    /// The partner and its id of the order.
+    QString orderKey;
+    /// A digest of the host's and the backend's ids of the customer.
+    QByteArray customer;
+    /// The order's id at the backend, to which the payment is reported.
+    QString appId;
+    /// None until the acquirer has opened the payment.
+    std::optional<QString> paymentId;
+    /// The acquirer's terminal, which is asked for the payment's state.
+    QString terminalKey;
+    QString publicKey;
+    /// The index of the alternative of `acquiring::PaymentSourceData` that pays.
+    int sourceKind = 0;
+
+    /// A source of that kind without any of its data, which is all that a report of the payment needs.
+    [[nodiscard]] acquiring::PaymentSourceData blankSource() const;
+
+    bool operator==(const PaymentRecord&) const = default;
+};
+
+/// The key under which an order's record is kept.
+[[nodiscard]] QString paymentRecordOrderKey(const ParveloPaymentConfiguration& configuration);
+
+/// Who pays the order: the host's customer as the backend knows them.
+[[nodiscard]] QByteArray paymentRecordCustomer(const ParveloPaymentConfiguration& configuration,
+                                               const BRKOrderStatusResponse& order);
+
+} // namespace parvelo

@@ -1,0 +1,104 @@
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
+
+#include <utility>
+
+namespace parvelo {
+
+using namespace unfinished_payment;
+
+PaymentMoney paymentMoney(acquiring::PaymentStatus status)
+{
+    using enum acquiring::PaymentStatus;
+    switch (status) {
+    case authorized:
+    case confirming:
+    case confirmed: return PaymentMoney::taken;
+    case new_:
+    case cancelled:
+    case rejected:
+    case deadlineExpired:
+    case reversed:
+    case refunded: return PaymentMoney::none;
+    case preauthorizing:
+    case formshowed:
+    case formShowed:
+    case authorizing:
+    case checking3ds:
+    case checked3ds:
+    case reversing:
+    case refunding:
+    case refundedPartial:
+    case completed:
+    case hold:
+    case hold3ds:
+    case loop:
+    case unknown: return PaymentMoney::mayMove;
+    }
+    std::unreachable();
+}
+
+UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records,
+                                               std::shared_ptr<IAcquiringFacade> acquiringFacade,
+                                               std::shared_ptr<IPaymentService> paymentService)
+    : m_records(std::move(records))
+    , m_acquiringFacade(std::move(acquiringFacade))
+    , m_paymentService(std::move(paymentService))
+{
+}
+
+void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& customer,
+                                   std::function<void(UnfinishedPayment)> completion)
+{
+    const std::optional<PaymentRecord> record = m_records->find(orderKey);
+    if (!record) {
+        return completion(None{});
+    }
+    // Until it is settled here, any other purchase of this process finds the payment under way.
+    const std::shared_ptr<PaymentClaim> claim = m_records->takeOver(*record);
+    if (!claim) {
+        return completion(UnderWay{});
+    }
+    if (!record->paymentId) {
+        // Nothing that could pay was sent before the payment's id had been noted.
+        claim->settle();
+        return completion(None{});
+    }
+    const bool isOwn = record->customer == customer;
+    // The services are held, not this object: the answer must settle the record even if the purchase has ended.
+    const auto onState = [paymentService = m_paymentService, claim, isOwn,
+                          completion](const Result<acquiring::GetPaymentStatePayload>& state) {
+        if (!state) {
+            return completion(Unknown{});
+        }
+        switch (paymentMoney(state->status)) {
+        case PaymentMoney::none: claim->settle(); return completion(None{});
+        case PaymentMoney::mayMove: return completion(isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
+        case PaymentMoney::taken: break;
+        }
+        if (!isOwn) {
+            return completion(Unknown{});
+        }
+        const PaymentRecord& record = claim->record();
+        const PaymentDetails payment{
+            .appId = record.appId,
+            .paymentId = *record.paymentId,
+            .paymentSource = record.blankSource(),
+        };
+        paymentService->confirmPayment(payment, [claim, completion](PaymentConfirmationDetails details) {
+            if (details.result != PaymentConfirmationResult::confirmationPending) {
+                claim->settle();
+            }
+            completion(Reported{std::move(details)});
+        });
+    };
+    m_acquiringFacade->paymentState(record->terminalKey, record->publicKey, *record->paymentId, onState);
+}
+
+void UnfinishedPaymentCheck::noteOrderPaid(const QString& orderKey, const QByteArray& customer)
+{
+    if (const auto record = m_records->find(orderKey); record && record->customer == customer) {
+        m_records->remove(*record);
+    }
+}
+
+} // namespace parvelo

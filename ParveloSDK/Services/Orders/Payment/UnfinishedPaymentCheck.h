@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
+#include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
+#include "kits/acquiring/api/payment/PaymentStatus.h"
+
+#include <functional>
+#include <memory>
+
+namespace parvelo {
+
+/// What a payment's state at the acquirer means for its order.
+enum class PaymentMoney {
+    /// Taken, and kept.
+    taken,
+    /// Never taken, or handed back in full.
+    none,
+    /// Not decided yet.
+    mayMove,
+};
+
+[[nodiscard]] PaymentMoney paymentMoney(acquiring::PaymentStatus status);
+
+/// Settles, before a new payment is offered for an order, the payment that the order's record tells of: it asks the
+/// acquirer what became of it, reports one that took the money to the backend as its own report would have, and lets
+/// the record go once that is done or no money was taken. Main thread only.
+class UnfinishedPaymentCheck {
+public:
+    UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records, std::shared_ptr<IAcquiringFacade> acquiringFacade,
+                           std::shared_ptr<IPaymentService> paymentService);
+
+    /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
+    /// of the main queue or within the call.
+    void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
+
+    /// The backend holds the order as paid: that customer's record of it has done its work.
+    void noteOrderPaid(const QString& orderKey, const QByteArray& customer);
+
+private:
+    const std::shared_ptr<PaymentRecords> m_records;
+    const std::shared_ptr<IAcquiringFacade> m_acquiringFacade;
+    const std::shared_ptr<IPaymentService> m_paymentService;
+};
+
+} // namespace parvelo

@@ -1,0 +1,187 @@
+#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace parvelo::test {
+
+namespace {
+
+using namespace unfinished_payment;
+using acquiring::PaymentStatus;
+
+const QString orderKey = "partner\n1042";
+const QByteArray owner = "owner";
+const QByteArray otherCustomer = "other";
+
+PaymentRecord sampleRecord()
+{
+    return {
+        .orderKey = orderKey,
+        .customer = owner,
+        .appId = "order-1",
+        .terminalKey = "terminal",
+        .publicKey = "key",
+        .sourceKind = static_cast<int>(acquiring::PaymentSourceData(acquiring::payment_source::SavedCard{}).index()),
+    };
+}
+
+TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    {
+        const auto records = PaymentRecords::open(path);
+        const auto claim = records->claim(sampleRecord());
+        ASSERT_TRUE(claim);
+        claim->noteOpened("700001");
+        EXPECT_TRUE(records->isUnderWay(orderKey));
+        EXPECT_FALSE(records->claim(sampleRecord())) << "a second purchase of the process would pay the order again";
+    }
+
+    const auto nextProcess = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    EXPECT_EQ(nextProcess->find(orderKey), expected);
+    EXPECT_FALSE(nextProcess->isUnderWay(orderKey));
+    EXPECT_FALSE(nextProcess->claim(sampleRecord())) << "a record that is not settled still holds the order";
+
+    const auto takenOver = nextProcess->takeOver(expected);
+    ASSERT_TRUE(takenOver);
+    EXPECT_FALSE(nextProcess->takeOver(expected));
+    takenOver->settle();
+    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey), std::nullopt);
+}
+
+/// Answers every look-up with one state, and confirms every report.
+class ScriptedAcquirer final : public IAcquiringFacade {
+public:
+    std::shared_ptr<AcquiringFacadeDelegate> delegate() const override { return nullptr; }
+    void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> /*delegate*/) override {}
+    void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> /*uiProvider*/, const QString& /*terminalKey*/,
+                 const QString& /*publicKey*/, const acquiring::PaymentSourceData& /*paymentSource*/,
+                 const acquiring::PaymentFlow& /*paymentFlow*/, PaymentOpened /*onOpened*/) override
+    {
+    }
+    void paymentState(const QString& /*terminalKey*/, const QString& /*publicKey*/, const QString& paymentId,
+                      PaymentStateCompletion completion) override
+    {
+        askedFor.push_back(paymentId);
+        completion(state);
+    }
+
+    Result<acquiring::GetPaymentStatePayload> state = std::unexpected(Error("Transport", 28, "timed out"));
+    std::vector<QString> askedFor;
+};
+
+class ConfirmingPaymentService final : public IPaymentService {
+public:
+    void confirmPayment(const PaymentDetails& details, ConfirmationCompletion completion) override
+    {
+        reports.push_back(details);
+        completion({.result = answer, .stage = BRKOrderStage::paid});
+    }
+    void confirmPaymentFailure(const QString& /*orderId*/, const std::optional<QString>& /*paymentId*/,
+                               const acquiring::PaymentSourceData& /*paymentSource*/,
+                               FailureCompletion /*completion*/) override
+    {
+    }
+
+    PaymentConfirmationResult answer = PaymentConfirmationResult::confirmationSuccess;
+    std::vector<PaymentDetails> reports;
+};
+
+struct LookUp {
+    std::string name;
+    std::optional<PaymentStatus> status;
+    QByteArray customer;
+    std::size_t expectedIndex;
+    bool keepsRecord;
+    bool isReported = false;
+};
+
+class UnfinishedPaymentCheckTest : public testing::TestWithParam<LookUp> {};
+
+TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKeepsTheRecordWhileMoneyMayMove)
+{
+    const LookUp& lookUp = GetParam();
+    const auto records = PaymentRecords::open(":memory:");
+    records->claim(sampleRecord())->noteOpened("700001");
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    if (lookUp.status) {
+        acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = *lookUp.status};
+    }
+    const auto payments = std::make_shared<ConfirmingPaymentService>();
+
+    std::vector<UnfinishedPayment> outcomes;
+    UnfinishedPaymentCheck(records, acquirer, payments)
+        .check(orderKey, lookUp.customer, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
+
+    ASSERT_EQ(outcomes.size(), 1U);
+    EXPECT_EQ(outcomes[0].index(), lookUp.expectedIndex);
+    EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
+    EXPECT_EQ(records->find(orderKey).has_value(), lookUp.keepsRecord);
+    EXPECT_FALSE(records->isUnderWay(orderKey));
+    ASSERT_EQ(payments->reports.size(), lookUp.isReported ? 1U : 0U);
+    if (lookUp.isReported) {
+        EXPECT_EQ(payments->reports[0].appId, "order-1");
+        EXPECT_EQ(payments->reports[0].paymentId, "700001");
+        EXPECT_EQ(payments->reports[0].paymentSource.index(),
+                  acquiring::PaymentSourceData(acquiring::payment_source::SavedCard{}).index());
+    }
+}
+
+constexpr std::size_t none = 0;
+constexpr std::size_t reported = 1;
+constexpr std::size_t underWay = 2;
+constexpr std::size_t unknown = 3;
+
+INSTANTIATE_TEST_SUITE_P(
+    States, UnfinishedPaymentCheckTest,
+    testing::Values(LookUp{"Confirmed", PaymentStatus::confirmed, owner, reported, false, true},
+                    LookUp{"Authorized", PaymentStatus::authorized, owner, reported, false, true},
+                    LookUp{"Rejected", PaymentStatus::rejected, owner, none, false},
+                    LookUp{"NeverPaid", PaymentStatus::new_, owner, none, false},
+                    LookUp{"Refunded", PaymentStatus::refunded, owner, none, false},
+                    LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, true},
+                    LookUp{"InAChallenge", PaymentStatus::checking3ds, owner, underWay, true},
+                    LookUp{"LookUpFailed", std::nullopt, owner, unknown, true},
+                    LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, unknown, true},
+                    LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, false}),
+    [](const auto& each) { return each.param.name; });
+
+TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)
+{
+    const auto records = PaymentRecords::open(":memory:");
+    records->claim(sampleRecord())->noteOpened("700001");
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::confirmed};
+    const auto payments = std::make_shared<ConfirmingPaymentService>();
+    payments->answer = PaymentConfirmationResult::confirmationPending;
+
+    std::optional<UnfinishedPayment> outcome;
+    UnfinishedPaymentCheck(records, acquirer, payments).check(orderKey, owner, [&](auto found) { outcome = found; });
+
+    ASSERT_TRUE(outcome && std::holds_alternative<Reported>(*outcome));
+    EXPECT_TRUE(records->find(orderKey));
+}
+
+TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALookUp)
+{
+    const auto records = PaymentRecords::open(":memory:");
+    const auto claim = records->claim(sampleRecord());
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+
+    std::optional<UnfinishedPayment> outcome;
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>())
+        .check(orderKey, owner, [&](auto found) { outcome = found; });
+
+    EXPECT_TRUE(outcome && std::holds_alternative<UnderWay>(*outcome));
+    EXPECT_TRUE(acquirer->askedFor.empty());
+}
+
+} // namespace
+} // namespace parvelo::test
