@@ -8,6 +8,8 @@ from http.server import BaseHTTPRequestHandler
 from sandbox.frame.request import Request
 
 BODILESS_STATUSES = (HTTPStatus.NO_CONTENT, HTTPStatus.NOT_MODIFIED)
+#: How much of a body each chunk carries, when an answer says it is chunked.
+CHUNK_SIZE = 64 * 1024
 
 
 class CountingReader(io.RawIOBase):
@@ -66,22 +68,33 @@ class Connection(BaseHTTPRequestHandler):
 
     def _send(self, response, script):
         may_have_body = response.status not in BODILESS_STATUSES
+        is_chunked = any(name.lower() == "transfer-encoding" and value == "chunked" for name, value in response.headers)
         self.send_response_only(response.status)
         for name, value in response.headers:
             self.send_header(name, value)
-        if may_have_body:
+        if may_have_body and not is_chunked:
             self.send_header("Content-Length", len(response.body))
         self.end_headers()
         if may_have_body and self.command != "HEAD":
-            self._send_body(response, script)
+            self._send_body(response, script, is_chunked)
 
-    def _send_body(self, response, script):
+    def _send_body(self, response, script, is_chunked):
         body = response.body
-        if script.drop == "midBody" or response.is_cut:
+        is_cut = script.drop == "midBody" or response.is_cut
+        if is_cut:
             body = body[: len(body) // 2]
-        if not script.trickle_seconds:
+        if is_chunked:
+            self._send_chunks(body, is_cut)
+        elif not script.trickle_seconds:
             self.wfile.write(body)
-            return
-        for byte in body:
-            self.wfile.write(bytes([byte]))
-            time.sleep(script.trickle_seconds)
+        else:
+            for byte in body:
+                self.wfile.write(bytes([byte]))
+                time.sleep(script.trickle_seconds)
+
+    def _send_chunks(self, body, is_cut):
+        for start in range(0, len(body), CHUNK_SIZE):
+            chunk = body[start : start + CHUNK_SIZE]
+            self.wfile.write(b"%x\r\n%s\r\n" % (len(chunk), chunk))
+        if not is_cut:
+            self.wfile.write(b"0\r\n\r\n")

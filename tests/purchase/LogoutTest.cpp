@@ -6,6 +6,8 @@
 #include "tests/support/flow/PurchaseFixture.h"
 
 #include <QRegularExpression>
+#include <array>
+#include <ostream>
 
 namespace parvelo::test {
 namespace {
@@ -91,38 +93,24 @@ TEST_F(LogoutTest, LeftPhoneScreenLeavesTheScheduleOfNobody)
     EXPECT_TRUE(sandbox.requests("backend", "/create").empty());
 }
 
-TEST_F(LogoutTest, NextCustomerSeesOnlyTheirOwnScheduleAndGoesOnWithTheOrderOfTheirSignIn)
-{
-    logOutOfTheSchedule();
-    customer.signIn(phones::newCustomer);
-    customer.waitForText(L10n::customerDataTitle());
-    customer.tap("navigationRight");
-
-    customer.waitForText(backendPart);
-    host.saveScreen("logout-next-customer-schedule");
-    EXPECT_FALSE(host.shows(knownName));
-    EXPECT_FALSE(host.shows("3 124 ₽"));
-    EXPECT_EQ(orderStages(), QStringList{"filling"});
-
-    customer.acceptSchedule();
-    customer.fillScoringForm();
-    customer.payWithNewCard(cards::approved);
-    customer.returnToShop(L10n::orderPaidTitle());
-
-    EXPECT_EQ(waitForResult(), success);
-    expectSettled({"paid"}, 1);
-    EXPECT_EQ(changePhone(), "true");
-    EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json()["id"], "order-1");
-}
-
 /// The ways a customer at the personal-data form can leave it without sending it.
-enum class FormLeft { byEscape, backAndClose, backAndEscape };
+enum class FormLeft { byClose, byEscape, backAndClose, backAndEscape };
+
+void PrintTo(FormLeft way, std::ostream* out)
+{
+    constexpr std::array names{"byClose", "byEscape", "backAndClose", "backAndEscape"};
+    *out << names.at(static_cast<std::size_t>(way));
+}
 
 class LeftFormTest : public LogoutTest, public ::testing::WithParamInterface<FormLeft> {
 protected:
     void leaveTheForm()
     {
         finishAnimations();
+        if (GetParam() == FormLeft::byClose) {
+            customer.tap("navigationRight");
+            return;
+        }
         if (GetParam() != FormLeft::byEscape) {
             customer.tap("navigationBack");
             customer.waitForText(L10n::authTitle());
@@ -136,9 +124,11 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeftFormTest,
-                         ::testing::Values(FormLeft::byEscape, FormLeft::backAndClose, FormLeft::backAndEscape));
+                         ::testing::Values(FormLeft::byClose, FormLeft::byEscape, FormLeft::backAndClose,
+                                           FormLeft::backAndEscape),
+                         [](const auto& way) { return ::testing::PrintToString(way.param); });
 
-TEST_P(LeftFormTest, NextCustomerGoesOnWithTheOrderOfTheirSignIn)
+TEST_P(LeftFormTest, NextCustomerSeesOnlyTheirOwnScheduleAndGoesOnWithTheOrderOfTheirSignIn)
 {
     logOutOfTheSchedule();
     customer.signIn(phones::newCustomer);
@@ -146,7 +136,11 @@ TEST_P(LeftFormTest, NextCustomerGoesOnWithTheOrderOfTheirSignIn)
     leaveTheForm();
 
     customer.waitForText(backendPart);
+    host.saveScreen("logout-next-customer-schedule-" + QString::fromStdString(::testing::PrintToString(GetParam())));
     EXPECT_FALSE(host.shows(knownName));
+    EXPECT_FALSE(host.shows("3 124 ₽"));
+    EXPECT_EQ(orderStages(), QStringList{"filling"});
+
     customer.acceptSchedule();
     customer.fillScoringForm();
     customer.payWithNewCard(cards::approved);
@@ -154,6 +148,8 @@ TEST_P(LeftFormTest, NextCustomerGoesOnWithTheOrderOfTheirSignIn)
 
     EXPECT_EQ(waitForResult(), success);
     expectSettled({"paid"}, 1);
+    EXPECT_EQ(changePhone(), "true");
+    EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json()["id"], "order-1");
     EXPECT_EQ(backendCalls("/register_link"), 1U);
 }
 

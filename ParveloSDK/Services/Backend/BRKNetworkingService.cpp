@@ -65,15 +65,16 @@ void BRKNetworkingService::registerLink(const BRKRegisterLinkRequest& request,
 
 /// The body grows with the order's lines, so it is written away from the main thread. The service and the completion
 /// go back there with it, to be released where they were made.
-void BRKNetworkingService::create(const BRKCreateRequest& request, OrderCompletion completion)
+void BRKNetworkingService::create(BRKCreateRequest request, OrderCompletion completion)
 {
-    DispatchQueue::global().async([self = shared_from_this(), request, completion = std::move(completion)]() mutable {
-        BRKRequest call{.url = BRKEndpoint::create, .body = request.toJson().serialize()};
-        DispatchQueue::main().async(
-            [self = std::move(self), call = std::move(call), completion = std::move(completion)] {
-                self->authorizedRequest(call, completion);
-            });
-    });
+    DispatchQueue::global().async(
+        [self = shared_from_this(), request = std::move(request), completion = std::move(completion)]() mutable {
+            BRKRequest call{.url = BRKEndpoint::create, .body = request.toJson().serialize()};
+            DispatchQueue::main().async(
+                [self = std::move(self), call = std::move(call), completion = std::move(completion)] {
+                    self->authorizedRequest(call, completion);
+                });
+        });
 }
 
 void BRKNetworkingService::resume(const QString& orderId, OrderCompletion completion)

@@ -22,7 +22,7 @@ public:
 
     void registerLink(const BRKRegisterLinkRequest& request,
                       Completion<BRKRegisterLinkResponse, BRKResponseError> completion) override;
-    void create(const BRKCreateRequest& request, OrderCompletion completion) override;
+    void create(BRKCreateRequest request, OrderCompletion completion) override;
     void resume(const QString& orderId, OrderCompletion completion) override;
     void fill(const BRKFillRequest& request, OrderCompletion completion) override;
     void complete(const BRKCompleteRequest& request, OrderCompletion completion) override;

@@ -33,7 +33,7 @@ public:
 
     virtual void registerLink(const BRKRegisterLinkRequest& request,
                               Completion<BRKRegisterLinkResponse, BRKResponseError> completion) = 0;
-    virtual void create(const BRKCreateRequest& request, OrderCompletion completion) = 0;
+    virtual void create(BRKCreateRequest request, OrderCompletion completion) = 0;
     virtual void resume(const QString& orderId, OrderCompletion completion) = 0;
     virtual void fill(const BRKFillRequest& request, OrderCompletion completion) = 0;
     virtual void complete(const BRKCompleteRequest& request, OrderCompletion completion) = 0;

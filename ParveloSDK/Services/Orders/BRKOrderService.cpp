@@ -66,14 +66,16 @@ void BRKOrderService::sendCreate(const std::optional<QString>& sessionId, const 
     if (!sessionId) {
         m_dependencies.loggingService->log(SDKEvents::juicyTokenNull("create"), LogSite::named(createOperation));
     }
-    const auto request = BRKCreateRequest::make(*m_dependencies.globalConfig, BRKJuicyScoreValues::current(sessionId),
-                                                m_dependencies.demoFlowService->demoFlow());
-    m_dependencies.networkingService->create(request, makeOrderStatus([this, completion](OrderResult result) {
-                                                 if (result) {
-                                                     recordCreation(result->orderStatusResponse);
-                                                 }
-                                                 completion(std::move(result));
-                                             }));
+    const auto recorded = [this, completion](OrderResult result) {
+        if (result) {
+            recordCreation(result->orderStatusResponse);
+        }
+        completion(std::move(result));
+    };
+    m_dependencies.networkingService->create(BRKCreateRequest::make(*m_dependencies.globalConfig,
+                                                                    BRKJuicyScoreValues::current(sessionId),
+                                                                    m_dependencies.demoFlowService->demoFlow()),
+                                             makeOrderStatus(recorded));
 }
 
 void BRKOrderService::recordCreation(const BRKOrderStatusResponse& order)

@@ -46,24 +46,25 @@ public:
     [[nodiscard]] JsonObject sortedByKey() const;
 
     // Each of these also has a form for a temporary, so that `Json::Object().set(…).set(…)` moves into whatever it
-    // becomes rather than copying every member.
+    // becomes rather than copying every member. That form returns the object itself, not a reference to the temporary,
+    // so that `const auto& object = Json::Object().set(…)` keeps it alive.
 
     /// Replaces the member in place, or adds it at the end.
     JsonObject& set(const QString& key, Json value) &;
-    JsonObject&& set(const QString& key, Json value) &&;
+    JsonObject set(const QString& key, Json value) &&;
     /// Leaves the object alone when there is no value.
     template <class T>
     JsonObject& setIfPresent(const QString& key, const std::optional<T>& value) &;
     template <class T>
-    JsonObject&& setIfPresent(const QString& key, const std::optional<T>& value) &&;
+    JsonObject setIfPresent(const QString& key, const std::optional<T>& value) &&;
     /// `set` for every member of `other`.
     JsonObject& setAll(const JsonObject& other) &;
-    JsonObject&& setAll(const JsonObject& other) &&;
+    JsonObject setAll(const JsonObject& other) &&;
     /// Adds a member even if its key is there already.
     JsonObject& append(QString key, Json value) &;
-    JsonObject&& append(QString key, Json value) &&;
+    JsonObject append(QString key, Json value) &&;
     JsonObject& remove(const QString& key) &;
-    JsonObject&& remove(const QString& key) &&;
+    JsonObject remove(const QString& key) &&;
 
     /// The order of different keys does not matter.
     bool operator==(const JsonObject& other) const;
@@ -239,7 +240,7 @@ JsonObject& JsonObject::setIfPresent(const QString& key, const std::optional<T>&
 }
 
 template <class T>
-JsonObject&& JsonObject::setIfPresent(const QString& key, const std::optional<T>& value) &&
+JsonObject JsonObject::setIfPresent(const QString& key, const std::optional<T>& value) &&
 {
     return std::move(setIfPresent(key, value));
 }

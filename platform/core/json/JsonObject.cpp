@@ -110,22 +110,22 @@ JsonObject& JsonObject::remove(const QString& key) &
     return *this;
 }
 
-JsonObject&& JsonObject::set(const QString& key, Json value) &&
+JsonObject JsonObject::set(const QString& key, Json value) &&
 {
     return std::move(set(key, std::move(value)));
 }
 
-JsonObject&& JsonObject::setAll(const JsonObject& other) &&
+JsonObject JsonObject::setAll(const JsonObject& other) &&
 {
     return std::move(setAll(other));
 }
 
-JsonObject&& JsonObject::append(QString key, Json value) &&
+JsonObject JsonObject::append(QString key, Json value) &&
 {
     return std::move(append(std::move(key), std::move(value)));
 }
 
-JsonObject&& JsonObject::remove(const QString& key) &&
+JsonObject JsonObject::remove(const QString& key) &&
 {
     return std::move(remove(key));
 }

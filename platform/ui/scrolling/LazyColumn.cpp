@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <ranges>
 #include <utility>
 
@@ -41,18 +42,15 @@ void LazyColumn::reload(std::size_t count, RowMaker makeRow)
         dropRow(row);
     m_count = count;
     m_makeRow = std::move(makeRow);
-    m_rowHeight.reset();
+    measureRows();
     updateGeometry();
     updateRows();
 }
 
 QSize LazyColumn::sizeHint() const
 {
-    if (m_count == 0)
-        return {0, 0};
-    const QWidget* first = m_rows.empty() ? ensureRow(0) : m_rows.begin()->second;
-    const auto height = static_cast<std::int64_t>(rowHeight()) * static_cast<std::int64_t>(m_count);
-    return {first->sizeHint().width(), static_cast<int>(std::min<std::int64_t>(height, QWIDGETSIZE_MAX))};
+    const auto height = static_cast<std::int64_t>(m_rowSize.height()) * static_cast<std::int64_t>(m_count);
+    return {m_rowSize.width(), static_cast<int>(std::min<std::int64_t>(height, QWIDGETSIZE_MAX))};
 }
 
 void LazyColumn::layoutSubviews()
@@ -81,26 +79,36 @@ void LazyColumn::reactTo(const QEvent& event)
         updateRows();
 }
 
-QWidget* LazyColumn::ensureRow(std::size_t index) const
+QWidget* LazyColumn::ensureRow(std::size_t index)
 {
     const auto found = m_rows.find(index);
     if (found != m_rows.end())
         return found->second;
+    return m_rows.emplace(index, makeRow(index)).first->second;
+}
+
+QWidget* LazyColumn::makeRow(std::size_t index)
+{
     QWidget* made = m_makeRow(index);
-    made->setParent(const_cast<LazyColumn*>(this));
+    made->setParent(this);
     made->hide();
-    m_rows.emplace(index, made);
     return made;
 }
 
-int LazyColumn::rowHeight() const
+/// Measured once, so that neither the rows that happen to be in sight nor the width can make the column jump.
+void LazyColumn::measureRows()
 {
-    if (m_rowHeight && m_rowHeight->first == width())
-        return m_rowHeight->second;
-    const QWidget* sample = m_rows.empty() ? ensureRow(0) : m_rows.begin()->second;
-    const int height = sample->hasHeightForWidth() ? sample->heightForWidth(width()) : sample->sizeHint().height();
-    m_rowHeight.emplace(width(), std::max(height, 1));
-    return m_rowHeight->second;
+    if (m_count == 0) {
+        m_rowSize = {0, 0};
+        return;
+    }
+    std::unique_ptr<QWidget> first(makeRow(0));
+    const QSize hint = first->sizeHint();
+    const int height = first->hasHeightForWidth() ? first->heightForWidth(hint.width()) : hint.height();
+    m_rowSize = {hint.width(), std::max(height, 1)};
+    // Nothing else knows of the row yet, so one that is not needed can go at once.
+    if (!visibleRect().isEmpty())
+        m_rows.emplace(0, first.release());
 }
 
 QRect LazyColumn::visibleRect() const
@@ -141,7 +149,7 @@ void LazyColumn::updateRows()
         return;
     }
 
-    const int height = rowHeight();
+    const int height = m_rowSize.height();
     const auto indexAt = [&](int y) {
         return static_cast<std::size_t>(std::clamp<std::int64_t>(y / height, 0, static_cast<std::int64_t>(m_count)));
     };
@@ -167,7 +175,7 @@ void LazyColumn::updateRows()
 }
 
 /// A row may be in the middle of an event, such as the wheel turn that scrolled it away.
-void LazyColumn::dropRow(QWidget* row) const
+void LazyColumn::dropRow(QWidget* row)
 {
     row->hide();
     row->deleteLater();

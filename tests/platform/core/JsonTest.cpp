@@ -60,6 +60,12 @@ TEST(Json, SettersReplaceInPlaceAndSkipEmptyOptionals)
 
     const Json chained = Json::Object().set("a", 1).append("b", 2).set("a", object).remove("b").setAll(object);
     EXPECT_EQ(chained.serialize(), R"({"a":3,"b":0.1,"d":false})");
+
+    // A chain on a temporary gives the object itself, which a reference keeps alive to the end of its scope.
+    const auto& kept = Json::Object().set("a", 1).setIfPresent("b", std::optional(2)).append("c", 3);
+    const auto& keptAfterRemoval = Json::Object(object).remove("b").setAll(Json::Object{{"e", 4}});
+    EXPECT_EQ(Json(kept).serialize(), R"({"a":1,"b":2,"c":3})");
+    EXPECT_EQ(Json(keptAfterRemoval).serialize(), R"({"a":3,"d":false,"e":4})");
 }
 
 TEST(Json, MergesDeeply)

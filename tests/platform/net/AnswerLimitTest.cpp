@@ -110,6 +110,47 @@ TEST_F(AnswerLimitTest, TheUnpackedBodyMayReachTheLimitOfItsRequestButNotPassIt)
     EXPECT_EQ(fetchWith(session, {.url = url()}).value().statusCode, 200);
 }
 
+TEST_F(AnswerLimitTest, AChunkedAnswerIsHeldToTheLimitPackedOrNot)
+{
+    HttpSession session(HttpSessionConfiguration::ephemeral());
+    // Some chunks long, so that the limit falls inside one.
+    const qsizetype limit = 300'000;
+    const auto fetchChunked = [&](test::SandboxScript answer) {
+        answer.headers.emplace_back("Transfer-Encoding", "chunked");
+        sandbox.script("echo", answer);
+        return fetchWith(session, {.url = url(), .mostBodyBytes = limit});
+    };
+
+    EXPECT_EQ(fetchChunked({.status = 200, .body = QByteArray(limit, 'x')}).value().body, QByteArray(limit, 'x'));
+    EXPECT_EQ(failureOf(fetchChunked({.status = 200, .body = QByteArray(limit + 1, 'x')})),
+              Code::dataLengthExceedsMaximum);
+    EXPECT_EQ(failureOf(fetchChunked(packedAnswer(limit + 1, gzipPacking))), Code::dataLengthExceedsMaximum);
+    EXPECT_EQ(fetchWith(session, {.url = url()}).value().statusCode, 200);
+}
+
+/// An image's address often leads to another host, whose answer is held to the image's limit all the same.
+TEST_F(AnswerLimitTest, ARedirectedImageIsHeldToTheImageLimit)
+{
+    HttpSession session(HttpSessionConfiguration::ephemeral());
+    for (const QString service : {"echo", "mirror"}) {
+        const QUrl image = url("/redirect?to=" + sandbox.url(service, "/logo.png"));
+        const auto fetchImage = [&](qsizetype size) {
+            sandbox.script(service, {.path = "/logo.png",
+                                     .status = 200,
+                                     .headers = {{"Content-Type", "image/png"}},
+                                     .body = QByteArray(size, 'x')});
+            return fetchWith(session, {.url = image, .mostBodyBytes = mostImageBodyBytes});
+        };
+
+        const auto fits = fetchImage(mostImageBodyBytes);
+        ASSERT_TRUE(fits) << service.toStdString();
+        EXPECT_EQ(fits->url, QUrl(sandbox.url(service, "/logo.png")));
+        EXPECT_EQ(fits->body->size(), mostImageBodyBytes);
+        EXPECT_EQ(failureOf(fetchImage(mostImageBodyBytes + 1)), Code::dataLengthExceedsMaximum)
+            << service.toStdString();
+    }
+}
+
 class CompressionBombTest : public testing::TestWithParam<Packing> {};
 
 /// Measured in a process of its own. The growth is counted from the memory in use before the request to the highest

@@ -1,5 +1,6 @@
-#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
+#include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "tests/support/TestCards.h"
+#include "tests/support/flow/StoredSignIn.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
 #include <QJsonArray>
@@ -164,12 +165,19 @@ TEST_F(SchedulePresenterTest, PreviousCustomersOrderIsNotOfferedToTheNext)
     host.click("schedulePay");
     EXPECT_EQ(std::exchange(outcomes, {}), (QStringList{"filling order-1", "filling order-1"}));
 
-    di()->ssoCredentialsStorage()->setPhoneNumber(phones::autofill);
+    // The first customer leaves by the logout button, and the sign-in screens end the session and begin the next one's.
+    host.click("scheduleLogout");
+    const auto session = di()->sessionManager();
+    session->signingQueue().sync([&session] { session->reset(); });
+    storeSignIn(*di(), sandbox, phones::autofill);
+    presenter->signInEnded(std::nullopt);
+    ASSERT_TRUE(waitFor([this] { return host.find("schedulePay") != nullptr; }));
+    EXPECT_EQ(requestCount("/userinfo"), 2u);
+
     host.click("schedulePay");
-    ASSERT_TRUE(waitForOutcome());
+    ASSERT_TRUE(waitFor([this] { return outcomes.size() > 1; }));
+    EXPECT_EQ(outcomes, (QStringList{"logout order-1", "filling order-2"}));
     EXPECT_EQ(requestCount("/create"), 2u);
-    // The token is still the first customer's, whose application of this partner order the backend gives again.
-    EXPECT_EQ(outcomes, QStringList{"filling order-1"});
 }
 
 TEST_F(SchedulePresenterTest, EndOfASignInReloadsOnlyForAnotherCustomerOrAnOrderLeftOnItsForm)

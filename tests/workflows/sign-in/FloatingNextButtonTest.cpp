@@ -82,8 +82,10 @@ protected:
         return content;
     }
 
-    void expectNothingUnderTheNextButton(const char* moment)
+    /// Whether the button shows as expected, and if it does, that it covers nothing.
+    void expectNothingUnderTheNextButton(const char* moment, bool isShown)
     {
+        EXPECT_EQ(showsNextButton(), isShown) << moment;
         if (!showsNextButton()) {
             return;
         }
@@ -106,20 +108,20 @@ TEST_F(FloatingNextButtonTest, CoversNothingOnThePhoneScreenInTheSmallestWindow)
     openPhoneScreen(smallestWindow);
     ASSERT_NE(nextButton(), nullptr);
     host.saveScreen("floating-next-phone-smallest");
-    expectNothingUnderTheNextButton("opened");
+    // The screen's main button at the bottom of the short window takes the corner, so the next button gives way.
+    expectNothingUnderTheNextButton("opened", false);
     host.type("9123456789");
     settle();
     host.saveScreen("floating-next-phone-smallest-typed");
-    expectNothingUnderTheNextButton("typed");
+    expectNothingUnderTheNextButton("typed", false);
 
     // Where the window grows to give it room, the button floats again while the number is edited.
     host.resize(test::phoneSize);
     settle();
-    EXPECT_TRUE(showsNextButton());
-    expectNothingUnderTheNextButton("grown");
+    expectNothingUnderTheNextButton("grown", true);
     host.resize(smallestWindow);
     settle();
-    expectNothingUnderTheNextButton("shrunk");
+    expectNothingUnderTheNextButton("shrunk", false);
 }
 
 TEST_F(FloatingNextButtonTest, CoversNothingOnThePersonalDataFormInTheSmallestWindow)
@@ -129,13 +131,12 @@ TEST_F(FloatingNextButtonTest, CoversNothingOnThePersonalDataFormInTheSmallestWi
     ASSERT_NE(nextButton(), nullptr);
     host.saveScreen("floating-next-scoring-smallest");
     // Under the main button there is room for it.
-    EXPECT_TRUE(showsNextButton());
-    expectNothingUnderTheNextButton("opened");
+    expectNothingUnderTheNextButton("opened", true);
     for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
         host.type(text);
         host.press(Qt::Key_Tab);
         settle();
-        expectNothingUnderTheNextButton(text);
+        expectNothingUnderTheNextButton(text, true);
     }
     host.saveScreen("floating-next-scoring-smallest-email");
 }
@@ -145,7 +146,7 @@ TEST_F(FloatingNextButtonTest, FloatsInTheCornerOfATallWindowWhileAFieldIsEdited
     openPhoneScreen(test::phoneSize);
     ASSERT_TRUE(showsNextButton());
     host.saveScreen("floating-next-phone-tall");
-    expectNothingUnderTheNextButton("phone screen");
+    expectNothingUnderTheNextButton("phone screen", true);
     const QRect button = host.frameOf(nextButton());
     const QRect screen = host.frameOf(host.topViewController()->view());
     EXPECT_EQ(button.right(), screen.right() - 16);
@@ -162,7 +163,7 @@ TEST_F(FloatingNextButtonTest, FloatsBesideThePersonalDataFormOfATallWindow)
     openPersonalDataForm(test::phoneSize);
     ASSERT_TRUE(showsNextButton());
     host.saveScreen("floating-next-scoring-tall");
-    expectNothingUnderTheNextButton("personal-data form");
+    expectNothingUnderTheNextButton("personal-data form", true);
 }
 
 } // namespace

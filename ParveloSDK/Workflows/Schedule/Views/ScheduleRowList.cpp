@@ -31,11 +31,9 @@ void ScheduleRowList::toggle()
                      [this](double share) { setOpenShare(share); });
 }
 
-/// A folded column is not measured: that would build a row.
 void ScheduleRowList::layoutSubviews()
 {
-    if (m_openShare > 0)
-        m_column->resize(width(), m_column->sizeHint().height());
+    m_column->resize(width(), m_column->sizeHint().height());
 }
 
 void ScheduleRowList::setOpenShare(double share)

@@ -92,7 +92,8 @@ void FloatingNextButton::place()
     // The button follows the control as well, which may move without the container being laid out.
     QWidget* keptClear = m_keptClear ? m_keptClear() : nullptr;
     m_watchedKeptClear = keptClear && m_container->isAncestorOf(keptClear) ? keptClear : nullptr;
-    FloatingPlacement::place(*m_button, *m_container, m_watchedKeptClear, [this] { return placedFrame(); });
+    FloatingPlacement::place(
+        *m_button, *m_container, m_watchedKeptClear, [this] { return frame(); }, [this] { updateCovering(); });
 }
 
 int FloatingNextButton::coveredHeight() const
@@ -105,16 +106,6 @@ QRect FloatingNextButton::frame() const
     const QSize size = m_button->sizeHint();
     const QPoint corner(m_container->width() - margin, m_container->height() - coveredHeight() - margin);
     return {corner - QPoint(size.width(), size.height()), size};
-}
-
-QRect FloatingNextButton::placedFrame()
-{
-    const QRect placed = frame();
-    if (const bool isCovering = covers(placed); isCovering != m_isCovering) {
-        m_isCovering = isCovering;
-        fadeToShownState(formTransitionDuration);
-    }
-    return placed;
 }
 
 bool FloatingNextButton::covers(const QRect& frame) const
@@ -131,7 +122,16 @@ bool FloatingNextButton::covers(const QRect& frame) const
 void FloatingNextButton::updateFrame()
 {
     if (m_container) {
-        m_button->setGeometry(placedFrame());
+        m_button->setGeometry(frame());
+        updateCovering();
+    }
+}
+
+void FloatingNextButton::updateCovering()
+{
+    if (const bool isCovering = covers(m_button->geometry()); isCovering != m_isCovering) {
+        m_isCovering = isCovering;
+        fadeToShownState(formTransitionDuration);
     }
 }
 

@@ -41,9 +41,10 @@ private:
     void place();
     [[nodiscard]] int coveredHeight() const;
     [[nodiscard]] QRect frame() const;
-    [[nodiscard]] QRect placedFrame();
     [[nodiscard]] bool covers(const QRect& frame) const;
     void updateFrame();
+    /// Fades the button out while it lies over the kept-clear control, and in again once it does not.
+    void updateCovering();
     void setWanted(bool isWanted, Seconds duration);
     void fadeToShownState(Seconds duration);
 

@@ -5,16 +5,16 @@
 
 namespace parvelo::fields {
 
-void FloatingPlacement::place(QWidget& view, QWidget& container, QWidget* anchor, Frame frame)
+void FloatingPlacement::place(QWidget& view, QWidget& container, QWidget* anchor, Frame frame, Placed placed)
 {
     forgetPlacementOf(view);
     if (view.parentWidget() != &container) {
         view.setParent(&container);
     }
-    view.setGeometry(frame());
+    auto* placement = new FloatingPlacement(view, container, anchor, std::move(frame), std::move(placed));
+    placement->applyFrame();
     view.raise();
     view.show();
-    new FloatingPlacement(view, container, anchor, std::move(frame));
 }
 
 void FloatingPlacement::remove(QWidget& view)
@@ -23,10 +23,11 @@ void FloatingPlacement::remove(QWidget& view)
     view.setParent(nullptr);
 }
 
-FloatingPlacement::FloatingPlacement(QWidget& view, QWidget& container, QWidget* anchor, Frame frame)
+FloatingPlacement::FloatingPlacement(QWidget& view, QWidget& container, QWidget* anchor, Frame frame, Placed placed)
     : QObject(&view)
     , m_view(view)
     , m_frame(std::move(frame))
+    , m_placed(std::move(placed))
 {
     container.installEventFilter(this);
     for (QWidget* watched = anchor; watched && watched != &container; watched = watched->parentWidget()) {
@@ -40,9 +41,17 @@ bool FloatingPlacement::eventFilter(QObject*, QEvent* event)
     const QEvent::Type type = event->type();
     const bool mayMove = type == QEvent::Move || type == QEvent::Resize || type == QEvent::LayoutRequest;
     if (mayMove && m_view.parentWidget()) {
-        m_view.setGeometry(m_frame());
+        applyFrame();
     }
     return false;
+}
+
+void FloatingPlacement::applyFrame()
+{
+    m_view.setGeometry(m_frame());
+    if (m_placed) {
+        m_placed();
+    }
 }
 
 void FloatingPlacement::forgetPlacementOf(const QWidget& view)
