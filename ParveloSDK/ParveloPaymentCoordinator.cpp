@@ -30,14 +30,21 @@ namespace {
 
 using Outcome = std::optional<ScheduleCoordinatorResult>;
 
-ParveloPaymentCoordinatorResult resultForHost(Outcome outcome)
+/// A customer who leaves after an error screen has not chosen to: the purchase failed. Without an outcome the host's
+/// window went away, which is no failure.
+ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorCode& shown)
 {
     using enum ScheduleCoordinatorResult;
-    switch (outcome.value_or(userClosed)) {
+    if (!outcome) {
+        return ParveloPaymentCoordinatorResult::dismissed;
+    }
+    switch (*outcome) {
     case success:
     case prematurelyPaid: return ParveloPaymentCoordinatorResult::success;
     case paymentPending: return ParveloPaymentCoordinatorResult::pending;
-    case userClosed: return ParveloPaymentCoordinatorResult::dismissed;
+    case userClosed:
+        return shown.hasShownAny() ? ParveloPaymentCoordinatorResult::failure
+                                   : ParveloPaymentCoordinatorResult::dismissed;
     case scoringRejected:
     case error:
     case orderCancelled:
@@ -57,9 +64,9 @@ QString failureName(ScheduleCoordinatorResult result)
     case orderCancelled: return QStringLiteral("orderCancelled");
     case sdkUnavailable: return QStringLiteral("sdkUnavailable");
     case paymentFailed: return QStringLiteral("paymentFailed");
+    case userClosed: return QStringLiteral("closedAfterAnError");
     case success:
     case paymentPending:
-    case userClosed:
     case prematurelyPaid: break;
     }
     return {};
@@ -68,8 +75,9 @@ QString failureName(ScheduleCoordinatorResult result)
 /// The one line of a purchase that ended in failure. The code is the one its error screen showed.
 void reportFailure(ScheduleCoordinatorResult result, const ShownErrorCode& shown)
 {
-    const bool wasShownAnError =
-        result == ScheduleCoordinatorResult::error || result == ScheduleCoordinatorResult::paymentFailed;
+    const bool wasShownAnError = result == ScheduleCoordinatorResult::error
+                                 || result == ScheduleCoordinatorResult::paymentFailed
+                                 || result == ScheduleCoordinatorResult::userClosed;
     QString line = "ParveloSDK: the purchase ended with failure: " + failureName(result);
     if (wasShownAnError && shown.code()) {
         line += ", error code " + *shown.code();
@@ -109,6 +117,9 @@ public:
         , m_wasGivenAHost(modalHost != nullptr)
     {
     }
+    Private(const Private&) = delete;
+    Private& operator=(const Private&) = delete;
+    ~Private();
 
     void start();
 
@@ -132,6 +143,15 @@ private:
     Lifetime m_lifetime;
 };
 
+// An owner that goes in mid-purchase hears no more of it, and its customer sees no more of it: no screen is left on
+// which to pay without anyone hearing the result.
+ParveloPaymentCoordinator::Private::~Private()
+{
+    m_lifetime.reset();
+    if (const auto host = std::exchange(m_tolvaneHost, nullptr))
+        host->close();
+}
+
 void ParveloPaymentCoordinator::Private::start()
 {
     if (!isMainThread()) {
@@ -145,8 +165,7 @@ void ParveloPaymentCoordinator::Private::start()
         return;
     }
     if (!m_modalHost) {
-        qCWarning(developerLog).noquote()
-            << "ParveloSDK cannot start a purchase. The window that the coordinator was given is gone.";
+        refuse("The window that the coordinator was given is gone.");
         return;
     }
     auto settings = usableSettings();
@@ -195,14 +214,15 @@ void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::opti
 template <class Coordinator>
 void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonDIContext>& di)
 {
-    const auto report = ifAlive(m_lifetime, [this](Outcome outcome) { finish(resultForHost(outcome)); });
+    const auto report = ifAlive(m_lifetime, [this](ParveloPaymentCoordinatorResult result) { finish(result); });
     const auto end = [report, shown = di->shownErrorCode()](Outcome outcome) {
         // Also when the host app has let go of us: the next flow would log everything twice.
         reliability::BrenmarLogger::shared()->reset();
-        if (resultForHost(outcome) == ParveloPaymentCoordinatorResult::failure) {
+        const ParveloPaymentCoordinatorResult result = resultForHost(outcome, *shown);
+        if (result == ParveloPaymentCoordinatorResult::failure) {
             reportFailure(outcome.value_or(ScheduleCoordinatorResult::error), *shown);
         }
-        report(outcome);
+        report(result);
     };
     m_tolvaneHost = std::make_shared<TolvaneHost>(ui::Window::of(m_modalHost).rootViewController());
     m_tolvaneHost->startNavigation(std::make_shared<Coordinator>(di), std::make_shared<GlobalNavigationController>(),

@@ -18,7 +18,8 @@ namespace parvelo {
 ///     m_purchase->start();
 ///
 /// Give `Parvelo::shared()` your settings first. Use the coordinator on the main thread, where it also calls you, and
-/// keep it until `onFinish`: destroying it earlier leaves the screens up, and you learn nothing more of the purchase.
+/// keep it until `onFinish`. Destroying it earlier takes its screens down at once, and you learn nothing more of the
+/// purchase; a payment already under way is settled when the same order is started again.
 class ParveloPaymentCoordinator {
 public:
     /// The screens appear over the window that contains `modalHost`, which the coordinator does not own.
@@ -28,12 +29,13 @@ public:
     ~ParveloPaymentCoordinator();
 
     /// Shows the first screen and returns; your event loop drives the rest. It does nothing while this coordinator's
-    /// purchase is running, and only warns once `modalHost` is gone.
+    /// purchase is running.
     ///
     /// It starts nothing, warns with the reason and ends the purchase with `failure` when it is called on another
-    /// thread than the GUI thread, when `modalHost` was null, without usable settings, or when the partner's, the
-    /// order's or the customer's id is blank; a blank partner id is also reported as `noPartnerForClient`. The
-    /// warnings, and the error code of a purchase that ends in `failure`, go to the logging category "parvelo.sdk".
+    /// thread than the GUI thread, when `modalHost` was null or has been destroyed, without usable settings, or when
+    /// the partner's, the order's or the customer's id is blank; a blank partner id is also reported as
+    /// `noPartnerForClient`. The warnings, a line for each error screen that the customer is shown, and the error code
+    /// of a purchase that ends in `failure` go to the logging category "parvelo.sdk".
     void start();
 
     /// Called once for each purchase, never from inside `start()`. The screens may still be sliding away. You may

@@ -6,12 +6,12 @@ namespace parvelo {
 enum class ParveloPaymentCoordinatorResult {
     /// The first part has been paid and the order is confirmed.
     success,
-    /// The purchase did not go through.
+    /// The purchase did not go through, also when the customer leaves it after being shown an error screen.
     failure,
     /// The first part may have been paid, but the order is not confirmed. Do not ask the customer to
     /// pay again: wait for the notification to your server.
     pending,
-    /// The customer left the flow.
+    /// The customer left the flow before paying, without having been shown an error screen.
     dismissed,
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check)
 {
-    check.address("backend.baseUrl", settings.backend.baseUrl);
+    check.root("backend.baseUrl", settings.backend.baseUrl);
     check.addressWithPath("sso.baseUrl", settings.sso.baseUrl, "/auth", SettingsCheck::Use::asBase);
 
     check.address("configuration.baseUrl", settings.configuration.baseUrl);
@@ -24,18 +24,23 @@ void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check
     // The list is asked of this very address, and "/v1/" is not where the service answers.
     check.addressWithPath("pinning.pinsUrl", settings.pinning.pinsUrl, "/v1", SettingsCheck::Use::asItIs);
     check.certificate("pinning.serviceRootCertificate", settings.pinning.serviceRootCertificate);
-    for (const QString& root : settings.pinning.trustedRootCertificates) {
-        check.certificate("pinning.trustedRootCertificates", root);
+    const QStringList& roots = settings.pinning.trustedRootCertificates;
+    for (qsizetype index = 0; index < roots.size(); ++index) {
+        check.certificate(QStringLiteral("pinning.trustedRootCertificates[%1]").arg(index), roots[index]);
+    }
+    if (settings.pinning.fallbackPinsFile) {
+        check.existingFile("pinning.fallbackPinsFile", *settings.pinning.fallbackPinsFile);
     }
 
-    check.address("acquiring.baseUrl", settings.acquiring.baseUrl);
-    check.address("acquiring.configBaseUrl", settings.acquiring.configBaseUrl);
+    // The acquiring kit is given their hosts and ports alone.
+    check.root("acquiring.baseUrl", settings.acquiring.baseUrl);
+    check.root("acquiring.configBaseUrl", settings.acquiring.configBaseUrl);
 }
 
 void checkOptionalServices(const ParveloSettings& settings, SettingsCheck& check)
 {
     if (settings.threeDSecure) {
-        check.text("threeDSecure.certificatesFolder", settings.threeDSecure->certificatesFolder);
+        check.existingFolder("threeDSecure.certificatesFolder", settings.threeDSecure->certificatesFolder);
     }
     if (settings.logUpload) {
         check.address("logUpload.baseUrl", settings.logUpload->baseUrl);
@@ -55,8 +60,9 @@ void checkOptionalServices(const ParveloSettings& settings, SettingsCheck& check
 
 /// A misspelt member is ignored, and the member it was meant to be is missing or left out: "analytic" switches
 /// analytics off.
-void warnOfUnknownMembers(const QStringList& members)
+void warnOfUnknownMembers(QStringList members)
 {
+    members.removeDuplicates();
     for (const QString& member : members) {
         qCWarning(developerLog).noquote()
             << QStringLiteral("ParveloSDK settings: \"%1\" is not a member of the settings; it is ignored.")
@@ -64,8 +70,22 @@ void warnOfUnknownMembers(const QStringList& members)
     }
 }
 
-void warnOfOmissions(const ParveloSettings& settings)
+/// A file edited by hand may give a member twice, and the one that counts is then not the one that is seen last.
+void warnOfRepeatedMembers(const QStringList& members)
 {
+    for (const QString& member : members) {
+        qCWarning(developerLog).noquote()
+            << QStringLiteral("ParveloSDK settings: \"%1\" is given more than once; only the first is read.")
+                   .arg(member);
+    }
+}
+
+void warnOfOmissions(const ParveloSettings& settings, const Json& document)
+{
+    if (!JsonReader(document).member("acquiring").contains("configBaseUrl")) {
+        qCWarning(developerLog).noquote() << "ParveloSDK settings: there is no \"acquiring.configBaseUrl\", so "
+                                             "\"acquiring.baseUrl\" stands in for it.";
+    }
     if (!settings.analytics) {
         qCWarning(developerLog).noquote()
             << "ParveloSDK settings: there is no \"analytics\" section, so no product events are sent.";
@@ -98,13 +118,14 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByte
     reader.recordLookUps();
     auto settings = reader.value<ParveloSettings>();
     warnOfUnknownMembers(reader.unreadMembers());
+    warnOfRepeatedMembers(reader.repeatedMembers());
     if (const auto& error = reader.error()) {
         return std::unexpected(ParveloSettingsError{error->path, error->detail});
     }
     if (const auto validity = settings.validate(); !validity) {
         return std::unexpected(validity.error());
     }
-    warnOfOmissions(settings);
+    warnOfOmissions(settings, *document);
     return settings;
 }
 

@@ -18,7 +18,7 @@ namespace parvelo {
 ///
 ///     {"backend": {"baseUrl": "https://orders.example.com"}, "sso": {"baseUrl": ...}, ...}
 ///
-/// Addresses are https and may carry a port. An optional service that is left out is switched off.
+/// Addresses are https, never http, and may carry a port. An optional service that is left out is switched off.
 struct ParveloSettings {
     /// The order backend's root, without a path.
     ServiceSettings backend{};
@@ -39,7 +39,8 @@ struct ParveloSettings {
     Seconds requestTimeout{40};
 
     /// Reads and validates a JSON file. It warns, under the logging category "parvelo.sdk", of each member that it
-    /// does not know, which it ignores, and of a file without analytics.
+    /// does not know, which it ignores, of a member given twice, which it reads where it comes first, of a file without
+    /// analytics, and of one without "acquiring.configBaseUrl", for which it takes "acquiring.baseUrl".
     [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> load(const QString& path);
     /// Reads and validates a JSON text, and warns as `load` does.
     [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> parse(const QByteArray& json);

@@ -17,6 +17,8 @@ enum class FrameState {
     finishedByKVO,
     /// The screen was destroyed.
     finishedByDeinit,
+    /// The host was told to take every screen away, as when the flow's owner goes.
+    closedByHost,
 };
 
 /// A started coordinator on the host's stack.

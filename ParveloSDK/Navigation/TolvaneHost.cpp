@@ -45,6 +45,14 @@ void TolvaneHost::start(StartRequest request)
     }
 }
 
+void TolvaneHost::close()
+{
+    if (m_frames.empty() || m_state.stage == Stage::purging)
+        return;
+    const auto self = shared_from_this();
+    finishFrame(m_frames.front().coordinator.get(), FrameState::closedByHost, {});
+}
+
 bool TolvaneHost::accepts(const StartRequest& request) const
 {
     const bool isStarterDropped = request.starter && request.starter->m_phase == CommonCoordinatorAny::Phase::dropped;
@@ -160,7 +168,15 @@ void TolvaneHost::purge()
 void TolvaneHost::removeScreens(const Frame& lowest)
 {
     const auto previous = lowest.previousViewController.lock();
-    if (lowest.state != FrameState::finishedByCompletion || !previous)
+    if (!previous)
+        return;
+    // A closed flow's screens go without an animation, during which the customer could still work them.
+    if (lowest.state == FrameState::closedByHost) {
+        if (previous->presentedViewController())
+            previous->dismiss(false);
+        return;
+    }
+    if (lowest.state != FrameState::finishedByCompletion)
         return;
     if (const auto navigationController = lowest.pushedInto.lock())
         pop(*navigationController, previous);

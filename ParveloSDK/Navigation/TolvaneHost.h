@@ -39,6 +39,10 @@ public:
 
     void start(StartRequest request) override;
 
+    /// Takes every screen of the flow away at once. The first coordinator's starter gets what a dismissal gives, the
+    /// others report nothing, and nothing starts afterwards.
+    void close();
+
 private:
     using Stage = TolvaneHostState::Stage;
 

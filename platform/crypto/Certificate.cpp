@@ -29,6 +29,13 @@ QString compactPem(const QByteArray& pem)
     return QString::fromUtf8(pem).simplified().remove(' ');
 }
 
+/// One certificate of a compact PEM text, its base64 captured.
+const QRegularExpression& certificateBlock()
+{
+    static const QRegularExpression block("-----BEGINCERTIFICATE-----([^-]*)-----ENDCERTIFICATE-----");
+    return block;
+}
+
 } // namespace
 
 std::optional<Certificate> Certificate::fromDer(const QByteArray& der)
@@ -43,11 +50,9 @@ std::optional<Certificate> Certificate::fromDer(const QByteArray& der)
 
 std::vector<Certificate> Certificate::allFromPem(const QByteArray& pem)
 {
-    const QRegularExpression block("-----BEGINCERTIFICATE-----([^-]*)-----ENDCERTIFICATE-----");
     const QString compact = compactPem(pem);
-
     std::vector<Certificate> certificates;
-    for (const QRegularExpressionMatch& match : block.globalMatch(compact)) {
+    for (const QRegularExpressionMatch& match : certificateBlock().globalMatch(compact)) {
         if (auto certificate = decodeBase64(match.captured(1)).and_then(fromDer))
             certificates.push_back(*std::move(certificate));
     }
@@ -56,9 +61,12 @@ std::vector<Certificate> Certificate::allFromPem(const QByteArray& pem)
 
 std::optional<std::vector<Certificate>> Certificate::allFromPemStrictly(const QByteArray& pem)
 {
-    const qsizetype blocks = compactPem(pem).count(QStringLiteral("-----BEGIN"));
+    QString compact = compactPem(pem);
+    const qsizetype blocks = compact.count(QStringLiteral("-----BEGIN"));
     std::vector<Certificate> certificates = allFromPem(pem);
-    if (blocks == 0 || std::cmp_not_equal(certificates.size(), blocks))
+    // A text around the blocks is most often a certificate cut short or pasted twice.
+    const bool isOnlyBlocks = compact.remove(certificateBlock()).isEmpty();
+    if (blocks == 0 || std::cmp_not_equal(certificates.size(), blocks) || !isOnlyBlocks)
         return std::nullopt;
     return certificates;
 }

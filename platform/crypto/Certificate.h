@@ -20,8 +20,8 @@ public:
     /// The certificates of a PEM text, in order. White space is ignored and unreadable blocks are skipped.
     [[nodiscard]] static std::vector<Certificate> allFromPem(const QByteArray& pem);
 
-    /// The certificates of a PEM text that holds at least one block and no block that is unreadable or not a
-    /// certificate; none otherwise.
+    /// The certificates of a PEM text that holds at least one block, nothing but white space outside its blocks, and
+    /// no block that is unreadable or not a certificate; none otherwise.
     [[nodiscard]] static std::optional<std::vector<Certificate>> allFromPemStrictly(const QByteArray& pem);
 
     /// The first of `allFromPem`.

@@ -1,4 +1,5 @@
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ConsoleMessages.h"
 
 #include <gmock/gmock.h>
 
@@ -48,8 +49,8 @@ const std::vector<Request> calls{
     {"Create", routes::savedCard, "backend", "/create", "POST", {dismissed}},
     {"ScoringForm", routes::scoring, "backend", "/fill", "POST", {dismissed}},
     {"ScoringPoll", routes::scoring, "backend", "/resume", "POST", {dismissed}},
-    // Once the backend has acted on it, it refuses the form, and the customer can only close.
-    {"ScoringCompletion", routes::scoring, "backend", "/complete", "POST", {dismissed}, {success, dismissed}},
+    // Once the backend has acted on it, it refuses the form, and the customer can only close its error.
+    {"ScoringCompletion", routes::scoring, "backend", "/complete", "POST", {dismissed}, {success, failure}},
     {"OrderBeforePayment", routes::savedCard, "backend", "/resume", "POST", {pending}},
     {"Init", routes::savedCard, "acquiring", "/Init", "POST", {pending}},
     {"Charge", routes::savedCard, "acquiring", "/Charge", "POST", {pending}},
@@ -120,13 +121,16 @@ using FailedRequestTest = RequestFaultFixture;
 TEST_P(FailedRequestTest, CustomerGoesOnAndPaysOnce)
 {
     constexpr int toleratedErrors = 2;
+    const ConsoleMessages console;
     runIntoTheFault();
     buyer.goOnUntil([this] { return screenOf(host) == Screen::shop || buyer.errorCount() > toleratedErrors; });
     buyer.leave();
 
     const auto result = soundResult();
     EXPECT_THAT(result, ::testing::Optional(::testing::AnyOfArray(request().whenFailed)));
-    EXPECT_EQ(charges(), result == dismissed ? 0 : 1);
+    EXPECT_EQ(charges(), result == dismissed || result == failure ? 0 : 1);
+    EXPECT_EQ(console.linesWith("error screen").size(), buyer.errorScreenCount())
+        << console.lines().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailedRequestTest,

@@ -263,6 +263,28 @@ TEST_F(UnreportedChargeTest, ASecondPurchaseOfTheOrderInTheSameProcessWaitsForTh
     EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
+TEST_F(UnreportedChargeTest, ADestroyedCoordinatorLeavesNoScreenAndTheNextStartSettlesItsCharge)
+{
+    holdTheCharge(Drop::afterHandling);
+
+    // The host lets go of the purchase and keeps its window.
+    coordinator.reset();
+    EXPECT_TRUE(waitFor([this] { return buyer.livingScreenCount() == 0; }));
+    EXPECT_EQ(screenOf(host), Screen::shop);
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 1) << "the acquirer has not acted on the charge";
+
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(soundResult(), success);
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
 class BankHeldChargeTest : public FaultFixture {};
 
 TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsReportedOnceItSettles)

@@ -33,6 +33,8 @@ public:
 
     /// How often the customer has been told that something went wrong.
     [[nodiscard]] int errorCount() const { return m_errorCount; }
+    /// How many error screens of any kind the customer has met, a failed payment and a cancelled order included.
+    [[nodiscard]] int errorScreenCount() const { return m_errorScreenCount; }
 
     /// The numbers to type, one for each visit to the card screen; the last stays. With none the saved card pays.
     QStringList newCards;
@@ -53,6 +55,7 @@ private:
     QElapsedTimer m_sinceLastStep;
     std::vector<std::weak_ptr<ui::ViewController>> m_metScreens;
     int m_errorCount = 0;
+    int m_errorScreenCount = 0;
     bool m_hasFilledIn = false;
 };
 

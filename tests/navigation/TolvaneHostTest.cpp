@@ -297,6 +297,31 @@ TEST_F(TolvaneHostTest, TheFlowOwnsItselfUntilTheWindowIsDestroyed)
     EXPECT_TRUE(weakRoot.expired());
 }
 
+TEST_F(TolvaneHostTest, AClosedHostTakesEveryScreenAwayAtOnceAndOnlyTheRootReports)
+{
+    const auto child = startModal(root->navigation(), "child");
+    push(child->navigation(), "pushed");
+    settle();
+    startModal(child->navigation(), "arriving");
+
+    host->close();
+    const Events closing = settle();
+    EXPECT_EQ(window.topViewController(), window.rootViewController());
+    EXPECT_EQ(std::ranges::count_if(closing, [](const std::string& event) { return event.find('=') != event.npos; }),
+              1);
+    EXPECT_THAT(closing, testing::Contains("root=none"));
+
+    startModal(child->navigation(), "late");
+    child->finish(1);
+    host->close();
+    const std::weak_ptr<TolvaneHost> weakHost = std::exchange(host, nullptr);
+    const std::weak_ptr<NavigationStep> weakRoot = std::exchange(root, nullptr);
+    EXPECT_THAT(settle(), IsEmpty());
+    EXPECT_TRUE(weakHost.expired());
+    EXPECT_TRUE(weakRoot.expired());
+    EXPECT_EQ(window.topViewController(), window.rootViewController());
+}
+
 TEST_F(TolvaneHostTest, ThePaymentMethodsFadeInAndOutWithoutABar)
 {
     const auto navigation = std::make_shared<PaymentMethodsNavigationController>();

@@ -33,7 +33,7 @@ struct PinningSettings {
     QString serviceRootCertificate{};
     /// Roots, in PEM, whose servers are accepted without a pin. Optional.
     QStringList trustedRootCertificates{};
-    /// The path of a list of hosts and pins to use until one has been downloaded.
+    /// The path of a list of hosts and pins to use until one has been downloaded; the file must exist.
     std::optional<QString> fallbackPinsFile{};
 };
 
@@ -53,15 +53,16 @@ struct AntiFraudSettings {
 
 /// The acquiring service, which takes the first payment. Terminal keys come with each order.
 struct AcquiringSettings {
+    /// The service's root, without a path.
     QUrl baseUrl{};
-    /// The acquiring kit's configuration host, of the same kind as the service. Its address must be one, but nothing
-    /// is asked of it.
+    /// The acquiring kit's configuration host, without a path, of the same kind as the service. Its address must be
+    /// one, but nothing is asked of it.
     QUrl configBaseUrl{};
 };
 
 /// App-based 3-D Secure.
 struct ThreeDSecureSettings {
-    /// The folder with the list of directory servers and their certificates.
+    /// The folder with the list of directory servers and their certificates; it must exist.
     QString certificatesFolder{};
 };
 

@@ -17,11 +17,18 @@ public:
     /// How the SDK uses an address: as it is, or as a base to which it appends paths of its own.
     enum class Use { asItIs, asBase };
 
+    /// An absolute https address. http is refused, loopback included: the SDK's trust in
+    /// its servers rests on their certificates.
     void address(const QString& field, const QUrl& url);
+    /// An address of which the SDK uses the scheme, host and port alone, so that a path would be lost.
+    void root(const QString& field, const QUrl& url);
     /// An address whose path ends in `path`, such as "/auth"; a base may also end in a slash after it.
     void addressWithPath(const QString& field, const QUrl& url, const QString& path, Use use);
     void text(const QString& field, const QString& text);
     void certificate(const QString& field, const QString& pem);
+    /// The path of a file or a folder that must exist.
+    void existingFile(const QString& field, const QString& path);
+    void existingFolder(const QString& field, const QString& path);
     void span(const QString& field, Seconds span);
 
     [[nodiscard]] Result<void, ParveloSettingsError> result() const;

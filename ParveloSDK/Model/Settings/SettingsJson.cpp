@@ -44,10 +44,11 @@ AntiFraudSettings JsonDecoder<AntiFraudSettings>::decode(JsonReader& reader)
 
 AcquiringSettings JsonDecoder<AcquiringSettings>::decode(JsonReader& reader)
 {
-    return {
-        .baseUrl = reader.required<QUrl>("baseUrl"),
-        .configBaseUrl = reader.required<QUrl>("configBaseUrl"),
-    };
+    AcquiringSettings settings{.baseUrl = reader.required<QUrl>("baseUrl")};
+    // Files written before the member existed lack it; nothing is sent to it, and the service is of its kind.
+    settings.configBaseUrl =
+        reader.contains("configBaseUrl") ? reader.required<QUrl>("configBaseUrl") : settings.baseUrl;
+    return settings;
 }
 
 ThreeDSecureSettings JsonDecoder<ThreeDSecureSettings>::decode(JsonReader& reader)

@@ -159,13 +159,16 @@ void AcquiringFacade::paymentControllerDidFail(IPaymentController& /*controller*
     reportFailure(error);
 }
 
-void AcquiringFacade::paymentControllerDidLeaveUnsettled(
-    IPaymentController& /*controller*/, const PaymentProcess& /*process*/, const GetPaymentStatePayload& lastState,
-    const Error& /*error*/, const std::optional<QString>& /*cardId*/, const std::optional<QString>& /*rebillId*/)
+// Only the error's domain and code: the acquirer's own words in a description are not ours to pass on.
+void AcquiringFacade::paymentControllerDidLeaveUnsettled(IPaymentController& /*controller*/,
+                                                         const GetPaymentStatePayload& lastState, const Error& error)
 {
     endPayment();
     if (const auto receiver = delegate()) {
-        receiver->handleAcquiringUnsettled(lastState.paymentId);
+        const QString reason = QString("the acquirer last had it as %1, and asking it ended with %2 %3")
+                                   .arg(wireName(lastState.status), error.domain())
+                                   .arg(error.code());
+        receiver->handleAcquiringUnsettled(lastState.paymentId, reason);
     }
 }
 

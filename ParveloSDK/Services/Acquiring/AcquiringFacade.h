@@ -51,10 +51,8 @@ private:
                                   const std::optional<QString>& cardId,
                                   const std::optional<QString>& rebillId) override;
     void paymentControllerDidLeaveUnsettled(acquiring::IPaymentController& controller,
-                                            const acquiring::PaymentProcess& process,
-                                            const acquiring::GetPaymentStatePayload& lastState, const Error& error,
-                                            const std::optional<QString>& cardId,
-                                            const std::optional<QString>& rebillId) override;
+                                            const acquiring::GetPaymentStatePayload& lastState,
+                                            const Error& error) override;
 
     [[nodiscard]] acquiring::AcquiringSdkConfiguration
     configuration(acquiring::AcquiringSdkCredential credential) const;

@@ -29,8 +29,8 @@ public:
                                          const std::optional<QString>& paymentId, const QString& eacqErrorCode) = 0;
     virtual void handleAcquiringCancelled() = 0;
     /// The acquirer had not settled the payment by the time it stopped being asked: money may move yet, and the
-    /// order's own state will tell.
-    virtual void handleAcquiringUnsettled(const QString& paymentId) = 0;
+    /// order's own state will tell. `reason` says so in words fit for the console, with no secret in them.
+    virtual void handleAcquiringUnsettled(const QString& paymentId, const QString& reason) = 0;
 };
 
 } // namespace parvelo

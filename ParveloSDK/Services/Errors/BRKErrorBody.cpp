@@ -11,6 +11,19 @@ BRKErrorBody BRKErrorBody::fromJson(JsonReader& reader)
     };
 }
 
+std::optional<Error> BRKErrorBody::detailError() const
+{
+    if (!errorDetailCode) {
+        return std::nullopt;
+    }
+    return Error(ErrorInfo{
+        .domain = "BRKErrorDetailCode",
+        .code = static_cast<int>(*errorDetailCode) + 1,
+        .localizedDescription = wireName(*errorDetailCode),
+        .reason = message.value_or(wireName(*errorDetailCode)),
+    });
+}
+
 WireNames<BRKErrorBody::ErrorDetailCode> wireNames(BRKErrorBody::ErrorDetailCode)
 {
     using enum ParveloUnexpectedEvent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/Model/ParveloUnexpectedEvent.h"
+#include "platform/core/Error.h"
 #include "platform/core/WireName.h"
 #include "platform/core/json/JsonReader.h"
 
@@ -20,6 +21,10 @@ struct BRKErrorBody {
     std::optional<ErrorDetailCode> errorDetailCode;
 
     [[nodiscard]] static BRKErrorBody fromJson(JsonReader& reader);
+
+    /// The detail code as the error below the failed call, so that each mistake has a code of its own on the error
+    /// screen: "BRKErrorDetailCode", numbered from 1 in the order of the cases, with the backend's message for reason.
+    [[nodiscard]] std::optional<Error> detailError() const;
 };
 
 [[nodiscard]] WireNames<BRKErrorBody::ErrorDetailCode> wireNames(BRKErrorBody::ErrorDetailCode);

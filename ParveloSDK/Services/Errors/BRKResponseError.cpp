@@ -36,6 +36,9 @@ BRKResponseError::BRKResponseError(BRKResponseErrorCode typedCode, std::optional
         m_responseData = response->body;
         m_correlationId = response->headers.value("x-correlation-id");
     }
+    if (m_typedCode == BRKResponseErrorCode::statusCode && !m_underlyingError) {
+        m_underlyingError = brkErrorBody().and_then(&BRKErrorBody::detailError);
+    }
 }
 
 std::optional<BRKErrorBody> BRKResponseError::brkErrorBody() const

@@ -29,7 +29,8 @@ enum class BRKResponseErrorCode {
 
 [[nodiscard]] WireNames<BRKResponseErrorCode> wireNames(BRKResponseErrorCode);
 
-/// The failure of a backend call. Of the request it keeps the body only, never the token.
+/// The failure of a backend call. Of the request it keeps the body only, never the token. A refusal that names a
+/// mistake in the partner's data has that mistake for its underlying error.
 class BRKResponseError final : public IBrenmarLoggerFriendlyError {
 public:
     explicit BRKResponseError(BRKResponseErrorCode typedCode, std::optional<Error> underlyingError = std::nullopt,

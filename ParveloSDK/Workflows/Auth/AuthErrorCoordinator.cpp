@@ -1,9 +1,9 @@
 #include "ParveloSDK/Workflows/Auth/AuthErrorCoordinator.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
-#include "ParveloSDK/Services/Errors/ParveloChainableError.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewController.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
@@ -28,7 +28,11 @@ std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
 {
     m_di->analyticsService()->errorAuthScreenShown(m_di->partnerPaymentConfig().partner.id,
                                                    m_ssoErrorCode.value_or(QString()));
-    noteShownError(*m_di, m_error);
+    QString cause = m_error ? describeForDeveloper(*m_error) : QStringLiteral("the sign-in was refused");
+    if (m_ssoErrorCode) {
+        cause += ", with the single sign-on's error " + *m_ssoErrorCode;
+    }
+    m_di->shownErrorCode()->note(shownCodeOf(m_error), cause);
     auto screen = std::make_shared<DoubleActionViewController>(DoubleActionViewModel{
         .imageResolver = mainIconResolver(*m_di, SheetIcon::noAccess),
         .primaryTitle = L10n::errorAuthTitle(),
@@ -45,8 +49,8 @@ std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
 QString AuthErrorCoordinator::text() const
 {
     QStringList lines{L10n::errorAuthText()};
-    if (const auto* chain = m_error ? m_error->as<ParveloChainableError>() : nullptr) {
-        lines.append(L10n::commonErrorCode(chain->chainCode()));
+    if (const auto code = shownCodeOf(m_error)) {
+        lines.append(L10n::commonErrorCode(*code));
     }
     if (m_ssoErrorCode) {
         lines.append(*m_ssoErrorCode);

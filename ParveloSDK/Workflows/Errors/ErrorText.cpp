@@ -7,17 +7,37 @@
 
 namespace parvelo {
 
-QString errorTextWithCode(const std::optional<Error>& error)
+std::optional<QString> shownCodeOf(const std::optional<Error>& error)
 {
     const auto* chain = error ? error->as<ParveloChainableError>() : nullptr;
-    return chain ? L10n::errorText() + '\n' + L10n::commonErrorCode(chain->chainCode()) : L10n::errorText();
+    return chain ? std::optional(chain->chainCode()) : std::nullopt;
 }
 
-void noteShownError(CommonDIContext& di, const std::optional<Error>& error)
+QString errorTextWithCode(const std::optional<Error>& error)
 {
-    if (const auto* chain = error ? error->as<ParveloChainableError>() : nullptr) {
-        di.shownErrorCode()->note(chain->chainCode());
+    const auto code = shownCodeOf(error);
+    return code ? L10n::errorText() + '\n' + L10n::commonErrorCode(*code) : L10n::errorText();
+}
+
+QString describeForDeveloper(const ParveloChainableError& error)
+{
+    const auto reason = error.chainedFailureReason();
+    return reason && !reason->isEmpty() ? error.chainDescription() + ": " + *reason : error.chainDescription();
+}
+
+QString describeForDeveloper(const Error& error)
+{
+    if (const auto* chain = error.as<ParveloChainableError>()) {
+        return describeForDeveloper(*chain);
     }
+    const QString description =
+        error.domain() + '(' + QString::number(error.code()) + "): " + error.localizedDescription();
+    return error.reason() ? description + ": " + *error.reason() : description;
+}
+
+void noteShownError(CommonDIContext& di, const std::optional<Error>& error, const QString& otherwise)
+{
+    di.shownErrorCode()->note(shownCodeOf(error), error ? describeForDeveloper(*error) : otherwise);
 }
 
 } // namespace parvelo

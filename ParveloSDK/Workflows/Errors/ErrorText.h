@@ -8,11 +8,20 @@
 namespace parvelo {
 
 class CommonDIContext;
+class ParveloChainableError;
+
+/// The code chain of a product error, which the error screens show.
+[[nodiscard]] std::optional<QString> shownCodeOf(const std::optional<Error>& error);
 
 /// The general error text; for a product error, followed by a line with its code chain.
 [[nodiscard]] QString errorTextWithCode(const std::optional<Error>& error);
 
-/// Notes the code chain of a product error that the customer is shown.
-void noteShownError(CommonDIContext& di, const std::optional<Error>& error);
+/// What the console says of an error: the links of a product error and their reasons, or a foreign error's domain,
+/// code and description.
+[[nodiscard]] QString describeForDeveloper(const Error& error);
+[[nodiscard]] QString describeForDeveloper(const ParveloChainableError& error);
+
+/// Writes the console line of an error screen that shows `error` and its code, or, without an error, says `otherwise`.
+void noteShownError(CommonDIContext& di, const std::optional<Error>& error, const QString& otherwise);
 
 } // namespace parvelo

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
@@ -18,6 +19,7 @@ OrderCancelledCoordinator::OrderCancelledCoordinator(std::shared_ptr<CommonDICon
 std::shared_ptr<ui::ViewController> OrderCancelledCoordinator::viewController()
 {
     m_di->analyticsService()->checkPaymentOrderCanceled(m_di->partnerPaymentConfig().partner.id);
+    m_di->shownErrorCode()->note(std::nullopt, QStringLiteral("the backend has cancelled the order"));
 
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::error,

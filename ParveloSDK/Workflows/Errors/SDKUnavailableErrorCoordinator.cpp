@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
@@ -17,6 +18,8 @@ SDKUnavailableErrorCoordinator::SDKUnavailableErrorCoordinator(std::shared_ptr<C
 
 std::shared_ptr<ui::ViewController> SDKUnavailableErrorCoordinator::viewController()
 {
+    m_di->shownErrorCode()->note(std::nullopt,
+                                 QStringLiteral("the partner's configuration says that the SDK is not available"));
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::noAccess,
         .title = L10n::parveloNotAvailable(),

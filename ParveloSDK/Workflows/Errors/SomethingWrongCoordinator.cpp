@@ -26,6 +26,19 @@ BRMASource analyticsSource(SomethingWrongSource source)
     std::unreachable();
 }
 
+/// What the console says when there is no error to describe.
+QString failedStep(SomethingWrongSource source)
+{
+    switch (source) {
+    case SomethingWrongSource::auth: return QStringLiteral("the sign-in failed");
+    case SomethingWrongSource::personalData: return QStringLiteral("the personal data step failed");
+    case SomethingWrongSource::paymentScreen: return QStringLiteral("the payment failed");
+    case SomethingWrongSource::config: return QStringLiteral("the partner's configuration could not be had");
+    case SomethingWrongSource::schedule: return QStringLiteral("the schedule could not be shown");
+    }
+    std::unreachable();
+}
+
 } // namespace
 
 SomethingWrongCoordinator::SomethingWrongCoordinator(std::optional<Error> error, SomethingWrongSource source,
@@ -38,7 +51,7 @@ SomethingWrongCoordinator::SomethingWrongCoordinator(std::optional<Error> error,
 
 std::shared_ptr<ui::ViewController> SomethingWrongCoordinator::viewController()
 {
-    noteShownError(*m_di, m_error);
+    noteShownError(*m_di, m_error, failedStep(m_source));
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::noAccess,
         .title = L10n::errorTitle(),

@@ -18,7 +18,7 @@ TerminalErrorCoordinator::TerminalErrorCoordinator(std::optional<Error> error, s
 
 std::shared_ptr<ui::ViewController> TerminalErrorCoordinator::viewController()
 {
-    noteShownError(*m_di, m_error);
+    noteShownError(*m_di, m_error, QStringLiteral("the order is in a stage from which the purchase cannot go on"));
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::error,
         .title = L10n::errorTitle(),

@@ -40,6 +40,25 @@ QString elementPath(const QString& path, qsizetype index)
     return path + u'[' + QString::number(index) + u']';
 }
 
+void collectRepeated(const Json& json, const QString& path, QStringList& repeated)
+{
+    if (const Json::Object* object = json.asObject()) {
+        for (const QString& key : object->repeatedKeys()) {
+            repeated.append(memberPath(path, key));
+        }
+        // Only the first of repeated members is ever read.
+        for (const auto& [key, value] : *object) {
+            if (object->find(key) == &value) {
+                collectRepeated(value, memberPath(path, key), repeated);
+            }
+        }
+    } else if (const Json::Array* array = json.asArray()) {
+        for (qsizetype index = 0; index < std::ssize(*array); ++index) {
+            collectRepeated((*array)[index], elementPath(path, index), repeated);
+        }
+    }
+}
+
 } // namespace
 
 JsonReader::JsonReader(const Json& json)
@@ -147,6 +166,13 @@ QStringList JsonReader::unreadMembers() const
         collectUnread(json(), m_path, unread);
     }
     return unread;
+}
+
+QStringList JsonReader::repeatedMembers() const
+{
+    QStringList repeated;
+    collectRepeated(json(), m_path, repeated);
+    return repeated;
 }
 
 QString JsonReader::pathTo(const QString& key) const

@@ -112,6 +112,9 @@ public:
     /// The paths of the members that no decoder asked for, such as "analytic" or "sso.baseURL", in the objects that
     /// were read after `recordLookUps`. A member that was not asked for is not looked into.
     [[nodiscard]] QStringList unreadMembers() const;
+    /// The paths of the keys that an object of this value gives more than once, such as "backend.baseUrl", each once,
+    /// an object's own before those inside its members. A look-up finds the first of them.
+    [[nodiscard]] QStringList repeatedMembers() const;
 
 private:
     struct State {

@@ -2,6 +2,7 @@
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/TransportError.h"
 #include "tests/acquiring/payments/ScriptedPaymentFixture.h"
+#include "tests/support/Wait.h"
 
 namespace parvelo::acquiring {
 namespace {
@@ -106,6 +107,10 @@ TEST_F(PaymentControllerTest, APollingThatEndsBeforeTheBankHasDecidedLeavesThePa
     const std::pair<std::vector<Result<GetPaymentStatePayload>>, QString> cases[] = {
         {{state(authorizing), state(checking3ds)}, "unsettled 3DS_CHECKING"},
         {{state(authorizing), network}, "unsettled AUTHORIZING"},
+        // The money has been handed back: however the acquirer lists the payment, it has failed.
+        {{state(authorizing), state(reversed)}, "failed 123001"},
+        {{state(confirming), state(refunded)}, "failed 123001"},
+        {{state(reversed), network}, "failed -1005"},
         {{state(authorizing), state(deadlineExpired)}, "failed 123001"},
         {{state(rejected)}, "failed 123002"},
     };
@@ -118,6 +123,39 @@ TEST_F(PaymentControllerTest, APollingThatEndsBeforeTheBankHasDecidedLeavesThePa
             time.advance(Seconds(3));
         }
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
+    }
+}
+
+TEST_F(PaymentControllerTest, AChallengePageThatFailsHasTheAcquirerAskedOnceBeforeThePaymentFails)
+{
+    // Nothing listens there, so the page fails before the issuer could send the customer on to the callback.
+    const finish_status::NeedConfirmation3DS unreachable{{"https://issuer.localhost:1/acs", "request", "md"}};
+    const auto network = std::unexpected<Error>(TransportError{TransportErrorCode::networkConnectionLost});
+    const std::pair<Result<GetPaymentStatePayload>, QString> cases[] = {
+        {state(checking3ds), "failed 3"},
+        {network, "failed 3"},
+        // The issuer has told the acquirer by a way of its own.
+        {state(confirmed), "finished CONFIRMED"},
+        {state(rejected), "failed 123002"},
+    };
+    for (const auto& [answer, outcome] : cases) {
+        const std::size_t earlierLooks = acquirer->stateRequests.count();
+        reachAuthorization();
+        authorize(checking3ds, unreachable);
+        ASSERT_TRUE(test::waitUntil([&] {
+            test::finishAnimations();
+            return acquirer->stateRequests.count() > earlierLooks;
+        }));
+        EXPECT_EQ(acquirer->stateRequests.last().data.paymentId, "7");
+        acquirer->stateRequests.answer(answer);
+        test::finishAnimations();
+
+        EXPECT_THAT(outcomes(), ElementsAre(outcome));
+        EXPECT_EQ(acquirer->stateRequests.count(), earlierLooks + 1);
+        if (outcome == "failed 3") {
+            EXPECT_TRUE(owner->error.value().is(ThreeDSPresentationError::pageNotLoaded));
+        }
+        EXPECT_FALSE(host.find("threeDSWebView"));
     }
 }
 

@@ -36,14 +36,12 @@ public:
         record(QString("failed %1").arg(failure.code()), card, rebill);
     }
 
-    void paymentControllerDidLeaveUnsettled(IPaymentController&, const PaymentProcess&,
-                                            const GetPaymentStatePayload& lastState, const Error& failure,
-                                            const std::optional<QString>& card,
-                                            const std::optional<QString>& rebill) override
+    void paymentControllerDidLeaveUnsettled(IPaymentController&, const GetPaymentStatePayload& lastState,
+                                            const Error& failure) override
     {
         state = lastState;
         error = failure;
-        record("unsettled " + wireName(state.status), card, rebill);
+        record("unsettled " + wireName(state.status), std::nullopt, std::nullopt);
     }
 
     web::WebView hiddenWebView;

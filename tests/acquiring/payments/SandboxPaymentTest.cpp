@@ -283,14 +283,15 @@ TEST_F(SandboxPaymentTest, ClosedWhileTheAnswerIsOnItsWayThePaymentEndsAsTheAcqu
     sandbox.release("acquiring");
 }
 
-TEST_F(SandboxPaymentTest, AnIssuersPageThatDoesNotLoadFailsThePaymentUnasked)
+TEST_F(SandboxPaymentTest, AnIssuersPageThatDoesNotLoadFailsThePaymentAfterOneLook)
 {
     sandbox.script("issuer", {.path = "/v2/challenge", .drop = test::Drop::afterHandling});
     pay(card(test::cards::challengeV2WithoutMethod));
 
     EXPECT_THAT(outcomes(), ElementsAre("failed 3"));
     EXPECT_TRUE(owner->error.value().is(ThreeDSPresentationError::pageNotLoaded));
-    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
+    EXPECT_EQ(charges(), 0);
 }
 
 TEST_F(SandboxPaymentTest, TheDefaultTrustOfTheChallengeKnowsTheConfiguredRoots)

@@ -21,13 +21,20 @@ protected:
     ScriptedCalls<GetPaymentStateData, GetPaymentStatePayload>& requests = acquirer->stateRequests;
 };
 
-TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherIsUnsettledWithoutAttempts)
+TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherIsUnsettledWithoutAttemptsUnlessItsMoneyWentBack)
 {
     makeController({}, 0);
     const std::pair<PaymentStatus, QString> cases[] = {
-        {authorized, "finished AUTHORIZED"}, {confirmed, "finished CONFIRMED"},  {cancelled, "cancelled"},
-        {rejected, "failed 123002"},         {deadlineExpired, "failed 123001"}, {completed, "unsettled COMPLETED"},
-        {reversed, "unsettled REVERSED"},    {refunded, "unsettled REFUNDED"},
+        {authorized, "finished AUTHORIZED"},
+        {confirmed, "finished CONFIRMED"},
+        {cancelled, "cancelled"},
+        {rejected, "failed 123002"},
+        {deadlineExpired, "failed 123001"},
+        {reversed, "failed 123001"},
+        {refunded, "failed 123001"},
+        {completed, "unsettled COMPLETED"},
+        {reversing, "unsettled REVERSING"},
+        {refundedPartial, "unsettled PARTIAL_REFUNDED"},
     };
     for (const auto& [status, outcome] : cases) {
         handOver(status);

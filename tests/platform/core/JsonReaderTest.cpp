@@ -95,6 +95,15 @@ TEST(JsonReader, NamesTheMembersThatNoDecoderAskedFor)
     EXPECT_EQ(reader.unreadMembers(), (QStringList{"Status", "extra", "items[0].cost", "gift.wrapping"}));
 }
 
+TEST(JsonReader, NamesEachRepeatedKeyOnceWhereverItIs)
+{
+    const Json json = Json::parse(R"({"id": 1, "id": 2, "id": 3, "items": [{"price": 1}, {"price": 2, "price": 3}],
+        "gift": {"wrapping": {"a": 1, "a": 1}}, "gift": {"price": 1, "price": 2}})")
+                          .value();
+    EXPECT_EQ(JsonReader(json).repeatedMembers(), (QStringList{"id", "gift", "items[1].price", "gift.wrapping.a"}));
+    EXPECT_EQ(JsonReader(json).member("items").repeatedMembers(), QStringList{"items[1].price"});
+}
+
 TEST(JsonReader, ReadsMapsWithTheFirstOfRepeatedKeys)
 {
     using Lists = std::map<QString, QStringList>;

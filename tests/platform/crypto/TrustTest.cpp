@@ -76,7 +76,9 @@ TEST_F(TrustTest, StrictReadingRefusesAnyBlockThatIsNoCertificate)
     const QByteArray key = "-----BEGIN PUBLIC KEY-----\nMFkwEwYHKoZIzj0CAQ==\n-----END PUBLIC KEY-----\n";
 
     EXPECT_EQ(Certificate::allFromPemStrictly(chainPem).value(), Certificate::allFromPem(chainPem));
-    for (const QByteArray& text : {QByteArray(), leaf, leaf.toBase64(), chainPem + broken, broken + chainPem, key}) {
+    const QByteArray trailing = chainPem + "subject=CN=echo\n";
+    for (const QByteArray& text :
+         {QByteArray(), leaf, leaf.toBase64(), chainPem + broken, broken + chainPem, key, trailing, "x" + chainPem}) {
         EXPECT_FALSE(Certificate::allFromPemStrictly(text)) << text.left(40).toStdString();
     }
 }

@@ -103,7 +103,10 @@ public:
     }
 
     void handleAcquiringCancelled() override { outcomes << "cancelled"; }
-    void handleAcquiringUnsettled(const QString& id) override { outcomes << "unsettled " + id; }
+    void handleAcquiringUnsettled(const QString& id, const QString& reason) override
+    {
+        outcomes << "unsettled " + id + ": " + reason;
+    }
 
     test::HostWindow host;
     QStringList outcomes;

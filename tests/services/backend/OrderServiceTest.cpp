@@ -119,7 +119,7 @@ TEST_F(OrderServiceTest, TheHostHearsOfAMistakeInItsDataBeforeTheCallFails)
     orders->create([&](const OrderResult& result) { steps.append(result ? "created" : result.error().chainCode()); });
 
     ASSERT_TRUE(waitUntil([&] { return steps.size() >= 2; }));
-    EXPECT_EQ(steps, (QStringList{"HAVE_SUM_DIFFERENCE", "OSE3-BRKRS4"}));
+    EXPECT_EQ(steps, (QStringList{"HAVE_SUM_DIFFERENCE", "OSE3-BRKRS4-BRKEDC2"}));
     EXPECT_FALSE(orderId->brkOrderId());
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/Sandbox.h"
 
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -11,9 +12,15 @@ namespace parvelo::test {
 
 namespace {
 
-QByteArray settingsWith(const QByteArray& changes)
+QString sandboxRoot()
 {
     static const QString root = Sandbox().rootPem();
+    return root;
+}
+
+QByteArray settingsWith(const QByteArray& changes)
+{
+    const QString root = sandboxRoot();
     const Json settings = json(R"({
         "backend": {"baseUrl": "https://orders.example:8443"},
         "sso": {"baseUrl": "https://id.example/auth"},
@@ -53,11 +60,22 @@ TEST(SettingsTest, AFileThatIsNoJsonIsNamed)
         << settings.error().description().toStdString();
 }
 
+QByteArray withPinning(const Json::Object& pinning)
+{
+    return Json(Json::Object{{"pinning", pinning}}).serialize();
+}
+
 TEST(SettingsTest, AnErrorNamesTheField)
 {
+    const QString root = sandboxRoot();
     const std::vector<std::pair<QByteArray, QString>> cases{
         {R"({"sso": null})", "sso"},
         {R"({"backend": {"baseUrl": "http://orders.example"}})", "backend.baseUrl"},
+        {R"({"backend": {"baseUrl": "http://localhost:8080"}})", "backend.baseUrl"},
+        {R"({"backend": {"baseUrl": "https://orders.example/api"}})", "backend.baseUrl"},
+        {R"({"backend": {"baseUrl": "https://orders.example/?v=2"}})", "backend.baseUrl"},
+        {R"({"acquiring": {"baseUrl": "https://pay.example/v2"}})", "acquiring.baseUrl"},
+        {R"({"acquiring": {"configBaseUrl": "https://pay-config.example/config"}})", "acquiring.configBaseUrl"},
         {R"({"sso": {"baseUrl": "https://id.example"}})", "sso.baseUrl"},
         {R"({"sso": {"baseUrl": "https://id.example/oauth2"}})", "sso.baseUrl"},
         {R"({"pinning": {"pinsUrl": "https://pins.example/"}})", "pinning.pinsUrl"},
@@ -68,8 +86,15 @@ TEST(SettingsTest, AnErrorNamesTheField)
         {R"({"configuration": {"contractUrl": 5}})", "configuration.contractUrl"},
         {R"({"pinning": {"serviceRootCertificate": "root.der"}})", "pinning.serviceRootCertificate"},
         {R"({"pinning": {"trustedRootCertificates": ["-----BEGIN CERTIFICATE-----MIIB-----END CERTIFICATE-----"]}})",
-         "pinning.trustedRootCertificates"},
-        {R"({"pinning": {"trustedRootCertificates": ["MIIBszCCAVmgAwIBAgIUJ"]}})", "pinning.trustedRootCertificates"},
+         "pinning.trustedRootCertificates[0]"},
+        {withPinning({{"trustedRootCertificates", Json::Array{root, root, "MIIBszCCAVmgAwIBAgIUJ"}}}),
+         "pinning.trustedRootCertificates[2]"},
+        {withPinning({{"serviceRootCertificate", root + "\nsubject=CN=Sandbox root"}}),
+         "pinning.serviceRootCertificate"},
+        {withPinning({{"serviceRootCertificate", root + root.first(root.size() / 2)}}),
+         "pinning.serviceRootCertificate"},
+        {R"({"pinning": {"fallbackPinsFile": "/nonexistent/pins.json"}})", "pinning.fallbackPinsFile"},
+        {R"({"threeDSecure": {"certificatesFolder": "/nonexistent/certificates"}})", "threeDSecure.certificatesFolder"},
         {R"({"analytics": {"url": "https://events.example"}})", "analytics.apiKey"},
         {R"({"requestTimeout": 0})", "requestTimeout"},
         {R"({"requestTimeout": -40})", "requestTimeout"},
@@ -93,8 +118,55 @@ TEST(SettingsTest, TheRequestTimeoutIsGivenInSeconds)
 TEST(SettingsTest, PathsMayFollowAPrefixAndABaseMayEndInASlash)
 {
     const auto settings = ParveloSettings::parse(settingsWith(
-        R"({"sso": {"baseUrl": "https://id.example/sso/auth/"}, "pinning": {"pinsUrl": "https://id.example/pins/v1"}})"));
+        R"({"sso": {"baseUrl": "https://id.example/sso/auth/"}, "pinning": {"pinsUrl": "https://id.example/pins/v1"},
+            "backend": {"baseUrl": "https://orders.example/"}})"));
     EXPECT_TRUE(settings) << settings.error().description().toStdString();
+}
+
+TEST(SettingsTest, FilesThatExistAndRootsThatAreOnlyCertificatesAreTaken)
+{
+    QTemporaryFile pins;
+    ASSERT_TRUE(pins.open());
+    const QString folder = QFileInfo(pins.fileName()).absolutePath();
+    const QString root = sandboxRoot();
+    const Json changes = json(withPinning({{"fallbackPinsFile", pins.fileName()},
+                                           {"trustedRootCertificates", Json::Array{root, "\n " + root + root + "\n"}}}))
+                             .merged(Json::Object{{"threeDSecure", Json::Object{{"certificatesFolder", folder}}}});
+
+    const auto settings = ParveloSettings::parse(settingsWith(changes.serialize()));
+    ASSERT_TRUE(settings) << settings.error().description().toStdString();
+    EXPECT_EQ(settings->pinning.fallbackPinsFile, pins.fileName());
+}
+
+TEST(SettingsTest, AFileWithoutTheAcquiringConfigurationHostTakesTheServiceForItWithAWarning)
+{
+    Json::Object file = *json(settingsWith("{}")).asObject();
+    file.set("acquiring", Json::Object{{"baseUrl", "https://pay.example:8443"}});
+    const ConsoleMessages console;
+
+    const auto settings = ParveloSettings::parse(Json(file).serialize());
+
+    ASSERT_TRUE(settings) << settings.error().description().toStdString();
+    EXPECT_EQ(settings->acquiring.configBaseUrl, QUrl("https://pay.example:8443"));
+    EXPECT_EQ(console.linesWith("\"acquiring.configBaseUrl\"").size(), 1) << console.lines().join('\n').toStdString();
+}
+
+TEST(SettingsTest, WarnsOfARepeatedMemberAndReadsTheFirst)
+{
+    QByteArray text = settingsWith(R"({"analytics": {"url": "https://events.example", "apiKey": "key"}})");
+    text.insert(text.lastIndexOf('}'), R"(, "sso": {"baseUrl": "https://other.example/auth"}, "sso": null)");
+    text.insert(text.indexOf('{') + 1, R"("analytic": 1, "analytic": 2, )");
+    const ConsoleMessages console;
+
+    const auto settings = ParveloSettings::parse(text);
+
+    ASSERT_TRUE(settings) << settings.error().description().toStdString();
+    EXPECT_EQ(settings->sso.baseUrl, QUrl("https://id.example/auth"));
+    EXPECT_EQ(console.lines(), (QStringList{
+                                   "ParveloSDK settings: \"analytic\" is not a member of the settings; it is ignored.",
+                                   "ParveloSDK settings: \"analytic\" is given more than once; only the first is read.",
+                                   "ParveloSDK settings: \"sso\" is given more than once; only the first is read.",
+                               }));
 }
 
 TEST(SettingsTest, WarnsOnceOfEachUnknownMemberAndOfNoAnalytics)

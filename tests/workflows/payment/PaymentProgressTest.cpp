@@ -1,6 +1,7 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/support/Wait.h"
 #include "tests/workflows/payment/PaymentFixture.h"
@@ -250,6 +251,48 @@ TEST_F(PaymentProgressTest, AnOrderThatIsNeverConfirmedIsPending)
 
     EXPECT_EQ(resultOf(results), Outcome::paymentPending);
     EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(PaymentProgressTest, APaymentLeftUnsettledIsPendingAndOneWhoseMoneyWentBackHasFailed)
+{
+    const struct {
+        QString lastState;
+        QString sheetText;
+        Outcome outcome;
+    } cases[] = {
+        {"REVERSED", L10n::errorEacqTitle(), Outcome::paymentFailure},
+        {"REFUNDED", L10n::errorEacqTitle(), Outcome::paymentFailure},
+        {"AUTHORIZING", "Платёж обрабатывается", Outcome::paymentPending},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.lastState.toStdString());
+        const std::size_t earlierLooks = sandbox.requests("acquiring", "v2/GetState").size();
+        const std::size_t earlierReports = reportedPayments().size();
+        const ConsoleMessages console;
+        const auto results = pay(payableOrder(), cards::stuck);
+        ASSERT_TRUE(sandbox.waitForRequests("acquiring", "v2/GetState", earlierLooks + 1));
+        const QString paymentId = sandbox.requests("acquiring", "v2/GetState").back().json()["PaymentId"].toString();
+        sandbox.call("acquiring", "settle", {{"payment_id", paymentId}, {"status", each.lastState}});
+
+        ASSERT_TRUE(waitFor([&] {
+            time.advance(1s);
+            return host.shows(each.sheetText);
+        }));
+        EXPECT_EQ(sandbox.requests("acquiring", "v2/GetState").size(), earlierLooks + 10);
+        const bool isPending = each.outcome == Outcome::paymentPending;
+        const QStringList line{"ParveloSDK: the payment " + paymentId + " is left pending: the acquirer last had it as "
+                               + each.lastState + ", and asking it ended with KorvoError 123001"};
+        EXPECT_EQ(console.linesWith("the payment"), isPending ? line : QStringList());
+        EXPECT_EQ(reportedPayments().size(), earlierReports + (isPending ? 0 : 1));
+        swipeAway();
+        EXPECT_EQ(resultOf(results), each.outcome);
+    }
+    const auto reported = eventsBeforeNow("Check_Payment_Result");
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_EQ(reported.front()["Result"], "pending");
+    EXPECT_EQ(reported.front()["Pay_Method"], "New_Card");
+    EXPECT_EQ(eventsBeforeNow("Check_Payment_EACQ_Error").size(), 2U);
+    EXPECT_EQ(charges(), 0);
 }
 
 TEST_F(PaymentProgressTest, OnlyAConfirmedCloseLeavesARunningPayment)

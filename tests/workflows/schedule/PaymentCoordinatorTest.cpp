@@ -1,4 +1,5 @@
 #include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/Services/Errors/BRKErrorBody.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Theme/L10n.h"
@@ -8,6 +9,7 @@
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -152,22 +154,32 @@ TEST_F(PaymentCoordinatorTest, AStartOnAnotherThreadWarnsAndEndsWithFailureOnThe
     EXPECT_TRUE(areScreensGone());
 }
 
-TEST_F(PaymentCoordinatorTest, ReleasedCoordinatorHearsNothingButTheLoggerIsStillEmptied)
+TEST_F(PaymentCoordinatorTest, ReleasedCoordinatorTakesItsScreensAlongAndHearsNothingMore)
 {
+    // Released while its first screen slides in.
+    startPurchase();
+    coordinator.reset();
+    finishAnimations();
+    EXPECT_TRUE(areScreensGone());
+
+    // Released while the order that the backend finds wrong is on its way.
     configuration.order.amount += 1;
     signIn(phones::scored);
     openSchedule();
-    coordinator.reset();
+    const std::weak_ptr<ui::ViewController> schedule = host.topViewController();
+    sandbox.script("backend", {.path = "/create", .held = true});
     host.click("schedulePay");
-    ASSERT_TRUE(waitForText("SCHPE1"));
-    EXPECT_TRUE(unexpectedEvents.empty());
-
-    finishAnimations();
-    host.press(Qt::Key_Escape);
-    ASSERT_TRUE(waitFor([this] { return areScreensGone(); }));
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create"));
+    coordinator.reset();
+    EXPECT_TRUE(areScreensGone());
+    sandbox.release("backend");
+    EXPECT_TRUE(waitFor([&] { return schedule.expired(); }));
     time.advance(1s);
+    finishAnimations();
 
+    EXPECT_TRUE(areScreensGone());
     EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(unexpectedEvents.empty());
     EXPECT_FALSE(isLoggerConnected());
 }
 
@@ -184,15 +196,19 @@ TEST_F(PaymentCoordinatorTest, HostMayDestroyTheCoordinatorFromItsResult)
     EXPECT_TRUE(areScreensGone());
 }
 
-TEST_F(PaymentCoordinatorTest, DestroyedWindowGivesDismissedAndLaterStartsAreSilent)
+TEST_F(PaymentCoordinatorTest, DestroyedWindowGivesDismissedAndLaterStartsEndWithFailure)
 {
     openPaymentMethods();
     host.destroy();
     EXPECT_EQ(waitForResult(), dismissed);
 
+    const ConsoleMessages console;
     coordinator->start();
+    EXPECT_EQ(results.size(), 1u) << "Never from inside start().";
+    EXPECT_EQ(waitForResult(), failure);
+    EXPECT_EQ(console.linesWith("window that the coordinator was given is gone").size(), 1u);
     time.advance(1s);
-    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.size(), 2u);
     EXPECT_FALSE(isLoggerConnected());
 }
 
@@ -365,6 +381,47 @@ TEST_F(PaymentCoordinatorTest, MistakeInTheOrderIsReportedOnEveryTryWhileTheFlow
     ASSERT_EQ(console.lines().size(), 1);
     EXPECT_THAT(console.lines().front().toStdString(),
                 testing::MatchesRegex("ParveloSDK: the purchase ended with failure: error, error code SCHPE1-.*"));
+}
+
+TEST_F(PaymentCoordinatorTest, EachMistakeInTheOrderHasACodeOfItsOwnAndALineInTheConsole)
+{
+    using Order = decltype(configuration.order);
+    const struct {
+        ParveloUnexpectedEvent event;
+        std::function<void(Order&)> mistake;
+    } cases[] = {
+        {ParveloUnexpectedEvent::lessThanRuble,
+         [](Order& order) { order.prepaidAmount = order.amount - Decimal::fromKopecks(50); }},
+        {ParveloUnexpectedEvent::haveSumDifference, [](Order& order) { order.amount += 1; }},
+        {ParveloUnexpectedEvent::haveItemsDifference, [](Order& order) { order.items.clear(); }},
+    };
+    const auto sample = configuration;
+    signIn(phones::scored);
+    QStringList codes;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(wireName(each.event).toStdString());
+        configuration = sample;
+        each.mistake(configuration.order);
+        unexpectedEvents.clear();
+        const ConsoleMessages console;
+        openSchedule();
+        host.click("schedulePay");
+        ASSERT_TRUE(waitForText("SCHPE1"));
+
+        const QStringList lines = console.linesWith("error screen");
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        const auto match = QRegularExpression("error code (\\S+): ").match(lines.front());
+        ASSERT_TRUE(match.hasMatch()) << lines.front().toStdString();
+        codes.append(match.captured(1));
+        EXPECT_TRUE(host.shows(codes.back()));
+        EXPECT_EQ(unexpectedEvents, std::vector{each.event});
+
+        finishAnimations();
+        host.press(Qt::Key_Escape);
+        EXPECT_EQ(waitForResult(), failure);
+    }
+    EXPECT_EQ(codes,
+              (QStringList{"SCHPE1-OSE3-BRKRS4-BRKEDC1", "SCHPE1-OSE3-BRKRS4-BRKEDC2", "SCHPE1-OSE3-BRKRS4-BRKEDC3"}));
 }
 
 TEST_F(PaymentCoordinatorTest, ApprovedScoringOpensThePaymentStepByItself)

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 
 #include <utility>
@@ -16,6 +17,7 @@ NoMoneyCoordinator::NoMoneyCoordinator(std::shared_ptr<CommonDIContext> di)
 std::shared_ptr<ui::ViewController> NoMoneyCoordinator::viewController()
 {
     di().analyticsService()->noMoneyScreenShown(di().partnerPaymentConfig().partner.id);
+    di().shownErrorCode()->note(std::nullopt, QStringLiteral("the bank declined the card for want of money"));
     return makeFailureSheet(L10n::errorNoMoneyTitle(), L10n::errorNoMoneyText());
 }
 

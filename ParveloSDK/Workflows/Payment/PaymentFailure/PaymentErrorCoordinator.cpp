@@ -5,6 +5,7 @@
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Errors/ErrorText.h"
 
 #include <utility>
 
@@ -24,6 +25,7 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
                                                  std::shared_ptr<CommonDIContext> di)
     : PaymentFailureCoordinator(std::move(di), BRMAScreen::errorPaymentScreen)
     , m_chainCode(error.chainCode())
+    , m_cause(describeForDeveloper(error))
     , m_eacqErrorCode(std::move(eacqErrorCode))
     , m_isBankPageFailure(isBankPageFailure(error))
 {
@@ -32,7 +34,7 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
 std::shared_ptr<ui::ViewController> PaymentErrorCoordinator::viewController()
 {
     di().analyticsService()->errorPaymentScreenShown(di().partnerPaymentConfig().partner.id, m_eacqErrorCode);
-    di().shownErrorCode()->note(m_chainCode);
+    di().shownErrorCode()->note(m_chainCode, m_cause);
     if (m_isBankPageFailure) {
         return makeFailureSheet(L10n::errorBankPageTitle(), L10n::errorBankPageText() + '\n' + m_chainCode);
     }

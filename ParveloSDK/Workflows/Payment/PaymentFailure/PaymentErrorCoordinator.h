@@ -20,6 +20,8 @@ protected:
 
 private:
     QString m_chainCode;
+    /// For the console.
+    QString m_cause;
     QString m_eacqErrorCode;
     bool m_isBankPageFailure;
 };

@@ -11,7 +11,9 @@
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
+#include "kits/acquiring/api/errors/KorvoError.h"
 #include "platform/core/Callback.h"
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/time/Clock.h"
 
@@ -37,8 +39,8 @@ BRMAResult analyticsResult(PaymentConfirmationResult result)
     std::unreachable();
 }
 
-/// Whether the payment is known to have taken no money: the acquirer refused it, or the issuer's challenge was never
-/// answered.
+/// Whether the payment is known to have taken no money: the acquirer refused it, the issuer's challenge was never
+/// answered, or the payment's last state was a bad end (rejected, expired, or its money handed back).
 bool isRefusal(const AcquiringFacadeError& error)
 {
     using enum AcquiringFacadeErrorCode;
@@ -46,7 +48,8 @@ bool isRefusal(const AcquiringFacadeError& error)
     case noMoney:
     case unsuccessfulPaymentControllerStatus:
     case bankPageNotLoaded: return true;
-    case paymentControllerFailed: return error.apiError() && error.apiError()->failureError;
+    case paymentControllerFailed:
+        return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>();
     }
     std::unreachable();
 }
@@ -125,8 +128,10 @@ void PaymentProgressPresenter::handleAcquiringCancelled()
 }
 
 // A failure reported to the backend might let the customer pay again while this payment still goes through.
-void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& /*paymentId*/)
+void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& paymentId, const QString& reason)
 {
+    qCWarning(developerLog).noquote() << "ParveloSDK: the payment" << paymentId << "is left pending:" << reason;
+    m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     releasePayment(false);
     callIfSet(navigation.onPaymentPending);
 }

@@ -60,7 +60,7 @@ public:
     void handleAcquiringFinished(const AcquiringFacadeError& acquiringError, const std::optional<QString>& paymentId,
                                  const QString& eacqErrorCode) override;
     void handleAcquiringCancelled() override;
-    void handleAcquiringUnsettled(const QString& paymentId) override;
+    void handleAcquiringUnsettled(const QString& paymentId, const QString& reason) override;
 
     Navigation navigation;
     /// Without it no payment is started.

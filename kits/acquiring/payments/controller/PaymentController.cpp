@@ -196,14 +196,13 @@ void PaymentController::paymentStatusDidFinish(const FullPaymentData& data)
 
 void PaymentController::paymentStatusDidFail(const FullPaymentData& data, const Error& error)
 {
-    if (isFinal(data.payload.status)) {
+    if (!isUnsettled(data.payload.status)) {
         paymentProcessDidFail(data.paymentProcess, error, data.cardId, data.rebillId);
         return;
     }
     endProcess(data.paymentProcess, [this, data, error] {
         if (const auto delegate = m_delegate.lock()) {
-            delegate->paymentControllerDidLeaveUnsettled(*this, *data.paymentProcess, data.payload, error, data.cardId,
-                                                         data.rebillId);
+            delegate->paymentControllerDidLeaveUnsettled(*this, data.payload, error);
         }
     });
 }

@@ -8,11 +8,11 @@ void PaymentControllerDelegate::paymentControllerDidOpen(IPaymentController& /*c
 {
 }
 
-void PaymentControllerDelegate::paymentControllerDidLeaveUnsettled(
-    IPaymentController& controller, const PaymentProcess& /*process*/, const GetPaymentStatePayload& /*lastState*/,
-    const Error& error, const std::optional<QString>& cardId, const std::optional<QString>& rebillId)
+void PaymentControllerDelegate::paymentControllerDidLeaveUnsettled(IPaymentController& controller,
+                                                                   const GetPaymentStatePayload& /*lastState*/,
+                                                                   const Error& error)
 {
-    paymentControllerDidFail(controller, error, cardId, rebillId);
+    paymentControllerDidFail(controller, error, std::nullopt, std::nullopt);
 }
 
 } // namespace parvelo::acquiring

@@ -30,13 +30,11 @@ public:
     virtual void paymentControllerDidFail(IPaymentController& controller, const Error& error,
                                           const std::optional<QString>& cardId,
                                           const std::optional<QString>& rebillId) = 0;
-    /// The acquirer still had the payment in a state that is not final when the polling gave up, so money may yet
-    /// move. `error` is the polling's. An owner that cannot wait for the outcome elsewhere may take it as a failure,
-    /// which is what this does unless overridden.
-    virtual void paymentControllerDidLeaveUnsettled(IPaymentController& controller, const PaymentProcess& process,
-                                                    const GetPaymentStatePayload& lastState, const Error& error,
-                                                    const std::optional<QString>& cardId,
-                                                    const std::optional<QString>& rebillId);
+    /// The acquirer still had the payment in a state from which money may move when the polling gave up: `lastState`
+    /// is the last one heard of, and `error` the polling's. An owner that cannot wait for the outcome elsewhere may
+    /// take it as a failure, which is what this does unless overridden.
+    virtual void paymentControllerDidLeaveUnsettled(IPaymentController& controller,
+                                                    const GetPaymentStatePayload& lastState, const Error& error);
 };
 
 } // namespace parvelo::acquiring

@@ -2,6 +2,7 @@
 
 #include "kits/acquiring/payments/process/FlowCustomer.h"
 #include "kits/acquiring/payments/threeds/ThreeDSAnswerError.h"
+#include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/Overloaded.h"
 
 namespace parvelo::acquiring {
@@ -68,10 +69,27 @@ Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport
     return ifAlive(weak_from_this(), [this, state](const Result<GetPaymentStatePayload>& outcome) {
         if (!outcome && outcome.error().is(ThreeDSAnswerError::lost)) {
             report(state);
+        } else if (!outcome && outcome.error().is(ThreeDSPresentationError::pageNotLoaded)) {
+            askAfterLostPage(state, outcome.error());
         } else {
             report(outcome);
         }
     });
+}
+
+// The issuer may have passed its result to the acquirer by a way of its own. Only a payment that the acquirer still has
+// as it stood before the challenge, or that it cannot tell of, has failed with the page.
+void AuthorizingPaymentProcess::askAfterLostPage(const GetPaymentStatePayload& before, const Error& pageError)
+{
+    const auto onState = [this, before, pageError](const GetPaymentStatePayload& now) {
+        if (now.status == before.status) {
+            report(std::unexpected(pageError));
+        } else {
+            report(now);
+        }
+    };
+    const auto onFailure = [this, pageError](const Error& /*lookError*/) { report(std::unexpected(pageError)); };
+    send(paymentsService(), &IAcquiringPaymentsService::getPaymentState, {before.paymentId}, onState, onFailure);
 }
 
 } // namespace parvelo::acquiring

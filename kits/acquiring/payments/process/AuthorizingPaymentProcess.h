@@ -19,6 +19,9 @@ private:
     void follow(const FinishAuthorizePayload& payload, const QString& messageVersion);
     [[nodiscard]] std::function<void()> cancellationReport(GetPaymentStatePayload state);
     [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport(GetPaymentStatePayload state);
+    /// Asks the acquirer once for the state of a payment whose challenge page did not load, and reports that page's
+    /// failure unless the state has moved on.
+    void askAfterLostPage(const GetPaymentStatePayload& before, const Error& pageError);
 };
 
 } // namespace parvelo::acquiring

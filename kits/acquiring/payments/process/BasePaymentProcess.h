@@ -44,11 +44,12 @@ protected:
     [[nodiscard]] const std::optional<QString>& rebillId() const { return m_rebillId; }
     void setRebillId(const QString& rebillId) { m_rebillId = rebillId; }
 
-    /// Runs one call of the acquiring API. Its failure is the failure of the process.
+    /// Runs one call of the acquiring API. Its failure is the failure of the process, unless `onFailure` takes it.
     template <class Service, class Data, class Payload>
     void send(Service& service, std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
               const std::type_identity_t<Data>& data,
-              std::type_identity_t<std::function<void(const Payload&)>> onSuccess);
+              std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
+              std::function<void(const Error&)> onFailure = {});
 
     void report(const Result<GetPaymentStatePayload>& outcome);
 
@@ -67,22 +68,25 @@ template <class Service, class Data, class Payload>
 void BasePaymentProcess::send(Service& service,
                               std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
                               const std::type_identity_t<Data>& data,
-                              std::type_identity_t<std::function<void(const Payload&)>> onSuccess)
+                              std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
+                              std::function<void(const Error&)> onFailure)
 {
     if (m_cancellation.isCancelled()) {
         return;
     }
-    const auto onAnswer =
-        ifAlive(weak_from_this(), [this, onSuccess = std::move(onSuccess)](const Result<Payload>& answer) {
-            if (m_cancellation.isCancelled()) {
-                return;
-            }
-            if (answer) {
-                onSuccess(*answer);
-            } else {
-                report(std::unexpected(answer.error()));
-            }
-        });
+    const auto onAnswer = ifAlive(weak_from_this(), [this, onSuccess = std::move(onSuccess),
+                                                     onFailure = std::move(onFailure)](const Result<Payload>& answer) {
+        if (m_cancellation.isCancelled()) {
+            return;
+        }
+        if (answer) {
+            onSuccess(*answer);
+        } else if (onFailure) {
+            onFailure(answer.error());
+        } else {
+            report(std::unexpected(answer.error()));
+        }
+    });
     const std::shared_ptr<Cancellable> request = (service.*operation)(data, onMainQueue(onAnswer));
     m_cancellation.setCancellationHandler([request] { request->cancel(); });
 }

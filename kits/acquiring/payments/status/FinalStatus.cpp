@@ -9,4 +9,10 @@ bool isFinal(PaymentStatus status)
            || status == deadlineExpired;
 }
 
+bool isUnsettled(PaymentStatus status)
+{
+    using enum PaymentStatus;
+    return !isFinal(status) && status != reversed && status != refunded;
+}
+
 } // namespace parvelo::acquiring
