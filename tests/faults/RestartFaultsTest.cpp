@@ -186,10 +186,14 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
     ASSERT_TRUE(waitForQuietNetwork());
     ASSERT_EQ(charges(), 1);
 
-    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .trickle = std::chrono::seconds(1)});
+    // Every look trickles, the abandoned purchase's own included, so that the restart's look-up is one of them.
+    sandbox.script(
+        "acquiring",
+        {.method = "POST", .path = "/GetState", .trickle = std::chrono::seconds(1), .times = SandboxScript::always});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     host.reopen();
     startPurchase();
-    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/GetState").empty(); });
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
     QElapsedTimer waiting;
     waiting.start();
     buyer.goOnUntil([&] { return screenOf(host) == Screen::terminalError || !results.empty(); });
@@ -200,6 +204,7 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
     expectNoScreenLeft();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 
+    sandbox.clearScripts("acquiring");
     host.reopen();
     startPurchase();
     buyer.goOnTo(Screen::paid);
