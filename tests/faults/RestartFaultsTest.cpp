@@ -2,6 +2,7 @@
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
 #include "tests/faults/FaultFixture.h"
 
+#include <QElapsedTimer>
 #include <tuple>
 
 namespace parvelo::test {
@@ -173,6 +174,76 @@ TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrde
     EXPECT_EQ(charges(), 1);
     EXPECT_EQ(orderStages(), QStringList{"paid"});
     EXPECT_EQ(sandbox.refusals(), refusals);
+}
+
+TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALaterStartPays)
+{
+    settings.requestTimeout = std::chrono::seconds(5);
+    holdTheCharge(Drop::afterHandling);
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 1);
+
+    // Every look trickles, the abandoned purchase's own included, so that the restart's look-up is one of them.
+    sandbox.script(
+        "acquiring",
+        {.method = "POST", .path = "/GetState", .trickle = std::chrono::seconds(1), .times = SandboxScript::always});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    QElapsedTimer waiting;
+    waiting.start();
+    buyer.goOnUntil([&] { return screenOf(host) == Screen::terminalError || !results.empty(); });
+    EXPECT_LE(waiting.elapsed(), 8000);
+    EXPECT_EQ(screenOf(host), Screen::terminalError);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    expectNoScreenLeft();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    sandbox.clearScripts("acquiring");
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
+TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextStart)
+{
+    holdTheCharge(Drop::afterHandling);
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::afterHandling, .held = true});
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/GetState").empty(); });
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    Parvelo::shared().logout();
+
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(soundResult(), success);
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
 TEST_F(UnreportedChargeTest, ASecondPurchaseOfTheOrderInTheSameProcessWaitsForTheFirst)

@@ -40,6 +40,8 @@ const std::vector<SlowRequest> slowRequests{
     {"Configuration", routes::savedCard, "configuration", ".json"},
     {"PaymentReport", routes::savedCard, "backend", "/fill", {}, 1, requestTimeout + slack, {success, pending}},
     {"PaymentCompletion", routes::savedCard, "backend", "/complete", {}, 1, requestTimeout + slack, {success, pending}},
+    // The issuer's page hands the challenge's result over to the acquirer in the web view.
+    {"ChallengeCallback", routes::challenge, "acquiring", "/Submit3DSAuthorizationV2"},
     {"PaymentStateAfterALostAnswer",
      routes::challenge,
      "acquiring",
@@ -51,11 +53,13 @@ const std::vector<SlowRequest> slowRequests{
 };
 
 /// Whether the customer has something to do other than wait: a screen whose main button works, or a page. Each of
-/// these purchases goes on past the request, so the shop is still behind the first screen.
+/// these purchases goes on past the request, so the shop is still behind the first screen, and an issuer's page is
+/// one whose result is on its way.
 bool offersAWayOn(const HostWindow& host)
 {
     const Screen screen = screenOf(host);
-    if (screen == Screen::shop || screen == Screen::waiting || screen == Screen::paymentProgress)
+    if (screen == Screen::shop || screen == Screen::waiting || screen == Screen::paymentProgress
+        || screen == Screen::challenge)
         return false;
     const QString button = mainButtonOf(screen);
     const QWidget* widget = button.isEmpty() ? nullptr : findOnTop(host, button);
@@ -80,7 +84,15 @@ TEST_P(SlowAnswerTest, AnAnswerOfOneByteASecondEndsAtTheDeadlineAndTheResultAgre
     buyer.goOnUntil([this] { return hasArrived(); });
     QElapsedTimer waiting;
     waiting.start();
-    buyer.goOnUntil([this] { return offersAWayOn(host); });
+    QElapsedTimer sinceLastLook;
+    sinceLastLook.start();
+    buyer.goOnUntil([&] {
+        // An issuer's page loads within a time of the SDK's clock, which here moves only when the customer waits.
+        if (screenOf(host) == Screen::challenge)
+            time.advance(std::chrono::milliseconds(sinceLastLook.elapsed()));
+        sinceLastLook.restart();
+        return offersAWayOn(host);
+    });
     const double seconds = static_cast<double>(waiting.elapsed()) / 1000;
     std::cout << slow.name << ": after " << seconds << " s and " << sandbox.requests(slow.service, slow.path).size()
               << " requests, a screen with \"" << mainButtonOf(screenOf(host)).toStdString() << "\"\n";

@@ -15,11 +15,16 @@ namespace parvelo::acquiring {
 
 namespace {
 
+/// Of each request to the acquirer, and of each issuer's page that 3-D Secure opens.
+std::chrono::milliseconds requestsTimeout(const AcquiringSdkConfiguration& configuration)
+{
+    return std::chrono::ceil<std::chrono::milliseconds>(clampedDelay(configuration.requestsTimeoutInterval));
+}
+
 std::shared_ptr<net::IHttpSession> makeSession(const AcquiringSdkConfiguration& configuration)
 {
     auto settings = net::HttpSessionConfiguration::standard();
-    settings.totalTimeout =
-        std::chrono::ceil<std::chrono::milliseconds>(clampedDelay(configuration.requestsTimeoutInterval));
+    settings.totalTimeout = requestsTimeout(configuration);
     settings.idleTimeout = settings.totalTimeout;
 
     auto challengeService = configuration.urlSessionAuthChallengeService;
@@ -83,7 +88,7 @@ AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const
                      networkClient)
     , m_externalAPI(networkClient)
     , m_urlDataLoader(networkClient)
-    , m_threeDSFacade(baseURL, configuration.language)
+    , m_threeDSFacade(baseURL, configuration.language, requestsTimeout(configuration))
     , m_certificateValidator(configuration.trustedRootCertificates)
 {
 }

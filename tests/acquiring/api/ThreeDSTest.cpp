@@ -9,6 +9,7 @@ namespace {
 using Finished = web_result::Finished<GetPaymentStatePayload>;
 
 const QUrl baseURL("https://api.example/");
+constexpr std::chrono::seconds pageTimeout{40};
 
 struct PhoneInNewfoundland : Device {
     ScreenMetrics screen() const override { return {{391, 845}, 1.5}; }
@@ -100,7 +101,7 @@ TEST_F(Challenge, AnAppBasedResultIsABareForm)
 
 TEST(ThreeDSRequests, BodiesAreWrittenAsTheIssuersExpect)
 {
-    const auto builder = ThreeDSFacade(baseURL, std::nullopt).requestBuilder();
+    const auto builder = ThreeDSFacade(baseURL, std::nullopt, pageTimeout).requestBuilder();
 
     EXPECT_EQ(builder.buildConfirmation3DSRequest({"https://acs.example/", "a+b/c=&", ""}).value().body,
               "MD=&PaReq=a%2Bb%2Fc%3D%26&TermUrl=https%3A%2F%2Fapi.example%2Frest%2FSubmit3DSAuthorization");
@@ -114,7 +115,7 @@ TEST(ThreeDSRequests, BodiesAreWrittenAsTheIssuersExpect)
 
 TEST(ThreeDSRequests, OnlyWebAddressesAreOpened)
 {
-    const auto builder = ThreeDSFacade(baseURL, std::nullopt).requestBuilder();
+    const auto builder = ThreeDSFacade(baseURL, std::nullopt, pageTimeout).requestBuilder();
     for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "/relative", "https:///path", "a b"}) {
         const auto expected = ThreeDSURLRequestBuilder::Error::incorrectUrl(url);
         EXPECT_TRUE(failureOf(builder.buildConfirmation3DSRequest({url, "p", "m"})).is(expected)) << url;
@@ -125,7 +126,7 @@ TEST(ThreeDSRequests, OnlyWebAddressesAreOpened)
 
 TEST(ThreeDSHandler, OnlyTheExactCallbackAddressIsBelieved)
 {
-    const auto handler = ThreeDSFacade(QUrl("https://api.example:443/"), std::nullopt).buildHandler();
+    const auto handler = ThreeDSFacade(QUrl("https://api.example:443/"), std::nullopt, pageTimeout).buildHandler();
     const QByteArray paid = R"({"Success":true,"ErrorCode":"0","PaymentId":"1","OrderId":"o","Amount":1})";
     const auto handle = [&](const QString& url, const std::optional<QByteArray>& text) {
         return handler.handle<GetPaymentStatePayload>(QUrl(url), text);
@@ -153,7 +154,8 @@ TEST(ThreeDSDevice, IsDescribedByTenKeys)
 {
     const auto device = Device::current().scopedOverride(std::make_shared<PhoneInNewfoundland>());
 
-    const auto info = ThreeDSFacade(baseURL, AcquiringSdkLanguage::en).buildDeviceInfoProvider().createDeviceInfo("N");
+    const auto info =
+        ThreeDSFacade(baseURL, AcquiringSdkLanguage::en, pageTimeout).buildDeviceInfoProvider().createDeviceInfo("N");
 
     EXPECT_EQ(Json(info), Json::parse(R"({"threeDSCompInd":"N","javaEnabled":"true","colorDepth":32,"language":"en",
         "timezone":-210,"screen_height":1267,"screen_width":586,"sdkInterface":"03","sdkUiType":"01,02,03,04,05",

@@ -87,7 +87,7 @@ public:
     ScriptedCalls<CresData, PaymentStatusResponse> challengeResults;
 
 private:
-    ThreeDSFacade m_facade{QUrl("https://acquirer.invalid/"), std::nullopt};
+    ThreeDSFacade m_facade{QUrl("https://acquirer.invalid/"), std::nullopt, std::chrono::seconds(40)};
 };
 
 } // namespace parvelo::acquiring

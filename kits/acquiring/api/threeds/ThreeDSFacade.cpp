@@ -2,15 +2,17 @@
 
 namespace parvelo::acquiring {
 
-ThreeDSFacade::ThreeDSFacade(const QUrl& baseURL, std::optional<AcquiringSdkLanguage> language)
+ThreeDSFacade::ThreeDSFacade(const QUrl& baseURL, std::optional<AcquiringSdkLanguage> language,
+                             std::chrono::milliseconds pageTimeout)
     : m_urlBuilder(baseURL)
     , m_language(language)
+    , m_pageTimeout(pageTimeout)
 {
 }
 
 ThreeDSURLRequestBuilder ThreeDSFacade::requestBuilder() const
 {
-    return ThreeDSURLRequestBuilder(m_urlBuilder);
+    return ThreeDSURLRequestBuilder(m_urlBuilder, m_pageTimeout);
 }
 
 ThreeDSWebViewHandler ThreeDSFacade::buildHandler() const

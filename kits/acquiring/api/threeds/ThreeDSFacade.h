@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <chrono>
+
 #include <optional>
 
 namespace parvelo::acquiring {
@@ -15,7 +17,9 @@ namespace parvelo::acquiring {
 /// Everything that the browser steps of 3-D Secure need to know about one acquiring server. Cheap to copy.
 class ThreeDSFacade {
 public:
-    ThreeDSFacade(const QUrl& baseURL, std::optional<AcquiringSdkLanguage> language);
+    /// Each issuer's page, with its redirects, must have loaded within `pageTimeout`.
+    ThreeDSFacade(const QUrl& baseURL, std::optional<AcquiringSdkLanguage> language,
+                  std::chrono::milliseconds pageTimeout);
 
     [[nodiscard]] const ThreeDSURLBuilder& urlBuilder() const { return m_urlBuilder; }
     [[nodiscard]] ThreeDSURLRequestBuilder requestBuilder() const;
@@ -25,6 +29,7 @@ public:
 private:
     ThreeDSURLBuilder m_urlBuilder;
     std::optional<AcquiringSdkLanguage> m_language;
+    std::chrono::milliseconds m_pageTimeout;
 };
 
 } // namespace parvelo::acquiring

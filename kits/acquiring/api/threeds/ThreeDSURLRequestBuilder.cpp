@@ -2,7 +2,6 @@
 
 #include "kits/acquiring/api/environment/DeviceInfoProvider.h"
 #include "kits/acquiring/api/request/APIParameterKey.h"
-#include "kits/acquiring/api/request/KorvoCoreURLRequestBuilder.h"
 #include "kits/acquiring/api/request/NetworkRequest.h"
 #include "kits/acquiring/api/request/ParameterEncoding.h"
 #include "platform/core/Url.h"
@@ -45,7 +44,7 @@ bool isWebAddress(const QUrl& url)
     return (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty();
 }
 
-Result<net::HttpRequest> formPost(const QString& address, QByteArray body)
+Result<net::HttpRequest> formPost(const QString& address, QByteArray body, std::chrono::milliseconds timeout)
 {
     const auto url = parseUrl(address);
     if (!url || !isWebAddress(*url)) {
@@ -61,7 +60,7 @@ Result<net::HttpRequest> formPost(const QString& address, QByteArray body)
         .method = HTTPMethod::post().rawValue,
         .headers = headers,
         .body = std::move(body),
-        .timeout = KorvoCoreURLRequestBuilder::timeout,
+        .timeout = timeout,
     };
 }
 
@@ -72,8 +71,9 @@ ErrorInfo ThreeDSURLRequestBuilder::Error::errorInfo() const
     return {.domain = "ThreeDSURLRequestBuilder.Error"};
 }
 
-ThreeDSURLRequestBuilder::ThreeDSURLRequestBuilder(ThreeDSURLBuilder urlBuilder)
+ThreeDSURLRequestBuilder::ThreeDSURLRequestBuilder(ThreeDSURLBuilder urlBuilder, std::chrono::milliseconds pageTimeout)
     : m_urlBuilder(std::move(urlBuilder))
+    , m_pageTimeout(pageTimeout)
 {
 }
 
@@ -87,7 +87,7 @@ Result<net::HttpRequest> ThreeDSURLRequestBuilder::buildConfirmation3DSRequestAC
         {"challengeWindowSize", fullScreenWindowSize},
         {APIParameterKey::messageType, "CReq"},
     };
-    return formPost(data.acsUrl, messageField(APIParameterKey::creq, message));
+    return formPost(data.acsUrl, messageField(APIParameterKey::creq, message), m_pageTimeout);
 }
 
 Result<net::HttpRequest> ThreeDSURLRequestBuilder::buildConfirmation3DSRequest(const Confirmation3DSData& data) const
@@ -97,7 +97,7 @@ Result<net::HttpRequest> ThreeDSURLRequestBuilder::buildConfirmation3DSRequest(c
         {APIParameterKey::md, data.md},
         {APIParameterKey::termUrl, absoluteString(m_urlBuilder.url(ThreeDSPath::confirmationV1))},
     };
-    return formPost(data.acsUrl, formBody(fields));
+    return formPost(data.acsUrl, formBody(fields), m_pageTimeout);
 }
 
 Result<net::HttpRequest> ThreeDSURLRequestBuilder::buildChecking3DSRequest(const Checking3DSURLData& data) const
@@ -106,7 +106,7 @@ Result<net::HttpRequest> ThreeDSURLRequestBuilder::buildChecking3DSRequest(const
         {serverTransactionKey, data.tdsServerTransID},
         {"threeDSMethodNotificationURL", absoluteString(m_urlBuilder.url(ThreeDSPath::methodNotification))},
     };
-    return formPost(data.threeDSMethodURL, messageField("threeDSMethodData", message));
+    return formPost(data.threeDSMethodURL, messageField("threeDSMethodData", message), m_pageTimeout);
 }
 
 } // namespace parvelo::acquiring

@@ -8,6 +8,7 @@
 #include "platform/net/HttpRequest.h"
 
 #include <QString>
+#include <chrono>
 
 namespace parvelo::acquiring {
 
@@ -33,7 +34,8 @@ public:
         bool operator==(const Error&) const = default;
     };
 
-    explicit ThreeDSURLRequestBuilder(ThreeDSURLBuilder urlBuilder);
+    /// Each page that a request opens, with whatever it redirects to, must have loaded within `pageTimeout`.
+    ThreeDSURLRequestBuilder(ThreeDSURLBuilder urlBuilder, std::chrono::milliseconds pageTimeout);
 
     [[nodiscard]] Result<net::HttpRequest> buildConfirmation3DSRequestACS(const Confirmation3DSDataACS& data,
                                                                           const QString& messageVersion) const;
@@ -42,6 +44,7 @@ public:
 
 private:
     ThreeDSURLBuilder m_urlBuilder;
+    std::chrono::milliseconds m_pageTimeout;
 };
 
 } // namespace parvelo::acquiring
