@@ -219,6 +219,8 @@ TEST(JoseHeaderTest, RefusesAMemberNamedTwiceWhicheverOfThemWouldWin)
         {jws(R"({"alg":"ES256","x5c":["MIIB"],"kid":"1","x5c":["MIIC"]})"), "x5c"},
         {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","enc":"A256GCM"})"), "enc"},
         {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","zip":"DEF","zip":"GZIP"})"), "zip"},
+        {jws(R"({"alg":"ES256","\u0061lg":"none"})"), "alg spelt with an escape"},
+        {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","\u0065n\u0063":"A256GCM"})"), "enc spelt with escapes"},
     };
     for (const auto& [failure, label] : cases)
         EXPECT_EQ(failure, JoseError::repeatedHeaderMember) << label.toStdString();

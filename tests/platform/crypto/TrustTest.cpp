@@ -131,25 +131,28 @@ TEST(TrustStrengthTest, EveryRsaKeyOfThePathHasAtLeast2048Bits)
 {
     // OpenSSL's security level rounds an RSA key's strength, and counts 1963 bits and more as 112.
     std::map<int, Key> keys;
-    for (const int bits : {1963, 2047, 2048})
+    for (const int bits : {1024, 1963, 2047, 2048})
         keys.emplace(bits, Key(EVP_RSA_gen(bits)));
     const Key elliptic(EVP_EC_gen("P-256"));
+    const auto key = [&](int bits) { return bits ? keys.at(bits).get() : elliptic.get(); };
 
     struct Case {
         int rootBits;
-        int leafBits; ///< 0 for an elliptic leaf.
+        int intermediateBits; ///< 0 for an elliptic key, here and for the leaf.
+        int leafBits;
         bool passes;
     };
-    for (const auto [rootBits, leafBits, passes] :
-         {Case{2048, 2048, true}, Case{2048, 0, true}, Case{2047, 0, false}, Case{1963, 0, false},
-          Case{2048, 2047, false}, Case{2048, 1963, false}}) {
-        EVP_PKEY* rootKey = keys.at(rootBits).get();
-        EVP_PKEY* leafKey = leafBits ? keys.at(leafBits).get() : elliptic.get();
-        const Certificate root = certify(rootKey, "Root", rootKey, "Root", true);
-        const Certificate leaf = certify(leafKey, "Leaf", rootKey, "Root", false);
+    for (const auto [rootBits, intermediateBits, leafBits, passes] :
+         {Case{2048, 2048, 2048, true}, Case{2048, 0, 0, true}, Case{2047, 0, 0, false}, Case{1963, 0, 0, false},
+          Case{1024, 0, 0, false}, Case{2048, 2047, 0, false}, Case{2048, 1963, 2048, false},
+          Case{2048, 1024, 0, false}, Case{2048, 0, 2047, false}, Case{2048, 2048, 1963, false},
+          Case{2048, 0, 1024, false}}) {
+        const Certificate root = certify(key(rootBits), "Root", key(rootBits), "Root", true);
+        const Certificate intermediate = certify(key(intermediateBits), "Intermediate", key(rootBits), "Root", true);
+        const Certificate leaf = certify(key(leafBits), "Leaf", key(intermediateBits), "Intermediate", false);
 
-        const auto path = Trust::basic({leaf}).evaluate(TrustAnchors::only({root}));
-        EXPECT_EQ(path.has_value(), passes) << rootBits << " " << leafBits;
+        const auto path = Trust::basic({leaf, intermediate}).evaluate(TrustAnchors::only({root}));
+        EXPECT_EQ(path.has_value(), passes) << rootBits << " " << intermediateBits << " " << leafBits;
         if (!path) {
             EXPECT_EQ(path.error(), TrustError::invalidChain);
         }
