@@ -4,12 +4,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace shop {
 
 namespace {
 
 constexpr int homeFurnishingsMcc = 5719;
+
+bool isSameItem(const Order::Item& one, const Order::Item& other)
+{
+    return one.name == other.name && one.quantity == other.quantity && one.price == other.price && one.sku == other.sku;
+}
 
 } // namespace
 
@@ -47,6 +55,21 @@ std::optional<Order> readOrder(const QString& path)
             {.name = item["name"].toString(), .quantity = item["quantity"].toInt(1), .price = *price});
     }
     return order;
+}
+
+bool isSameBasket(const Order& one, const Order& other)
+{
+    return one.amount == other.amount && one.prepaidAmount == other.prepaidAmount && one.mcc == other.mcc
+           && std::ranges::equal(one.items, other.items, isSameItem);
+}
+
+QString roubles(const parvelo::Decimal& amount)
+{
+    const QString fixed = amount.toFixed(2);
+    const auto point = fixed.indexOf('.');
+    const QLocale russian(QLocale::Russian);
+    return russian.toString(fixed.left(point).toLongLong()) + russian.decimalPoint() + fixed.mid(point + 1)
+           + QStringLiteral(u"\u00A0₽");
 }
 
 } // namespace shop

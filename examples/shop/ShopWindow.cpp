@@ -1,9 +1,9 @@
 #include "ShopWindow.h"
 
-#include <ParveloSDK/ParveloPaymentButton.h>
+#include "BasketView.h"
 
 #include <QBoxLayout>
-#include <QLocale>
+#include <QScreen>
 #include <QUuid>
 
 #include <iostream>
@@ -20,9 +20,14 @@ constexpr int margin = 24;
 
 constexpr auto shopStyle = R"(
     #shop { background: #FAF6F0; }
-    #shop > QLabel { color: #2B2622; font: 17px "Inter"; }
+    #shop > QLabel, #shop > QListView { color: #2B2622; font: 17px "Inter"; background: transparent; }
     #shop > QLabel#title { font-size: 30px; font-weight: 700; }
     #shop > QLabel#total { font-size: 20px; font-weight: 700; }
+    #shop > QLabel#status { background: #F0E6D8; border-radius: 12px; padding: 12px 16px; }
+    #basket QScrollBar:vertical { background: transparent; width: 14px; }
+    #basket QScrollBar::handle:vertical { background: #DCCDB9; border-radius: 3px; margin-left: 8px; min-height: 40px; }
+    #basket QScrollBar::add-line:vertical, #basket QScrollBar::sub-line:vertical { height: 0; }
+    #basket QScrollBar::add-page:vertical, #basket QScrollBar::sub-page:vertical { background: none; }
 )";
 
 struct OutcomeTexts {
@@ -35,7 +40,7 @@ OutcomeTexts textsOf(Outcome result)
     switch (result) {
     case Outcome::success: return {"success", "Спасибо! Заказ оплачен."};
     case Outcome::failure: return {"failure", "Оплата не прошла. Выберите другой способ."};
-    case Outcome::pending: return {"pending", "Ждём подтверждения оплаты."};
+    case Outcome::pending: return {"pending", "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно."};
     case Outcome::dismissed: return {"dismissed", "Заказ ждёт вас в корзине."};
     }
     std::unreachable();
@@ -54,7 +59,7 @@ const char* nameOf(parvelo::ParveloUnexpectedEvent event)
     std::unreachable();
 }
 
-QLabel* label(const QString& text, const QString& role = {})
+QLabel* label(const QString& role, const QString& text = {})
 {
     auto* label = new QLabel(text);
     label->setObjectName(role);
@@ -62,48 +67,53 @@ QLabel* label(const QString& text, const QString& role = {})
     return label;
 }
 
-/// "7 479,90 ₽". Money stays decimal on its way to the screen too.
-QString roubles(const parvelo::Decimal& amount)
-{
-    const QString fixed = amount.toFixed(2);
-    const auto point = fixed.indexOf('.');
-    const QLocale russian(QLocale::Russian);
-    return russian.toString(fixed.left(point).toLongLong()) + russian.decimalPoint() + fixed.mid(point + 1)
-           + QStringLiteral(u"\u00A0₽");
-}
-
-QLayout* priceRow(const QString& title, const parvelo::Decimal& amount, const QString& role = {})
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(label(title, role), 1);
-    row->addWidget(label(roubles(amount), role));
-    return row;
-}
-
 } // namespace
 
 ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     : m_configuration(std::move(configuration))
+    , m_basket(new BasketView)
+    , m_total(label("total"))
+    , m_status(label("status"))
+    , m_button(new parvelo::ParveloPaymentButton)
 {
     setObjectName("shop");
     setWindowTitle("Тёплый дом");
     setStyleSheet(shopStyle);
-    resize(windowSize);
+    resize(screen() ? windowSize.boundedTo(screen()->availableSize()) : windowSize);
 
-    auto* button = new parvelo::ParveloPaymentButton;
-    button->onButtonPressed = [this] { pay(); };
+    m_basket->setObjectName("basket");
+    m_status->setWordWrap(true);
+    m_status->hide();
+    m_button->onButtonPressed = [this] { pay(); };
+
+    auto* totalRow = new QHBoxLayout;
+    totalRow->addWidget(label("total", "Итого"), 1);
+    totalRow->addWidget(m_total);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(margin);
-    column->addWidget(label("Корзина", "title"));
-    for (const auto& item : m_configuration.order.items)
-        column->addLayout(
-            priceRow(QString("%1 × %2").arg(item.name, QString::number(item.quantity)), item.price * item.quantity));
-    column->addStretch();
+    column->addWidget(label("title", "Корзина"));
+    column->addWidget(m_basket, 1);
     column->addWidget(m_status);
-    column->addLayout(priceRow("Итого", m_configuration.order.amount, "total"));
-    column->addWidget(button);
+    column->addLayout(totalRow);
+    column->addWidget(m_button);
+
+    if (m_configuration.order.id.isEmpty())
+        startNewOrder();
+    setOrder(m_configuration.order);
+}
+
+ShopWindow::~ShopWindow() = default;
+
+void ShopWindow::setOrder(const Order& order)
+{
+    if (!isSameBasket(order, m_configuration.order)) {
+        m_configuration.order = order;
+        startNewOrder();
+    }
+    m_basket->setItems(order.items);
+    m_total->setText(roubles(order.amount));
 }
 
 void ShopWindow::pay()
@@ -111,25 +121,41 @@ void ShopWindow::pay()
     if (m_purchase)
         return;
 
-    // A real shop takes the id from its own server, and keeps it until the order is paid.
-    m_configuration.order.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-
     m_purchase = std::make_unique<parvelo::ParveloPaymentCoordinator>(m_configuration, this);
     m_purchase->onUnexpectedEvent = [](parvelo::ParveloUnexpectedEvent event) {
         std::cout << "unexpected event: " << nameOf(event) << std::endl;
     };
-    m_purchase->onFinish = [this](Outcome result) {
-        showResult(result);
+    m_purchase->onFinish = [this, orderId = m_configuration.order.id](Outcome result) {
+        finish(orderId, result);
         m_purchase.reset();
     };
     m_purchase->start();
 }
 
-void ShopWindow::showResult(Outcome result)
+void ShopWindow::finish(const QString& orderId, Outcome result)
 {
     const auto [name, message] = textsOf(result);
-    m_status->setText(message);
     std::cout << "result: " << name << std::endl;
+    // The basket may have changed during the purchase; the new one has an order of its own.
+    if (orderId != m_configuration.order.id)
+        return;
+
+    if (result == Outcome::success) {
+        startNewOrder();
+    } else if (result == Outcome::pending) {
+        // Money may have been taken. The order's confirmation comes to the shop's server, not to this window.
+        m_button->hide();
+    }
+    m_status->setText(message);
+    m_status->show();
+}
+
+void ShopWindow::startNewOrder()
+{
+    // A real shop takes the id from its own server.
+    m_configuration.order.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_status->hide();
+    m_button->show();
 }
 
 } // namespace shop

@@ -1,4 +1,7 @@
+#include "ParveloSDK/Theme/CardFieldPreset.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "kits/smart-fields/form/input/SFTextInputView.h"
+#include "platform/ui/text/TextField.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 #include "tests/support/flow/WebPage.h"
@@ -17,6 +20,7 @@ using namespace std::chrono_literals;
 constexpr char formField[] = "SmartFieldsContainer";
 constexpr char numberField[] = "CardInputViewNumberTextFieldAccessibility";
 constexpr char expiryField[] = "CardInputViewDateTextFieldAccessibility";
+constexpr int repeatsAfterTheCondition = 10;
 
 /// Purchases of a customer without a mouse: every key goes to the window, and the focus decides what takes it.
 class KeyboardPurchaseTest : public PurchaseFixture {
@@ -64,6 +68,23 @@ protected:
         for (int repeat = 0; repeat < 5; ++repeat)
             QTest::simulateEvent(window, true, Qt::Key_Return, {}, QString(), true);
         QTest::keyRelease(window, Qt::Key_Return);
+    }
+
+    /// Holds Return down as a keyboard does, repeating it while the flow goes on, until the condition holds and for a
+    /// few repeats more.
+    void holdReturnUntil(const std::function<bool()>& condition)
+    {
+        QWindow* window = host.widget()->windowHandle();
+        QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", false);
+        int repeatsLeft = repeatsAfterTheCondition;
+        const bool isMet = waitUntil([&] {
+            finishAnimations();
+            QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", true);
+            return (repeatsLeft < repeatsAfterTheCondition || condition()) && --repeatsLeft == 0;
+        });
+        QTest::simulateEvent(window, false, Qt::Key_Return, {}, "\r", false);
+        finishAnimations();
+        ASSERT_TRUE(isMet) << "Held in vain";
     }
 
     void openPhoneScreen()
@@ -227,6 +248,40 @@ TEST_F(KeyboardPurchaseTest, SavedCardIsPaidOnceWithAHeldReturnInTheSmallestWind
 
     EXPECT_EQ(waitForResult(), success);
     expectSettled({"paid"}, 1);
+}
+
+TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)
+{
+    openPhoneScreen();
+    host.type(phones::newCustomer.right(10));
+    host.press(Qt::Key_Return);
+    WebPage(host).waitForFocusIn("#code");
+    host.type("1111");
+    holdReturnUntil([this] { return host.find("scoringDone") != nullptr; });
+    host.saveScreen("keyboard-held-return-form");
+    int shownFields = 0;
+    for (const QWidget* widget : host.topViewController()->view()->findChildren<QWidget*>()) {
+        const auto* field = dynamic_cast<const fields::SFTextInputView*>(widget);
+        if (field && field->isVisible()) {
+            ++shownFields;
+            EXPECT_NE(field->state(), fields::TextSmartFieldViewState::error)
+                << field->titleView().text().toStdString();
+        }
+    }
+    EXPECT_GT(shownFields, 0);
+    EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
+
+    typeNameAndBirthDate();
+    host.type("maria@example.com");
+    holdReturnUntil([this] {
+        time.advance(100ms);
+        return host.find(numberField) != nullptr;
+    });
+    host.saveScreen("keyboard-held-return-card");
+    ASSERT_TRUE(focusIsIn(numberField)) << focusChain();
+    EXPECT_EQ(host.find<ui::TextField>(numberField)->textColor(), CardFieldPreset::parvelo().textColor);
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), 1U);
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
 } // namespace

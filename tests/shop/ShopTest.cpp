@@ -1,30 +1,86 @@
 #include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/ParveloPaymentButton.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "examples/shop/Order.h"
 #include "examples/shop/ShopWindow.h"
 #include "tests/support/TestCards.h"
+#include "tests/support/Wait.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
 #include <iostream>
 #include <sstream>
 
 namespace parvelo::test {
 namespace {
 
+using enum ParveloPaymentCoordinatorResult;
+
+constexpr char payButton[] = "Оплатить Парвело";
+constexpr char awaitingConfirmation[] = "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+
+/// As long a basket as the benchmarks buy, of lines that differ.
+shop::Order longBasket()
+{
+    constexpr int lines = 10'000;
+    shop::Order order{.mcc = 5719};
+    for (int line = 1; line <= lines; ++line) {
+        const Decimal price = Decimal::fromKopecks(4'990 + line % 7 * 1'000);
+        order.items.push_back({.name = QString("Товар %1").arg(line), .quantity = 1 + line % 3, .price = price});
+        order.amount += price * order.items.back().quantity;
+    }
+    return order;
+}
+
 class ShopTest : public PurchaseFixture {
 protected:
     ~ShopTest() override { std::cout.rdbuf(m_console); }
 
-    void openShopAndPay(const shop::Order& order, const QString& screen = {})
+    /// The shop is the content of the host's window, as in a merchant's app.
+    shop::ShopWindow& openShop(const shop::Order& order)
     {
         configuration.order = order;
-        signIn(phones::scored);
         Parvelo::shared().configure(settings);
-        host.showView(new shop::ShopWindow(configuration));
+        auto* window = new shop::ShopWindow(configuration);
+        auto* layout = new QVBoxLayout(host.widget());
+        layout->setContentsMargins({});
+        layout->addWidget(window);
+        finishAnimations();
+        return *window;
+    }
+
+    /// What the shop says of the last purchase, if anything.
+    [[nodiscard]] QString status() const
+    {
+        const auto* label = host.widget()->findChild<QLabel*>("status");
+        return label && label->isVisible() ? label->text() : QString();
+    }
+
+    void openShopAndPay(const shop::Order& order, const QString& screen = {})
+    {
+        signIn(phones::scored);
+        openShop(order);
         if (!screen.isEmpty())
             host.saveScreen(screen);
-        customer.tap("Оплатить Парвело");
+        host.click(payButton);
         customer.acceptSchedule();
+    }
+
+    /// The order id of each purchase that the backend has seen begin.
+    [[nodiscard]] QStringList createdOrderIds() const
+    {
+        QStringList ids;
+        for (const auto& request : sandbox.requests("backend", "/create"))
+            ids.append(request.json().value("order")["id"].toString());
+        return ids;
+    }
+
+    [[nodiscard]] bool printedResult(const char* name)
+    {
+        const std::string line = std::string("result: ") + name + "\n";
+        return waitFor([&] { return printed.view().ends_with(line); });
     }
 
     std::ostringstream printed;
@@ -52,6 +108,118 @@ TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
     ASSERT_TRUE(waitFor([this] { return !printed.view().empty(); }));
     EXPECT_EQ(printed.view(), "unexpected event: haveSumDifference\n");
 }
+
+TEST_F(ShopTest, APurchaseLeftAndStartedAgainIsTheSameOrderUntilItIsPaid)
+{
+    openShopAndPay(shop::sampleOrder());
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+    EXPECT_EQ(status(), "Заказ ждёт вас в корзине.");
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    expectSettled({"paid"}, 1);
+
+    // The same basket bought once more is another order.
+    host.click(payButton);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
+    const QStringList ids = createdOrderIds();
+    ASSERT_EQ(ids.size(), 3);
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(ids[2], ids[0]);
+}
+
+TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
+{
+    signIn(phones::staysInPayment);
+    shop::ShopWindow& window = openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
+    customer.returnToShop(L10n::orderPrepaidTitle());
+    ASSERT_TRUE(printedResult("pending"));
+
+    host.saveScreen("shop-pending");
+    EXPECT_EQ(status(), awaitingConfirmation);
+    EXPECT_EQ(host.findText(payButton), nullptr);
+    expectSettled({"payment"}, 1);
+
+    window.setOrder(shop::sampleOrder());
+    EXPECT_EQ(host.findText(payButton), nullptr) << "The same basket is still the same order";
+
+    shop::Order changed = shop::sampleOrder();
+    changed.amount -= changed.items.back().price * changed.items.back().quantity;
+    changed.items.pop_back();
+    window.setOrder(changed);
+    EXPECT_EQ(status(), "");
+    host.click(payButton);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+    const QStringList ids = createdOrderIds();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_NE(ids[1], ids[0]);
+}
+
+TEST_F(ShopTest, ALongBasketScrollsAtAPhonesSizeAndIsPaidFor)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    signIn(phones::scored);
+    const shop::Order order = longBasket();
+    openShop(order);
+
+    auto* basket = host.find<QListView>("basket");
+    ASSERT_NE(basket, nullptr);
+    host.click(basket);
+    host.press(Qt::Key_End);
+    const QRect lastLine = basket->visualRect(basket->model()->index(9'999, 0));
+    EXPECT_TRUE(basket->viewport()->rect().contains(lastLine)) << "The last line is out of sight";
+    host.saveScreen("shop-long-basket");
+    EXPECT_EQ(host.widget()->size(), phoneSize);
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(sandbox.requests("backend", "/create").at(0).json().value("order")["items"].toArray().size(), 10'000);
+}
+
+/// The shop as the top-level window that `main()` shows.
+struct WindowCase {
+    const char* name;
+    shop::Order (*order)();
+    QSize size;
+    const char* screen;
+};
+
+class ShopWindowSizeTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(ShopWindowSizeTest, TheWindowKeepsItsSizeAndTheButtonIsInSight)
+{
+    shop::ShopWindow window({.partner = {.id = "warm-home"}, .order = GetParam().order(), .customer = {.id = "c"}});
+    window.resize(GetParam().size);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.isVisible(); }));
+    runMainLoop();
+
+    EXPECT_EQ(window.size(), GetParam().size);
+    const QWidget* button = window.findChild<ParveloPaymentButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())));
+    saveScreenOf(&window, QString("shop-window-") + GetParam().screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ShopWindowSizeTest,
+    ::testing::Values(WindowCase{"SampleBasketAtTheNarrowestPhone", shop::sampleOrder, {320, 568}, "sample-narrowest"},
+                      WindowCase{"LongBasketAtAPhone", longBasket, phoneSize, "long-phone"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace parvelo::test

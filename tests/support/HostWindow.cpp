@@ -269,9 +269,7 @@ void HostWindow::saveScreen(const QString& name)
 
 void HostWindow::saveFrame(const QString& name)
 {
-    const QDir folder(PARVELO_SCREENS_DIR);
-    EXPECT_TRUE(folder.mkpath("."));
-    EXPECT_TRUE(m_widget->grab().save(folder.filePath(name + ".png")));
+    saveScreenOf(m_widget.get(), name);
 }
 
 void finishAnimations()
@@ -286,6 +284,13 @@ void finishAnimations()
         EXPECT_TRUE(waitUntil([] { return !ui::hasRunningAnimations(); }));
     }
     settleLayout();
+}
+
+void saveScreenOf(QWidget* widget, const QString& name)
+{
+    const QDir folder(PARVELO_SCREENS_DIR);
+    EXPECT_TRUE(folder.mkpath("."));
+    EXPECT_TRUE(widget->grab().save(folder.filePath(name + ".png")));
 }
 
 bool settleUntil(const std::function<bool()>& condition)

@@ -103,6 +103,9 @@ private:
 /// one is waited for.
 void finishAnimations();
 
+/// Writes `build/screens/<name>.png` of any widget, such as another top-level window.
+void saveScreenOf(QWidget* widget, const QString& name);
+
 /// Runs the main loop, finishing animations as they start, until the condition holds and no animation runs.
 /// False when real time runs out first; an animation that never ends makes it so.
 [[nodiscard]] bool settleUntil(const std::function<bool()>& condition);

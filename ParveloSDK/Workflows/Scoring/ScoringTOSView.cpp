@@ -23,16 +23,21 @@ ui::AttributedText makeTermsText()
 
 ScoringTOSView::ScoringTOSView(QWidget* parent)
     : Control(parent)
+    , m_label(new ui::Label(this))
 {
     setAccessibleName(L10n::parveloContract());
 
-    auto* tosLabel = new ui::Label(this);
-    tosLabel->setNumberOfLines(0);
-    tosLabel->setTextAlignment(ui::TextAlignment::center);
-    tosLabel->setFont(ui::systemFont(fontSize));
-    tosLabel->setTextColor(ProductPalette::hintText);
-    tosLabel->setAttributedText(makeTermsText());
-    design::pinToSuperview(*tosLabel, textMargins);
+    m_label->setNumberOfLines(0);
+    m_label->setTextAlignment(ui::TextAlignment::center);
+    m_label->setFont(ui::systemFont(fontSize));
+    m_label->setTextColor(ProductPalette::hintText);
+    m_label->setAttributedText(makeTermsText());
+    design::pinToSuperview(*m_label, textMargins);
+}
+
+void ScoringTOSView::setAlignedLeft(bool isAlignedLeft)
+{
+    m_label->setTextAlignment(isAlignedLeft ? ui::TextAlignment::left : ui::TextAlignment::center);
 }
 
 } // namespace parvelo

@@ -8,6 +8,7 @@
 #include "ParveloSDK/Workflows/Scoring/ScoringTOSView.h"
 #include "kits/design/layout/Column.h"
 #include "kits/design/layout/Pinning.h"
+#include "kits/smart-fields/form/floating/FloatingNextButton.h"
 #include "kits/smart-fields/form/scrolling/ScrollStrategy.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/dispatch/DispatchQueue.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -78,6 +80,11 @@ void ScoringViewController::viewDidLoad()
 
 void ScoringViewController::viewDidLayoutSubviews()
 {
+    layOutBottomPanel();
+}
+
+void ScoringViewController::layOutBottomPanel()
+{
     const int panelHeight = m_bottomContentView->heightForWidth(view()->width());
     m_bottomContentView->setGeometry(0, view()->height() - panelHeight, view()->width(), panelHeight);
 
@@ -104,14 +111,14 @@ void ScoringViewController::viewDidDisappear(bool /*animated*/)
 void ScoringViewController::smartFormModuleWillBecomeActive(fields::ISmartFieldModule& /*module*/,
                                                             fields::SmartForm& /*form*/)
 {
-    updateTermsVisibility();
+    updateTermsPlacement();
 }
 
 void ScoringViewController::smartFormModuleDidBecomeInactive(fields::ISmartFieldModule& module,
                                                              fields::SmartForm& /*form*/)
 {
     m_fields.trim(module);
-    updateTermsVisibility();
+    updateTermsPlacement();
 }
 
 void ScoringViewController::addForm()
@@ -121,6 +128,7 @@ void ScoringViewController::addForm()
 
     auto* form = makeForm(m_fields.modules());
     form->setScrollStrategy(std::make_shared<fields::ScrollStrategy>(m_scrollView));
+    m_form = form;
 
     auto* column = design::makeColumn(m_scrollView->contentView(), {margin, margin, margin, belowForm});
     column->addWidget(makeScreenTitle(L10n::customerDataTitle()));
@@ -146,9 +154,11 @@ void ScoringViewController::addBottomPanel()
     m_tosView->setObjectName("scoringTerms");
     m_tosView->onTap = ifAlive(weak_from_this(), [this] { m_presenter->contractTapped(); });
 
+    m_termsRow = new QHBoxLayout;
+    m_termsRow->addWidget(m_tosView);
     auto* column = design::makeColumn(m_bottomContentView);
     column->addLayout(buttonRow);
-    column->addWidget(m_tosView);
+    column->addLayout(m_termsRow);
 }
 
 void ScoringViewController::addInProgressView()
@@ -184,13 +194,17 @@ void ScoringViewController::hideInProgressView()
     ui::animateAlpha(m_inProgressView, 0, {fadeOutDuration});
 }
 
-/// Without an on-screen keyboard the form's next button floats where the terms are, so they give way during editing.
-void ScoringViewController::updateTermsVisibility()
+/// Without an on-screen keyboard the form's next button floats in the bottom right corner, over the end of the terms.
+/// They stay in sight during editing, since Return in the last field sends the form: they make room for the button.
+void ScoringViewController::updateTermsPlacement()
 {
     // The focus may be on its way from one field to another.
     DispatchQueue::main().async(ifAlive(weak_from_this(), [this] {
         const bool isEditing = std::ranges::any_of(m_fields.modules(), &fields::ISmartFieldModule::isActive);
-        ui::animateAlpha(m_tosView, isEditing ? 0 : 1, {fadeOutDuration});
+        const int buttonRoom = m_form->nextButton().sizeHint().width() + fields::FloatingNextButton::margin;
+        m_termsRow->setContentsMargins(0, 0, isEditing ? buttonRoom : 0, 0);
+        m_tosView->setAlignedLeft(isEditing);
+        layOutBottomPanel();
     }));
 }
 

@@ -6,6 +6,7 @@
 #include "ParveloSDK/Workflows/Scoring/ScoringFields.h"
 #include "platform/core/dispatch/Timer.h"
 
+#include <QBoxLayout>
 #include <memory>
 
 namespace parvelo {
@@ -36,18 +37,22 @@ private:
     void addForm();
     void addBottomPanel();
     void addInProgressView();
+    void layOutBottomPanel();
     void setCloseEnabled(bool isEnabled);
     void showInProgressView();
     void hideInProgressView();
-    void updateTermsVisibility();
+    void updateTermsPlacement();
     void doneButtonTapped();
 
     std::shared_ptr<IScoringPresenter> m_presenter;
     ScoringFields m_fields;
     ui::ScrollView* m_scrollView = nullptr;
+    fields::SmartForm* m_form = nullptr;
     ui::View* m_bottomContentView = nullptr;
     CTAButtonView* m_doneButton = nullptr;
     ScoringTOSView* m_tosView = nullptr;
+    /// Leaves room at the right for the floating next button while a field is edited.
+    QBoxLayout* m_termsRow = nullptr;
     ScoringInProgressView* m_inProgressView = nullptr;
     Timer m_closeLockTimer;
     /// The panel's share of the scroll view's bottom inset; the form adds a share of its own during editing.

@@ -16,7 +16,7 @@ namespace parvelo::ui {
 
 PresentationStack::PresentationStack(Window& window, QWidget* hostWindow)
     : m_window(window)
-    , m_stage(new Stage(hostWindow))
+    , m_stage(new Stage(hostWindow, window))
 {
 }
 

@@ -4,6 +4,8 @@
 #include "platform/ui/application/OrientationSource.h"
 #include "platform/ui/screens/AreaGeometry.h"
 #include "platform/ui/screens/TabOrder.h"
+#include "platform/ui/screens/ViewController.h"
+#include "platform/ui/screens/Window.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
 #include <QApplication>
@@ -44,10 +46,16 @@ bool isEscapeForForeignWidget(const QWidget& receiver, const QKeyEvent& event)
     return event.key() == Qt::Key_Escape && !dynamic_cast<const View*>(&receiver);
 }
 
+bool isReturn(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 } // namespace
 
-Stage::Stage(QWidget* hostWindow)
+Stage::Stage(QWidget* hostWindow, Window& window)
     : View(hostWindow)
+    , m_window(&window)
     , m_area(new View(this))
     , m_shield(new View(this))
     , m_windowWatcher(hostWindow, [this] { fitWindow(); })
@@ -100,13 +108,19 @@ bool Stage::event(QEvent* event)
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (!isKey)
+    if (!isKey && event->type() != QEvent::KeyRelease)
         return false;
     // Keys also come by on their way to other windows and to the web engine's own objects.
     const QWidget* receiver = window()->focusWidget() ? window()->focusWidget() : window();
     if (watched != receiver)
         return false;
 
+    if (isHeldFromAnotherScreen(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    if (!isKey)
+        return false;
     if (!m_shield->isHidden()) {
         event->accept();
         return true;
@@ -179,6 +193,23 @@ ContainerView* Stage::topContainer() const
             return container;
     }
     return nullptr;
+}
+
+bool Stage::isHeldFromAnotherScreen(const QKeyEvent& event)
+{
+    if (!isReturn(event) || !m_window)
+        return false;
+    const auto screen = topViewController(m_window->rootViewController());
+    if (!event.isAutoRepeat() && event.type() != QEvent::KeyRelease) {
+        if (event.type() == QEvent::KeyPress)
+            m_returnPressedOn = screen;
+        return false;
+    }
+    // A key that went down before the flow was shown has no screen of its own either.
+    const bool isFromAnotherScreen = m_returnPressedOn.lock() != screen;
+    if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
+        m_returnPressedOn.reset();
+    return isFromAnotherScreen;
 }
 
 /// Everything on the stage but the screens that others cover.

@@ -4,15 +4,25 @@
 #include "platform/ui/screens/ContainerView.h"
 #include "platform/ui/screens/ResizeWatcher.h"
 
+#include <QPointer>
+#include <memory>
 #include <vector>
+
+class QKeyEvent;
 
 namespace parvelo::ui {
 
+class ViewController;
+class Window;
+
 /// Covers the host's window while a flow is shown: the dimmed backdrop with the flow's area on it.
 /// No click, key or shortcut gets past it to the host.
+///
+/// Return or Enter held down acts only on the screen where it went down: its repeats and its release do not reach a
+/// screen shown meanwhile, which would take them for a press of its own.
 class Stage : public View {
 public:
-    explicit Stage(QWidget* hostWindow);
+    Stage(QWidget* hostWindow, Window& window);
 
     [[nodiscard]] View* area() const { return m_area; }
 
@@ -32,10 +42,14 @@ private:
     void reportOrientation() const;
     [[nodiscard]] ContainerView* topContainer() const;
     [[nodiscard]] bool isReachable(const QWidget* widget) const;
+    [[nodiscard]] bool isHeldFromAnotherScreen(const QKeyEvent& event);
 
+    QPointer<Window> m_window;
     View* m_area;
     View* m_shield;
     ResizeWatcher m_windowWatcher;
+    /// The screen on top when Return or Enter last went down, while it is held.
+    std::weak_ptr<ViewController> m_returnPressedOn;
 };
 
 } // namespace parvelo::ui

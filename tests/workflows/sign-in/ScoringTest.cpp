@@ -4,6 +4,7 @@
 #include "ParveloSDK/Workflows/Scoring/ScoringStandaloneCoordinator.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringTOSView.h"
 #include "kits/smart-fields/formatting/name/FullName.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 #include "tests/support/RecordedLogs.h"
@@ -179,6 +180,45 @@ TEST_F(ScoringTest, KeyboardAloneFillsTheFormPicksAnAddressAndSendsIt)
     EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Мария"}, {"lastName", "Сидорова"}}));
     EXPECT_EQ(sentContact()["birthDate"], "1985-11-07");
     EXPECT_EQ(sentContact()["email"], "maria@example.org");
+}
+
+TEST_F(ScoringTest, TheConsentIsInSightWhenTheFormIsSentByKeyboard)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    open();
+    // Its text shows ink, and the floating next button keeps off it.
+    const auto isConsentInSight = [this] {
+        settle();
+        const auto* terms = findOnScreen<ScoringTOSView>();
+        auto* text = terms ? terms->findChild<ui::Label*>() : nullptr;
+        if (!text)
+            return false;
+        const QRect frame = host.frameOf(text);
+        const QWidget* next = host.find("SmartFieldsNextButton");
+        return host.widget()->rect().contains(frame) && !(next && host.frameOf(next).intersects(frame))
+               && waitForInkIn([text] { return text; });
+    };
+
+    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+        EXPECT_TRUE(isConsentInSight()) << text;
+        host.type(text);
+        host.press(Qt::Key_Return);
+    }
+    EXPECT_TRUE(isConsentInSight());
+    host.saveScreen("scoring-form-consent-while-editing");
+
+    host.type("maria@");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.findText("maria@example.com") != nullptr; }));
+    host.press(Qt::Key_Down);
+    host.press(Qt::Key_Return);
+    EXPECT_TRUE(isConsentInSight()) << "The picked address";
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+    host.saveScreen("scoring-form-consent-before-sending");
+    host.press(Qt::Key_Return);
+
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["email"], "maria@example.com");
 }
 
 TEST_F(ScoringTest, InvalidDataSendsNothing)

@@ -5,7 +5,9 @@
 #include "platform/ui/presentation/TransitioningDelegate.h"
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/text/TextField.h"
+#include "platform/ui/text/TextView.h"
 #include "tests/support/ProbeScreen.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -246,6 +248,48 @@ TEST_F(PresentationTest, ReturnThatNothingTakesWorksTheTopScreensDefaultButtonOn
     field->delegate.didPressReturn = nullptr;
     window.press(Qt::Key_Return);
     EXPECT_THAT(settle(), ElementsAre("field.return"));
+}
+
+TEST_F(PresentationTest, AHeldReturnActsOnlyOnTheScreenWhereItWentDown)
+{
+    const auto a = shown("a");
+    const auto b = screen("b");
+    a->setDefaultControl(a->button);
+    a->button->onTap = [this, a, b] {
+        events.push_back("a.tap");
+        a->present(b, true);
+    };
+    // A text of several lines takes every repeat of the key as one more line.
+    auto* text = new ui::TextView(b->view());
+    b->view()->layout()->addWidget(text);
+    // Longer than the transition, during which the keys go nowhere.
+    constexpr int repeats = 10;
+    QWindow* handle = window.widget()->windowHandle();
+    const auto holdReturn = [&](Qt::Key key) {
+        QTest::simulateEvent(handle, true, key, {}, "\r", false);
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            time.advance(50ms);
+            runMainLoop();
+            QTest::simulateEvent(handle, false, key, {}, "\r", true);
+            QTest::simulateEvent(handle, true, key, {}, "\r", true);
+        }
+        QTest::simulateEvent(handle, false, key, {}, "\r", false);
+        finishAnimations();
+    };
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        b->onWillAppear = [text] { text->becomeFirstResponder(); };
+        holdReturn(key);
+        EXPECT_EQ(std::ranges::count(settle(), "a.tap"), 1);
+        ASSERT_TRUE(text->isFirstResponder());
+        EXPECT_EQ(text->text(), "");
+
+        holdReturn(key);
+        EXPECT_EQ(text->text(), QString(repeats + 1, '\n')) << "The screen where the key went down has its repeats";
+        text->setText({});
+        b->dismiss(false);
+        settle();
+    }
 }
 
 TEST_F(PresentationTest, AScreenThatIsCoveredOrLeavesStopsEditing)
