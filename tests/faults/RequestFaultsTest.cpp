@@ -138,6 +138,34 @@ INSTANTIATE_TEST_SUITE_P(Calls, FailedRequestTest,
 INSTANTIATE_TEST_SUITE_P(Pages, FailedRequestTest,
                          ::testing::Combine(::testing::ValuesIn(hiddenPages), ::testing::ValuesIn(faults)), nameOf);
 
+using LeftAfterAnErrorTest = RequestFaultFixture;
+
+// An error screen is no word that the payment failed: a customer who closes the first one while money may have moved
+// must not have the host told of a failure.
+TEST_P(LeftAfterAnErrorTest, TheHostHearsNoFailureOfAPaymentThatTookMoney)
+{
+    runIntoTheFault();
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop || buyer.errorScreenCount() > 0; });
+    buyer.leave();
+    sandbox.release(request().service);
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    const auto result = soundResult();
+    ASSERT_NE(result, std::nullopt);
+    if (charges() > 0) {
+        EXPECT_THAT(*result, ::testing::AnyOf(success, pending)) << buyer.errorScreenCount() << " error screens";
+    }
+}
+
+/// The requests after which the acquirer may hold the customer's money.
+const std::vector<Request> paymentCalls = [] {
+    const auto first = std::ranges::find(calls, "Charge", &Request::name);
+    return std::vector<Request>(first, calls.end());
+}();
+
+INSTANTIATE_TEST_SUITE_P(Calls, LeftAfterAnErrorTest,
+                         ::testing::Combine(::testing::ValuesIn(paymentCalls), ::testing::ValuesIn(failures)), nameOf);
+
 using FailedPageTest = RequestFaultFixture;
 
 TEST_P(FailedPageTest, CustomerCanClose)

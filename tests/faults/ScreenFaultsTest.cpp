@@ -117,9 +117,11 @@ TEST_P(ScreenFaultTest, DestroyedWindowEndsThePurchase)
     EXPECT_EQ(soundResult(), GetParam().whenDestroyed);
 }
 
-TEST_P(ScreenFaultTest, ReleasedCoordinatorLeavesScreensThatStillClose)
+TEST_P(ScreenFaultTest, ReleasedCoordinatorTakesItsScreensAlongAndHearsNothingMore)
 {
     coordinator.reset();
+    EXPECT_TRUE(waitFor([this] { return buyer.livingScreenCount() == 0; }));
+    EXPECT_EQ(screenOf(host), Screen::shop);
     buyer.leave();
     sandbox.release("acquiring");
 

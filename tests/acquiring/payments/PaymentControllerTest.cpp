@@ -130,10 +130,8 @@ TEST_F(PaymentControllerTest, AChallengePageThatFailsHasTheAcquirerAskedOnceBefo
 {
     // Nothing listens there, so the page fails before the issuer could send the customer on to the callback.
     const finish_status::NeedConfirmation3DS unreachable{{"https://issuer.localhost:1/acs", "request", "md"}};
-    const auto network = std::unexpected<Error>(TransportError{TransportErrorCode::networkConnectionLost});
     const std::pair<Result<GetPaymentStatePayload>, QString> cases[] = {
         {state(checking3ds), "failed 3"},
-        {network, "failed 3"},
         // The issuer has told the acquirer by a way of its own.
         {state(confirmed), "finished CONFIRMED"},
         {state(rejected), "failed 123002"},
@@ -157,6 +155,33 @@ TEST_F(PaymentControllerTest, AChallengePageThatFailsHasTheAcquirerAskedOnceBefo
         }
         EXPECT_FALSE(host.find("threeDSWebView"));
     }
+}
+
+// The issuer may have reached the acquirer all the same: a look-up that fails tells nothing, so the payment is asked
+// after as a lost answer would be, and ends unsettled rather than failed when nobody can tell.
+TEST_F(PaymentControllerTest, AFailedLookUpAfterAFailedChallengePageLeavesThePaymentUnsettled)
+{
+    const finish_status::NeedConfirmation3DS unreachable{{"https://issuer.localhost:1/acs", "request", "md"}};
+    const auto network = std::unexpected<Error>(TransportError{TransportErrorCode::networkConnectionLost});
+    makeController({}, 2);
+    reachAuthorization();
+    authorize(checking3ds, unreachable);
+    ASSERT_TRUE(test::waitUntil([&] {
+        test::finishAnimations();
+        return acquirer->stateRequests.count() == 1;
+    }));
+    acquirer->stateRequests.answer(network);
+    test::finishAnimations();
+    EXPECT_THAT(outcomes(), IsEmpty());
+
+    for (int look = 0; look < 2; ++look) {
+        time.advance(Seconds(3));
+        ASSERT_EQ(acquirer->stateRequests.count(), static_cast<std::size_t>(look + 2));
+        acquirer->stateRequests.answer(network);
+    }
+    test::finishAnimations();
+    EXPECT_THAT(outcomes(), ElementsAre("unsettled 3DS_CHECKING"));
+    EXPECT_FALSE(host.find("threeDSWebView"));
 }
 
 TEST_F(PaymentControllerTest, AChallengeThatCannotBeShownFailsThePayment)

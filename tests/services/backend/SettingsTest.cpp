@@ -89,6 +89,8 @@ TEST(SettingsTest, AnErrorNamesTheField)
          "pinning.trustedRootCertificates[0]"},
         {withPinning({{"trustedRootCertificates", Json::Array{root, root, "MIIBszCCAVmgAwIBAgIUJ"}}}),
          "pinning.trustedRootCertificates[2]"},
+        {withPinning({{"trustedRootCertificates", Json::Array{root, root + "\nsubject=CN=Sandbox root"}}}),
+         "pinning.trustedRootCertificates[1]"},
         {withPinning({{"serviceRootCertificate", root + "\nsubject=CN=Sandbox root"}}),
          "pinning.serviceRootCertificate"},
         {withPinning({{"serviceRootCertificate", root + root.first(root.size() / 2)}}),

@@ -78,7 +78,9 @@ Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport
 }
 
 // The issuer may have passed its result to the acquirer by a way of its own. Only a payment that the acquirer still has
-// as it stood before the challenge, or that it cannot tell of, has failed with the page.
+// as it stood before the challenge has failed with the page; one it cannot tell of may have taken money, and is
+// followed up as a lost answer would be, so that it ends unsettled, and keeps its record, unless the acquirer speaks
+// again.
 void AuthorizingPaymentProcess::askAfterLostPage(const GetPaymentStatePayload& before, const Error& pageError)
 {
     const auto onState = [this, before, pageError](const GetPaymentStatePayload& now) {
@@ -88,7 +90,7 @@ void AuthorizingPaymentProcess::askAfterLostPage(const GetPaymentStatePayload& b
             report(now);
         }
     };
-    const auto onFailure = [this, pageError](const Error& /*lookError*/) { report(std::unexpected(pageError)); };
+    const auto onFailure = [this, before](const Error& /*lookError*/) { report(before); };
     send(paymentsService(), &IAcquiringPaymentsService::getPaymentState, {before.paymentId}, onState, onFailure);
 }
 

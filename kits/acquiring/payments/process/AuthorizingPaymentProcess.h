@@ -20,7 +20,7 @@ private:
     [[nodiscard]] std::function<void()> cancellationReport(GetPaymentStatePayload state);
     [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport(GetPaymentStatePayload state);
     /// Asks the acquirer once for the state of a payment whose challenge page did not load, and reports that page's
-    /// failure unless the state has moved on.
+    /// failure only if the acquirer still has the payment as it was before the challenge.
     void askAfterLostPage(const GetPaymentStatePayload& before, const Error& pageError);
 };
 
