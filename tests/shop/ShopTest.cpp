@@ -209,7 +209,11 @@ TEST_P(ShopWindowSizeTest, TheWindowKeepsItsSizeAndTheButtonIsInSight)
     runMainLoop();
 
     EXPECT_EQ(window.size(), GetParam().size);
-    const QWidget* button = window.findChild<ParveloPaymentButton*>();
+    // Without a meta-object of its own, findChild<ParveloPaymentButton*> would take any widget.
+    const QWidget* button = nullptr;
+    for (auto* child : window.findChildren<QWidget*>())
+        if (dynamic_cast<ParveloPaymentButton*>(child))
+            button = child;
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())));
     saveScreenOf(&window, QString("shop-window-") + GetParam().screen);
