@@ -17,6 +17,14 @@ void FaultFixture::buy()
     buyer.goOnTo(Screen::shop);
 }
 
+void FaultFixture::expectOneChargeOnceTheBackendHears(const QStringList& refusals)
+{
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.refusals(), refusals);
+}
+
 std::optional<ParveloPaymentCoordinatorResult> FaultFixture::soundResult()
 {
     const auto result = waitForResult();

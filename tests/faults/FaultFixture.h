@@ -44,6 +44,10 @@ protected:
     /// Waits for the screens to be freed, and then for whatever is still scheduled.
     void expectNoScreenLeft();
 
+    /// Delivers the acquirer's notifications held back, after which the order is paid by the one charge, and the
+    /// servers have refused nothing but those requests.
+    void expectOneChargeOnceTheBackendHears(const QStringList& refusals = {});
+
     UnguidedCustomer buyer{host, time};
 };
 

@@ -101,10 +101,7 @@ TEST_P(KilledRequestTest, TheSameOrderInANewWindowIsChargedOnceAndEndsAsTheMoney
     EXPECT_EQ(sandbox.requests("backend", "/register_link").size(),
               std::get<Restart>(GetParam()).keepsSignIn ? 0U : 1U);
 
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(charges(), 1);
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
-    EXPECT_EQ(sandbox.refusals(), QStringList{});
+    expectOneChargeOnceTheBackendHears();
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchase, KilledRequestTest,
@@ -170,10 +167,7 @@ TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrde
     buy();
     EXPECT_EQ(waitForResult(), success);
     expectNoScreenLeft();
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(charges(), 1);
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
-    EXPECT_EQ(sandbox.refusals(), refusals);
+    expectOneChargeOnceTheBackendHears(refusals);
 }
 
 TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALaterStartPays)
@@ -210,10 +204,7 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
     buyer.goOnTo(Screen::paid);
     buy();
     EXPECT_EQ(waitForResult(), success);
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(charges(), 1);
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
-    EXPECT_EQ(sandbox.refusals(), QStringList{});
+    expectOneChargeOnceTheBackendHears();
 }
 
 TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextStart)
@@ -284,10 +275,7 @@ TEST_F(UnreportedChargeTest, ADestroyedCoordinatorLeavesNoScreenAndTheNextStartS
     buyer.goOnTo(Screen::paid);
     buy();
     EXPECT_EQ(soundResult(), success);
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(charges(), 1);
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
-    EXPECT_EQ(sandbox.refusals(), QStringList{});
+    expectOneChargeOnceTheBackendHears();
 }
 
 class BankHeldChargeTest : public FaultFixture {};
@@ -320,10 +308,7 @@ TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsRep
     buy();
     EXPECT_EQ(waitForResult(), success);
     expectNoScreenLeft();
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(charges(), 1);
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
-    EXPECT_EQ(sandbox.refusals(), QStringList{});
+    expectOneChargeOnceTheBackendHears();
 }
 
 } // namespace
