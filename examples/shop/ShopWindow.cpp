@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QUuid>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -101,7 +102,11 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
 
     if (m_configuration.order.id.isEmpty())
         startNewOrder();
-    setOrder(m_configuration.order);
+    else
+        m_openOrders.push_back({m_configuration.order, {}});
+    m_basket->setItems(m_configuration.order.items);
+    m_total->setText(roubles(m_configuration.order.amount));
+    showOrder();
 }
 
 ShopWindow::~ShopWindow() = default;
@@ -110,7 +115,13 @@ void ShopWindow::setOrder(const Order& order)
 {
     if (!isSameBasket(order, m_configuration.order)) {
         m_configuration.order = order;
-        startNewOrder();
+        const auto known =
+            std::ranges::find_if(m_openOrders, [&](const OpenOrder& open) { return isSameBasket(open.order, order); });
+        if (known != m_openOrders.end())
+            m_configuration.order.id = known->order.id;
+        else
+            startNewOrder();
+        showOrder();
     }
     m_basket->setItems(order.items);
     m_total->setText(roubles(order.amount));
@@ -134,28 +145,49 @@ void ShopWindow::pay()
 
 void ShopWindow::finish(const QString& orderId, Outcome result)
 {
-    const auto [name, message] = textsOf(result);
-    std::cout << "result: " << name << std::endl;
-    // The basket may have changed during the purchase; the new one has an order of its own.
-    if (orderId != m_configuration.order.id)
+    std::cout << "result: " << textsOf(result).name << std::endl;
+    // The basket may have changed during the purchase; the order is kept for the basket all the same.
+    OpenOrder* order = openOrder(orderId);
+    if (!order)
         return;
 
-    if (result == Outcome::success) {
-        startNewOrder();
-    } else if (result == Outcome::pending) {
-        // Money may have been taken. The order's confirmation comes to the shop's server, not to this window.
-        m_button->hide();
+    if (result != Outcome::success) {
+        order->lastResult = result;
+        if (orderId == m_configuration.order.id)
+            showOrder();
+        return;
     }
-    m_status->setText(message);
-    m_status->show();
+    std::erase_if(m_openOrders, [&](const OpenOrder& open) { return open.order.id == orderId; });
+    if (orderId == m_configuration.order.id) {
+        startNewOrder();
+        showOrder();
+        m_status->setText(textsOf(result).message);
+        m_status->show();
+    }
 }
 
 void ShopWindow::startNewOrder()
 {
     // A real shop takes the id from its own server.
     m_configuration.order.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_status->hide();
-    m_button->show();
+    m_openOrders.push_back({m_configuration.order, {}});
+}
+
+void ShopWindow::showOrder()
+{
+    const OpenOrder* order = openOrder(m_configuration.order.id);
+    const std::optional<Outcome> result = order ? order->lastResult : std::nullopt;
+    m_status->setVisible(result.has_value());
+    if (result)
+        m_status->setText(textsOf(*result).message);
+    // Money may have been taken. The order's confirmation comes to the shop's server, not to this window.
+    m_button->setVisible(result != Outcome::pending);
+}
+
+ShopWindow::OpenOrder* ShopWindow::openOrder(const QString& id)
+{
+    const auto found = std::ranges::find(m_openOrders, id, [](const OpenOrder& open) { return open.order.id; });
+    return found == m_openOrders.end() ? nullptr : &*found;
 }
 
 } // namespace shop

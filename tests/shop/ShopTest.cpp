@@ -163,6 +163,36 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     const QStringList ids = createdOrderIds();
     ASSERT_EQ(ids.size(), 2);
     EXPECT_NE(ids[1], ids[0]);
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+
+    // The basket of the pending order, put back together, is still that order.
+    window.setOrder(shop::sampleOrder());
+    EXPECT_EQ(status(), awaitingConfirmation);
+    EXPECT_EQ(host.findText(payButton), nullptr);
+}
+
+TEST_F(ShopTest, ABasketChangedAndChangedBackIsTheSameOrder)
+{
+    signIn(phones::scored);
+    shop::ShopWindow& window = openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+
+    shop::Order changed = shop::sampleOrder();
+    changed.items.back().quantity = 1;
+    changed.amount -= changed.items.back().price;
+    window.setOrder(changed);
+    window.setOrder(shop::sampleOrder());
+    EXPECT_EQ(status(), "Заказ ждёт вас в корзине.");
+    host.click(payButton);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+    const QStringList ids = createdOrderIds();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[1], ids[0]);
 }
 
 TEST_F(ShopTest, ALongBasketScrollsAtAPhonesSizeAndIsPaidFor)
