@@ -1,6 +1,7 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentButton.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "examples/shop/BasketView.h"
 #include "examples/shop/Order.h"
 #include "examples/shop/ShopWindow.h"
 #include "tests/support/TestCards.h"
@@ -218,6 +219,24 @@ TEST_F(ShopTest, ALongBasketScrollsAtAPhonesSizeAndIsPaidFor)
     ASSERT_TRUE(printedResult("success"));
     expectSettled({"paid"}, 1);
     EXPECT_EQ(sandbox.requests("backend", "/create").at(0).json().value("order")["items"].toArray().size(), 10'000);
+}
+
+TEST(BasketLineTest, ANameTooLongForTheWidthIsCutShortAndTheQuantityStays)
+{
+    const QFontMetrics metrics{QFont("Inter", 17)};
+    const QString name = "Свеча «Кедр и дым»";
+    const int whole = metrics.horizontalAdvance(name + " × 2");
+    for (const int width : {whole + 40, whole}) {
+        SCOPED_TRACE(width);
+        EXPECT_EQ(shop::fittedLine(metrics, name, 2, width), name + " × 2");
+    }
+    for (const int width : {whole - 1, whole / 2}) {
+        SCOPED_TRACE(width);
+        const QString line = shop::fittedLine(metrics, name, 2, width);
+        EXPECT_TRUE(line.startsWith("Свеча") && line.endsWith("… × 2")) << line.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(line), width);
+    }
+    EXPECT_EQ(shop::fittedLine(metrics, name, 2, 0), " × 2");
 }
 
 /// The shop as the top-level window that `main()` shows.
