@@ -26,7 +26,8 @@ public:
     explicit ShopWindow(parvelo::ParveloPaymentConfiguration configuration);
     ~ShopWindow() override;
 
-    /// The customer has changed the basket. A different one is a new order, which may be paid for at once.
+    /// The customer has changed the basket. One not offered before is a new order, which may be paid for at once; one
+    /// offered before and not paid for is that order again, as its last purchase left it.
     void setOrder(const Order& order);
 
 private:
