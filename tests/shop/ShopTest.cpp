@@ -119,6 +119,13 @@ TEST_F(ShopTest, APurchaseLeftAndStartedAgainIsTheSameOrderUntilItIsPaid)
 
     host.click(payButton);
     customer.acceptSchedule();
+    customer.payWithNewCard(cards::declined);
+    customer.returnToShop(L10n::errorEacqTitle());
+    ASSERT_TRUE(printedResult("failure"));
+    EXPECT_EQ(status(), "Оплата не прошла. Выберите другой способ.");
+
+    host.click(payButton);
+    customer.acceptSchedule();
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
     ASSERT_TRUE(printedResult("success"));
@@ -127,11 +134,11 @@ TEST_F(ShopTest, APurchaseLeftAndStartedAgainIsTheSameOrderUntilItIsPaid)
     // The same basket bought once more is another order.
     host.click(payButton);
     customer.acceptSchedule();
-    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 4));
     const QStringList ids = createdOrderIds();
-    ASSERT_EQ(ids.size(), 3);
-    EXPECT_EQ(ids[1], ids[0]);
-    EXPECT_NE(ids[2], ids[0]);
+    ASSERT_EQ(ids.size(), 4);
+    EXPECT_EQ(ids.mid(1, 2), QStringList({ids[0], ids[0]}));
+    EXPECT_NE(ids[3], ids[0]);
 }
 
 TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
