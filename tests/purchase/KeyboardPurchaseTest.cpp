@@ -257,21 +257,32 @@ TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)
     host.press(Qt::Key_Return);
     WebPage(host).waitForFocusIn("#code");
     host.type("1111");
+    const auto expectNoFieldInError = [this] {
+        int shownFields = 0;
+        for (const QWidget* widget : host.topViewController()->view()->findChildren<QWidget*>()) {
+            const auto* field = dynamic_cast<const fields::SFTextInputView*>(widget);
+            if (field && field->isVisible()) {
+                ++shownFields;
+                EXPECT_NE(field->state(), fields::TextSmartFieldViewState::error)
+                    << field->titleView().text().toStdString();
+            }
+        }
+        EXPECT_GT(shownFields, 0);
+        EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
+    };
     holdReturnUntil([this] { return host.find("scoringDone") != nullptr; });
     host.saveScreen("keyboard-held-return-form");
-    int shownFields = 0;
-    for (const QWidget* widget : host.topViewController()->view()->findChildren<QWidget*>()) {
-        const auto* field = dynamic_cast<const fields::SFTextInputView*>(widget);
-        if (field && field->isVisible()) {
-            ++shownFields;
-            EXPECT_NE(field->state(), fields::TextSmartFieldViewState::error)
-                << field->titleView().text().toStdString();
-        }
-    }
-    EXPECT_GT(shownFields, 0);
-    EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
+    expectNoFieldInError();
 
-    typeNameAndBirthDate();
+    // Held down after the surname, it moves on once, as a press does, and does not run through the form to "Готово".
+    host.type("Соколова");
+    holdReturnUntil([] { return true; });
+    expectNoFieldInError();
+    for (const QString& text : {QString("Мария"), QString(), QString("07111991")}) {
+        host.type(text);
+        host.press(Qt::Key_Return);
+        finishAnimations();
+    }
     host.type("maria@example.com");
     holdReturnUntil([this] {
         time.advance(100ms);
