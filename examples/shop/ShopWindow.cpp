@@ -25,6 +25,9 @@ constexpr auto shopStyle = R"(
     #shop > QLabel#title { font-size: 30px; font-weight: 700; }
     #shop > QLabel#total { font-size: 20px; font-weight: 700; }
     #shop > QLabel#status { background: #F0E6D8; border-radius: 12px; padding: 12px 16px; }
+    #shop > QPushButton#checkPayment { background: transparent; color: #2B2622; font: 17px "Inter";
+                                       border: 2px solid #2B2622; border-radius: 12px; min-height: 40px; }
+    #shop > QPushButton#checkPayment:pressed { background: #F0E6D8; }
     #basket QScrollBar:vertical { background: transparent; width: 14px; }
     #basket QScrollBar::handle:vertical { background: #DCCDB9; border-radius: 3px; margin-left: 8px; min-height: 40px; }
     #basket QScrollBar::add-line:vertical, #basket QScrollBar::sub-line:vertical { height: 0; }
@@ -76,6 +79,7 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     , m_total(label("total"))
     , m_status(label("status"))
     , m_button(new parvelo::ParveloPaymentButton)
+    , m_checkButton(new QPushButton("Проверить оплату"))
 {
     setObjectName("shop");
     setWindowTitle("Тёплый дом");
@@ -86,6 +90,8 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     m_status->setWordWrap(true);
     m_status->hide();
     m_button->onButtonPressed = [this] { pay(); };
+    m_checkButton->setObjectName("checkPayment");
+    QObject::connect(m_checkButton, &QPushButton::clicked, this, [this] { pay(); });
 
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(label("total", "Итого"), 1);
@@ -99,6 +105,7 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     column->addWidget(m_status);
     column->addLayout(totalRow);
     column->addWidget(m_button);
+    column->addWidget(m_checkButton);
 
     if (m_configuration.order.id.isEmpty())
         startNewOrder();
@@ -180,8 +187,10 @@ void ShopWindow::showOrder()
     m_status->setVisible(result.has_value());
     if (result)
         m_status->setText(textsOf(*result).message);
-    // Money may have been taken. The order's confirmation comes to the shop's server, not to this window.
+    // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
+    // may only look again.
     m_button->setVisible(result != Outcome::pending);
+    m_checkButton->setVisible(result == Outcome::pending);
 }
 
 ShopWindow::OpenOrder* ShopWindow::openOrder(const QString& id)

@@ -6,6 +6,7 @@
 #include <ParveloSDK/ParveloPaymentCoordinator.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <memory>
@@ -50,6 +51,9 @@ private:
     QLabel* m_total;
     QLabel* m_status;
     parvelo::ParveloPaymentButton* m_button;
+    /// In the pay button's place while the order's payment is pending. It starts the same order again, which the SDK
+    /// shows as paid or still pending, and lets the customer pay only where the payment took no money.
+    QPushButton* m_checkButton;
     std::unique_ptr<parvelo::ParveloPaymentCoordinator> m_purchase;
 };
 

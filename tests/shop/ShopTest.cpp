@@ -20,6 +20,7 @@ namespace {
 using enum ParveloPaymentCoordinatorResult;
 
 constexpr char payButton[] = "Оплатить Парвело";
+constexpr char checkPayment[] = "checkPayment";
 constexpr char awaitingConfirmation[] = "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
@@ -157,6 +158,15 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     EXPECT_EQ(host.findText(payButton), nullptr);
     expectSettled({"payment"}, 1);
 
+    // Looking again is the same order, which the money already taken keeps from being paid again.
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
+    customer.returnToShop(L10n::orderPrepaidTitle());
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
+    expectSettled({"payment"}, 1);
+
     window.setOrder(shop::sampleOrder());
     EXPECT_EQ(host.findText(payButton), nullptr) << "The same basket is still the same order";
 
@@ -167,10 +177,11 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     EXPECT_EQ(status(), "");
     host.click(payButton);
     customer.acceptSchedule();
-    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
     const QStringList ids = createdOrderIds();
-    ASSERT_EQ(ids.size(), 2);
-    EXPECT_NE(ids[1], ids[0]);
+    ASSERT_EQ(ids.size(), 3);
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(ids[2], ids[0]);
     customer.tap("navigationRight");
     ASSERT_TRUE(printedResult("dismissed"));
 
@@ -178,6 +189,37 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     window.setOrder(shop::sampleOrder());
     EXPECT_EQ(status(), awaitingConfirmation);
     EXPECT_EQ(host.findText(payButton), nullptr);
+}
+
+TEST_F(ShopTest, APaymentLeftBeforeItTookMoneyIsPendingAndCanBePaidOnceTheShopLooksAgain)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    sandbox.script("acquiring", {.path = "/Init", .held = true});
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Init"));
+    customer.tap("navigationRight");
+    customer.tap(L10n::alertPaymentInProgressClose());
+    sandbox.release("acquiring");
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
+    EXPECT_EQ(host.findText(payButton), nullptr);
+    expectSettled({"payment"}, 0);
+
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    expectSettled({"paid"}, 1);
+    const QStringList ids = createdOrderIds();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(host.findText(payButton), nullptr);
+    EXPECT_EQ(host.find(checkPayment), nullptr);
 }
 
 TEST_F(ShopTest, ABasketChangedAndChangedBackIsTheSameOrder)
