@@ -222,6 +222,32 @@ TEST_F(ShopTest, APaymentLeftBeforeItTookMoneyIsPendingAndCanBePaidOnceTheShopLo
     EXPECT_EQ(host.find(checkPayment), nullptr);
 }
 
+TEST_F(ShopTest, APaymentThatSettlesAfterTheSheetWasClosedIsShownPaidWhenTheShopLooksAgain)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    sandbox.setSwitch("acquiring", "notification", "late");
+    sandbox.script("acquiring", {.path = "/Charge", .held = true});
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Charge"));
+    customer.tap("navigationRight");
+    customer.tap(L10n::alertPaymentInProgressClose());
+    ASSERT_TRUE(printedResult("pending"));
+    sandbox.release("acquiring");
+    expectSettled({"payment"}, 1);
+    sandbox.call("acquiring", "deliver_notifications");
+
+    // The schedule comes first, as for any order; its button finds the order paid.
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    expectSettled({"paid"}, 1);
+}
+
 TEST_F(ShopTest, ABasketChangedAndChangedBackIsTheSameOrder)
 {
     signIn(phones::scored);
