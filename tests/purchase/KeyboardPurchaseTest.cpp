@@ -222,8 +222,15 @@ TEST_F(KeyboardPurchaseTest, ReturnOnAnInvalidFormSendsNothingAndGoesBackToTheFi
     typeSmsCode();
     typeNameAndBirthDate("Sokolova");
     host.type("maria@example");
-    host.press(Qt::Key_Return);
-    finishAnimations();
+    customer.waitFor("the addresses", [this] {
+        time.advance(100ms);
+        return host.findText("maria@example.org") != nullptr;
+    });
+    // The first Return only takes the addresses away from over the consent.
+    for (int presses = 0; presses < 2; ++presses) {
+        host.press(Qt::Key_Return);
+        finishAnimations();
+    }
 
     // The surname is typed where the form begins, above the first name.
     const QWidget* input = QApplication::focusWidget();

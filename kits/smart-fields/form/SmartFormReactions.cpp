@@ -83,11 +83,17 @@ void SmartForm::smartFieldModuleDidRequestNext(ISmartFieldModule&)
 
 /// Return moves on as the next button does, but from the last field, or once all are filled in, it works the screen's
 /// main button. When that refuses the form, the customer goes on typing where something is missing.
+///
+/// The field's suggestions may cover that button and the text near it that says what sending means: a Return that
+/// would send while they are shown only takes them away, so that the customer sees the screen before the next one.
 void SmartForm::smartFieldModuleDidPressReturn(ISmartFieldModule& module)
 {
     const auto screen = containerViewController();
     if (!screen || !screen->defaultControl() || !(isLastInput(module) || isComplete())) {
         performNextAction();
+        return;
+    }
+    if (module.closeSuggests()) {
         return;
     }
     const QPointer self(this);

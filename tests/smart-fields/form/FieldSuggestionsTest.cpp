@@ -7,6 +7,8 @@ namespace parvelo::fields {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::Not;
 
 /// Keeps every request until the test answers it, cancelled or not.
 class HeldSession : public net::IHttpSession {
@@ -114,6 +116,33 @@ TEST_F(FieldSuggestionsTest, LeavingTheFieldFreesTheScrollingAndALateAnswerShows
     EXPECT_EQ(host.find(list), nullptr);
     EXPECT_TRUE(screen->scrollView->isScrollEnabled());
     EXPECT_EQ(screen->scrollView->contentOffset(), 0);
+}
+
+// Once the form is filled in, Return in any field works the screen's main button; over a list of names it first only
+// closes that list, and the name being typed stays as it is.
+TEST_F(FieldSuggestionsTest, ReturnThatWouldSendTheFilledFormFirstClosesTheList)
+{
+    screen->setDefaultControl(screen->doneButton);
+    name->setValue(FullName{"Иванов", "Иван", ""});
+    email->setValue(QString("iv@example.com"));
+    const auto& surname = name->modules()[0];
+    click(name->view());
+    type("а");
+    answer(names);
+    ASSERT_NE(host.find(list), nullptr);
+    ASSERT_THAT(takeEvents(), Not(Contains("submit")));
+
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(host.find(list), nullptr);
+    EXPECT_TRUE(surname->isActive());
+    EXPECT_THAT(takeEvents(), Not(Contains("submit")));
+    EXPECT_TRUE(screen->scrollView->isScrollEnabled());
+
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_THAT(takeEvents(), Contains("submit"));
+    EXPECT_EQ(surname->getValue<QString>(), "Иванова");
 }
 
 TEST_F(FieldSuggestionsTest, ArrowsMarkASuggestionAndReturnPicksIt)

@@ -208,6 +208,41 @@ TEST_F(SuggestCoordinatorTest, PickHidesADefaultListAndLeavesAnAddressList)
     EXPECT_EQ(takeEvents(), "show, cancel, hide with c1");
 }
 
+// Closed while the answer for the field's text is still to be asked for, or on its way, the list stays away, and picks
+// nothing even where hiding would pick its first row; a changed text shows it again.
+TEST_F(SuggestCoordinatorTest, ClosedListComesBackOnlyForAnotherText)
+{
+    make(SuggestType::address, SuggestHideRule::pickFirst);
+    EXPECT_FALSE(coordinator->closeSuggests());
+    for (const bool isAsked : {false, true}) {
+        provider->asked.clear();
+        typeAndAnswer("a", {"a1"});
+        coordinator->setCurrentData("ab", true);
+        if (isAsked) {
+            time.advance(1s);
+        }
+        ASSERT_EQ(provider->asked.size(), isAsked ? 2 : 1) << isAsked;
+
+        EXPECT_TRUE(coordinator->closeSuggests());
+        EXPECT_FALSE(coordinator->closeSuggests() || coordinator->moveSuggestHighlight(1));
+        time.advance(1s);
+        if (isAsked) {
+            provider->answer(provider->pending.size() - 1, {"ab1"});
+        }
+        test::runMainLoop();
+        coordinator->hideSuggests();
+        EXPECT_EQ(provider->asked.size(), isAsked ? 2 : 1) << isAsked;
+        EXPECT_EQ(takeEvents(), "show, cancel, hide, cancel, hide") << isAsked;
+    }
+
+    typeAndAnswer("abc", {"abc1"});
+    EXPECT_EQ(takeEvents(), "show");
+    EXPECT_TRUE(coordinator->closeSuggests());
+    coordinator->setCurrentData("ab", true);
+    answerNextLoad({"ab1"});
+    EXPECT_EQ(takeEvents(), "cancel, hide, show");
+}
+
 TEST_F(SuggestCoordinatorTest, PickMayDestroyTheCoordinator)
 {
     onPick = [this] { coordinator.reset(); };

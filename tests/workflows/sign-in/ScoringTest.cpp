@@ -10,6 +10,7 @@
 #include "tests/support/RecordedLogs.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -45,6 +46,31 @@ protected:
     [[nodiscard]] QJsonObject sentContact() const
     {
         return sandbox.requests("backend", "/fill").at(0).json()["values"].toObject()["contact"].toObject();
+    }
+
+    /// The consent's text shows ink, and neither the floating next button nor a suggestion list covers it.
+    [[nodiscard]] bool consentIsInSight()
+    {
+        settle();
+        const auto* terms = findOnScreen<ScoringTOSView>();
+        auto* text = terms ? terms->findChild<ui::Label*>() : nullptr;
+        if (!text)
+            return false;
+        const QRect frame = host.frameOf(text);
+        const QWidget* next = host.find("SmartFieldsNextButton");
+        const QWidget* list = host.find("suggestList");
+        return host.widget()->rect().contains(frame) && !(next && host.frameOf(next).intersects(frame))
+               && !(list && host.frameOf(list).intersects(frame))
+               && waitForInkIn([text = QPointer(text)] { return text.data(); });
+    }
+
+    [[nodiscard]] QStringList askedMailboxes() const
+    {
+        QStringList prefixes;
+        for (const auto& request : sandbox.requests("suggestions", "/v1/get_mail_domain")) {
+            prefixes << request.queryValue("prefix").value_or("");
+        }
+        return prefixes;
     }
 
     template <class Widget>
@@ -153,15 +179,30 @@ TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
     EXPECT_EQ(sentContact()["email"], "maria@example.com");
 }
 
-TEST_F(ScoringTest, KeyboardAloneFillsTheFormPicksAnAddressAndSendsIt)
+/// Whether the names that the customer types are suggested before Return is pressed in their input, or only after.
+enum class NameSuggestions { early, late };
+
+class KeyboardScoringTest : public ScoringTest, public testing::WithParamInterface<NameSuggestions> {};
+
+TEST_P(KeyboardScoringTest, KeyboardAloneFillsTheFormPicksAnAddressAndSendsIt)
 {
+    const bool isEarly = GetParam() == NameSuggestions::early;
+    if (!isEarly) {
+        sandbox.script("suggestions",
+                       {.path = "/v1/get_popular_names", .held = true, .times = test::SandboxScript::always});
+    }
     configuration.customer = {.id = configuration.customer.id};
     open();
-    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+    for (const char* text : {"Смирнова", "Мария", "", "07111985"}) {
         host.type(text);
+        if (isEarly && *text && field(nameRow)->isActive()) {
+            time.advance(200ms);
+            ASSERT_TRUE(waitFor([&] { return host.find("suggestList") && host.findText(text); })) << text;
+        }
         host.press(Qt::Key_Return);
         settle();
     }
+    sandbox.release("suggestions");
     EXPECT_EQ(backendCalls("/fill"), 0U);
 
     host.type("maria@");
@@ -177,27 +218,19 @@ TEST_F(ScoringTest, KeyboardAloneFillsTheFormPicksAnAddressAndSendsIt)
 
     host.press(Qt::Key_Return);
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
-    EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Мария"}, {"lastName", "Сидорова"}}));
+    EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Мария"}, {"lastName", "Смирнова"}}));
     EXPECT_EQ(sentContact()["birthDate"], "1985-11-07");
     EXPECT_EQ(sentContact()["email"], "maria@example.org");
 }
+
+INSTANTIATE_TEST_SUITE_P(NamesSuggested, KeyboardScoringTest,
+                         testing::Values(NameSuggestions::early, NameSuggestions::late));
 
 TEST_F(ScoringTest, TheConsentIsInSightWhenTheFormIsSentByKeyboard)
 {
     configuration.customer = {.id = configuration.customer.id};
     open();
-    // Its text shows ink, and the floating next button keeps off it.
-    const auto isConsentInSight = [this] {
-        settle();
-        const auto* terms = findOnScreen<ScoringTOSView>();
-        auto* text = terms ? terms->findChild<ui::Label*>() : nullptr;
-        if (!text)
-            return false;
-        const QRect frame = host.frameOf(text);
-        const QWidget* next = host.find("SmartFieldsNextButton");
-        return host.widget()->rect().contains(frame) && !(next && host.frameOf(next).intersects(frame))
-               && waitForInkIn([text] { return text; });
-    };
+    const auto isConsentInSight = [this] { return consentIsInSight(); };
 
     for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
         EXPECT_TRUE(isConsentInSight()) << text;
@@ -219,6 +252,38 @@ TEST_F(ScoringTest, TheConsentIsInSightWhenTheFormIsSentByKeyboard)
 
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["email"], "maria@example.com");
+}
+
+// Sending by Return first takes away a list of addresses that covers the consent, and picks nothing from it; the load
+// still waiting for the address typed last does not bring the list back.
+TEST_F(ScoringTest, ReturnThatWouldSendTheFormFirstClosesTheSuggestionsOverTheConsent)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    open();
+    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+        host.type(text);
+        host.press(Qt::Key_Return);
+        settle();
+    }
+    host.type("maria@example.");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.findText("maria@example.com") != nullptr; }));
+    ASSERT_FALSE(consentIsInSight()) << "The list covers the consent";
+
+    host.type("org");
+    host.press(Qt::Key_Return);
+    time.advance(1s);
+    EXPECT_TRUE(consentIsInSight());
+    EXPECT_EQ(host.find("suggestList"), nullptr);
+    EXPECT_TRUE(findOnScreen<ui::ScrollView>()->isScrollEnabled());
+    EXPECT_TRUE(field(emailRow)->isActive());
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+    host.saveScreen("scoring-form-suggestions-closed-by-return");
+
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["email"], "maria@example.org");
+    EXPECT_FALSE(askedMailboxes().contains("maria@example.org")) << askedMailboxes().join(", ").toStdString();
 }
 
 TEST_F(ScoringTest, InvalidDataSendsNothing)

@@ -1,5 +1,6 @@
 #include "kits/smart-fields/form/combined/CombinedFieldModule.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace parvelo::fields {
@@ -56,6 +57,11 @@ bool CombinedFieldModule::deactivate()
 bool CombinedFieldModule::isActive() const
 {
     return m_inputView->isFirstResponder();
+}
+
+bool CombinedFieldModule::closeSuggests()
+{
+    return std::ranges::any_of(m_modules, &TextFieldModule::closeSuggests);
 }
 
 void CombinedFieldModule::setDisabled(bool disabled)

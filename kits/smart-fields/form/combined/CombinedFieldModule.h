@@ -31,6 +31,7 @@ public:
 
     bool deactivate() override;
     [[nodiscard]] bool isActive() const override;
+    bool closeSuggests() override;
     [[nodiscard]] bool isDisabled() const override { return m_isDisabled; }
     void setDisabled(bool disabled) override;
     /// Restyles the inner fields; the collapsed row keeps its look.

@@ -59,6 +59,10 @@ public:
     virtual bool deactivate() = 0;
     [[nodiscard]] virtual bool isActive() const = 0;
 
+    /// Takes the field's list of suggestions off the screen, picking nothing, while the field stays in editing; only a
+    /// changed text shows it again. False when the field shows no list.
+    virtual bool closeSuggests() { return false; }
+
     /// A disabled field takes no input and is skipped by the next button.
     [[nodiscard]] virtual bool isDisabled() const = 0;
     virtual void setDisabled(bool disabled) = 0;

@@ -23,6 +23,9 @@ public:
     virtual bool moveSuggestHighlight(int /*step*/) { return false; }
     /// Picks the row that the keyboard has marked, as a tap would. False when no row is marked.
     virtual bool pickHighlightedSuggest() { return false; }
+    /// Takes the shown list away while the field goes on being edited, and picks nothing, not even when the list goes
+    /// later: no load or answer for the current text brings it back, a changed text does. False when no list is shown.
+    virtual bool closeSuggests() { return false; }
 
     /// Not owned: the field sets itself here, and null before it goes.
     ISFSuggestCoordinatorOutput* output = nullptr;

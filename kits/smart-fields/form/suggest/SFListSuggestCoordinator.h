@@ -61,6 +61,21 @@ public:
         hideList();
     }
 
+    bool closeSuggests() override
+    {
+        const auto controller = m_controller.lock();
+        if (!controller || !isOnScreen(*controller) || !output) {
+            return false;
+        }
+        abandonLoads();
+        m_datasource->cancel();
+        // The customer has seen the rows for this text and taken none.
+        m_isUserEnteredValue = false;
+        m_isListLeaving = true;
+        output->hideSuggestController(controller, std::nullopt);
+        return true;
+    }
+
     bool moveSuggestHighlight(int step) override
     {
         const auto controller = m_controller.lock();
@@ -154,7 +169,8 @@ private:
         output->hideSuggestController(controller, first ? std::optional(erased(*first)) : std::nullopt);
     }
 
-    /// What was typed before a pick is stale: loading for it would make the source forget the pick.
+    /// Loads for the text that the field has now are unwanted: after a pick they would make the source forget it, and
+    /// after a close they would show the list again.
     void abandonLoads()
     {
         m_throttler.cancel();

@@ -42,6 +42,7 @@ public:
 
     bool deactivate() override;
     [[nodiscard]] bool isActive() const override;
+    bool closeSuggests() override;
     [[nodiscard]] bool isDisabled() const override { return m_isDisabled; }
     void setDisabled(bool disabled) override;
     void apply(const SFTextInputViewStyle& style) override;

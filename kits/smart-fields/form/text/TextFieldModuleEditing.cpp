@@ -79,6 +79,11 @@ bool TextFieldModule::sfTextInputViewDidPressReturn()
     return true;
 }
 
+bool TextFieldModule::closeSuggests()
+{
+    return m_context.suggestCoordinator->closeSuggests();
+}
+
 bool TextFieldModule::sfTextInputViewDidPressVerticalArrow(bool down)
 {
     return m_context.suggestCoordinator->moveSuggestHighlight(down ? 1 : -1);
