@@ -290,7 +290,15 @@ TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)
         host.press(Qt::Key_Return);
         finishAnimations();
     }
-    host.type("maria@example.com");
+    // The address is picked from the suggestions, whose first Return would only take them away.
+    host.type("maria@");
+    customer.waitFor("the addresses", [this] {
+        time.advance(100ms);
+        return host.findText("maria@example.org") != nullptr;
+    });
+    host.press(Qt::Key_Down);
+    host.press(Qt::Key_Return);
+    finishAnimations();
     holdReturnUntil([this] {
         time.advance(100ms);
         return host.find(numberField) != nullptr;
