@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 namespace shop {
@@ -13,6 +14,13 @@ namespace {
 constexpr int lineSpacing = 12;
 constexpr int nameToSum = 16;
 constexpr int sumRole = Qt::UserRole;
+constexpr int nameRole = Qt::UserRole + 1;
+constexpr int quantityRole = Qt::UserRole + 2;
+
+QString quantityText(std::int64_t quantity)
+{
+    return QString(" × %1").arg(quantity);
+}
 
 } // namespace
 
@@ -36,7 +44,9 @@ public:
     {
         const Order::Item& item = m_items.at(static_cast<std::size_t>(index.row()));
         switch (role) {
-        case Qt::DisplayRole: return QString("%1 × %2").arg(item.name, QString::number(item.quantity));
+        case Qt::DisplayRole: return item.name + quantityText(item.quantity);
+        case nameRole: return item.name;
+        case quantityRole: return QVariant::fromValue(item.quantity);
         case sumRole: return roubles(item.price * item.quantity);
         case Qt::AccessibleTextRole:
             return QString("%1 × %2, %3")
@@ -63,7 +73,8 @@ public:
         const QRect line = option.rect;
         const int sumWidth = metrics.horizontalAdvance(sum);
         const QRect nameRect = line.adjusted(0, 0, -(sumWidth + nameToSum), 0);
-        const QString name = metrics.elidedText(index.data().toString(), Qt::ElideRight, nameRect.width());
+        const QString name = fittedLine(metrics, index.data(nameRole).toString(), index.data(quantityRole).toLongLong(),
+                                        nameRect.width());
 
         painter->save();
         painter->setFont(option.font);
@@ -92,6 +103,15 @@ BasketView::BasketView(QWidget* parent)
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(NoFrame);
+}
+
+QString fittedLine(const QFontMetrics& metrics, const QString& name, std::int64_t quantity, int width)
+{
+    const QString suffix = quantityText(quantity);
+    if (metrics.horizontalAdvance(name + suffix) <= width)
+        return name + suffix;
+    const int nameWidth = std::max(0, width - metrics.horizontalAdvance(suffix));
+    return metrics.elidedText(name, Qt::ElideRight, nameWidth) + suffix;
 }
 
 void BasketView::setItems(std::vector<Order::Item> items)

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QUuid>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -24,6 +25,9 @@ constexpr auto shopStyle = R"(
     #shop > QLabel#title { font-size: 30px; font-weight: 700; }
     #shop > QLabel#total { font-size: 20px; font-weight: 700; }
     #shop > QLabel#status { background: #F0E6D8; border-radius: 12px; padding: 12px 16px; }
+    #shop > QPushButton#checkPayment { background: transparent; color: #2B2622; font: 17px "Inter";
+                                       border: 2px solid #2B2622; border-radius: 12px; min-height: 40px; }
+    #shop > QPushButton#checkPayment:pressed { background: #F0E6D8; }
     #basket QScrollBar:vertical { background: transparent; width: 14px; }
     #basket QScrollBar::handle:vertical { background: #DCCDB9; border-radius: 3px; margin-left: 8px; min-height: 40px; }
     #basket QScrollBar::add-line:vertical, #basket QScrollBar::sub-line:vertical { height: 0; }
@@ -75,6 +79,7 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     , m_total(label("total"))
     , m_status(label("status"))
     , m_button(new parvelo::ParveloPaymentButton)
+    , m_checkButton(new QPushButton("Проверить оплату"))
 {
     setObjectName("shop");
     setWindowTitle("Тёплый дом");
@@ -85,6 +90,8 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     m_status->setWordWrap(true);
     m_status->hide();
     m_button->onButtonPressed = [this] { pay(); };
+    m_checkButton->setObjectName("checkPayment");
+    QObject::connect(m_checkButton, &QPushButton::clicked, this, [this] { pay(); });
 
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(label("total", "Итого"), 1);
@@ -98,10 +105,15 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     column->addWidget(m_status);
     column->addLayout(totalRow);
     column->addWidget(m_button);
+    column->addWidget(m_checkButton);
 
     if (m_configuration.order.id.isEmpty())
         startNewOrder();
-    setOrder(m_configuration.order);
+    else
+        m_openOrders.push_back({m_configuration.order, {}});
+    m_basket->setItems(m_configuration.order.items);
+    m_total->setText(roubles(m_configuration.order.amount));
+    showOrder();
 }
 
 ShopWindow::~ShopWindow() = default;
@@ -110,7 +122,13 @@ void ShopWindow::setOrder(const Order& order)
 {
     if (!isSameBasket(order, m_configuration.order)) {
         m_configuration.order = order;
-        startNewOrder();
+        const auto known =
+            std::ranges::find_if(m_openOrders, [&](const OpenOrder& open) { return isSameBasket(open.order, order); });
+        if (known != m_openOrders.end())
+            m_configuration.order.id = known->order.id;
+        else
+            startNewOrder();
+        showOrder();
     }
     m_basket->setItems(order.items);
     m_total->setText(roubles(order.amount));
@@ -134,28 +152,51 @@ void ShopWindow::pay()
 
 void ShopWindow::finish(const QString& orderId, Outcome result)
 {
-    const auto [name, message] = textsOf(result);
-    std::cout << "result: " << name << std::endl;
-    // The basket may have changed during the purchase; the new one has an order of its own.
-    if (orderId != m_configuration.order.id)
+    std::cout << "result: " << textsOf(result).name << std::endl;
+    // The basket may have changed during the purchase; the order is kept for the basket all the same.
+    OpenOrder* order = openOrder(orderId);
+    if (!order)
         return;
 
-    if (result == Outcome::success) {
-        startNewOrder();
-    } else if (result == Outcome::pending) {
-        // Money may have been taken. The order's confirmation comes to the shop's server, not to this window.
-        m_button->hide();
+    if (result != Outcome::success) {
+        order->lastResult = result;
+        if (orderId == m_configuration.order.id)
+            showOrder();
+        return;
     }
-    m_status->setText(message);
-    m_status->show();
+    std::erase_if(m_openOrders, [&](const OpenOrder& open) { return open.order.id == orderId; });
+    if (orderId == m_configuration.order.id) {
+        startNewOrder();
+        showOrder();
+        m_status->setText(textsOf(result).message);
+        m_status->show();
+    }
 }
 
 void ShopWindow::startNewOrder()
 {
     // A real shop takes the id from its own server.
     m_configuration.order.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_status->hide();
-    m_button->show();
+    m_openOrders.push_back({m_configuration.order, {}});
+}
+
+void ShopWindow::showOrder()
+{
+    const OpenOrder* order = openOrder(m_configuration.order.id);
+    const std::optional<Outcome> result = order ? order->lastResult : std::nullopt;
+    m_status->setVisible(result.has_value());
+    if (result)
+        m_status->setText(textsOf(*result).message);
+    // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
+    // may only look again.
+    m_button->setVisible(result != Outcome::pending);
+    m_checkButton->setVisible(result == Outcome::pending);
+}
+
+ShopWindow::OpenOrder* ShopWindow::openOrder(const QString& id)
+{
+    const auto found = std::ranges::find(m_openOrders, id, [](const OpenOrder& open) { return open.order.id; });
+    return found == m_openOrders.end() ? nullptr : &*found;
 }
 
 } // namespace shop

@@ -264,22 +264,41 @@ TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)
     host.press(Qt::Key_Return);
     WebPage(host).waitForFocusIn("#code");
     host.type("1111");
+    const auto expectNoFieldInError = [this] {
+        int shownFields = 0;
+        for (const QWidget* widget : host.topViewController()->view()->findChildren<QWidget*>()) {
+            const auto* field = dynamic_cast<const fields::SFTextInputView*>(widget);
+            if (field && field->isVisible()) {
+                ++shownFields;
+                EXPECT_NE(field->state(), fields::TextSmartFieldViewState::error)
+                    << field->titleView().text().toStdString();
+            }
+        }
+        EXPECT_GT(shownFields, 0);
+        EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
+    };
     holdReturnUntil([this] { return host.find("scoringDone") != nullptr; });
     host.saveScreen("keyboard-held-return-form");
-    int shownFields = 0;
-    for (const QWidget* widget : host.topViewController()->view()->findChildren<QWidget*>()) {
-        const auto* field = dynamic_cast<const fields::SFTextInputView*>(widget);
-        if (field && field->isVisible()) {
-            ++shownFields;
-            EXPECT_NE(field->state(), fields::TextSmartFieldViewState::error)
-                << field->titleView().text().toStdString();
-        }
-    }
-    EXPECT_GT(shownFields, 0);
-    EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
+    expectNoFieldInError();
 
-    typeNameAndBirthDate();
-    host.type("maria@example.com");
+    // Held down after the surname, it moves on once, as a press does, and does not run through the form to "Готово".
+    host.type("Соколова");
+    holdReturnUntil([] { return true; });
+    expectNoFieldInError();
+    for (const QString& text : {QString("Мария"), QString(), QString("07111991")}) {
+        host.type(text);
+        host.press(Qt::Key_Return);
+        finishAnimations();
+    }
+    // The address is picked from the suggestions, whose first Return would only take them away.
+    host.type("maria@");
+    customer.waitFor("the addresses", [this] {
+        time.advance(100ms);
+        return host.findText("maria@example.org") != nullptr;
+    });
+    host.press(Qt::Key_Down);
+    host.press(Qt::Key_Return);
+    finishAnimations();
     holdReturnUntil([this] {
         time.advance(100ms);
         return host.find(numberField) != nullptr;

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentButton.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "examples/shop/BasketView.h"
 #include "examples/shop/Order.h"
 #include "examples/shop/ShopWindow.h"
 #include "tests/support/TestCards.h"
@@ -19,6 +20,7 @@ namespace {
 using enum ParveloPaymentCoordinatorResult;
 
 constexpr char payButton[] = "Оплатить Парвело";
+constexpr char checkPayment[] = "checkPayment";
 constexpr char awaitingConfirmation[] = "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
@@ -118,6 +120,13 @@ TEST_F(ShopTest, APurchaseLeftAndStartedAgainIsTheSameOrderUntilItIsPaid)
 
     host.click(payButton);
     customer.acceptSchedule();
+    customer.payWithNewCard(cards::declined);
+    customer.returnToShop(L10n::errorEacqTitle());
+    ASSERT_TRUE(printedResult("failure"));
+    EXPECT_EQ(status(), "Оплата не прошла. Выберите другой способ.");
+
+    host.click(payButton);
+    customer.acceptSchedule();
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
     ASSERT_TRUE(printedResult("success"));
@@ -126,11 +135,11 @@ TEST_F(ShopTest, APurchaseLeftAndStartedAgainIsTheSameOrderUntilItIsPaid)
     // The same basket bought once more is another order.
     host.click(payButton);
     customer.acceptSchedule();
-    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 4));
     const QStringList ids = createdOrderIds();
-    ASSERT_EQ(ids.size(), 3);
-    EXPECT_EQ(ids[1], ids[0]);
-    EXPECT_NE(ids[2], ids[0]);
+    ASSERT_EQ(ids.size(), 4);
+    EXPECT_EQ(ids.mid(1, 2), QStringList({ids[0], ids[0]}));
+    EXPECT_NE(ids[3], ids[0]);
 }
 
 TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
@@ -149,6 +158,15 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     EXPECT_EQ(host.findText(payButton), nullptr);
     expectSettled({"payment"}, 1);
 
+    // Looking again is the same order, which the money already taken keeps from being paid again.
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
+    customer.returnToShop(L10n::orderPrepaidTitle());
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
+    expectSettled({"payment"}, 1);
+
     window.setOrder(shop::sampleOrder());
     EXPECT_EQ(host.findText(payButton), nullptr) << "The same basket is still the same order";
 
@@ -159,10 +177,98 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     EXPECT_EQ(status(), "");
     host.click(payButton);
     customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
+    const QStringList ids = createdOrderIds();
+    ASSERT_EQ(ids.size(), 3);
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(ids[2], ids[0]);
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+
+    // The basket of the pending order, put back together, is still that order.
+    window.setOrder(shop::sampleOrder());
+    EXPECT_EQ(status(), awaitingConfirmation);
+    EXPECT_EQ(host.findText(payButton), nullptr);
+}
+
+TEST_F(ShopTest, APaymentLeftBeforeItTookMoneyIsPendingAndCanBePaidOnceTheShopLooksAgain)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    sandbox.script("acquiring", {.path = "/Init", .held = true});
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Init"));
+    customer.tap("navigationRight");
+    customer.tap(L10n::alertPaymentInProgressClose());
+    sandbox.release("acquiring");
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
+    EXPECT_EQ(host.findText(payButton), nullptr);
+    expectSettled({"payment"}, 0);
+
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    expectSettled({"paid"}, 1);
+    const QStringList ids = createdOrderIds();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_NE(host.findText(payButton), nullptr);
+    EXPECT_EQ(host.find(checkPayment), nullptr);
+}
+
+TEST_F(ShopTest, APaymentThatSettlesAfterTheSheetWasClosedIsShownPaidWhenTheShopLooksAgain)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    sandbox.setSwitch("acquiring", "notification", "late");
+    sandbox.script("acquiring", {.path = "/Charge", .held = true});
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/Charge"));
+    customer.tap("navigationRight");
+    customer.tap(L10n::alertPaymentInProgressClose());
+    ASSERT_TRUE(printedResult("pending"));
+    sandbox.release("acquiring");
+    expectSettled({"payment"}, 1);
+    sandbox.call("acquiring", "deliver_notifications");
+
+    // The schedule comes first, as for any order; its button finds the order paid.
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    expectSettled({"paid"}, 1);
+}
+
+TEST_F(ShopTest, ABasketChangedAndChangedBackIsTheSameOrder)
+{
+    signIn(phones::scored);
+    shop::ShopWindow& window = openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+
+    shop::Order changed = shop::sampleOrder();
+    changed.items.back().quantity = 1;
+    changed.amount -= changed.items.back().price;
+    window.setOrder(changed);
+    window.setOrder(shop::sampleOrder());
+    EXPECT_EQ(status(), "Заказ ждёт вас в корзине.");
+    host.click(payButton);
+    customer.acceptSchedule();
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
     const QStringList ids = createdOrderIds();
     ASSERT_EQ(ids.size(), 2);
-    EXPECT_NE(ids[1], ids[0]);
+    EXPECT_EQ(ids[1], ids[0]);
 }
 
 TEST_F(ShopTest, ALongBasketScrollsAtAPhonesSizeAndIsPaidFor)
@@ -188,6 +294,24 @@ TEST_F(ShopTest, ALongBasketScrollsAtAPhonesSizeAndIsPaidFor)
     ASSERT_TRUE(printedResult("success"));
     expectSettled({"paid"}, 1);
     EXPECT_EQ(sandbox.requests("backend", "/create").at(0).json().value("order")["items"].toArray().size(), 10'000);
+}
+
+TEST(BasketLineTest, ANameTooLongForTheWidthIsCutShortAndTheQuantityStays)
+{
+    const QFontMetrics metrics{QFont("Inter", 17)};
+    const QString name = "Свеча «Кедр и дым»";
+    const int whole = metrics.horizontalAdvance(name + " × 2");
+    for (const int width : {whole + 40, whole}) {
+        SCOPED_TRACE(width);
+        EXPECT_EQ(shop::fittedLine(metrics, name, 2, width), name + " × 2");
+    }
+    for (const int width : {whole - 1, whole / 2}) {
+        SCOPED_TRACE(width);
+        const QString line = shop::fittedLine(metrics, name, 2, width);
+        EXPECT_TRUE(line.startsWith("Свеча") && line.endsWith("… × 2")) << line.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(line), width);
+    }
+    EXPECT_EQ(shop::fittedLine(metrics, name, 2, 0), " × 2");
 }
 
 /// The shop as the top-level window that `main()` shows.

@@ -39,6 +39,11 @@ bool typesText(const QKeyEvent& event)
     return !isShortcut && !event.text().isEmpty() && event.text().front().category() != QChar::Other_Control;
 }
 
+bool isReturn(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 QTextLayout::CursorMode strideOf(const QKeyEvent& event)
 {
     return event.modifiers().testFlag(Qt::ControlModifier) ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
@@ -64,6 +69,12 @@ bool InputController::handle(QEvent& event)
     // Keeps the host's shortcuts from taking the keys that edit.
     case QEvent::ShortcutOverride: return isEditable() && commandFor(static_cast<QKeyEvent&>(event));
     case QEvent::KeyPress: return pressKey(static_cast<QKeyEvent&>(event));
+    case QEvent::KeyRelease:
+        if (isReturn(static_cast<QKeyEvent&>(event)) && !static_cast<QKeyEvent&>(event).isAutoRepeat()) {
+            m_isReturnBreakingLines = false;
+        }
+        return false;
+    case QEvent::FocusOut: m_isReturnBreakingLines = false; return false;
     case QEvent::InputMethod: return compose(static_cast<QInputMethodEvent&>(event));
     case QEvent::MouseButtonPress: return pressMouse(static_cast<QMouseEvent&>(event));
     case QEvent::MouseMove: return dragMouse(static_cast<QMouseEvent&>(event));
@@ -112,7 +123,7 @@ bool InputController::pressKey(const QKeyEvent& event)
     return command != nullptr;
 }
 
-InputController::Command InputController::commandFor(const QKeyEvent& event) const
+InputController::Command InputController::commandFor(const QKeyEvent& event)
 {
     TextInput& input = m_input;
     if (Command command = shortcutCommandFor(event)) {
@@ -125,26 +136,43 @@ InputController::Command InputController::commandFor(const QKeyEvent& event) con
         const int anchor = event.modifiers().testFlag(Qt::ShiftModifier) ? input.m_anchor : *target;
         return [&input, anchor, target] { input.select(anchor, *target); };
     }
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
-        if (input.m_lines == TextInput::Lines::single) {
-            // Without a handler of its own the key goes on to the screen, whose main button it may work.
-            if (!input.delegate.didPressReturn) {
-                return {};
-            }
-            // A key held down must not run through a form and submit it.
-            return [&input, isFresh = !event.isAutoRepeat()] {
-                if (isFresh) {
-                    callIfSet(input.delegate.didPressReturn);
-                }
-            };
-        }
-        return [&input] { input.insertText(QStringLiteral("\n")); };
+    if (isReturn(event)) {
+        return returnCommandFor(event);
     }
     if (typesText(event)) {
         const QString text = canType(input.traits().keyboardType, event.text()) ? event.text() : QString();
         return [&input, text] { input.insertText(text); };
     }
     return {};
+}
+
+InputController::Command InputController::returnCommandFor(const QKeyEvent& event)
+{
+    TextInput& input = m_input;
+    const bool isFresh = !event.isAutoRepeat();
+    if (input.m_lines == TextInput::Lines::single) {
+        // Without a handler of its own the key goes on to the screen, whose main button it may work.
+        if (!input.delegate.didPressReturn) {
+            return {};
+        }
+        // A key held down must not run through a form and submit it.
+        return [&input, isFresh] {
+            if (isFresh) {
+                callIfSet(input.delegate.didPressReturn);
+            }
+        };
+    }
+    return [this, &input, isFresh] {
+        if (!isFresh && !m_isReturnBreakingLines) {
+            return;
+        }
+        const QPointer alive(&input);
+        const QString before = input.text();
+        input.insertText(QStringLiteral("\n"));
+        if (alive && isFresh) {
+            m_isReturnBreakingLines = input.text() != before;
+        }
+    };
 }
 
 InputController::Command InputController::shortcutCommandFor(const QKeyEvent& event) const

@@ -34,7 +34,8 @@ private:
     [[nodiscard]] bool isEditable() const;
     [[nodiscard]] bool pressKey(const QKeyEvent& event);
     /// What a key does to the text; empty for a key that is not ours.
-    [[nodiscard]] Command commandFor(const QKeyEvent& event) const;
+    [[nodiscard]] Command commandFor(const QKeyEvent& event);
+    [[nodiscard]] Command returnCommandFor(const QKeyEvent& event);
     [[nodiscard]] Command shortcutCommandFor(const QKeyEvent& event) const;
     [[nodiscard]] Command deletionCommandFor(const QKeyEvent& event) const;
     [[nodiscard]] std::optional<int> caretTargetFor(const QKeyEvent& event) const;
@@ -50,6 +51,10 @@ private:
     TextInput& m_input;
     QTimer m_blinkTimer;
     bool m_isBlinkOn = true;
+    /// Whether the Return held down went down here and broke a line: only then do its repeats break more. A Return
+    /// that the delegate took for a command, such as moving on to the next field, must not repeat that command, and
+    /// one that went down elsewhere breaks nothing here.
+    bool m_isReturnBreakingLines = false;
 };
 
 } // namespace parvelo::ui

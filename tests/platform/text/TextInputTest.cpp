@@ -1,3 +1,4 @@
+#include "platform/core/Callback.h"
 #include "platform/ui/text/Pasteboard.h"
 #include "platform/ui/text/TextField.h"
 #include "platform/ui/text/TextView.h"
@@ -8,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +166,40 @@ TEST_F(TextInputTest, ReturnIsReportedByAFieldAndOfferedAsTextByAView)
     host.press(Qt::Key_Return);
     EXPECT_EQ(view->text(), "\n");
     EXPECT_EQ(view->heightForWidth(300), oneLine + lineHeight(view->font()));
+}
+
+TEST_F(TextInputTest, AHeldReturnBreaksLinesInAViewButRepeatsNoCommandThatTookItsPlace)
+{
+    auto* view = add<TextView>();
+    const auto holdReturn = [this](const std::function<void()>& whileHeld = {}) {
+        QWindow* window = host.widget()->windowHandle();
+        QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", false);
+        settle();
+        callIfSet(whileHeld);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", true);
+        QTest::simulateEvent(window, false, Qt::Key_Return, {}, "\r", false);
+        settle();
+    };
+    host.click(view);
+    holdReturn();
+    EXPECT_EQ(view->text(), "\n\n\n\n");
+
+    // The key went down in another input, which handed the editing on.
+    view->setText({});
+    field->becomeFirstResponder();
+    holdReturn([this, view] { view->becomeFirstResponder(); });
+    EXPECT_EQ(view->text(), "");
+
+    // As a form's field does, which moves on to the next field instead.
+    int commands = 0;
+    view->delegate.shouldChange = [&](TextRange, const QString& replacement) {
+        commands += replacement == "\n" ? 1 : 0;
+        return replacement != "\n";
+    };
+    holdReturn();
+    EXPECT_EQ(commands, 1);
+    EXPECT_EQ(view->text(), "");
 }
 
 TEST_F(TextInputTest, ClickPlacesTheCaretAndALongTextKeepsItInSight)
