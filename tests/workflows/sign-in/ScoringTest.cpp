@@ -3,6 +3,7 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringStandaloneCoordinator.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringTOSView.h"
+#include "kits/smart-fields/form/input/SFTextInputView.h"
 #include "kits/smart-fields/formatting/name/FullName.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -11,6 +12,8 @@
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
 #include <QPointer>
+#include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -285,6 +288,70 @@ TEST_F(ScoringTest, ReturnThatWouldSendTheFormFirstClosesTheSuggestionsOverTheCo
     EXPECT_EQ(sentContact()["email"], "maria@example.org");
     EXPECT_FALSE(askedMailboxes().contains("maria@example.org")) << askedMailboxes().join(", ").toStdString();
 }
+
+/// A Return held down, as a keyboard repeats it, then let go.
+class HeldReturnScoringTest : public ScoringTest, public testing::WithParamInterface<QSize> {
+protected:
+    HeldReturnScoringTest() { host.resize(GetParam()); }
+
+    void holdReturn()
+    {
+        QWindow* window = host.widget()->windowHandle();
+        QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", false);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            settle();
+            QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", true);
+        }
+        QTest::simulateEvent(window, false, Qt::Key_Return, {}, "\r", false);
+        settle();
+    }
+
+    [[nodiscard]] QString screen(const char* moment) const
+    {
+        return QString("scoring-held-return-%1-%2").arg(GetParam().width()).arg(moment);
+    }
+};
+
+// A held Return acts once, as a pressed one: it does not run through the form and redden what is still empty, and
+// over the addresses that cover the consent it only takes them away; the form goes only with the next press.
+TEST_P(HeldReturnScoringTest, ActsOnceAndSendsNothingOverTheSuggestions)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    open();
+    host.type("Смирнова");
+    holdReturn();
+    for (const QWidget* widget : host.topViewController()->view()->findChildren<QWidget*>()) {
+        const auto* input = dynamic_cast<const fields::SFTextInputView*>(widget);
+        if (!input || !input->isVisible())
+            continue;
+        const QString title = input->titleView().text();
+        EXPECT_EQ(input->isFirstResponder(), title == "Имя") << title.toStdString();
+        EXPECT_NE(input->state(), fields::TextSmartFieldViewState::error) << title.toStdString();
+    }
+
+    for (const char* text : {"Мария", "", "07111985"}) {
+        host.type(text);
+        host.press(Qt::Key_Return);
+        settle();
+    }
+    host.type("maria@example.org");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.find("suggestList") != nullptr; }));
+    host.saveScreen(screen("over-the-addresses"));
+    holdReturn();
+    time.advance(1s);
+    EXPECT_EQ(host.find("suggestList"), nullptr);
+    EXPECT_TRUE(consentIsInSight());
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+    host.saveScreen(screen("let-go"));
+
+    host.press(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["email"], "maria@example.org");
+    EXPECT_EQ(backendCalls("/fill"), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneWidths, HeldReturnScoringTest, testing::Values(test::phoneSize, QSize(320, 568)));
 
 TEST_F(ScoringTest, InvalidDataSendsNothing)
 {
