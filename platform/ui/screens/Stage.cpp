@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <ranges>
 
 namespace parvelo::ui {
@@ -23,6 +25,9 @@ constexpr Seconds backdropFadeTime = 200ms;
 
 /// A little less than a sheet's, so that the mask spares the sheet's smooth edge.
 constexpr int areaMaskRadius = sheetCornerRadius - 3;
+
+/// A release here ends a widget's press without being a click.
+constexpr QPointF farOutside(-100000, -100000);
 
 bool isInput(QEvent::Type type)
 {
@@ -107,6 +112,8 @@ bool Stage::event(QEvent* event)
 
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease)
+        return endPressOnCoveredScreen(watched, *static_cast<QMouseEvent*>(event));
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     if (!isKey && event->type() != QEvent::KeyRelease)
         return false;
@@ -210,6 +217,21 @@ bool Stage::isHeldFromAnotherScreen(const QKeyEvent& event)
     if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
         m_returnPressedOn.reset();
     return isFromAnotherScreen;
+}
+
+/// The release would go to the widget where the press went down, although the customer can no longer reach it.
+bool Stage::endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (m_isEndingPress || !widget || !isAncestorOf(widget) || widget == m_shield)
+        return false;
+    if (m_shield->isHidden() && isReachable(widget))
+        return false;
+    const QScopedValueRollback ending(m_isEndingPress, true);
+    QMouseEvent elsewhere(QEvent::MouseButtonRelease, farOutside, farOutside, release.button(), release.buttons(),
+                          release.modifiers(), release.pointingDevice());
+    QCoreApplication::sendEvent(widget, &elsewhere);
+    return true;
 }
 
 /// Everything on the stage but the screens that others cover.

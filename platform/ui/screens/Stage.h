@@ -9,6 +9,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace parvelo::ui {
 
@@ -19,7 +20,8 @@ class Window;
 /// No click, key or shortcut gets past it to the host.
 ///
 /// Return or Enter held down acts only on the screen where it went down: its repeats and its release do not reach a
-/// screen shown meanwhile, which would take them for a press of its own.
+/// screen shown meanwhile, which would take them for a press of its own. Likewise a press whose screen another covers
+/// before the button goes up ends there without being a click.
 class Stage : public View {
 public:
     Stage(QWidget* hostWindow, Window& window);
@@ -43,6 +45,8 @@ private:
     [[nodiscard]] ContainerView* topContainer() const;
     [[nodiscard]] bool isReachable(const QWidget* widget) const;
     [[nodiscard]] bool isHeldFromAnotherScreen(const QKeyEvent& event);
+    /// Ends the press of a widget on a covered screen, or one in transition, without a click; false for any other.
+    bool endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release);
 
     QPointer<Window> m_window;
     View* m_area;
@@ -50,6 +54,7 @@ private:
     ResizeWatcher m_windowWatcher;
     /// The screen on top when Return or Enter last went down, while it is held.
     std::weak_ptr<ViewController> m_returnPressedOn;
+    bool m_isEndingPress = false;
 };
 
 } // namespace parvelo::ui
