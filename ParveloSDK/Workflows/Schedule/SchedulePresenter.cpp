@@ -184,6 +184,9 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
     else
         m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo);
     updateView(*m_viewModel);
+    // A schedule comes with its button at rest, although a look-up that began during its reload still runs.
+    if (m_isCheckingPayments)
+        setCTALoading(true);
 }
 
 void SchedulePresenter::internalCreateOrder()

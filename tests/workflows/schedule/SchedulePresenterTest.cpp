@@ -162,12 +162,20 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
         ASSERT_TRUE(claim);
         claim->noteOpened("700001");
     }
-    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .status = 500, .held = true});
     openLoaded();
-    presenter->continueWithNewOrder(order);
-    ASSERT_TRUE(waitUntil([this] { return host.shows(backendFirstPart); }));
-    time.advance(1s);
+    const std::size_t reloads = requestCount("/userinfo") + 1;
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .status = 500, .held = true});
+    host.click("schedulePay");
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo", reloads));
+    host.click("schedulePay");
     ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState"));
+
+    // The order's schedule comes while the look-up runs.
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForText(backendFirstPart));
+    time.advance(1s);
+    EXPECT_FALSE(host.find("schedulePay")->isEnabled());
     host.click("schedulePay");
 
     // The screen that tells of the end is not there yet: the schedule is still on top.
