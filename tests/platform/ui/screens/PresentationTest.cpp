@@ -10,6 +10,7 @@
 #include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
@@ -18,8 +19,10 @@ namespace parvelo::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using ui::AlertAction;
 
 class PresentationTest : public ProbeScreenTest {
@@ -289,6 +292,71 @@ TEST_F(PresentationTest, AHeldReturnActsOnlyOnTheScreenWhereItWentDown)
         text->setText({});
         b->dismiss(false);
         settle();
+    }
+}
+
+/// A host whose own field has the focus under the flow, and a Return held down on the flow's last screen.
+class HeldReturnIntoTheHostTest : public PresentationTest {
+protected:
+    HeldReturnIntoTheHostTest()
+    {
+        hostField->show();
+        hostField->setFocus();
+        QObject::connect(hostField, &QLineEdit::returnPressed, noting("host.return"));
+        QObject::connect(new QShortcut(Qt::Key_F5, window.widget()), &QShortcut::activated, noting("host.shortcut"));
+    }
+
+    /// A screen whose main button closes it, animated as a flow's last screen goes.
+    std::shared_ptr<ProbeScreen> lastScreen()
+    {
+        const auto last = shown("last");
+        last->setDefaultControl(last->button);
+        last->button->onTap = [this, last = std::weak_ptr(last)] {
+            events.push_back("last.tap");
+            if (onTap)
+                onTap();
+            else if (const auto screen = last.lock())
+                screen->dismiss(true);
+        };
+        return last;
+    }
+
+    void send(bool press, Qt::Key key, bool isRepeat)
+    {
+        QTest::simulateEvent(window.widget()->windowHandle(), press, key, {}, "\r", isRepeat);
+    }
+
+    /// Repeats the key for a while, as a keyboard does, long enough for a screen to go meanwhile.
+    void repeat(Qt::Key key, int times = 10)
+    {
+        for (int each = 0; each < times; ++each) {
+            time.advance(50ms);
+            runMainLoop();
+            send(false, key, true);
+            send(true, key, true);
+        }
+    }
+
+    QLineEdit* hostField = new QLineEdit(window.widget());
+    std::function<void()> onTap;
+};
+
+TEST_F(HeldReturnIntoTheHostTest, ItsRepeatsAndReleaseDoNotReachTheHostOnceTheFlowHasGone)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        lastScreen();
+        send(true, key, false);
+        repeat(key);
+        send(false, key, false);
+        finishAnimations();
+        EXPECT_THAT(settle(), Not(Contains("host.return"))) << key;
+        ASSERT_TRUE(hostField->hasFocus());
+
+        // The host's own key, pressed and held there, is the host's.
+        send(true, key, false);
+        repeat(key, 2);
+        send(false, key, false);
+        EXPECT_THAT(settle(), ElementsAre("host.return", "host.return", "host.return")) << key;
     }
 }
 
