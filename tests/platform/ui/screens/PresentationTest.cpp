@@ -1,4 +1,5 @@
 #include "platform/ui/alerts/AlertController.h"
+#include "platform/ui/application/ApplicationActivity.h"
 #include "platform/ui/application/OrientationSource.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/presentation/PresentationController.h"
@@ -358,6 +359,63 @@ TEST_F(HeldReturnIntoTheHostTest, ItsRepeatsAndReleaseDoNotReachTheHostOnceTheFl
         send(false, key, false);
         EXPECT_THAT(settle(), ElementsAre("host.return", "host.return", "host.return")) << key;
     }
+}
+
+TEST_F(HeldReturnIntoTheHostTest, TheCatchLetsGoAtAnythingButTheKeysRepeats)
+{
+    const auto activity = std::make_shared<ui::ApplicationActivity>();
+    const Subscription activityOverride = ui::ApplicationActivity::current().scopedOverride(activity);
+    const struct {
+        const char* meanwhile;
+        std::function<void()> act;
+        long hostReturns;
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a fresh press of another key", [this] { window.press(Qt::Key_F5); }, 2},
+        {"the application losing the focus", [&] { activity->setActive(false); }, 2},
+        {"a pause longer than a keyboard's", [this] { time.advance(3s); }, 2},
+        {"another flow shown and gone", [this] { lastScreen()->dismiss(false); }, 0},
+        {"the host's window destroyed and opened again",
+         [this] {
+             window.reopen();
+             hostField = new QLineEdit(window.widget());
+             hostField->show();
+             hostField->setFocus();
+             QObject::connect(hostField, &QLineEdit::returnPressed, noting("host.return"));
+         },
+         0},
+    };
+    for (const auto& each : cases) {
+        activity->setActive(true);
+        lastScreen();
+        send(true, Qt::Key_Return, false);
+        repeat(Qt::Key_Return);
+        finishAnimations();
+        each.act();
+        repeat(Qt::Key_Return, 2);
+        send(false, Qt::Key_Return, false);
+        EXPECT_EQ(std::ranges::count(settle(), "host.return"), each.hostReturns) << each.meanwhile;
+    }
+}
+
+TEST_F(HeldReturnIntoTheHostTest, OnlyAReturnHeldDownOnTheFlowIsCaught)
+{
+    // Closed by a click, the flow leaves the host's keys alone.
+    const auto last = lastScreen();
+    window.click(last->button);
+    finishAnimations();
+    send(true, Qt::Key_Return, false);
+    repeat(Qt::Key_Return, 2);
+    send(false, Qt::Key_Return, false);
+    EXPECT_EQ(std::ranges::count(settle(), "host.return"), 3);
+
+    // Gone at once, inside the press, as when the host destroys the flow's coordinator.
+    onTap = [this] { window.topViewController()->dismiss(false); };
+    lastScreen();
+    send(true, Qt::Key_Enter, false);
+    repeat(Qt::Key_Enter, 3);
+    send(false, Qt::Key_Enter, false);
+    EXPECT_THAT(settle(), ElementsAre("last.tap", "last.willDisappear", "last.didDisappear"));
 }
 
 TEST_F(PresentationTest, AScreenThatIsCoveredOrLeavesStopsEditing)
