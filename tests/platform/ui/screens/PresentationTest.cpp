@@ -398,6 +398,19 @@ TEST_F(HeldReturnIntoTheHostTest, TheCatchLetsGoAtAnythingButTheKeysRepeats)
     }
 }
 
+TEST_F(HeldReturnIntoTheHostTest, NorDoesItReachTheHostsShortcuts)
+{
+    hostField->hide();
+    QObject::connect(new QShortcut(Qt::Key_Return, window.widget()), &QShortcut::activated, noting("host.pay"));
+    lastScreen();
+    send(true, Qt::Key_Return, false);
+    repeat(Qt::Key_Return);
+    send(false, Qt::Key_Return, false);
+    send(true, Qt::Key_Return, false);
+    send(false, Qt::Key_Return, false);
+    EXPECT_EQ(std::ranges::count(settle(), "host.pay"), 1);
+}
+
 TEST_F(HeldReturnIntoTheHostTest, OnlyAReturnHeldDownOnTheFlowIsCaught)
 {
     // Closed by a click, the flow leaves the host's keys alone.
