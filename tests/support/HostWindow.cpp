@@ -191,7 +191,11 @@ void HostWindow::click(QWidget* widget)
     settleLayout();
     ASSERT_TRUE(target) << "The widget to click has been deleted";
     ui::scrollIntoView(target);
-    clickAt(frameOf(target).center());
+    const QPoint middle = frameOf(target).center();
+    // A screen that is still sliding in has its widgets where the window does not reach, and a click there is lost.
+    ASSERT_TRUE(m_widget->rect().contains(middle))
+        << "The widget to click is outside the window, at " << middle.x() << ", " << middle.y();
+    clickAt(middle);
 }
 
 void HostWindow::click(const QString& nameOrText)

@@ -67,7 +67,8 @@ public:
     /// A widget's rectangle in the window's coordinates.
     [[nodiscard]] QRect frameOf(const QWidget* widget) const;
 
-    /// Clicks in the widget's middle, after scrolling it into view. Animations are left running.
+    /// Clicks in the widget's middle, after scrolling it into view; fails if that is outside the window. Animations
+    /// are left running.
     void click(QWidget* widget);
 
     /// Clicks the widget with this object name, else with this text.

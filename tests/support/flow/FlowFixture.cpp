@@ -5,6 +5,7 @@
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
+#include "tests/support/flow/QuietNetwork.h"
 #include "tests/support/flow/StoredSignIn.h"
 
 #include <QJsonArray>
@@ -84,6 +85,19 @@ bool FlowFixture::waitFor(const std::function<bool()>& condition)
         finishAnimations();
         return condition();
     });
+}
+
+bool FlowFixture::passTimeUntil(const std::function<bool()>& condition)
+{
+    using namespace std::chrono_literals;
+    bool isQuiet = true;
+    const bool holds = waitFor([&] {
+        isQuiet = waitForQuietNetwork();
+        if (isQuiet)
+            time.advance(1s);
+        return !isQuiet || condition();
+    });
+    return holds && isQuiet;
 }
 
 ::testing::AssertionResult FlowFixture::waitForText(const QString& fragment)

@@ -243,10 +243,7 @@ TEST_F(PaymentProgressTest, AnOrderThatIsNeverConfirmedIsPending)
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/complete"));
 
     const QString pendingTitle = "Платёж обрабатывается";
-    ASSERT_TRUE(waitFor([&] {
-        time.advance(1s);
-        return host.shows(pendingTitle);
-    }));
+    ASSERT_TRUE(passTimeUntil([&] { return host.shows(pendingTitle); }));
     swipeAway();
 
     EXPECT_EQ(resultOf(results), Outcome::paymentPending);
@@ -264,6 +261,8 @@ TEST_F(PaymentProgressTest, APaymentLeftUnsettledIsPendingAndOneWhoseMoneyWentBa
         {"REFUNDED", L10n::errorEacqTitle(), Outcome::paymentFailure},
         {"AUTHORIZING", "Платёж обрабатывается", Outcome::paymentPending},
     };
+    // Slow answers, as on a busy machine, must not cost the polling any of its attempts.
+    sandbox.script("acquiring", {.path = "v2/GetState", .delay = 20ms, .times = SandboxScript::always});
     for (const auto& each : cases) {
         SCOPED_TRACE(each.lastState.toStdString());
         const std::size_t earlierLooks = sandbox.requests("acquiring", "v2/GetState").size();
@@ -274,10 +273,7 @@ TEST_F(PaymentProgressTest, APaymentLeftUnsettledIsPendingAndOneWhoseMoneyWentBa
         const QString paymentId = sandbox.requests("acquiring", "v2/GetState").back().json()["PaymentId"].toString();
         sandbox.call("acquiring", "settle", {{"payment_id", paymentId}, {"status", each.lastState}});
 
-        ASSERT_TRUE(waitFor([&] {
-            time.advance(1s);
-            return host.shows(each.sheetText);
-        }));
+        ASSERT_TRUE(passTimeUntil([&] { return host.shows(each.sheetText); }));
         EXPECT_EQ(sandbox.requests("acquiring", "v2/GetState").size(), earlierLooks + 10);
         const bool isPending = each.outcome == Outcome::paymentPending;
         const QStringList line{"ParveloSDK: the payment " + paymentId + " is left pending: the acquirer last had it as "

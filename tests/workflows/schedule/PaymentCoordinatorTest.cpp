@@ -429,7 +429,8 @@ TEST_F(PaymentCoordinatorTest, ApprovedScoringOpensThePaymentStepByItself)
     signIn(phones::autofill);
     openSchedule();
     host.click("schedulePay");
-    ASSERT_TRUE(waitFor([this] { return host.find("scoringDone") != nullptr; }));
+    // The form slides in once the backend has answered, and a tap made before it comes to rest misses it.
+    ASSERT_TRUE(settleUntil([this] { return host.find("scoringDone") != nullptr; }));
     host.click("scoringDone");
     ASSERT_TRUE(waitForText("Оплатить 3 122,50 ₽"));
 
