@@ -17,6 +17,27 @@ using namespace std::chrono_literals;
 /// Longer than any common keyboard setting waits before its first repeat, and between two repeats.
 constexpr Seconds longestRepeatPause = 2s;
 
+/// Keys that only change or lock what others type. A keyboard goes on repeating the key held down while one of them
+/// goes down, as for a capital letter, so their presses do not end its catch.
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock: return true;
+    default: return false;
+    }
+}
+
 class HeldKeyCatch final : public QObject {
 public:
     explicit HeldKeyCatch(int key)
@@ -44,7 +65,8 @@ protected:
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!key.isAutoRepeat() && type != QEvent::KeyRelease) {
-            end();
+            if (!isModifier(key.key()))
+                end();
             return false;
         }
         if (key.key() != m_key)

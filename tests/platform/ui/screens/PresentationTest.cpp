@@ -372,6 +372,8 @@ TEST_F(HeldReturnIntoTheHostTest, TheCatchLetsGoAtAnythingButTheKeysRepeats)
     } cases[] = {
         {"nothing", [] {}, 0},
         {"a fresh press of another key", [this] { window.press(Qt::Key_F5); }, 2},
+        // The keyboard goes on repeating the key held down, now as Shift+Return.
+        {"a modifier pressed, as for a capital letter", [this] { window.press(Qt::Key_Shift); }, 0},
         {"the application losing the focus", [&] { activity->setActive(false); }, 2},
         {"a pause longer than a keyboard's", [this] { time.advance(3s); }, 2},
         {"another flow shown and gone", [this] { lastScreen()->dismiss(false); }, 0},
