@@ -7,6 +7,7 @@
 #include "tests/support/flow/WebPage.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -255,6 +256,55 @@ TEST_F(KeyboardPurchaseTest, SavedCardIsPaidOnceWithAHeldReturnInTheSmallestWind
 
     EXPECT_EQ(waitForResult(), success);
     expectSettled({"paid"}, 1);
+}
+
+TEST_F(KeyboardPurchaseTest, ReturnHeldDownOnTheResultDoesNotActInTheHostOnceThePurchaseHasGone)
+{
+    auto* hostField = new QLineEdit(host.widget());
+    hostField->show();
+    hostField->setFocus();
+    int hostReturns = 0;
+    QObject::connect(hostField, &QLineEdit::returnPressed, [&hostReturns] { ++hostReturns; });
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    reachPaymentStep();
+    finishAnimations();
+    tabTo("payWithSavedCardButton");
+    host.press(Qt::Key_Return);
+    customer.waitForText(L10n::orderPaidTitle());
+    tabTo(L10n::returnToPartner());
+    holdReturnUntil([this] { return host.topViewController() == host.rootViewController(); });
+
+    EXPECT_EQ(waitForResult(), success);
+    ASSERT_TRUE(hostField->hasFocus()) << focusChain();
+    EXPECT_EQ(hostReturns, 0);
+    host.press(Qt::Key_Return);
+    EXPECT_EQ(hostReturns, 1);
+    expectSettled({"paid"}, 1);
+}
+
+TEST_F(KeyboardPurchaseTest, ReturnDownWhenTheHostTakesThePurchaseAwayDoesNotActInTheHost)
+{
+    auto* hostField = new QLineEdit(host.widget());
+    hostField->show();
+    hostField->setFocus();
+    int hostReturns = 0;
+    QObject::connect(hostField, &QLineEdit::returnPressed, [&hostReturns] { ++hostReturns; });
+    startPurchase();
+    customer.waitForText(L10n::textPaymentDate());
+    finishAnimations();
+    QWindow* window = host.widget()->windowHandle();
+    QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", false);
+    coordinator.reset();
+    runMainLoop();
+    for (int repeat = 0; repeat < 5; ++repeat)
+        QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", true);
+    QTest::simulateEvent(window, false, Qt::Key_Return, {}, "\r", false);
+    ASSERT_TRUE(hostField->hasFocus()) << focusChain();
+    EXPECT_EQ(hostReturns, 0);
+
+    // The next purchase takes the keyboard as the first did.
+    openPhoneScreen();
+    EXPECT_EQ(hostReturns, 0);
 }
 
 TEST_F(KeyboardPurchaseTest, HeldReturnActsOnlyOnTheScreenWhereItWasPressed)

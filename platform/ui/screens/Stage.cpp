@@ -1,6 +1,7 @@
 #include "platform/ui/screens/Stage.h"
 
 #include "platform/ui/animation/Animation.h"
+#include "platform/ui/application/HeldKeyCatch.h"
 #include "platform/ui/application/OrientationSource.h"
 #include "platform/ui/screens/AreaGeometry.h"
 #include "platform/ui/screens/TabOrder.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <ranges>
+#include <utility>
 
 namespace parvelo::ui {
 
@@ -71,6 +73,11 @@ Stage::Stage(QWidget* hostWindow, Window& window)
     fitWindow();
 }
 
+Stage::~Stage()
+{
+    stopFiltering();
+}
+
 ContainerView* Stage::addContainer()
 {
     fitWindow();
@@ -97,10 +104,10 @@ void Stage::setInputBlocked(bool blocked)
 
 bool Stage::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show && !std::exchange(m_isFiltering, true))
         qApp->installEventFilter(this);
     else if (event->type() == QEvent::Hide)
-        qApp->removeEventFilter(this);
+        stopFiltering();
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         reportOrientation();
 
@@ -209,13 +216,13 @@ bool Stage::isHeldFromAnotherScreen(const QKeyEvent& event)
     const auto screen = topViewController(m_window->rootViewController());
     if (!event.isAutoRepeat() && event.type() != QEvent::KeyRelease) {
         if (event.type() == QEvent::KeyPress)
-            m_returnPressedOn = screen;
+            m_heldReturn = HeldReturn{event.key(), screen};
         return false;
     }
     // A key that went down before the flow was shown has no screen of its own either.
-    const bool isFromAnotherScreen = m_returnPressedOn.lock() != screen;
+    const bool isFromAnotherScreen = !m_heldReturn || m_heldReturn->screen.lock() != screen;
     if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
-        m_returnPressedOn.reset();
+        m_heldReturn.reset();
     return isFromAnotherScreen;
 }
 
@@ -232,6 +239,16 @@ bool Stage::endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release
                           release.modifiers(), release.pointingDevice());
     QCoreApplication::sendEvent(widget, &elsewhere);
     return true;
+}
+
+/// The host's focus widget, which has the keys once the stage has gone, is one more screen shown meanwhile.
+void Stage::stopFiltering()
+{
+    if (!std::exchange(m_isFiltering, false))
+        return;
+    qApp->removeEventFilter(this);
+    if (const auto held = std::exchange(m_heldReturn, std::nullopt))
+        catchRestOfHeldKey(held->key);
 }
 
 /// Everything on the stage but the screens that others cover.

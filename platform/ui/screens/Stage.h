@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -20,11 +21,12 @@ class Window;
 /// No click, key or shortcut gets past it to the host.
 ///
 /// Return or Enter held down acts only on the screen where it went down: its repeats and its release do not reach a
-/// screen shown meanwhile, which would take them for a press of its own. Likewise a press whose screen another covers
-/// before the button goes up ends there without being a click.
+/// screen shown meanwhile, which would take them for a press of its own, nor the host once the stage has gone. Likewise
+/// a press whose screen another covers before the button goes up ends there without being a click.
 class Stage : public View {
 public:
     Stage(QWidget* hostWindow, Window& window);
+    ~Stage() override;
 
     [[nodiscard]] View* area() const { return m_area; }
 
@@ -47,13 +49,20 @@ private:
     [[nodiscard]] bool isHeldFromAnotherScreen(const QKeyEvent& event);
     /// Ends the press of a widget on a covered screen, or one in transition, without a click; false for any other.
     bool endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release);
+    void stopFiltering();
+
+    /// Return or Enter, while it is held down, and the screen on top when it went down.
+    struct HeldReturn {
+        int key;
+        std::weak_ptr<ViewController> screen;
+    };
 
     QPointer<Window> m_window;
     View* m_area;
     View* m_shield;
     ResizeWatcher m_windowWatcher;
-    /// The screen on top when Return or Enter last went down, while it is held.
-    std::weak_ptr<ViewController> m_returnPressedOn;
+    std::optional<HeldReturn> m_heldReturn;
+    bool m_isFiltering = false;
     bool m_isEndingPress = false;
 };
 

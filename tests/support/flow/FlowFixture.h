@@ -68,8 +68,8 @@ protected:
     [[nodiscard]] bool waitFor(const std::function<bool()>& condition);
 
     /// Lets the clock run, a second at a time, until the condition holds. Each second starts only once every request
-    /// has been answered, so that an answer takes no time on the clock however slowly it comes, and what the flow counts
-    /// on its clock (attempts, deadlines) does not depend on the machine's speed.
+    /// has been answered, so that an answer takes no time on the clock however slowly it comes, and what the flow
+    /// counts on its clock (attempts, deadlines) does not depend on the machine's speed.
     [[nodiscard]] bool passTimeUntil(const std::function<bool()>& condition);
 
     /// Waits until the top screen shows the fragment; a failure lists what it shows instead.

@@ -1,4 +1,5 @@
 #include "platform/ui/alerts/AlertController.h"
+#include "platform/ui/application/ApplicationActivity.h"
 #include "platform/ui/application/OrientationSource.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/presentation/PresentationController.h"
@@ -10,6 +11,7 @@
 #include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
@@ -18,8 +20,10 @@ namespace parvelo::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using ui::AlertAction;
 
 class PresentationTest : public ProbeScreenTest {
@@ -311,6 +315,143 @@ TEST_F(PresentationTest, APressWhoseScreenIsCoveredBeforeTheButtonGoesUpIsNoTap)
         window.clickAt(onButton);
         EXPECT_EQ(std::ranges::count(settle(), "a.tap"), 1) << "The press ended without leaving the button stuck";
     }
+}
+
+/// A host whose own field has the focus under the flow, and a Return held down on the flow's last screen.
+class HeldReturnIntoTheHostTest : public PresentationTest {
+protected:
+    HeldReturnIntoTheHostTest()
+    {
+        hostField->show();
+        hostField->setFocus();
+        QObject::connect(hostField, &QLineEdit::returnPressed, noting("host.return"));
+        QObject::connect(new QShortcut(Qt::Key_F5, window.widget()), &QShortcut::activated, noting("host.shortcut"));
+    }
+
+    /// A screen whose main button closes it, animated as a flow's last screen goes.
+    std::shared_ptr<ProbeScreen> lastScreen()
+    {
+        const auto last = shown("last");
+        last->setDefaultControl(last->button);
+        last->button->onTap = [this, last = std::weak_ptr(last)] {
+            events.push_back("last.tap");
+            if (onTap)
+                onTap();
+            else if (const auto screen = last.lock())
+                screen->dismiss(true);
+        };
+        return last;
+    }
+
+    void send(bool press, Qt::Key key, bool isRepeat)
+    {
+        QTest::simulateEvent(window.widget()->windowHandle(), press, key, {}, "\r", isRepeat);
+    }
+
+    /// Repeats the key for a while, as a keyboard does, long enough for a screen to go meanwhile.
+    void repeat(Qt::Key key, int times = 10)
+    {
+        for (int each = 0; each < times; ++each) {
+            time.advance(50ms);
+            runMainLoop();
+            send(false, key, true);
+            send(true, key, true);
+        }
+    }
+
+    QLineEdit* hostField = new QLineEdit(window.widget());
+    std::function<void()> onTap;
+};
+
+TEST_F(HeldReturnIntoTheHostTest, ItsRepeatsAndReleaseDoNotReachTheHostOnceTheFlowHasGone)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        lastScreen();
+        send(true, key, false);
+        repeat(key);
+        send(false, key, false);
+        finishAnimations();
+        EXPECT_THAT(settle(), Not(Contains("host.return"))) << key;
+        ASSERT_TRUE(hostField->hasFocus());
+
+        // The host's own key, pressed and held there, is the host's.
+        send(true, key, false);
+        repeat(key, 2);
+        send(false, key, false);
+        EXPECT_THAT(settle(), ElementsAre("host.return", "host.return", "host.return")) << key;
+    }
+}
+
+TEST_F(HeldReturnIntoTheHostTest, TheCatchLetsGoAtAnythingButTheKeysRepeats)
+{
+    const auto activity = std::make_shared<ui::ApplicationActivity>();
+    const Subscription activityOverride = ui::ApplicationActivity::current().scopedOverride(activity);
+    const struct {
+        const char* meanwhile;
+        std::function<void()> act;
+        long hostReturns;
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a fresh press of another key", [this] { window.press(Qt::Key_F5); }, 2},
+        // The keyboard goes on repeating the key held down, now as Shift+Return.
+        {"a modifier pressed, as for a capital letter", [this] { window.press(Qt::Key_Shift); }, 0},
+        {"the application losing the focus", [&] { activity->setActive(false); }, 2},
+        {"a pause longer than a keyboard's", [this] { time.advance(3s); }, 2},
+        {"another flow shown and gone", [this] { lastScreen()->dismiss(false); }, 0},
+        {"the host's window destroyed and opened again",
+         [this] {
+             window.reopen();
+             hostField = new QLineEdit(window.widget());
+             hostField->show();
+             hostField->setFocus();
+             QObject::connect(hostField, &QLineEdit::returnPressed, noting("host.return"));
+         },
+         0},
+    };
+    for (const auto& each : cases) {
+        activity->setActive(true);
+        lastScreen();
+        send(true, Qt::Key_Return, false);
+        repeat(Qt::Key_Return);
+        finishAnimations();
+        each.act();
+        repeat(Qt::Key_Return, 2);
+        send(false, Qt::Key_Return, false);
+        EXPECT_EQ(std::ranges::count(settle(), "host.return"), each.hostReturns) << each.meanwhile;
+    }
+}
+
+TEST_F(HeldReturnIntoTheHostTest, NorDoesItReachTheHostsShortcuts)
+{
+    hostField->hide();
+    QObject::connect(new QShortcut(Qt::Key_Return, window.widget()), &QShortcut::activated, noting("host.pay"));
+    lastScreen();
+    send(true, Qt::Key_Return, false);
+    repeat(Qt::Key_Return);
+    send(false, Qt::Key_Return, false);
+    send(true, Qt::Key_Return, false);
+    send(false, Qt::Key_Return, false);
+    EXPECT_EQ(std::ranges::count(settle(), "host.pay"), 1);
+}
+
+TEST_F(HeldReturnIntoTheHostTest, OnlyAReturnHeldDownOnTheFlowIsCaught)
+{
+    // Closed by a click, the flow leaves the host's keys alone.
+    const auto last = lastScreen();
+    window.click(last->button);
+    finishAnimations();
+    send(true, Qt::Key_Return, false);
+    repeat(Qt::Key_Return, 2);
+    send(false, Qt::Key_Return, false);
+    EXPECT_EQ(std::ranges::count(settle(), "host.return"), 3);
+
+    // Gone at once, inside the press, as when the host destroys the flow's coordinator.
+    onTap = [this] { window.topViewController()->dismiss(false); };
+    lastScreen();
+    send(true, Qt::Key_Enter, false);
+    repeat(Qt::Key_Enter, 3);
+    send(false, Qt::Key_Enter, false);
+    EXPECT_THAT(settle(), ElementsAre("last.tap", "last.willDisappear", "last.didDisappear"));
 }
 
 TEST_F(PresentationTest, AScreenThatIsCoveredOrLeavesStopsEditing)
