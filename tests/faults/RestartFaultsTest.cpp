@@ -207,6 +207,73 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
     expectOneChargeOnceTheBackendHears();
 }
 
+TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALaterStartPays)
+{
+    holdTheCharge(Drop::afterHandling);
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::beforeHandling, .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    // The customer presses pay while the look-up runs, and lets go once its error screen has come.
+    const QPoint pay = host.frameOf(findOnTop(host, "schedulePay")).center();
+    host.mouseDown(pay);
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::terminalError; }));
+    host.mouseUp(pay);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
+
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectOneChargeOnceTheBackendHears();
+}
+
+TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookAndPays)
+{
+    holdTheCharge(Drop::afterHandling);
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::beforeHandling, .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), dismissed);
+
+    // Once the order's schedule has reloaded, a spinner on the pay button is the look-up's.
+    const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
+    const std::size_t ends = results.size();
+    startPurchase();
+    buyer.goOnUntil([&] {
+        const QWidget* pay = findOnTop(host, "schedulePay");
+        const bool isLooking = pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
+        return isLooking || results.size() > ends;
+    });
+    EXPECT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
+
+    sandbox.release("acquiring");
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 2);
+    expectOneChargeOnceTheBackendHears();
+}
+
 TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextStart)
 {
     holdTheCharge(Drop::afterHandling);

@@ -65,6 +65,10 @@ void SchedulePresenter::viewDidLoad()
 
 void SchedulePresenter::payButtonTapped()
 {
+    // A tap while the earlier payment is being looked at, or after it has ended the flow, must not look again: it
+    // would find its own look-up.
+    if (m_isCheckingPayments)
+        return;
     m_continuation.reset();
     reportPayTap();
     dropOrderOfAnotherCustomer();
@@ -80,6 +84,8 @@ void SchedulePresenter::payButtonTapped()
 
 void SchedulePresenter::logoutTapped()
 {
+    if (m_isCheckingPayments)
+        return;
     m_continuation.reset();
     // The verdict on this customer's order must not open a screen over the next one's sign-in.
     m_scoringService.reset();
@@ -178,6 +184,9 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
     else
         m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo);
     updateView(*m_viewModel);
+    // A schedule comes with its button at rest, although a look-up that began during its reload still runs.
+    if (m_isCheckingPayments)
+        setCTALoading(true);
 }
 
 void SchedulePresenter::internalCreateOrder()
@@ -280,13 +289,12 @@ void SchedulePresenter::proceedToPayment(const OrderStatus& orderStatus)
 
 void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer)
 {
-    // A tap while the earlier payment is being looked at must not look again: it would find its own look-up.
     if (std::exchange(m_isCheckingPayments, true)) {
         return;
     }
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
     const auto onChecked = [this, offer](const UnfinishedPayment& payment) {
-        m_isCheckingPayments = false;
+        m_isCheckingPayments = !std::holds_alternative<unfinished_payment::None>(payment);
         setCTALoading(false);
         route(payment, offer);
     };

@@ -120,7 +120,8 @@ private:
     std::optional<QString> m_shownCustomer;
     /// Of the payment step that is about to open by itself. Any tap calls that off.
     Lifetime m_continuation;
-    /// While the order's earlier payment is being looked at, before a new one is offered.
+    /// While the order's earlier payment is being looked at, before a new one is offered. It stays set once what was
+    /// found ends the flow: the screen that tells of the end may come a moment later.
     bool m_isCheckingPayments = false;
 };
 

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <ranges>
 #include <utility>
 
@@ -25,6 +27,9 @@ constexpr Seconds backdropFadeTime = 200ms;
 
 /// A little less than a sheet's, so that the mask spares the sheet's smooth edge.
 constexpr int areaMaskRadius = sheetCornerRadius - 3;
+
+/// A release here ends a widget's press without being a click.
+constexpr QPointF farOutside(-100000, -100000);
 
 bool isInput(QEvent::Type type)
 {
@@ -114,6 +119,8 @@ bool Stage::event(QEvent* event)
 
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease)
+        return endPressOnCoveredScreen(watched, *static_cast<QMouseEvent*>(event));
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     if (!isKey && event->type() != QEvent::KeyRelease)
         return false;
@@ -217,6 +224,21 @@ bool Stage::isHeldFromAnotherScreen(const QKeyEvent& event)
     if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
         m_heldReturn.reset();
     return isFromAnotherScreen;
+}
+
+/// The release would go to the widget where the press went down, although the customer can no longer reach it.
+bool Stage::endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (m_isEndingPress || !widget || !isAncestorOf(widget) || widget == m_shield)
+        return false;
+    if (m_shield->isHidden() && isReachable(widget))
+        return false;
+    const QScopedValueRollback ending(m_isEndingPress, true);
+    QMouseEvent elsewhere(QEvent::MouseButtonRelease, farOutside, farOutside, release.button(), release.buttons(),
+                          release.modifiers(), release.pointingDevice());
+    QCoreApplication::sendEvent(widget, &elsewhere);
+    return true;
 }
 
 /// The host's focus widget, which has the keys once the stage has gone, is one more screen shown meanwhile.

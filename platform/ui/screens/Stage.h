@@ -10,6 +10,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace parvelo::ui {
 
@@ -20,7 +21,8 @@ class Window;
 /// No click, key or shortcut gets past it to the host.
 ///
 /// Return or Enter held down acts only on the screen where it went down: its repeats and its release do not reach a
-/// screen shown meanwhile, which would take them for a press of its own, nor the host once the stage has gone.
+/// screen shown meanwhile, which would take them for a press of its own, nor the host once the stage has gone. Likewise
+/// a press whose screen another covers before the button goes up ends there without being a click.
 class Stage : public View {
 public:
     Stage(QWidget* hostWindow, Window& window);
@@ -45,6 +47,8 @@ private:
     [[nodiscard]] ContainerView* topContainer() const;
     [[nodiscard]] bool isReachable(const QWidget* widget) const;
     [[nodiscard]] bool isHeldFromAnotherScreen(const QKeyEvent& event);
+    /// Ends the press of a widget on a covered screen, or one in transition, without a click; false for any other.
+    bool endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release);
     void stopFiltering();
 
     /// Return or Enter, while it is held down, and the screen on top when it went down.
@@ -59,6 +63,7 @@ private:
     ResizeWatcher m_windowWatcher;
     std::optional<HeldReturn> m_heldReturn;
     bool m_isFiltering = false;
+    bool m_isEndingPress = false;
 };
 
 } // namespace parvelo::ui

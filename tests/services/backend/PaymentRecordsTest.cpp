@@ -1,6 +1,8 @@
 #include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 
+#include "tests/support/Wait.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     EXPECT_EQ(PaymentRecords::open(path)->find(orderKey), std::nullopt);
 }
 
-/// Answers every look-up with one state, and confirms every report.
+/// Answers every look-up with one state, or keeps the answers back while `isHolding`, and confirms every report.
 class ScriptedAcquirer final : public IAcquiringFacade {
 public:
     std::shared_ptr<AcquiringFacadeDelegate> delegate() const override { return nullptr; }
@@ -70,11 +72,16 @@ public:
                       PaymentStateCompletion completion) override
     {
         askedFor.push_back(paymentId);
-        completion(state);
+        if (isHolding)
+            held.push_back(std::move(completion));
+        else
+            completion(state);
     }
 
     Result<acquiring::GetPaymentStatePayload> state = std::unexpected(Error("Transport", 28, "timed out"));
     std::vector<QString> askedFor;
+    bool isHolding = false;
+    std::vector<PaymentStateCompletion> held;
 };
 
 class ConfirmingPaymentService final : public IPaymentService {
@@ -182,6 +189,57 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
     EXPECT_TRUE(outcome && std::holds_alternative<UnderWay>(*outcome));
     EXPECT_TRUE(acquirer->askedFor.empty());
 }
+
+/// What the first of two looks at one payment learns, and so what the second, which waits for it, makes of it.
+struct SecondLook {
+    std::string name;
+    std::optional<PaymentStatus> firstFinds;
+    std::size_t secondIndex;
+    std::size_t looks;
+};
+
+class SecondLookTest : public testing::TestWithParam<SecondLook> {};
+
+TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
+{
+    const SecondLook& look = GetParam();
+    const auto records = PaymentRecords::open(":memory:");
+    records->claim(sampleRecord())->noteOpened("700001");
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    acquirer->isHolding = true;
+    const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>());
+
+    std::optional<UnfinishedPayment> first;
+    std::optional<UnfinishedPayment> second;
+    auto firstCheck = check;
+    firstCheck.check(orderKey, owner, [&](auto found) { first = found; });
+    auto secondCheck = check;
+    secondCheck.check(orderKey, owner, [&](auto found) { second = found; });
+    runMainLoop();
+    EXPECT_FALSE(second) << "The second look began while the first had no answer";
+    ASSERT_EQ(acquirer->held.size(), 1U);
+
+    const auto state = [](PaymentStatus status) {
+        return acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = status};
+    };
+    acquirer->isHolding = false;
+    acquirer->state = look.firstFinds ? state(*look.firstFinds) : acquirer->state;
+    // The answer is given, and its request goes with what it held.
+    std::exchange(acquirer->held, {}).front()(acquirer->state);
+    acquirer->state = state(PaymentStatus::rejected);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(waitUntil([&] { return second.has_value(); }));
+    EXPECT_EQ(second->index(), look.secondIndex);
+    EXPECT_EQ(acquirer->askedFor.size(), look.looks);
+    EXPECT_FALSE(records->isUnderWay(orderKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLook, SecondLookTest,
+                         testing::Values(SecondLook{"Failed", std::nullopt, none, 2},
+                                         SecondLook{"StillWithTheBank", PaymentStatus::authorizing, none, 2},
+                                         SecondLook{"TookNoMoney", PaymentStatus::rejected, none, 1},
+                                         SecondLook{"TookTheMoney", PaymentStatus::confirmed, underWay, 1}),
+                         [](const auto& each) { return each.param.name; });
 
 } // namespace
 } // namespace parvelo::test

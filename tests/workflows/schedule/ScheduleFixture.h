@@ -69,6 +69,8 @@ private:
             .onSDKUnavailable = plain("unavailable"),
             .onClose = plain("close"),
             .onPrematurelyPaid = plain("paid"),
+            .onPaymentPending = plain("pending"),
+            .onPaymentStateUnknown = plain("stateUnknown"),
         };
     }
 };

@@ -1,3 +1,4 @@
+#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/StoredSignIn.h"
@@ -142,6 +143,52 @@ TEST_F(SchedulePresenterTest, ATapDuringTheReloadOpensTheOnlyPaymentStep)
     ASSERT_TRUE(waitForText(backendFirstPart));
     time.advance(1s);
     EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
+}
+
+TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhateverIsTappedMeanwhile)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const BRKOrderStatusResponse& response = order.orderStatusResponse;
+    const ParveloPaymentConfiguration& configuration = di()->partnerPaymentConfig();
+    const PaymentRecord record{
+        .orderKey = paymentRecordOrderKey(configuration),
+        .customer = paymentRecordCustomer(configuration, response),
+        .appId = response.appId,
+        .terminalKey = response.terminal,
+        .publicKey = response.publicKey,
+    };
+    {
+        const auto claim = di()->paymentRecords()->claim(record);
+        ASSERT_TRUE(claim);
+        claim->noteOpened("700001");
+    }
+    openLoaded();
+    const std::size_t reloads = requestCount("/userinfo") + 1;
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .status = 500, .held = true});
+    host.click("schedulePay");
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo", reloads));
+    host.click("schedulePay");
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState"));
+
+    // The order's schedule comes while the look-up runs.
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForText(backendFirstPart));
+    time.advance(1s);
+    EXPECT_FALSE(host.find("schedulePay")->isEnabled());
+    host.click("schedulePay");
+
+    // The screen that tells of the end is not there yet: the schedule is still on top.
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForOutcome());
+    for (const QString button : {"schedulePay", "scheduleLogout", "schedulePay"}) {
+        host.click(button);
+        ASSERT_TRUE(passTimeUntil([] { return true; }));
+        ASSERT_TRUE(passTimeUntil([] { return true; }));
+    }
+    EXPECT_EQ(outcomes, QStringList{"stateUnknown"});
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
+    EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey));
 }
 
 TEST_F(SchedulePresenterTest, WithoutUserInfoTheOrderWaitsForATap)

@@ -1,10 +1,12 @@
 #include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/Directories.h"
 #include "platform/store/Files.h"
 
 #include <QDir>
 #include <map>
+#include <utility>
 
 namespace parvelo {
 
@@ -117,8 +119,7 @@ std::shared_ptr<PaymentClaim> PaymentRecords::claim(const PaymentRecord& record)
     if (isUnderWay(record.orderKey) || !write(record, insertRecord)) {
         return nullptr;
     }
-    m_underWay.insert(record.orderKey);
-    return std::make_shared<PaymentClaim>(shared_from_this(), record);
+    return hold(record, false);
 }
 
 std::shared_ptr<PaymentClaim> PaymentRecords::takeOver(const PaymentRecord& record)
@@ -126,7 +127,22 @@ std::shared_ptr<PaymentClaim> PaymentRecords::takeOver(const PaymentRecord& reco
     if (isUnderWay(record.orderKey)) {
         return nullptr;
     }
-    m_underWay.insert(record.orderKey);
+    return hold(record, true);
+}
+
+bool PaymentRecords::afterSettling(const QString& orderKey, SettlingEnd then)
+{
+    const auto found = m_underWay.find(orderKey);
+    if (found == m_underWay.end() || !found->second.isSettling) {
+        return false;
+    }
+    found->second.waiters.push_back(std::move(then));
+    return true;
+}
+
+std::shared_ptr<PaymentClaim> PaymentRecords::hold(const PaymentRecord& record, bool isSettling)
+{
+    m_underWay.emplace(record.orderKey, Hold{.isSettling = isSettling});
     return std::make_shared<PaymentClaim>(shared_from_this(), record);
 }
 
@@ -164,7 +180,14 @@ PaymentClaim::PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecor
 
 PaymentClaim::~PaymentClaim()
 {
-    m_records->m_underWay.erase(m_record.orderKey);
+    auto hold = m_records->m_underWay.extract(m_record.orderKey);
+    if (hold.empty()) {
+        return;
+    }
+    const bool isReported = m_isSettled && !m_isUnpaid;
+    for (auto& waiter : hold.mapped().waiters) {
+        DispatchQueue::main().async([waiter = std::move(waiter), isReported] { waiter(isReported); });
+    }
 }
 
 void PaymentClaim::noteOpened(const QString& paymentId)
@@ -175,6 +198,12 @@ void PaymentClaim::noteOpened(const QString& paymentId)
     if (m_records->m_database->execute(updatePaymentId, {paymentId, m_record.orderKey})) {
         m_record.paymentId = paymentId;
     }
+}
+
+void PaymentClaim::settleUnpaid()
+{
+    m_isUnpaid = !m_isSettled;
+    settle();
 }
 
 void PaymentClaim::settle()

@@ -4,9 +4,11 @@
 #include "platform/store/Database.h"
 
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
+#include <vector>
 
 namespace parvelo {
 
@@ -36,6 +38,14 @@ public:
     /// Takes over a record that no purchase of this process runs, to settle it; none if one does.
     [[nodiscard]] std::shared_ptr<PaymentClaim> takeOver(const PaymentRecord& record);
 
+    /// Called once a settling has ended: true if the payment had taken money and the backend has heard of it.
+    using SettlingEnd = std::function<void(bool isReported)>;
+
+    /// While a purchase of this process settles the order's record, as `takeOver` let it, calls `then` on a later turn
+    /// of the main queue once that has ended, and is true. False, and nothing is called, when no purchase does or a
+    /// payment runs the order.
+    bool afterSettling(const QString& orderKey, SettlingEnd then);
+
     /// Removes the record if it is still this one and no purchase of this process runs it.
     void remove(const PaymentRecord& record);
 
@@ -47,8 +57,18 @@ private:
     [[nodiscard]] bool write(const PaymentRecord& record, const QString& sql);
     void erase(const PaymentRecord& record);
 
+    /// What a purchase of this process does with an order's record.
+    struct Hold {
+        /// Settles it, rather than running its payment.
+        bool isSettling = false;
+        /// Who waits for the settling to end.
+        std::vector<SettlingEnd> waiters;
+    };
+
+    [[nodiscard]] std::shared_ptr<PaymentClaim> hold(const PaymentRecord& record, bool isSettling);
+
     const std::unique_ptr<store::Database> m_database;
-    std::set<QString> m_underWay;
+    std::map<QString, Hold> m_underWay;
 };
 
 /// A payment that a purchase of this process runs. While it lives, no other purchase of the process pays the order;
@@ -67,11 +87,14 @@ public:
 
     /// The payment's end has been reported to the backend, or it is known to have taken no money: the record goes.
     void settle();
+    /// As `settle`, for a payment known to have taken no money.
+    void settleUnpaid();
 
 private:
     const std::shared_ptr<PaymentRecords> m_records;
     PaymentRecord m_record;
     bool m_isSettled = false;
+    bool m_isUnpaid = false;
 };
 
 } // namespace parvelo

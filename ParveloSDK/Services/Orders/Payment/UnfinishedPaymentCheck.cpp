@@ -56,11 +56,22 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     // Until it is settled here, any other purchase of this process finds the payment under way.
     const std::shared_ptr<PaymentClaim> claim = m_records->takeOver(*record);
     if (!claim) {
+        // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
+        // was taken: the order is paid then, although the order this purchase read is not.
+        const auto again = [check = *this, orderKey, customer, completion](bool isReported) mutable {
+            if (isReported) {
+                return completion(UnderWay{});
+            }
+            check.check(orderKey, customer, std::move(completion));
+        };
+        if (m_records->afterSettling(orderKey, again)) {
+            return;
+        }
         return completion(UnderWay{});
     }
     if (!record->paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
-        claim->settle();
+        claim->settleUnpaid();
         return completion(None{});
     }
     const bool isOwn = record->customer == customer;
@@ -71,7 +82,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
             return completion(Unknown{});
         }
         switch (paymentMoney(state->status)) {
-        case PaymentMoney::none: claim->settle(); return completion(None{});
+        case PaymentMoney::none: claim->settleUnpaid(); return completion(None{});
         case PaymentMoney::mayMove: return completion(isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
         case PaymentMoney::taken: break;
         }

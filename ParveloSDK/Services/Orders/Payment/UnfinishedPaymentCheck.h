@@ -32,7 +32,8 @@ public:
                            std::shared_ptr<IPaymentService> paymentService);
 
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
-    /// of the main queue or within the call.
+    /// of the main queue or within the call. While another purchase of this process asks about the same payment, it
+    /// waits for that look-up's end, which the request's deadline bounds.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
     /// The backend holds the order as paid: that customer's record of it has done its work.

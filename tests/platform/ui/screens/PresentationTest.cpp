@@ -296,6 +296,27 @@ TEST_F(PresentationTest, AHeldReturnActsOnlyOnTheScreenWhereItWentDown)
     }
 }
 
+TEST_F(PresentationTest, APressWhoseScreenIsCoveredBeforeTheButtonGoesUpIsNoTap)
+{
+    const auto a = shown("a");
+    const QPoint onButton = window.frameOf(a->button).center();
+    for (const bool hasTransitionEnded : {false, true}) {
+        window.mouseDown(onButton);
+        const auto b = screen("b");
+        a->present(b, true);
+        if (hasTransitionEnded)
+            settle();
+        window.mouseUp(onButton);
+        EXPECT_EQ(std::ranges::count(settle(), "a.tap"), 0) << hasTransitionEnded;
+
+        b->dismiss(false);
+        settle();
+        EXPECT_FALSE(a->button->isHighlighted());
+        window.clickAt(onButton);
+        EXPECT_EQ(std::ranges::count(settle(), "a.tap"), 1) << "The press ended without leaving the button stuck";
+    }
+}
+
 /// A host whose own field has the focus under the flow, and a Return held down on the flow's last screen.
 class HeldReturnIntoTheHostTest : public PresentationTest {
 protected:
