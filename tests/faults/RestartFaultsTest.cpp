@@ -126,6 +126,16 @@ protected:
         buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty(); });
     }
 
+    /// The app dies while its charge takes money, before the answer comes back: the backend never hears of it.
+    void leaveTheChargeUnreported()
+    {
+        holdTheCharge(Drop::afterHandling);
+        coordinator.reset();
+        host.destroy();
+        sandbox.release("acquiring");
+        ASSERT_TRUE(waitForQuietNetwork());
+    }
+
     /// Signs in as a customer of the host who has never bought here, with a saved card.
     void becomeAnotherCustomer()
     {
@@ -141,11 +151,7 @@ protected:
 
 TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrder)
 {
-    holdTheCharge(Drop::afterHandling);
-    coordinator.reset();
-    host.destroy();
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
     ASSERT_EQ(charges(), 1);
 
     const ParveloPaymentConfiguration owner = configuration;
@@ -173,11 +179,7 @@ TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrde
 TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALaterStartPays)
 {
     settings.requestTimeout = std::chrono::seconds(5);
-    holdTheCharge(Drop::afterHandling);
-    coordinator.reset();
-    host.destroy();
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
     ASSERT_EQ(charges(), 1);
 
     // Every look trickles, the abandoned purchase's own included, so that the restart's look-up is one of them.
@@ -209,11 +211,7 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
 
 TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALaterStartPays)
 {
-    holdTheCharge(Drop::afterHandling);
-    coordinator.reset();
-    host.destroy();
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
     sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::beforeHandling, .held = true});
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
@@ -240,11 +238,7 @@ TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALa
 
 TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookAndPays)
 {
-    holdTheCharge(Drop::afterHandling);
-    coordinator.reset();
-    host.destroy();
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
     sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::beforeHandling, .held = true});
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
@@ -276,11 +270,7 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookA
 
 TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextStart)
 {
-    holdTheCharge(Drop::afterHandling);
-    coordinator.reset();
-    host.destroy();
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
     sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::afterHandling, .held = true});
     host.reopen();
