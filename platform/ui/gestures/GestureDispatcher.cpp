@@ -22,6 +22,15 @@ bool allowsCompany(const GestureRecognizer& recognizer, const GestureRecognizer&
 
 } // namespace
 
+void endPressWithoutClick(QObject& receiver, const QMouseEvent* release)
+{
+    QMouseEvent elsewhere(QEvent::MouseButtonRelease, farOutside, farOutside,
+                          release ? release->button() : Qt::LeftButton, release ? release->buttons() : Qt::NoButton,
+                          release ? release->modifiers() : Qt::NoModifier,
+                          release ? release->pointingDevice() : QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(&receiver, &elsewhere);
+}
+
 GestureDispatcher& GestureDispatcher::shared()
 {
     // Never destroyed: a host's static widgets may outlive any static of ours.
@@ -164,9 +173,7 @@ void GestureDispatcher::cancelTouchInView()
     if (std::exchange(m_isTakenFromView, true) || !m_touch.receiver)
         return;
     const QScopedValueRollback sending(m_isSendingCancellation, true);
-    QMouseEvent release(QEvent::MouseButtonRelease, farOutside, farOutside, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(m_touch.receiver, &release);
+    endPressWithoutClick(*m_touch.receiver);
 }
 
 void GestureDispatcher::endTouch()

@@ -10,6 +10,10 @@ class QMouseEvent;
 
 namespace parvelo::ui {
 
+/// Ends the press that `receiver` took without making it a click: sends it a release far outside it, like `release`
+/// in all else, or a plain left-button release.
+void endPressWithoutClick(QObject& receiver, const QMouseEvent* release = nullptr);
+
 /// Shows each touch to the recognisers of the pressed widget and of its ancestors, and settles
 /// which of them wins. It watches the application's events only while recognisers exist.
 /// Fingers arrive as the mouse events that Qt makes of them.

@@ -3,6 +3,7 @@
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/application/HeldKeyCatch.h"
 #include "platform/ui/application/OrientationSource.h"
+#include "platform/ui/gestures/GestureDispatcher.h"
 #include "platform/ui/screens/AreaGeometry.h"
 #include "platform/ui/screens/TabOrder.h"
 #include "platform/ui/screens/ViewController.h"
@@ -27,9 +28,6 @@ constexpr Seconds backdropFadeTime = 200ms;
 
 /// A little less than a sheet's, so that the mask spares the sheet's smooth edge.
 constexpr int areaMaskRadius = sheetCornerRadius - 3;
-
-/// A release here ends a widget's press without being a click.
-constexpr QPointF farOutside(-100000, -100000);
 
 bool isInput(QEvent::Type type)
 {
@@ -235,9 +233,7 @@ bool Stage::endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release
     if (m_shield->isHidden() && isReachable(widget))
         return false;
     const QScopedValueRollback ending(m_isEndingPress, true);
-    QMouseEvent elsewhere(QEvent::MouseButtonRelease, farOutside, farOutside, release.button(), release.buttons(),
-                          release.modifiers(), release.pointingDevice());
-    QCoreApplication::sendEvent(widget, &elsewhere);
+    endPressWithoutClick(*widget, &release);
     return true;
 }
 
