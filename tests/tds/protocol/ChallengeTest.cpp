@@ -231,6 +231,9 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {{}, {{"challengeSelectInfo", QJsonArray{QJsonObject{{"key", 1}}}}}, "203", "challengeSelectInfo,0,key"},
         {{}, {{"messageType", "ARes"}}, "101", "Invalid Message Type"},
         {{}, {{"acsCounterAtoS", "001"}}, "302", "acsCounterAtoS"},
+        {{}, {{"acsCounterAtoS", "-0"}}, "203", "acsCounterAtoS"},
+        {{}, {{"acsCounterAtoS", "0"}}, "203", "acsCounterAtoS"},
+        {{}, {{"acsCounterAtoS", "0000"}}, "203", "acsCounterAtoS"},
         {{}, {{"transStatus", "Y"}}, "203", "transStatus"},
     };
     qsizetype count = 0;
