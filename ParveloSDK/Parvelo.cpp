@@ -33,7 +33,7 @@ QString undoneLogoutWarning(const Removal& signIn, const Removal& customerId)
                                                  : "the customer id";
     const QString found = !signIn ? "the customer still signed in" : "the customer id";
     return QString("ParveloSDK: the logout could not remove %1: the keyring %2, and the defaults file \"%3\", which "
-                   "would have had them removed at the next launch, cannot be written. The next launch finds %4.")
+                   "would keep their removal for the next launch, cannot be written. The next launch finds %4.")
         .arg(items, keyringFailure(!signIn ? signIn.error() : customerId.error()),
              store::UserDefaults::standard()->filePath(), found);
 }
