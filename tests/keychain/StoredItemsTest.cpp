@@ -77,7 +77,7 @@ TEST(StoredItems, LiveInMemoryWithoutASecretService)
     expectTokenInNoFile();
 }
 
-TEST(StoredItems, SurviveARestartInARealKeyring)
+TEST(StoredItemsInAKeyring, SurviveARestart)
 {
     const auto firstLaunch = [] {
         expectItemsAreReplacedAndRemoved();
@@ -89,7 +89,7 @@ TEST(StoredItems, SurviveARestartInARealKeyring)
         expectTokenInNoFile();
 }
 
-TEST(StoredItems, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
+TEST(StoredItemsInAKeyring, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
 {
     const auto firstLaunch = [] {
         const auto keychain = makeKeychain();
@@ -117,7 +117,7 @@ TEST(StoredItems, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
         expectTokenInNoFile();
 }
 
-TEST(StoredItems, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
+TEST(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
 {
     const auto signedIn = [] {
         ASSERT_TRUE(makeKeychain()->set(token, key));
