@@ -101,7 +101,8 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
     if (status != SQLITE_OK)
         return lastFailureOf(connection);
 
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    // Only narrowed: a file that its owner has made read-only stays so.
+    QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner));
     sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
 
     // A write-ahead log makes a commit survive a crash of the process without waiting for the disk each time.

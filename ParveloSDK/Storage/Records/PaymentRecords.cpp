@@ -218,6 +218,10 @@ Result<void> PaymentRecords::upgrade()
 
 Result<void> PaymentRecords::writable()
 {
+    // A file that could not be written may have been mended since, or have room again.
+    if (m_unwritable) {
+        openFile();
+    }
     reopenIfGone();
     if (m_unwritable) {
         return std::unexpected(*m_unwritable);
@@ -225,22 +229,36 @@ Result<void> PaymentRecords::writable()
     return {};
 }
 
+// The reason is what a chain of errors shows of its root, as the console line of an error screen does.
 Error PaymentRecords::inFile(const Error& error) const
 {
-    return Error(error.domain(), error.code(), m_path + ": " + error.localizedDescription());
+    const QString description = m_path + ": " + error.localizedDescription();
+    return Error(ErrorInfo{
+        .domain = error.domain(),
+        .code = error.code(),
+        .localizedDescription = description,
+        .reason = description,
+    });
 }
 
 Result<std::vector<store::SqlRow>> PaymentRecords::change(const QString& sql,
                                                           const std::vector<store::SqlValue>& values)
 {
     auto rows = m_database->query(sql, values);
+    std::optional<Error> failure;
     if (!rows) {
-        return std::unexpected(inFile(rows.error()));
+        failure = inFile(rows.error());
+    } else if (!m_database->isFileInPlace()) {
+        failure = inFile(Error("FileError", ENOENT, "the file was deleted or replaced while in use"));
     }
-    if (!m_database->isFileInPlace()) {
-        return std::unexpected(inFile(Error("FileError", ENOENT, "the file was deleted or replaced while in use")));
+    if (!failure) {
+        return rows;
     }
-    return rows;
+    // A connection that a full disk or a lost file has failed may stay so: the next claim opens the file afresh.
+    if (!store::Database::isConstraintFailure(*failure)) {
+        m_unwritable = failure;
+    }
+    return std::unexpected(*failure);
 }
 
 Result<std::unique_ptr<store::KeyLock>> PaymentRecords::lockOrder(const QString& orderKey) const
@@ -278,7 +296,13 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     if (m_path != inMemory) {
         auto locked = lockOrder(record.orderKey);
         if (!locked) {
-            return std::unexpected(locked.error());
+            const Error& error = locked.error();
+            return std::unexpected(Error(ErrorInfo{
+                .domain = error.domain(),
+                .code = error.code(),
+                .localizedDescription = error.localizedDescription(),
+                .reason = error.localizedDescription(),
+            }));
         }
         if (!*locked) {
             return nullptr;
