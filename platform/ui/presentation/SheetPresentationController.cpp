@@ -12,9 +12,6 @@ namespace parvelo::ui {
 
 namespace {
 
-/// Every card leaves this much of what lies below it showing, so that its header sits at the same height whether
-/// it covers the host's window or another card.
-constexpr int topInset = 12;
 constexpr double dimmingOpacity = 0.25;
 
 /// A little more than the card's, so that the content's hard edge lies inside the card's smooth one.
@@ -29,7 +26,7 @@ constexpr Seconds returnTime = std::chrono::milliseconds(300);
 
 QRect SheetPresentationController::frameOfPresentedViewInContainerView() const
 {
-    return containerView()->rect().adjusted(0, topInset, 0, 0);
+    return containerView()->rect().adjusted(0, sheetTopInset, 0, 0);
 }
 
 void SheetPresentationController::presentationTransitionWillBegin()
