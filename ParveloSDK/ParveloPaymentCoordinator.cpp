@@ -30,8 +30,9 @@ namespace {
 
 using Outcome = std::optional<ScheduleCoordinatorResult>;
 
-/// A customer who leaves from an error screen, or later without having retried it, has not chosen to: the purchase
-/// failed. One whose retry got past the error has. Without an outcome the host's window went away, which is no failure.
+/// A customer who leaves from an error screen, or later without having gone on from it, has not chosen to: the
+/// purchase failed. One who went on past the error, by a retry or by another number or way to pay, has. Without an
+/// outcome the host's window went away, which is no failure.
 ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorCode& shown)
 {
     using enum ScheduleCoordinatorResult;

@@ -319,6 +319,43 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseReportsTheMoneyItsLookFound
     expectOneChargeOnceTheBackendHears();
 }
 
+// The new start comes while the left purchase still waits for the acquirer's answer, which then finds the money.
+TEST_F(UnreportedChargeTest, AStartWaitingForALeftPurchasesLookEndsPendingOnceItFindsTheMoneyNotOnceItReports)
+{
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    sandbox.script("backend", {.method = "POST", .path = "/fill", .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    const std::size_t reports = sandbox.requests("backend", "/fill").size();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), dismissed);
+
+    const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
+    const std::size_t ends = results.size();
+    startPurchase();
+    buyer.goOnUntil([&] {
+        const QWidget* pay = findOnTop(host, "schedulePay");
+        const bool isLooking = pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
+        return isLooking || results.size() > ends;
+    });
+    ASSERT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";
+
+    // The report hangs until its deadline.
+    sandbox.release("acquiring");
+    buyer.goOnUntil([&] { return results.size() > ends; });
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), reports + 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
 TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextStart)
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
