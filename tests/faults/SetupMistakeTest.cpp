@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gmock/gmock.h>
@@ -249,6 +250,25 @@ TEST_F(StartMistakeTest, AStartOnAnotherThreadWhileAPurchaseRunsEndsInFailure)
     buyer.leave();
     EXPECT_EQ(waitForResult(), dismissed);
     EXPECT_EQ(console.linesWith("thread other than").size(), 1U) << joined(console.lines()).toStdString();
+}
+
+TEST(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuietly)
+{
+    const Sandbox sandbox;
+    const QTemporaryDir folder;
+    QFile settings(folder.filePath("parvelo.json"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QJsonDocument(sandbox.settings()).toJson());
+    settings.close();
+
+    QProcess host;
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(QCoreApplication::applicationDirPath() + "/static_host", {settings.fileName()});
+    ASSERT_TRUE(host.waitForFinished(60'000));
+
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_GT(sandbox.requests("configuration").size() + sandbox.requests("sso").size(), 0U);
 }
 
 } // namespace
