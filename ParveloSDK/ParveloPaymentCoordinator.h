@@ -43,7 +43,7 @@ public:
     /// destroy the coordinator or start it again from here.
     ///
     /// If your window is destroyed in mid-purchase the result is `dismissed`, or `pending` when a payment was under
-    /// way, and `failure` once the customer has been shown an error screen.
+    /// way, and `failure` while an error screen is up or after one that the customer did not try again from.
     std::function<void(ParveloPaymentCoordinatorResult)> onFinish;
 
     /// Called when the backend finds a mistake in your order or customer. The purchase goes on.

@@ -54,6 +54,7 @@ void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvi
 {
     m_paymentController.reset();
     m_onPaymentOpened = std::move(onOpened);
+    m_openedPaymentId.reset();
     if (!hasChargeableAmount(paymentFlow)) {
         endPayment();
         reportFailure(unusableAmountError());
@@ -113,6 +114,7 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
 void AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
                                                const QString& paymentId)
 {
+    m_openedPaymentId = paymentId;
     callIfSet(m_onPaymentOpened, paymentId);
 }
 
@@ -180,20 +182,21 @@ void AcquiringFacade::reportFailure(const Error& error) const
         return;
     }
     if (error.is(ThreeDSPresentationError::pageNotLoaded)) {
-        receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), std::nullopt, localErrorCode);
+        receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), m_openedPaymentId,
+                                          localErrorCode);
         return;
     }
     const auto* apiError = error.as<APIError>();
     if (!apiError || !apiError->failureError) {
         const QString eacqErrorCode = apiError ? QString(invalidResponseErrorCode) : QString(localErrorCode);
-        receiver->handleAcquiringFinished(AcquiringFacadeError(paymentControllerFailed, error), std::nullopt,
+        receiver->handleAcquiringFinished(AcquiringFacadeError(paymentControllerFailed, error), m_openedPaymentId,
                                           eacqErrorCode);
         return;
     }
     const APIFailureError& refusal = *apiError->failureError;
     const auto code = refusal.errorCode == noMoneyErrorCode ? noMoney : paymentControllerFailed;
-    receiver->handleAcquiringFinished(AcquiringFacadeError(code, error), refusal.paymentId,
-                                      QString::number(refusal.errorCode));
+    const std::optional<QString> paymentId = refusal.paymentId ? refusal.paymentId : m_openedPaymentId;
+    receiver->handleAcquiringFinished(AcquiringFacadeError(code, error), paymentId, QString::number(refusal.errorCode));
 }
 
 } // namespace parvelo

@@ -24,7 +24,8 @@ public:
     virtual ~AcquiringFacadeDelegate() = default;
 
     virtual void aquiringFacade(IAcquiringFacade& facade, const AcquiringPaymentSuccess& success) = 0;
-    /// `eacqErrorCode` is what the backend is told about the failure.
+    /// `eacqErrorCode` is what the backend is told about the failure. `paymentId` is there whenever the acquirer had
+    /// opened the payment, whatever ended it.
     virtual void handleAcquiringFinished(const AcquiringFacadeError& acquiringError,
                                          const std::optional<QString>& paymentId, const QString& eacqErrorCode) = 0;
     virtual void handleAcquiringCancelled() = 0;

@@ -189,24 +189,26 @@ TEST_F(AcquiringFacadeTest, ANewCardIsSavedAndPaysAgainByItsRebillId)
     EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), 2);
 }
 
+// Init has opened the payment by then: a failure that does not name it is still reported under its id.
 TEST_F(AcquiringFacadeTest, TranslatesFailuresForTheBackend)
 {
     const struct {
         int status;
         QByteArray body;
         QString outcome;
-        std::optional<QString> paymentId;
+        std::optional<QString> ownPaymentId;
     } cases[] = {
         {200, R"({"Success":true,"ErrorCode":"1051","PaymentId":"42"})", "noMoney 1051", "42"},
         {200, R"({"Success":false,"ErrorCode":"99"})", "paymentControllerFailed 99", {}},
         {200, "<html>", "paymentControllerFailed 0", {}},
         {500, "{}", "paymentControllerFailed unknown_local", {}},
     };
-    for (const auto& [status, body, outcome, paymentId] : cases) {
+    for (const auto& [status, body, outcome, ownPaymentId] : cases) {
         sandbox.script("acquiring", {.path = "/FinishAuthorize", .status = status, .body = body});
         pay(card());
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
-        EXPECT_EQ(screen->paymentId, paymentId);
+        const QString opened = sandbox.requests("acquiring", "/FinishAuthorize").back().json()["PaymentId"].toString();
+        EXPECT_EQ(screen->paymentId, ownPaymentId.value_or(opened));
         EXPECT_TRUE(screen->cause);
     }
 }

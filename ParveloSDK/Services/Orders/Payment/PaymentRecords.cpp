@@ -136,7 +136,11 @@ bool PaymentRecords::afterSettling(const QString& orderKey, SettlingEnd then)
     if (found == m_underWay.end() || !found->second.isSettling) {
         return false;
     }
-    found->second.waiters.push_back(std::move(then));
+    if (found->second.isTaken) {
+        DispatchQueue::main().async([then = std::move(then)] { then(true); });
+    } else {
+        found->second.waiters.push_back(std::move(then));
+    }
     return true;
 }
 
@@ -187,6 +191,18 @@ PaymentClaim::~PaymentClaim()
     const bool isReported = m_isSettled && !m_isUnpaid;
     for (auto& waiter : hold.mapped().waiters) {
         DispatchQueue::main().async([waiter = std::move(waiter), isReported] { waiter(isReported); });
+    }
+}
+
+void PaymentClaim::noteTaken()
+{
+    const auto found = m_records->m_underWay.find(m_record.orderKey);
+    if (found == m_records->m_underWay.end() || found->second.isTaken) {
+        return;
+    }
+    found->second.isTaken = true;
+    for (auto& waiter : std::exchange(found->second.waiters, {})) {
+        DispatchQueue::main().async([waiter = std::move(waiter)] { waiter(true); });
     }
 }
 

@@ -38,12 +38,13 @@ public:
     /// Takes over a record that no purchase of this process runs, to settle it; none if one does.
     [[nodiscard]] std::shared_ptr<PaymentClaim> takeOver(const PaymentRecord& record);
 
-    /// Called once a settling has ended: true if the payment had taken money and the backend has heard of it.
-    using SettlingEnd = std::function<void(bool isReported)>;
+    /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told
+    /// of it or has been told.
+    using SettlingEnd = std::function<void(bool isTaken)>;
 
     /// While a purchase of this process settles the order's record, as `takeOver` let it, calls `then` on a later turn
-    /// of the main queue once that has ended, and is true. False, and nothing is called, when no purchase does or a
-    /// payment runs the order.
+    /// of the main queue once that has ended or found the money taken, and is true. False, and nothing is called, when
+    /// no purchase does or a payment runs the order.
     bool afterSettling(const QString& orderKey, SettlingEnd then);
 
     /// Removes the record if it is still this one and no purchase of this process runs it.
@@ -61,6 +62,8 @@ private:
     struct Hold {
         /// Settles it, rather than running its payment.
         bool isSettling = false;
+        /// The settling has found that the payment took money, and reports it.
+        bool isTaken = false;
         /// Who waits for the settling to end.
         std::vector<SettlingEnd> waiters;
     };
@@ -84,6 +87,10 @@ public:
 
     /// Notes the acquirer's id of the payment, in place of an earlier one of the same purchase.
     void noteOpened(const QString& paymentId);
+
+    /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
+    /// hears so now, rather than once the report has ended.
+    void noteTaken();
 
     /// The payment's end has been reported to the backend, or it is known to have taken no money: the record goes.
     void settle();

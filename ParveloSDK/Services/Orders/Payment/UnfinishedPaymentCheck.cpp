@@ -57,9 +57,9 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     const std::shared_ptr<PaymentClaim> claim = m_records->takeOver(*record);
     if (!claim) {
         // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
-        // was taken: the order is paid then, although the order this purchase read is not.
-        const auto again = [check = *this, orderKey, customer, completion](bool isReported) mutable {
-            if (isReported) {
+        // was taken: the order is being paid then, although the order this purchase read is not.
+        const auto again = [check = *this, orderKey, customer, completion](bool isTaken) mutable {
+            if (isTaken) {
                 return completion(UnderWay{});
             }
             check.check(orderKey, customer, std::move(completion));
@@ -75,7 +75,8 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         return completion(None{});
     }
     const bool isOwn = record->customer == customer;
-    // The services are held, not this object: the answer must settle the record even if the purchase has ended.
+    // The services are held, not this object, until the report has ended: the answer must be reported and the record
+    // settled even if the purchase has ended.
     const auto onState = [paymentService = m_paymentService, claim, isOwn,
                           completion](const Result<acquiring::GetPaymentStatePayload>& state) {
         if (!state) {
@@ -89,18 +90,21 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         if (!isOwn) {
             return completion(Unknown{});
         }
+        // Whoever waits for this look need not wait for the report as well: the order is being paid.
+        claim->noteTaken();
         const PaymentRecord& record = claim->record();
         const PaymentDetails payment{
             .appId = record.appId,
             .paymentId = *record.paymentId,
             .paymentSource = record.blankSource(),
         };
-        paymentService->confirmPayment(payment, [claim, completion](PaymentConfirmationDetails details) {
-            if (details.result != PaymentConfirmationResult::confirmationPending) {
-                claim->settle();
-            }
-            completion(Reported{std::move(details)});
-        });
+        paymentService->confirmPayment(payment,
+                                       [paymentService, claim, completion](PaymentConfirmationDetails details) {
+                                           if (details.result != PaymentConfirmationResult::confirmationPending) {
+                                               claim->settle();
+                                           }
+                                           completion(Reported{std::move(details)});
+                                       });
     };
     m_acquiringFacade->paymentState(record->terminalKey, record->publicKey, *record->paymentId, onState);
 }

@@ -33,7 +33,8 @@ public:
 
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
     /// of the main queue or within the call. While another purchase of this process asks about the same payment, it
-    /// waits for that look-up's end, which the request's deadline bounds.
+    /// waits for the acquirer's answer to that look-up, which the request's deadline bounds, and not for the report
+    /// that may follow it. A report, once started, goes to its end even if the purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
     /// The backend holds the order as paid: that customer's record of it has done its work.
