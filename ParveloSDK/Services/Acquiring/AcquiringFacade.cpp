@@ -2,6 +2,7 @@
 
 #include "kits/acquiring/api/AcquiringSdk.h"
 #include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/payments/status/FinalStatus.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/ui/AcquiringUISDK.h"
 #include "platform/core/Callback.h"
@@ -20,6 +21,12 @@ constexpr Seconds payAppStatusCacheLifeTime{300};
 constexpr int paymentStatusRetriesCount = 10;
 /// How long a customer whose payment's outcome is unknown waits for it, the last request included.
 constexpr Seconds longestStatusPolling{120};
+
+/// How many requests may go after a payment is opened until the one that pays it has gone: the check of the card's
+/// 3-D Secure version, whose answer the paying request waits for.
+constexpr int requestsBeforePaying = 1;
+/// What the clocks of the process and the acquirer's answer may add to a deadline.
+constexpr Seconds deadlineSlack{5};
 
 constexpr int noMoneyErrorCode = 1051;
 constexpr char invalidResponseErrorCode[] = "0";
@@ -111,11 +118,29 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     return (*kit)->paymentControllerAssembly()->paymentController();
 }
 
-void AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
+bool AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
                                                const QString& paymentId)
 {
     m_openedPaymentId = paymentId;
-    callIfSet(m_onPaymentOpened, paymentId);
+    if (!m_onPaymentOpened) {
+        return true;
+    }
+    // Transport deadlines are real time, and the record outlives the process.
+    const auto window = m_requestsTimeout * (requestsBeforePaying + 1) + deadlineSlack;
+    const QDateTime payingDeadline =
+        QDateTime::currentDateTimeUtc().addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(window).count());
+    const PaymentOpened onOpened = m_onPaymentOpened;
+    const Result<void> noted = onOpened(paymentId, payingDeadline);
+    if (noted) {
+        return true;
+    }
+    endPayment();
+    DispatchQueue::main().async([receiver = m_delegate, paymentId, cause = noted.error()] {
+        if (const auto delegate = receiver.lock()) {
+            delegate->handleAcquiringNotRecorded(paymentId, cause);
+        }
+    });
+    return false;
 }
 
 void AcquiringFacade::endPayment()
@@ -133,7 +158,7 @@ void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controlle
     if (!receiver) {
         return;
     }
-    if (state.status == PaymentStatus::authorized || state.status == PaymentStatus::confirmed) {
+    if (paymentMoney(state.status, false) == PaymentMoney::taken) {
         receiver->aquiringFacade(*this, {state.paymentId, cardId, rebillId});
         return;
     }

@@ -39,7 +39,7 @@ public:
                       PaymentStateCompletion completion) override;
 
 private:
-    void paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
+    bool paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                   const QString& paymentId) override;
     void paymentControllerDidFinish(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                     const acquiring::GetPaymentStatePayload& state,

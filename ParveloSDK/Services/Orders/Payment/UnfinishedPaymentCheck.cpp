@@ -1,41 +1,14 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 
+#include "kits/acquiring/payments/status/FinalStatus.h"
+
+#include <QDateTime>
 #include <utility>
 
 namespace parvelo {
 
 using namespace unfinished_payment;
-
-PaymentMoney paymentMoney(acquiring::PaymentStatus status)
-{
-    using enum acquiring::PaymentStatus;
-    switch (status) {
-    case authorized:
-    case confirming:
-    case confirmed: return PaymentMoney::taken;
-    case new_:
-    case cancelled:
-    case rejected:
-    case deadlineExpired:
-    case reversed:
-    case refunded: return PaymentMoney::none;
-    case preauthorizing:
-    case formshowed:
-    case formShowed:
-    case authorizing:
-    case checking3ds:
-    case checked3ds:
-    case reversing:
-    case refunding:
-    case refundedPartial:
-    case completed:
-    case hold:
-    case hold3ds:
-    case loop:
-    case unknown: return PaymentMoney::mayMove;
-    }
-    std::unreachable();
-}
+using acquiring::PaymentMoney;
 
 UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records,
                                                std::shared_ptr<IAcquiringFacade> acquiringFacade,
@@ -82,7 +55,9 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         if (!state) {
             return completion(Unknown{});
         }
-        switch (paymentMoney(state->status)) {
+        // A payment still in NEW whose paying request may yet arrive is as much on its way as one with the bank.
+        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(QDateTime::currentDateTimeUtc());
+        switch (acquiring::paymentMoney(state->status, isPayingRequestUnderWay)) {
         case PaymentMoney::none: claim->settleUnpaid(); return completion(None{});
         case PaymentMoney::mayMove: return completion(isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
         case PaymentMoney::taken: break;

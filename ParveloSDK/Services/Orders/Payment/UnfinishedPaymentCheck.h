@@ -2,26 +2,13 @@
 
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
-#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
-#include "kits/acquiring/api/payment/PaymentStatus.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 
 #include <functional>
 #include <memory>
 
 namespace parvelo {
-
-/// What a payment's state at the acquirer means for its order.
-enum class PaymentMoney {
-    /// Taken, and kept.
-    taken,
-    /// Never taken, or handed back in full.
-    none,
-    /// Not decided yet.
-    mayMove,
-};
-
-[[nodiscard]] PaymentMoney paymentMoney(acquiring::PaymentStatus status);
 
 /// Settles, before a new payment is offered for an order, the payment that the order's record tells of: it asks the
 /// acquirer what became of it, reports one that took the money to the backend as its own report would have, and lets
