@@ -34,7 +34,7 @@ const std::vector<Stop> screensWithAButton{
     {"Schedule", Screen::schedule, routes::savedCard, dismissed, dismissed},
     {"Phone", Screen::phone, routes::signIn, dismissed, dismissed},
     {"SmsCode", Screen::smsCode, routes::signIn, dismissed, dismissed},
-    {"SignInFailed", Screen::signInFailed, routes::signIn, dismissed, failure},
+    {"SignInFailed", Screen::signInFailed, routes::signIn, failure, failure},
     {"ScoringForm", Screen::scoringForm, routes::scoring, dismissed, dismissed},
     {"Rejection", Screen::rejected, rejection, failure, failure, failure},
     {"PaymentMethods", Screen::paymentMethods, routes::savedCard, dismissed, dismissed},
