@@ -275,6 +275,11 @@ QString errorAuthNewNumber()
     return tr(u"error_auth_new_number"_s);
 }
 
+QString errorAuthLimitExceeded()
+{
+    return tr(u"error_auth_limit_exceeded"_s);
+}
+
 QString errorCancelTitle()
 {
     return tr(u"error_cancel_title"_s);

@@ -79,6 +79,7 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorAuthTitle();
 [[nodiscard]] QString errorAuthText();
 [[nodiscard]] QString errorAuthNewNumber();
+[[nodiscard]] QString errorAuthLimitExceeded();
 [[nodiscard]] QString errorCancelTitle();
 [[nodiscard]] QString errorCancelText();
 [[nodiscard]] QString errorNoMoneyTitle();

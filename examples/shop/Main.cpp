@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <iostream>
@@ -47,11 +49,16 @@ int main(int argc, char** argv)
     if (!order)
         return fail("The order file cannot be read.");
 
-    shop::ShopWindow window({
-        .partner = {.id = "warm-home", .demoFlow = arguments.isSet("demo")},
-        .order = *order,
-        .customer = {.id = "customer-1"},
-    });
+    // The app's own data folder, where its orders outlive a restart.
+    const QString ordersFile =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("orders.json");
+    shop::ShopWindow window(
+        {
+            .partner = {.id = "warm-home", .demoFlow = arguments.isSet("demo")},
+            .order = *order,
+            .customer = {.id = "customer-1"},
+        },
+        ordersFile);
     window.show();
     return QApplication::exec();
 }

@@ -40,19 +40,51 @@ std::optional<Order> readOrder(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return orderFromJson(QJsonDocument::fromJson(file.readAll()).object());
+}
 
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+QJsonObject toJson(const Order& order)
+{
+    QJsonArray items;
+    for (const Order::Item& item : order.items) {
+        QJsonObject line{{"name", item.name}, {"quantity", qint64{item.quantity}}, {"price", item.price.toString()}};
+        if (item.sku)
+            line["sku"] = *item.sku;
+        items.append(line);
+    }
+    return {
+        {"id", order.id},
+        {"amount", order.amount.toString()},
+        {"prepaidAmount", order.prepaidAmount.toString()},
+        {"mcc", qint64{order.mcc}},
+        {"items", items},
+    };
+}
+
+std::optional<Order> orderFromJson(const QJsonObject& json)
+{
     const auto amount = parvelo::Decimal::parse(json["amount"].toString());
-    if (!amount)
+    const auto prepaid = parvelo::Decimal::parse(json["prepaidAmount"].toString("0"));
+    if (!amount || !prepaid)
         return std::nullopt;
 
-    Order order{.amount = *amount, .mcc = homeFurnishingsMcc};
+    Order order{
+        .id = json["id"].toString(),
+        .amount = *amount,
+        .prepaidAmount = *prepaid,
+        .mcc = json["mcc"].toInteger(homeFurnishingsMcc),
+    };
     for (const QJsonValue item : json["items"].toArray()) {
         const auto price = parvelo::Decimal::parse(item["price"].toString());
         if (!price)
             return std::nullopt;
-        order.items.push_back(
-            {.name = item["name"].toString(), .quantity = item["quantity"].toInt(1), .price = *price});
+        const QJsonValue sku = item["sku"];
+        order.items.push_back({
+            .name = item["name"].toString(),
+            .quantity = item["quantity"].toInteger(1),
+            .price = *price,
+            .sku = sku.isString() ? std::optional(sku.toString()) : std::nullopt,
+        });
     }
     return order;
 }

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QUuid>
 
-#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -34,18 +33,15 @@ constexpr auto shopStyle = R"(
     #basket QScrollBar::add-page:vertical, #basket QScrollBar::sub-page:vertical { background: none; }
 )";
 
-struct OutcomeTexts {
-    const char* name;
-    const char* message;
-};
+constexpr auto unsavedOrder = "Не получилось сохранить заказ, поэтому оплатить его сейчас нельзя. Попробуйте ещё раз.";
 
-OutcomeTexts textsOf(Outcome result)
+const char* messageOf(Outcome result)
 {
     switch (result) {
-    case Outcome::success: return {"success", "Спасибо! Заказ оплачен."};
-    case Outcome::failure: return {"failure", "Оплата не прошла. Выберите другой способ."};
-    case Outcome::pending: return {"pending", "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно."};
-    case Outcome::dismissed: return {"dismissed", "Заказ ждёт вас в корзине."};
+    case Outcome::success: return "Спасибо! Заказ оплачен.";
+    case Outcome::failure: return "Оплата не прошла. Выберите другой способ.";
+    case Outcome::pending: return "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+    case Outcome::dismissed: return "Заказ ждёт вас в корзине.";
     }
     std::unreachable();
 }
@@ -73,8 +69,9 @@ QLabel* label(const QString& role, const QString& text = {})
 
 } // namespace
 
-ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
+ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const QString& ordersFile)
     : m_configuration(std::move(configuration))
+    , m_orders(ordersFile)
     , m_basket(new BasketView)
     , m_total(label("total"))
     , m_status(label("status"))
@@ -108,9 +105,9 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration)
     column->addWidget(m_checkButton);
 
     if (m_configuration.order.id.isEmpty())
-        startNewOrder();
-    else
-        m_openOrders.push_back({m_configuration.order, {}});
+        takeOrderOfBasket();
+    else if (!m_orders.find(m_configuration.order.id))
+        m_orders.add(m_configuration.order);
     m_basket->setItems(m_configuration.order.items);
     m_total->setText(roubles(m_configuration.order.amount));
     showOrder();
@@ -122,12 +119,7 @@ void ShopWindow::setOrder(const Order& order)
 {
     if (!isSameBasket(order, m_configuration.order)) {
         m_configuration.order = order;
-        const auto known =
-            std::ranges::find_if(m_openOrders, [&](const OpenOrder& open) { return isSameBasket(open.order, order); });
-        if (known != m_openOrders.end())
-            m_configuration.order.id = known->order.id;
-        else
-            startNewOrder();
+        takeOrderOfBasket();
         showOrder();
     }
     m_basket->setItems(order.items);
@@ -138,6 +130,11 @@ void ShopWindow::pay()
 {
     if (m_purchase)
         return;
+    if (!m_orders.isSaved()) {
+        m_status->setText(unsavedOrder);
+        m_status->show();
+        return;
+    }
 
     m_purchase = std::make_unique<parvelo::ParveloPaymentCoordinator>(m_configuration, this);
     m_purchase->onUnexpectedEvent = [](parvelo::ParveloUnexpectedEvent event) {
@@ -152,23 +149,26 @@ void ShopWindow::pay()
 
 void ShopWindow::finish(const QString& orderId, Outcome result)
 {
-    std::cout << "result: " << textsOf(result).name << std::endl;
+    std::cout << "result: " << nameOf(result) << std::endl;
     // The basket may have changed during the purchase; the order is kept for the basket all the same.
-    OpenOrder* order = openOrder(orderId);
+    const OpenOrder* order = m_orders.find(orderId);
     if (!order)
         return;
 
     if (result != Outcome::success) {
-        order->lastResult = result;
+        // Money may have been taken. Only a purchase that ends paid knows more of it, so a check that is left, or
+        // that meets an error, leaves the order pending.
+        if (order->lastResult != Outcome::pending)
+            m_orders.setLastResult(orderId, result);
         if (orderId == m_configuration.order.id)
             showOrder();
         return;
     }
-    std::erase_if(m_openOrders, [&](const OpenOrder& open) { return open.order.id == orderId; });
+    m_orders.remove(orderId);
     if (orderId == m_configuration.order.id) {
         startNewOrder();
         showOrder();
-        m_status->setText(textsOf(result).message);
+        m_status->setText(messageOf(result));
         m_status->show();
     }
 }
@@ -177,26 +177,28 @@ void ShopWindow::startNewOrder()
 {
     // A real shop takes the id from its own server.
     m_configuration.order.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_openOrders.push_back({m_configuration.order, {}});
+    m_orders.add(m_configuration.order);
+}
+
+void ShopWindow::takeOrderOfBasket()
+{
+    if (const OpenOrder* known = m_orders.findBasket(m_configuration.order))
+        m_configuration.order.id = known->order.id;
+    else
+        startNewOrder();
 }
 
 void ShopWindow::showOrder()
 {
-    const OpenOrder* order = openOrder(m_configuration.order.id);
+    const OpenOrder* order = m_orders.find(m_configuration.order.id);
     const std::optional<Outcome> result = order ? order->lastResult : std::nullopt;
     m_status->setVisible(result.has_value());
     if (result)
-        m_status->setText(textsOf(*result).message);
+        m_status->setText(messageOf(*result));
     // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
     // may only look again.
     m_button->setVisible(result != Outcome::pending);
     m_checkButton->setVisible(result == Outcome::pending);
-}
-
-ShopWindow::OpenOrder* ShopWindow::openOrder(const QString& id)
-{
-    const auto found = std::ranges::find(m_openOrders, id, [](const OpenOrder& open) { return open.order.id; });
-    return found == m_openOrders.end() ? nullptr : &*found;
 }
 
 } // namespace shop

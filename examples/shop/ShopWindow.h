@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Order.h"
+#include "OrderBook.h"
 
 #include <ParveloSDK/ParveloPaymentButton.h>
 #include <ParveloSDK/ParveloPaymentCoordinator.h>
@@ -9,9 +10,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <QString>
+
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace shop {
 
@@ -21,10 +22,12 @@ class BasketView;
 ///
 /// One basket is one order. Its id stays through every purchase that leaves it unpaid, so that the backend knows a
 /// purchase started again and charges no one twice, also when the customer changes the basket and then changes it
-/// back; a basket that has not been offered before, or one that has been paid for, is a new order.
+/// back; a basket that has not been offered before, or one that has been paid for, is a new order. The orders are kept
+/// in a file, so that they outlive the app: started again, it sells a basket of before as the order that it was.
 class ShopWindow : public QWidget {
 public:
-    explicit ShopWindow(parvelo::ParveloPaymentConfiguration configuration);
+    /// The orders of earlier starts, and of this one, are kept in `ordersFile`.
+    ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const QString& ordersFile);
     ~ShopWindow() override;
 
     /// The customer has changed the basket. One not offered before is a new order, which may be paid for at once; one
@@ -32,21 +35,16 @@ public:
     void setOrder(const Order& order);
 
 private:
-    /// A basket that has been offered and is not yet paid for, with how its last purchase ended.
-    struct OpenOrder {
-        Order order;
-        std::optional<parvelo::ParveloPaymentCoordinatorResult> lastResult;
-    };
-
     void pay();
     void finish(const QString& orderId, parvelo::ParveloPaymentCoordinatorResult result);
     void startNewOrder();
+    /// The order of the basket offered before, or a new one.
+    void takeOrderOfBasket();
     void showOrder();
-    [[nodiscard]] OpenOrder* openOrder(const QString& id);
 
     parvelo::ParveloPaymentConfiguration m_configuration;
     /// Kept so that a basket put back together is the order that it was, above all one whose payment is pending.
-    std::vector<OpenOrder> m_openOrders;
+    OrderBook m_orders;
     BasketView* m_basket;
     QLabel* m_total;
     QLabel* m_status;

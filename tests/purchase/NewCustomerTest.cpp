@@ -2,6 +2,7 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleCoordinator.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
@@ -172,6 +173,26 @@ TEST_F(NewCustomerTest, LeavesTheFormAndReturnsToItFromTheScheduleWithoutAnother
     EXPECT_EQ(waitForResult(), success);
     expectSettled({"paid"}, 1);
     EXPECT_EQ(sandbox.requests("backend", "/register_link").size(), 1U);
+}
+
+TEST_F(NewCustomerTest, IsToldInWordsOfThreeWrongSmsCodesAndLeavesWithOneClose)
+{
+    const ConsoleMessages console;
+    startPurchase();
+    customer.acceptSchedule();
+    customer.enterPhone(phones::newCustomer);
+    customer.submitPhone();
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        customer.sendWrongSmsCode();
+    customer.waitForText(L10n::errorAuthLimitExceeded());
+    host.saveScreen("sign-in-limit-exceeded");
+    EXPECT_FALSE(host.shows("limit_exceeded"));
+
+    customer.tap("navigationRight");
+    EXPECT_EQ(waitForResult(), failure);
+    expectSettled({}, 0);
+    EXPECT_THAT(console.linesWith("the purchase ended"),
+                ::testing::ElementsAre("ParveloSDK: the purchase ended with failure: error, error code ASCP1"));
 }
 
 TEST_F(NewCustomerTest, IsAStrangerAgainAfterTheHostsLogout)

@@ -3,13 +3,21 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "examples/shop/BasketView.h"
 #include "examples/shop/Order.h"
+#include "examples/shop/OrderBook.h"
 #include "examples/shop/ShopWindow.h"
+#include "platform/core/device/HostApplication.h"
+#include "tests/support/SandboxScript.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/Wait.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <iostream>
 #include <sstream>
@@ -40,18 +48,25 @@ class ShopTest : public PurchaseFixture {
 protected:
     ~ShopTest() override { std::cout.rdbuf(m_console); }
 
-    /// The shop is the content of the host's window, as in a merchant's app.
+    /// The shop is the content of the host's window, as in a merchant's app. Opened again, it is the app started
+    /// anew, with the orders that it kept.
     shop::ShopWindow& openShop(const shop::Order& order)
     {
         configuration.order = order;
         Parvelo::shared().configure(settings);
-        auto* window = new shop::ShopWindow(configuration);
-        auto* layout = new QVBoxLayout(host.widget());
-        layout->setContentsMargins({});
-        layout->addWidget(window);
+        delete m_window;
+        m_window = new shop::ShopWindow(configuration, ordersFile());
+        auto* layout = host.widget()->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(host.widget());
+            layout->setContentsMargins({});
+        }
+        layout->addWidget(m_window);
         finishAnimations();
-        return *window;
+        return *m_window;
     }
+
+    [[nodiscard]] QString ordersFile() const { return m_folder.filePath("orders.json"); }
 
     /// What the shop says of the last purchase, if anything.
     [[nodiscard]] QString status() const
@@ -89,6 +104,8 @@ protected:
 
 private:
     std::streambuf* m_console = std::cout.rdbuf(printed.rdbuf());
+    QTemporaryDir m_folder;
+    QPointer<shop::ShopWindow> m_window;
 };
 
 TEST_F(ShopTest, TheOrderFileIsPaidForAndTheResultPrinted)
@@ -189,6 +206,91 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     window.setOrder(shop::sampleOrder());
     EXPECT_EQ(status(), awaitingConfirmation);
     EXPECT_EQ(host.findText(payButton), nullptr);
+}
+
+TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
+{
+    signIn(phones::staysInPayment);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
+    customer.returnToShop(L10n::orderPrepaidTitle());
+    ASSERT_TRUE(printedResult("pending"));
+    const auto expectPending = [this] {
+        EXPECT_EQ(status(), awaitingConfirmation);
+        EXPECT_EQ(host.findText(payButton), nullptr);
+        EXPECT_NE(host.find(checkPayment), nullptr);
+    };
+
+    host.click(checkPayment);
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+    expectPending();
+
+    sandbox.script("backend", {.path = "/create", .status = 500});
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    customer.waitForText(L10n::errorTitle());
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("failure"));
+    expectPending();
+
+    openShop(shop::sampleOrder());
+    host.saveScreen("shop-pending-started-again");
+    expectPending();
+    expectSettled({"payment"}, 1);
+}
+
+TEST_F(ShopTest, NoPurchaseStartsForAnOrderThatTheShopCannotKeep)
+{
+    signIn(phones::scored);
+    ASSERT_TRUE(QDir().mkpath(ordersFile())) << "A folder where the file would be";
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    EXPECT_THAT(status().toStdString(), ::testing::StartsWith("Не получилось сохранить заказ"));
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+
+    ASSERT_TRUE(QDir(ordersFile()).removeRecursively());
+    host.click(payButton);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create"));
+    QFile kept(ordersFile());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains(createdOrderIds().at(0).toUtf8()));
+}
+
+TEST_F(ShopTest, AShopKilledAfterItsChargeWentSellsTheBasketAsTheSameOrderWhenStartedAgain)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
+    QProcess firstStart;
+    firstStart.setProcessChannelMode(QProcess::ForwardedChannels);
+    firstStart.start(SHOP_CUSTOMER,
+                     {sandbox.settingsFile(), ordersFile(), HostApplication::current()->identifier(), phones::scored});
+    ASSERT_TRUE(waitFor([&] {
+        return firstStart.state() == QProcess::NotRunning || !sandbox.requests("acquiring", "/Charge").empty();
+    }));
+    ASSERT_EQ(firstStart.state(), QProcess::Running) << "The customer did not get as far as the charge";
+    firstStart.kill();
+    ASSERT_TRUE(firstStart.waitForFinished());
+    EXPECT_EQ(firstStart.exitStatus(), QProcess::CrashExit);
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitFor([this] { return charges() == 1; }));
+
+    // The customer is signed in anew, since the keyring of the first start went with it.
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    expectSettled({"paid"}, 1);
+    const QStringList ids = createdOrderIds();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[1], ids[0]);
 }
 
 TEST_F(ShopTest, APaymentLeftBeforeItTookMoneyIsPendingAndCanBePaidOnceTheShopLooksAgain)
@@ -296,6 +398,54 @@ TEST_F(ShopTest, ALongBasketScrollsAtAPhonesSizeAndIsPaidFor)
     EXPECT_EQ(sandbox.requests("backend", "/create").at(0).json().value("order")["items"].toArray().size(), 10'000);
 }
 
+TEST(OrderBookTest, WhatItKeepsIsReadBackWholeByTheNextStart)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("shop/orders.json");
+    shop::Order kept = shop::readOrder(SHOP_ORDER_FILE).value();
+    kept.id = "order-a";
+    kept.prepaidAmount = *Decimal::parse("0.01");
+    kept.items.front().sku = "KF-4299";
+    shop::Order paid = shop::sampleOrder();
+    paid.id = "order-b";
+    {
+        shop::OrderBook book(file);
+        book.add(kept);
+        book.add(paid);
+        book.setLastResult("order-a", pending);
+        book.remove("order-b");
+        EXPECT_TRUE(book.isSaved());
+    }
+
+    shop::OrderBook book(file);
+    const shop::OpenOrder* found = book.findBasket(shop::readOrder(SHOP_ORDER_FILE).value());
+    EXPECT_EQ(found, nullptr) << "The prepaid amount and the article number make another basket";
+    found = book.findBasket(kept);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->order.id, "order-a");
+    EXPECT_EQ(found->order.amount, *Decimal::parse("7479.90"));
+    EXPECT_EQ(found->lastResult, pending);
+    EXPECT_EQ(book.find("order-b"), nullptr);
+    EXPECT_EQ(book.findBasket(paid), nullptr);
+}
+
+TEST(OrderBookTest, AFileThatIsNoBookIsAnEmptyOne)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("orders.json");
+    for (const QByteArray& content : {QByteArray("not json"), QByteArray(R"({"orders": [{"order": {"amount": "x"}}]})"),
+                                      QByteArray(R"({"orders": [{"order": {"amount": "1"}}]})")}) {
+        SCOPED_TRACE(content.toStdString());
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(content);
+        written.close();
+        shop::OrderBook book(file);
+        EXPECT_EQ(book.findBasket({.amount = 1}), nullptr);
+        EXPECT_EQ(book.find(""), nullptr);
+    }
+}
+
 TEST(BasketLineTest, ANameTooLongForTheWidthIsCutShortAndTheQuantityStays)
 {
     const QFontMetrics metrics{QFont("Inter", 17)};
@@ -326,7 +476,9 @@ class ShopWindowSizeTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(ShopWindowSizeTest, TheWindowKeepsItsSizeAndTheButtonIsInSight)
 {
-    shop::ShopWindow window({.partner = {.id = "warm-home"}, .order = GetParam().order(), .customer = {.id = "c"}});
+    const QTemporaryDir folder;
+    shop::ShopWindow window({.partner = {.id = "warm-home"}, .order = GetParam().order(), .customer = {.id = "c"}},
+                            folder.filePath("orders.json"));
     window.resize(GetParam().size);
     window.show();
     ASSERT_TRUE(waitUntil([&] { return window.isVisible(); }));

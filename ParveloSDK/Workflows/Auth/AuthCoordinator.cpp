@@ -6,6 +6,7 @@
 #include "ParveloSDK/Workflows/Auth/Phone/AuthPhoneViewController.h"
 #include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeViewController.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringStep.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 
 #include <functional>
@@ -77,12 +78,11 @@ AuthCoordinatorResult AuthCoordinator::resultWhenLeft() const
 
 AuthPhonePresenter::Navigation AuthCoordinator::phoneNavigation()
 {
-    const auto showError = [sheets = sheets()](const std::optional<Error>& error) {
-        sheets.showSomethingWrong(error, SomethingWrongSource::auth);
-    };
+    // A retry leaves the customer on the phone screen, to continue again.
+    const auto showError = [this](const std::optional<Error>& error) { showSomethingWrong(error, {}); };
     return {
         .onSMSCodeRequested = callback(&AuthCoordinator::showSMSCode),
-        .onSomethingWrong = showError,
+        .onSomethingWrong = ifAlive(weak_from_this(), showError),
         .onScoringRequested = callback(&AuthCoordinator::showScoring),
         .onCanceled = callback(&AuthCoordinator::showOrderCancelled),
         .onRejected = callback(&AuthCoordinator::showRejection),
@@ -96,7 +96,7 @@ AuthPhonePresenter::Navigation AuthCoordinator::phoneNavigation()
 AuthSMSCodePresenter::Navigation AuthCoordinator::smsCodeNavigation()
 {
     const auto showError = [this](const std::optional<Error>& error) {
-        sheets().showSomethingWrong(error, SomethingWrongSource::auth, [this] { returnToPhone(); });
+        showSomethingWrong(error, [this] { returnToPhone(); });
     };
     return {
         .onOrderCanceled = callback(&AuthCoordinator::showOrderCancelled),
@@ -164,6 +164,20 @@ void AuthCoordinator::showAuthError(const std::optional<Error>& error, const std
     navigation().startNavigation(std::make_shared<AuthErrorCoordinator>(error, ssoErrorCode, m_di),
                                  std::make_shared<GlobalNavigationController>(), true,
                                  ifAlive(weak_from_this(), handleResult));
+}
+
+void AuthCoordinator::showSomethingWrong(const std::optional<Error>& error, const std::function<void()>& retry)
+{
+    // As on every other error sheet, «Закрыть» leaves the purchase, not only the sheet.
+    const auto handleResult = [this, retry](std::optional<SomethingWrongCoordinatorResult> result) {
+        if (result == SomethingWrongCoordinatorResult::close) {
+            finish(AuthOutcome::terminalError);
+        } else {
+            callIfSet(retry);
+        }
+    };
+    navigation().startModal(std::make_shared<SomethingWrongCoordinator>(error, SomethingWrongSource::auth, m_di), true,
+                            ifAlive(weak_from_this(), handleResult));
 }
 
 void AuthCoordinator::showOrderCancelled()

@@ -10,6 +10,7 @@
 #include "platform/ui/navigation/NavigationController.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,8 @@ private:
     void returnToPhone();
 
     void showAuthError(const std::optional<Error>& error, const std::optional<QString>& ssoErrorCode);
+    /// The sheet that offers to try again, which `retry` does; its close ends the sign-in.
+    void showSomethingWrong(const std::optional<Error>& error, const std::function<void()>& retry);
     void showOrderCancelled();
     void showRejection(const ScoringRejectedParams& params);
     void handlePrematurelyPaid();

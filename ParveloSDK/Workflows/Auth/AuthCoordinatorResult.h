@@ -22,6 +22,7 @@ enum class AuthOutcome {
     orderHasntChanged,
     closedOnPhone,
     scoringRejected,
+    /// A terminal error sheet, or one that the customer closed.
     terminalError,
     orderCanceled,
     authorizationRevoked,

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Workflows/Auth/AuthErrorCoordinator.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Services/SSO/SSOErrorType.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
@@ -15,6 +16,19 @@
 #include <utility>
 
 namespace parvelo {
+
+namespace {
+
+/// The line of the single sign-on's error: a text where the customer can do something about it, else its code, which
+/// the support asks for.
+QString ssoErrorLine(const QString& code)
+{
+    if (fromWireName<SSOErrorType::Kind>(code) == SSOErrorType::Kind::limitExceeded)
+        return L10n::errorAuthLimitExceeded();
+    return code;
+}
+
+} // namespace
 
 AuthErrorCoordinator::AuthErrorCoordinator(std::optional<Error> error, std::optional<QString> ssoErrorCode,
                                            std::shared_ptr<CommonDIContext> di)
@@ -53,7 +67,7 @@ QString AuthErrorCoordinator::text() const
         lines.append(L10n::commonErrorCode(*code));
     }
     if (m_ssoErrorCode) {
-        lines.append(*m_ssoErrorCode);
+        lines.append(ssoErrorLine(*m_ssoErrorCode));
     }
     return lines.join(u'\n');
 }
@@ -61,7 +75,7 @@ QString AuthErrorCoordinator::text() const
 void AuthErrorCoordinator::closeTapped()
 {
     reportClosed(BRMAAuth::no);
-    finish(std::nullopt);
+    finish(AuthErrorCoordinatorResult::terminateSDK);
 }
 
 void AuthErrorCoordinator::callSupportTapped()

@@ -12,7 +12,8 @@ namespace parvelo {
 
 class CommonDIContext;
 
-/// The sheet's own actions all end it with no result, which leaves the customer free to sign in again.
+/// Closing the sheet leaves the purchase, as on every other error sheet. Its other actions, and a swipe, end it with
+/// no result, which leaves the customer free to sign in again.
 enum class AuthErrorCoordinatorResult { terminateSDK };
 
 /// Tells the customer that the sign-in has failed, and offers the support chat or another number.

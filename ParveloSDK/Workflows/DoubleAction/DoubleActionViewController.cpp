@@ -27,6 +27,7 @@ void DoubleActionViewController::viewDidLoad()
 
     body->primaryButton()->button()->setTitle(m_viewModel.primaryActionButtonTitle);
     body->primaryButton()->onTap = ifAlive(weak_from_this(), [this] { callIfSet(onPrimaryActionTap); });
+    setDefaultControl(body->primaryButton()->button());
 
     body->secondaryButton()->setHidden(!m_viewModel.secondaryActionButtonTitle);
     body->secondaryButton()->button()->setTitle(m_viewModel.secondaryActionButtonTitle.value_or(QString()));

@@ -54,6 +54,7 @@ void ScoringRejectedViewController::viewDidLoad()
     placeScrolling(body, *view());
     body->primaryButton()->onTap = ifAlive(weak_from_this(), [this] { m_presenter->primaryButtonTapped(); });
     body->secondaryButton()->onTap = ifAlive(weak_from_this(), [this] { m_presenter->secondaryButtonTapped(); });
+    setDefaultControl(body->primaryButton()->button());
 
     if (const auto image = m_presenter->imageResolver()) {
         design::setImage(*body->contentView()->mainImageView(), image);

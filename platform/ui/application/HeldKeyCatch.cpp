@@ -40,7 +40,7 @@ bool isModifier(int key)
 
 class HeldKeyCatch final : public QObject {
 public:
-    explicit HeldKeyCatch(int key)
+    explicit HeldKeyCatch(const HeldKey& key)
         : QObject(QCoreApplication::instance())
         , m_key(key)
         , m_resignation(ApplicationActivity::current()->observeWillResignActive([this] { end(); }))
@@ -64,24 +64,21 @@ protected:
         if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!key.isAutoRepeat() && type != QEvent::KeyRelease) {
-            if (!isModifier(key.key()))
+        const HeldKey::Stroke stroke = m_key.follow(key);
+        if (stroke == HeldKey::Stroke::other) {
+            if (type != QEvent::KeyRelease && !key.isAutoRepeat() && !isModifier(key.key()))
                 end();
             return false;
         }
-        if (key.key() != m_key)
-            return false;
 
         event->accept();
-        if (key.isAutoRepeat())
+        if (stroke == HeldKey::Stroke::repeat)
             m_quiet.startOnce(longestRepeatPause, [this] { end(); });
-        else
-            end();
         return true;
     }
 
 private:
-    int m_key;
+    HeldKey m_key;
     Timer m_quiet;
     Subscription m_resignation;
 };
@@ -95,7 +92,7 @@ QPointer<HeldKeyCatch>& currentCatch()
 
 } // namespace
 
-void catchRestOfHeldKey(int key)
+void catchRestOfHeldKey(const HeldKey& key)
 {
     if (!QCoreApplication::instance())
         return;

@@ -127,9 +127,20 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
     if (watched != receiver)
         return false;
 
-    if (isHeldFromAnotherScreen(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
+    auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    switch (followHeldReturn(keyEvent)) {
+    case HeldReturnStroke::pass: break;
+    case HeldReturnStroke::drop: event->accept(); return true;
+    case HeldReturnStroke::passAsRepeat: {
+        QKeyEvent repeat(keyEvent.type(), keyEvent.key(), keyEvent.modifiers(), keyEvent.nativeScanCode(),
+                         keyEvent.nativeVirtualKey(), keyEvent.nativeModifiers(), keyEvent.text(), true,
+                         keyEvent.count(), keyEvent.device());
+        repeat.setTimestamp(keyEvent.timestamp());
+        repeat.setAccepted(false);
+        QCoreApplication::sendEvent(watched, &repeat);
+        event->setAccepted(repeat.isAccepted());
         return true;
+    }
     }
     if (!isKey)
         return false;
@@ -207,21 +218,24 @@ ContainerView* Stage::topContainer() const
     return nullptr;
 }
 
-bool Stage::isHeldFromAnotherScreen(const QKeyEvent& event)
+Stage::HeldReturnStroke Stage::followHeldReturn(const QKeyEvent& event)
 {
     if (!isReturn(event) || !m_window)
-        return false;
+        return HeldReturnStroke::pass;
     const auto screen = topViewController(m_window->rootViewController());
-    if (!event.isAutoRepeat() && event.type() != QEvent::KeyRelease) {
+    const HeldKey::Stroke stroke = m_heldReturn ? m_heldReturn->key.follow(event) : HeldKey::Stroke::other;
+    if (stroke == HeldKey::Stroke::other) {
+        // A key that went down before the flow was shown has no screen of its own either.
+        if (event.isAutoRepeat() || event.type() == QEvent::KeyRelease)
+            return HeldReturnStroke::drop;
         if (event.type() == QEvent::KeyPress)
-            m_heldReturn = HeldReturn{event.key(), screen};
-        return false;
+            m_heldReturn = HeldReturn{HeldKey(event), screen};
+        return HeldReturnStroke::pass;
     }
-    // A key that went down before the flow was shown has no screen of its own either.
-    const bool isFromAnotherScreen = !m_heldReturn || m_heldReturn->screen.lock() != screen;
-    if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
-        m_heldReturn.reset();
-    return isFromAnotherScreen;
+    if (m_heldReturn->screen.lock() != screen)
+        return HeldReturnStroke::drop;
+    return stroke == HeldKey::Stroke::repeat && !event.isAutoRepeat() ? HeldReturnStroke::passAsRepeat
+                                                                      : HeldReturnStroke::pass;
 }
 
 /// The release would go to the widget where the press went down, although the customer can no longer reach it.

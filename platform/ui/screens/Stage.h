@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/application/HeldKey.h"
 #include "platform/ui/controls/View.h"
 #include "platform/ui/screens/ContainerView.h"
 #include "platform/ui/screens/ResizeWatcher.h"
@@ -21,7 +22,8 @@ class Window;
 /// No click, key or shortcut gets past it to the host.
 ///
 /// Return or Enter held down acts only on the screen where it went down: its repeats and its release do not reach a
-/// screen shown meanwhile, which would take them for a press of its own, nor the host once the stage has gone. Likewise
+/// screen shown meanwhile, which would take them for a press of its own, nor the host once the stage has gone. A repeat
+/// that the window system delivers as a fresh press reaches its own screen marked as the repeat it is. Likewise
 /// a press whose screen another covers before the button goes up ends there without being a click.
 class Stage : public View {
 public:
@@ -46,14 +48,16 @@ private:
     void reportOrientation() const;
     [[nodiscard]] ContainerView* topContainer() const;
     [[nodiscard]] bool isReachable(const QWidget* widget) const;
-    [[nodiscard]] bool isHeldFromAnotherScreen(const QKeyEvent& event);
+    /// What becomes of a key event for a Return held down.
+    enum class HeldReturnStroke { pass, drop, passAsRepeat };
+    [[nodiscard]] HeldReturnStroke followHeldReturn(const QKeyEvent& event);
     /// Ends the press of a widget on a covered screen, or one in transition, without a click; false for any other.
     bool endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release);
     void stopFiltering();
 
-    /// Return or Enter, while it is held down, and the screen on top when it went down.
+    /// Return or Enter, since it went down, and the screen on top then.
     struct HeldReturn {
-        int key;
+        HeldKey key;
         std::weak_ptr<ViewController> screen;
     };
 

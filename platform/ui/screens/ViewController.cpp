@@ -234,6 +234,15 @@ bool ViewController::activateDefaultControl()
     return true;
 }
 
+bool ViewController::handleReturn()
+{
+    if (activateDefaultControl())
+        return true;
+    return std::ranges::any_of(childrenOnShow(), [](const std::shared_ptr<ViewController>& child) {
+        return child->isViewLoaded() && child->handleReturn();
+    });
+}
+
 Subscription ViewController::observeDismissal(std::function<void()> observer)
 {
     return m_dismissalObservers.subscribe(std::move(observer));

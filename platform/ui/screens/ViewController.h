@@ -139,8 +139,9 @@ protected:
     /// Esc was pressed while this is the screen on top. False leaves the key to the presentation.
     virtual bool handleEscape() { return false; }
 
-    /// Return or Enter reached this screen on top, untaken. Works the default control unless overridden.
-    virtual bool handleReturn() { return activateDefaultControl(); }
+    /// Return or Enter reached this screen on top, untaken. Works the default control, else that of the first child on
+    /// show that has one, unless overridden.
+    virtual bool handleReturn();
 
     /// The children that appear and disappear with this controller: all, unless overridden.
     [[nodiscard]] virtual std::vector<std::shared_ptr<ViewController>> childrenOnShow() const;

@@ -19,7 +19,10 @@ constexpr int nationalPhoneLength = 10;
 constexpr char smsCode[] = "1111";
 constexpr char cardExpiry[] = "1239";
 constexpr char cardCvc[] = "123";
+constexpr char wrongSmsCode[] = "2222";
 constexpr char codeField[] = "#code";
+/// A page that comes after a sent one looks the same, but for the mark that the sending leaves on the form.
+constexpr char unsentCodeField[] = "form:not([data-sent]) #code";
 constexpr char cardNextButton[] = "ButtonsViewNextButtonAccessibility";
 constexpr auto moment = 100ms;
 constexpr int pollingPace = 5;
@@ -67,6 +70,13 @@ void Customer::submitPhone()
 void Customer::enterSmsCode()
 {
     WebPage(m_host).type(codeField, smsCode);
+}
+
+void Customer::sendWrongSmsCode()
+{
+    WebPage page(m_host);
+    page.type(unsentCodeField, wrongSmsCode);
+    page.click("form:not([data-sent]) #confirm");
 }
 
 void Customer::fillScoringForm(const PersonalData& data)

@@ -31,6 +31,8 @@ public:
     void enterPhone(const QString& phone);
     void submitPhone();
     void enterSmsCode();
+    /// Sends a wrong code from a page that has not been sent yet, which the one before it then is.
+    void sendWrongSmsCode();
 
     /// Fills in the empty form and sends it.
     void fillScoringForm(const PersonalData& data = {});

@@ -68,6 +68,15 @@ TEST_F(ClosingSheetsTest, LinksToLocalFilesAreNotOpened)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
+TEST_F(ClosingSheetsTest, ReturnRightAfterTheResultAppearsWorksItsMainButton)
+{
+    prepareFlow();
+    const auto paid = start(std::make_shared<PaymentResultCoordinator>(di(), Mode::paymentSuccess));
+    host.press(Qt::Key_Return);
+    EXPECT_EQ(resultOf(paid), PaymentResultCoordinatorResult::appStoreRequested) << "The partner makes it the main one";
+    EXPECT_EQ(opener.opened.size(), 1);
+}
+
 TEST_F(ClosingSheetsTest, TheMainButtonKeepsItsPlaceWithoutASecondOne)
 {
     prepareFlow();

@@ -191,6 +191,28 @@ TEST_F(PaymentMethodsTest, OnlyTheButtonsReportHowTheCustomerPays)
     EXPECT_EQ(payTypes, QStringList({"AP", "New_card"}));
 }
 
+TEST_F(PaymentMethodsTest, ReturnRightAfterThePopoverAppearsWorksItsMainButton)
+{
+    OrderStatus order = payableOrder();
+    order.cards.resize(1, {.id = "1", .rebillId = "1"});
+    // As a click, a key takes effect on a popover at rest.
+    auto results = open(order);
+    finishAnimations();
+    host.press(Qt::Key_Return);
+    EXPECT_TRUE(chosen<PayWithExistingCardRequested>(results));
+
+    // Without a saved card the wallet's button is the main one, below that of a new card.
+    wallet->isAvailable = true;
+    order.cards.clear();
+    results = open(order);
+    finishAnimations();
+    ASSERT_TRUE(host.find("addNewCardButton"));
+    host.press(Qt::Key_Return);
+    ASSERT_EQ(wallet->amounts.size(), 1U);
+    wallet->authorize("token");
+    EXPECT_TRUE(chosen<PayWithApplePayRequested>(results));
+}
+
 TEST_F(PaymentMethodsTest, TheWalletIsNotAskedForAnUnknownAmount)
 {
     wallet->isAvailable = true;

@@ -12,6 +12,7 @@ namespace parvelo::test {
 namespace {
 
 const QString swipe = "swipe";
+const QString returnKey = "Return";
 
 class ErrorSheetsTest : public FlowFixture {
 protected:
@@ -22,6 +23,8 @@ protected:
         const auto results = start(std::move(sheet));
         if (way == swipe)
             host.press(Qt::Key_Escape);
+        else if (way == returnKey)
+            host.press(Qt::Key_Return);
         else
             host.click(way);
         finishAnimations();
@@ -65,6 +68,31 @@ TEST_F(ErrorSheetsTest, ClosingASheetIsReportedOnceExceptOnTheTerminalOneAndASwi
     const auto shown = eventsBeforeNow("Error_Screen_Shown");
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(shown[0]["Source"], "personal_data");
+}
+
+TEST_F(ErrorSheetsTest, ReturnRightAfterASheetAppearsWorksItsMainButton)
+{
+    prepareFlow();
+    const auto expectAsMainButton = [this](const auto& make, const QString& mainButton) {
+        // Each way ends the sheet once, as `leave` checks.
+        const auto byReturn = leave(make(), returnKey);
+        EXPECT_EQ(byReturn.has_value(), leave(make(), mainButton).has_value()) << mainButton.toStdString();
+    };
+    expectAsMainButton([this] { return std::make_shared<SDKUnavailableErrorCoordinator>(di()); },
+                       L10n::returnToPartner());
+    expectAsMainButton([this] { return std::make_shared<OrderCancelledCoordinator>(di()); }, L10n::returnToPartner());
+    expectAsMainButton([this] { return std::make_shared<TerminalErrorCoordinator>(std::nullopt, di()); },
+                       L10n::returnToPartner());
+    expectAsMainButton(
+        [this] {
+            return std::make_shared<SomethingWrongCoordinator>(std::nullopt, SomethingWrongSource::personalData, di());
+        },
+        L10n::errorTryAgain());
+    expectAsMainButton([this] { return std::make_shared<ScoringRejectedCoordinator>(ScoringRejectedParams{}, di()); },
+                       L10n::returnToPartner());
+    EXPECT_EQ(
+        leave(std::make_shared<SomethingWrongCoordinator>(std::nullopt, SomethingWrongSource::config, di()), returnKey),
+        SomethingWrongCoordinatorResult::retry);
 }
 
 } // namespace

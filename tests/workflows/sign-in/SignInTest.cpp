@@ -240,6 +240,50 @@ TEST_F(SignInTest, SsoErrorShowsThreeLinesAndReturnsToThePhoneScreen)
     EXPECT_EQ(analyticsEvent("Change_Phone_Button")["Partner"], configuration.partner.id);
 }
 
+/// The error sheets of the sign-in, each with a text of its own.
+struct SignInErrorSheet {
+    const char* name;
+    void (*arrange)(test::Sandbox& sandbox);
+    /// Whether the customer has a sign-in stored and so no SMS step.
+    bool isSignedIn;
+    QString (*text)();
+};
+
+class SignInErrorSheetTest : public SignInTest, public testing::WithParamInterface<SignInErrorSheet> {};
+
+TEST_P(SignInErrorSheetTest, CloseLeavesTheSignInAtOnce)
+{
+    GetParam().arrange(sandbox);
+    if (GetParam().isSignedIn) {
+        signIn(phones::scored);
+        open();
+        click(L10n::commonContinue());
+    } else {
+        passSmsStep(phones::newCustomer);
+    }
+    ASSERT_TRUE(waitForText(GetParam().text()));
+    click("navigationRight");
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::terminalError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SignInErrorSheetTest,
+    testing::Values(
+        SignInErrorSheet{"TooManyWrongCodes",
+                         [](test::Sandbox& sandbox) { sandbox.setSwitch("sso", "callbackError", "limit_exceeded"); },
+                         false,
+                         [] {
+                             return L10n::errorAuthText() + '\n' + L10n::commonErrorCode("ASCP1") + '\n'
+                                    + L10n::errorAuthLimitExceeded();
+                         }},
+        SignInErrorSheet{"OrderNotCreatedAfterTheSmsStep",
+                         [](test::Sandbox& sandbox) { sandbox.script("backend", {.path = "/create", .status = 500}); },
+                         false, &L10n::errorTryAgain},
+        SignInErrorSheet{"OrderNotCreatedOnThePhoneScreen",
+                         [](test::Sandbox& sandbox) { sandbox.script("backend", {.path = "/create", .status = 500}); },
+                         true, &L10n::errorTryAgain}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SignInTest, AfterARefusedExchangeTheNextAttemptStartsWithoutCookies)
 {
     const test::RecordingUrlOpener opener;

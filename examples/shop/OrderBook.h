@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Order.h"
+
+#include <ParveloSDK/ParveloPaymentCoordinator.h>
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace shop {
+
+/// "success", "pending" and so on, as the shop prints a result and keeps it.
+[[nodiscard]] const char* nameOf(parvelo::ParveloPaymentCoordinatorResult result);
+
+/// A basket that has been offered and is not yet paid for, with how its last purchase ended.
+struct OpenOrder {
+    Order order;
+    std::optional<parvelo::ParveloPaymentCoordinatorResult> lastResult;
+};
+
+/// The orders of the baskets that have been offered and not paid for, kept in a file, so that the app closed in the
+/// middle of a payment and started again sells the same basket as the same order, which the SDK then settles instead
+/// of charging again. A real shop keeps them on its server.
+///
+/// Every change is written at once. A book that could not write its last change says so through `isSaved`, and the
+/// shop then starts no purchase: its order would be forgotten by the next start.
+class OrderBook {
+public:
+    /// Reads the book that the file holds; a missing or unreadable file is an empty book.
+    explicit OrderBook(QString path);
+
+    [[nodiscard]] OpenOrder* find(const QString& id);
+    [[nodiscard]] OpenOrder* findBasket(const Order& basket);
+
+    void add(const Order& order);
+    void setLastResult(const QString& id, parvelo::ParveloPaymentCoordinatorResult result);
+    void remove(const QString& id);
+
+    /// Whether the file holds the book as it is; writes it again if not.
+    [[nodiscard]] bool isSaved();
+
+private:
+    void save();
+
+    QString m_path;
+    std::vector<OpenOrder> m_orders;
+    bool m_isSaved = true;
+};
+
+} // namespace shop

@@ -1,0 +1,58 @@
+#include "platform/ui/application/HeldKey.h"
+
+#include <QKeyEvent>
+#include <chrono>
+
+namespace parvelo::ui {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Between the release and the press of one repeat the window system takes no time but that of reading its clock
+/// twice; a hand takes tens of milliseconds to lift a key and press it again.
+constexpr std::chrono::milliseconds longestRepeatGap = 5ms;
+
+bool isPress(const QKeyEvent& event)
+{
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride;
+}
+
+} // namespace
+
+HeldKey::HeldKey(const QKeyEvent& press)
+    : m_key(press.key())
+    , m_scanCode(press.nativeScanCode())
+{
+}
+
+HeldKey::Stroke HeldKey::follow(const QKeyEvent& event)
+{
+    if (event.key() != m_key)
+        return Stroke::other;
+    if (event.isAutoRepeat()) {
+        m_isDown = true;
+        return Stroke::repeat;
+    }
+    if (event.type() == QEvent::KeyRelease) {
+        m_isDown = false;
+        m_lastRelease = Release{event.nativeScanCode(), event.timestamp()};
+        return Stroke::release;
+    }
+    if (!isPress(event) || !followsReleaseAtOnce(event))
+        return Stroke::other;
+    m_isDown = true;
+    return Stroke::repeat;
+}
+
+bool HeldKey::followsReleaseAtOnce(const QKeyEvent& press) const
+{
+    if (!m_lastRelease || m_lastRelease->scanCode == 0 || press.nativeScanCode() != m_lastRelease->scanCode
+        || press.nativeScanCode() != m_scanCode)
+        return false;
+    // Unsigned, so that a press stamped before the release is far from it.
+    const quint64 gap = press.timestamp() - m_lastRelease->timestamp;
+    return gap <= static_cast<quint64>(longestRepeatGap.count());
+}
+
+} // namespace parvelo::ui
