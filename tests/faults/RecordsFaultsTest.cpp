@@ -115,17 +115,6 @@ protected:
         EXPECT_TRUE(waitForQuietNetwork());
         return other;
     }
-
-    /// The same order again, in this process, paid by the one charge.
-    void payTheSameOrder()
-    {
-        startPurchase();
-        buyer.goOnTo(Screen::paid);
-        buy();
-        EXPECT_EQ(waitForResult(), success);
-        expectNoScreenLeft();
-        expectOneChargeOnceTheBackendHears();
-    }
 };
 
 class SpoiltRecordsTest : public SecondProcessTest, public ::testing::WithParamInterface<Spoiling> {};
