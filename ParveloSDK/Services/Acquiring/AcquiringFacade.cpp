@@ -8,8 +8,6 @@
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/OnMainQueue.h"
 
-#include <algorithm>
-
 namespace parvelo {
 
 using namespace acquiring;
@@ -100,7 +98,7 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     const UISDKConfiguration uiConfiguration{
         .webViewAuthChallengeService = m_acquiringAuthChallengeService,
         .paymentStatusRetriesCount = paymentStatusRetriesCount,
-        .paymentStatusPollingTime = std::max(longestStatusPolling - m_requestsTimeout, Seconds::zero()),
+        .paymentStatusPollingTime = longestStatusPolling,
         .directoryServerCertificatesFolder = m_directoryServerCertificatesFolder,
     };
     const auto kit = AcquiringUISDK::make(configuration, uiConfiguration, DefaultStyle());

@@ -246,14 +246,14 @@ TEST_F(SandboxPaymentTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion
     EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.1.0");
 }
 
-TEST_F(SandboxPaymentTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancels)
+TEST_F(SandboxPaymentTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancelsAfterOneLook)
 {
     ASSERT_NO_FATAL_FAILURE(openForgedCallback());
     EXPECT_EQ(evaluate("document.baseURI"), callback);
 
     host.click("navigationRight");
     EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
-    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_EQ(charges(), 0);
 }
 
@@ -336,14 +336,14 @@ TEST_F(SandboxPaymentTest, AControllerReleasedWhileTheTokenIsAwaitedAuthorizesNo
     EXPECT_THAT(owner->outcomes, IsEmpty());
 }
 
-TEST_F(SandboxPaymentTest, TheIssuersCancelPageCancels)
+TEST_F(SandboxPaymentTest, TheIssuersCancelPageCancelsAfterOneLook)
 {
     pay(card(test::cards::challengeV1));
     ASSERT_NO_FATAL_FAILURE(awaitPageWith("#cancel"));
     runOnPage("document.querySelector('#cancel').click()");
 
     EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
-    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
 }
 
 } // namespace
