@@ -2,6 +2,7 @@
 
 #include "kits/acquiring/api/AcquiringSdk.h"
 #include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/ui/AcquiringUISDK.h"
 #include "platform/core/Callback.h"
@@ -181,7 +182,9 @@ void AcquiringFacade::reportFailure(const Error& error) const
         receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), std::nullopt, localErrorCode);
         return;
     }
-    const auto* apiError = error.as<APIError>();
+    // A payment declined after its answer was lost is told as that loss was.
+    const auto* unanswered = error.as<UnansweredPaymentError>();
+    const auto* apiError = (unanswered ? unanswered->cause : error).as<APIError>();
     if (!apiError || !apiError->failureError) {
         const QString eacqErrorCode = apiError ? QString(invalidResponseErrorCode) : QString(localErrorCode);
         receiver->handleAcquiringFinished(AcquiringFacadeError(paymentControllerFailed, error), std::nullopt,

@@ -191,19 +191,21 @@ TEST_F(AcquiringFacadeTest, ANewCardIsSavedAndPaysAgainByItsRebillId)
 
 TEST_F(AcquiringFacadeTest, TranslatesFailuresForTheBackend)
 {
+    // An unreadable answer to FinishAuthorize itself is followed by the payment's state instead.
     const struct {
+        QString path;
         int status;
         QByteArray body;
         QString outcome;
         std::optional<QString> paymentId;
     } cases[] = {
-        {200, R"({"Success":true,"ErrorCode":"1051","PaymentId":"42"})", "noMoney 1051", "42"},
-        {200, R"({"Success":false,"ErrorCode":"99"})", "paymentControllerFailed 99", {}},
-        {200, "<html>", "paymentControllerFailed 0", {}},
-        {500, "{}", "paymentControllerFailed unknown_local", {}},
+        {"/FinishAuthorize", 200, R"({"Success":true,"ErrorCode":"1051","PaymentId":"42"})", "noMoney 1051", "42"},
+        {"/FinishAuthorize", 200, R"({"Success":false,"ErrorCode":"99"})", "paymentControllerFailed 99", {}},
+        {"/Check3dsVersion", 200, "<html>", "paymentControllerFailed 0", {}},
+        {"/Check3dsVersion", 500, "{}", "paymentControllerFailed unknown_local", {}},
     };
-    for (const auto& [status, body, outcome, paymentId] : cases) {
-        sandbox.script("acquiring", {.path = "/FinishAuthorize", .status = status, .body = body});
+    for (const auto& [path, status, body, outcome, paymentId] : cases) {
+        sandbox.script("acquiring", {.path = path, .status = status, .body = body});
         pay(card());
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
         EXPECT_EQ(screen->paymentId, paymentId);
