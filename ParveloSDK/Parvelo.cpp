@@ -2,11 +2,43 @@
 
 #include "ParveloSDK/Container/ProductKeychain.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
+#include "ParveloSDK/Services/Session/CustomerIdStorage.h"
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
+#include "platform/store/UserDefaults.h"
 
 #include <utility>
 
 namespace parvelo {
+
+namespace {
+
+using Removal = Result<void, keychain::KeychainError>;
+
+/// What the keyring did instead of deleting an item.
+QString keyringFailure(const keychain::KeychainError& error)
+{
+    if (error == keychain::KeychainError::unknown(keychain::status::interactionNotAllowed))
+        return "is locked";
+    if (error.kind == keychain::KeychainError::Kind::keychainUnavailable)
+        return "does not answer";
+    return QString("refused (status %1)").arg(error.status);
+}
+
+/// Said where neither the keyring nor the defaults could take the removal: a failed removal of the keychain means that.
+QString undoneLogoutWarning(const Removal& signIn, const Removal& customerId)
+{
+    const QString items = !signIn && !customerId ? "the sign-in and the customer id"
+                          : !signIn              ? "the sign-in"
+                                                 : "the customer id";
+    const QString found = !signIn ? "the customer still signed in" : "the customer id";
+    return QString("ParveloSDK: the logout could not remove %1: the keyring %2, and the defaults file \"%3\", which "
+                   "would keep their removal for the next launch, cannot be written. The next launch finds %4.")
+        .arg(items, keyringFailure(!signIn ? signIn.error() : customerId.error()),
+             store::UserDefaults::standard()->filePath(), found);
+}
+
+} // namespace
 
 struct Parvelo::Private {
     Guarded<std::optional<ParveloSettings>> settings;
@@ -28,6 +60,8 @@ Parvelo& Parvelo::shared()
 void Parvelo::configure(ParveloSettings settings)
 {
     m_private->settings.set(std::move(settings));
+    // An application configures the SDK as it starts: this is where a logout left to the next launch is done.
+    openProductKeychain();
 }
 
 std::optional<ParveloSettings> Parvelo::settings() const
@@ -37,7 +71,11 @@ std::optional<ParveloSettings> Parvelo::settings() const
 
 void Parvelo::logout()
 {
-    SSOCredentialStorage(makeProductKeychain()).clear();
+    const auto keychain = makeProductKeychain();
+    const Removal signIn = SSOCredentialStorage(keychain).forget();
+    const Removal customerId = CustomerIdStorage::forget(*keychain);
+    if (!signIn || !customerId)
+        qCWarning(developerLog).noquote() << undoneLogoutWarning(signIn, customerId);
 }
 
 } // namespace parvelo

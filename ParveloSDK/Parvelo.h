@@ -18,14 +18,17 @@ public:
     Parvelo(const Parvelo&) = delete;
     Parvelo& operator=(const Parvelo&) = delete;
 
-    /// Call it before the first purchase. A purchase that is running keeps the settings it started with.
+    /// Call it as your application starts, before the first purchase: it also finishes a logout that a locked keyring
+    /// left to this launch. A purchase that is running keeps the settings it started with.
     void configure(ParveloSettings settings);
 
     /// What `configure` was last given.
     [[nodiscard]] std::optional<ParveloSettings> settings() const;
 
-    /// Forgets the signed-in customer on this device, so that the next purchase asks for a phone number. Call it when
-    /// your own user signs out. It contacts no server and does not stop a purchase that is running.
+    /// Forgets the signed-in customer on this device, with the customer id that your app gave, so that the next
+    /// purchase asks for a phone number. Call it when your own user signs out. It contacts no server and does not stop
+    /// a purchase that is running. What a locked keyring keeps is deleted at the next launch; where the SDK's defaults
+    /// file cannot be written either to remember that, the console says so under `parvelo.sdk`.
     void logout();
 
 private:

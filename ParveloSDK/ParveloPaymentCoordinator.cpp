@@ -30,8 +30,8 @@ namespace {
 
 using Outcome = std::optional<ScheduleCoordinatorResult>;
 
-/// A customer who leaves after an error screen has not chosen to: the purchase failed. Without an outcome the host's
-/// window went away, which is no failure.
+/// A customer who leaves from an error screen, or later without having retried it, has not chosen to: the purchase
+/// failed. One whose retry got past the error has. Without an outcome the host's window went away, which is no failure.
 ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorCode& shown)
 {
     using enum ScheduleCoordinatorResult;
@@ -43,8 +43,8 @@ ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorC
     case prematurelyPaid: return ParveloPaymentCoordinatorResult::success;
     case paymentPending: return ParveloPaymentCoordinatorResult::pending;
     case userClosed:
-        return shown.hasShownAny() ? ParveloPaymentCoordinatorResult::failure
-                                   : ParveloPaymentCoordinatorResult::dismissed;
+        return shown.isStanding() ? ParveloPaymentCoordinatorResult::failure
+                                  : ParveloPaymentCoordinatorResult::dismissed;
     case scoringRejected:
     case error:
     case orderCancelled:

@@ -92,6 +92,14 @@ def stall(programs):
               f"a frame: {FRAME_MS} ms", f"at most {limit} ms", middle["ms"] <= limit)
 
 
+def records(programs):
+    limit = 250
+    figures = programs.probe("records")
+    yield Row("a payment record's claim on the main thread while another process holds the file",
+              f"{figures['heldMs']:.1f} ms, then a refusal", f"the file free: {figures['freeMs']:.1f} ms",
+              f"at most {limit} ms", figures["heldMs"] <= limit)
+
+
 def basket(programs):
     figures = programs.probe("basket")
     long_lines, short_lines = figures["longLines"], figures["shortLines"]
@@ -130,7 +138,8 @@ def endurance(programs):
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
 
 
-BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, basket, idle, endurance)}
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, basket, idle,
+                                                          endurance)}
 
 
 def print_cells(*cells):

@@ -60,12 +60,12 @@ def encrypt(text, key, key_id, header_members=None):
     return message.serialize(compact=True)
 
 
-def seal(payload, key, header):
+def seal(payload, key, header, header_tail=""):
     """A128CBC-HS256 under a key of ours and any protected header, with the payload as it is: for the messages that
-    jwcrypto refuses to make."""
+    jwcrypto refuses to make. `header_tail` is written into the header's text as `sign` says."""
     secret = base64.urlsafe_b64decode(key.export(as_dict=True)["k"] + "==")
     mac_key, encryption_key = secret[: len(secret) // 2], secret[len(secret) // 2 :]
-    protected = base64url(json.dumps(header).encode())
+    protected = base64url((json.dumps(header)[:-1] + header_tail + "}").encode())
     vector = os.urandom(algorithms.AES.block_size // 8)
     padder = padding.PKCS7(algorithms.AES.block_size).padder()
     encryptor = Cipher(algorithms.AES(encryption_key), modes.CBC(vector)).encryptor()
@@ -88,11 +88,12 @@ def decrypt(compact, key):
     return message.payload
 
 
-def sign(payload, key, algorithm, chain, header_members=None):
-    """Over a chain of certificates, the signer's first."""
+def sign(payload, key, algorithm, chain, header_members=None, header_tail=""):
+    """Over a chain of certificates, the signer's first. `header_tail` is written into the header's text as it is,
+    after its members: for headers that a dictionary cannot hold."""
     from jwcrypto.jws import JWS
 
     header = {"alg": algorithm, "x5c": [der_base64(certificate) for certificate in chain], **(header_members or {})}
     message = JWS(json.dumps(payload).encode())
-    message.add_signature(to_jwk(key), protected=json.dumps(header))
+    message.add_signature(to_jwk(key), protected=json.dumps(header)[:-1] + header_tail + "}")
     return message.serialize(compact=True)

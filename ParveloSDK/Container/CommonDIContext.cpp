@@ -23,7 +23,6 @@
 #include "ParveloSDK/Services/Orders/DemoFlowService.h"
 #include "ParveloSDK/Services/Orders/GlobalEventsBus.h"
 #include "ParveloSDK/Services/Orders/Payment/OrderBusinessService.h"
-#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentService.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/Orders/Scoring/BRKScoringFacade.h"
@@ -41,6 +40,7 @@
 #include "ParveloSDK/Services/Session/SessionManager.h"
 #include "ParveloSDK/Services/Wallet/ApplePayService.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 

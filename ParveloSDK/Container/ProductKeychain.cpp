@@ -2,6 +2,7 @@
 
 #include "kits/keychain/BrenmarKeychainSDK.h"
 #include "kits/keychain/KeychainInput.h"
+#include "platform/store/secrets/SecretStore.h"
 
 namespace parvelo {
 
@@ -11,6 +12,11 @@ std::shared_ptr<keychain::IKeychain> makeProductKeychain()
     const BrenmarKeychainSDK sdk(std::make_shared<keychain::KeychainInput>(),
                                  BrenmarKeychainSDK::DevicePasscodeRequirement::optional);
     return sdk.makeKeychain();
+}
+
+void openProductKeychain()
+{
+    (void)store::SecretStore::standard();
 }
 
 } // namespace parvelo

@@ -6,7 +6,7 @@ namespace parvelo {
 
 void ShownErrorCode::note(const std::optional<QString>& code, const QString& cause)
 {
-    m_hasShownAny = true;
+    m_isStanding = true;
     m_code = code;
     QString line = QStringLiteral("ParveloSDK: the customer is shown an error screen");
     if (code) {

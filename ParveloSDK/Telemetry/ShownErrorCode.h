@@ -13,12 +13,15 @@ public:
     /// `code` is the one that the screen shows, if it shows one; `cause` says what went wrong, and holds no secret.
     void note(const std::optional<QString>& code, const QString& cause);
     [[nodiscard]] const std::optional<QString>& code() const { return m_code; }
-    /// Whether the customer has been shown an error screen in this purchase.
-    [[nodiscard]] bool hasShownAny() const { return m_hasShownAny; }
+    /// The customer has asked the last error screen to try again. Should that fail, its own error screen is noted.
+    void noteRetried() { m_isStanding = false; }
+    /// Whether the customer has been shown an error screen in this purchase and has not retried it since: a close
+    /// then is no choice of theirs.
+    [[nodiscard]] bool isStanding() const { return m_isStanding; }
 
 private:
     std::optional<QString> m_code;
-    bool m_hasShownAny = false;
+    bool m_isStanding = false;
 };
 
 } // namespace parvelo

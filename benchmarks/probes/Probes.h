@@ -25,6 +25,10 @@ namespace parvelo::benchmarks {
 /// Processor time and wake-ups of the shop alone, and on each screen of a new customer's purchase.
 [[nodiscard]] Figures probeIdle();
 
+/// A claim of a payment's record on the main thread, while the file is free and while another process holds its write
+/// lock.
+[[nodiscard]] Figures probeRecords();
+
 /// Threads, descriptors and memory before and after a long row of purchases.
 [[nodiscard]] Figures probeEndurance();
 

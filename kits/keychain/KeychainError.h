@@ -9,6 +9,8 @@ namespace parvelo::keychain {
 /// The status codes that `KeychainError::unknown` carries.
 namespace status {
 inline constexpr std::int32_t ioFailure = -36;
+/// The item is in a locked keychain, which may not ask to be unlocked.
+inline constexpr std::int32_t interactionNotAllowed = -25308;
 inline constexpr std::int32_t duplicateItem = -25299;
 inline constexpr std::int32_t noSuchItem = -25300;
 } // namespace status

@@ -17,6 +17,7 @@ KeychainError keychainError(store::SecretStoreError error)
     case store::SecretStoreError::notFound: return KeychainError::unknown(status::noSuchItem);
     case store::SecretStoreError::duplicate: return KeychainError::unknown(status::duplicateItem);
     case store::SecretStoreError::unavailable: return KeychainError::keychainUnavailable();
+    case store::SecretStoreError::locked: return KeychainError::unknown(status::interactionNotAllowed);
     case store::SecretStoreError::failed: break;
     }
     return KeychainError::unknown(status::ioFailure);

@@ -5,6 +5,7 @@
 #include "platform/crypto/SystemRoots.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <openssl/evp.h>
 #include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
@@ -61,6 +62,18 @@ bool requireServer(X509_STORE_CTX* context, const QString& host)
            || X509_VERIFY_PARAM_set1_host(parameters, name.constData(), name.size()) == 1;
 }
 
+/// OpenSSL has no purpose for signing content, and a purpose of our own would be registered for the whole process.
+bool maySignContent(const Certificate& certificate)
+{
+    X509* native = certificate.native();
+    if (X509_check_ca(native) != 0)
+        return false;
+    const std::uint32_t extensions = X509_get_extension_flags(native);
+    if ((extensions & EXFLAG_KUSAGE) && !(X509_get_key_usage(native) & KU_DIGITAL_SIGNATURE))
+        return false;
+    return !(extensions & EXFLAG_XKUSAGE) || (X509_get_extended_key_usage(native) & XKU_ANYEKU);
+}
+
 bool isStrongEnough(const Certificate& certificate)
 {
     const EVP_PKEY* key = X509_get0_pubkey(certificate.native());
@@ -86,7 +99,7 @@ TrustError trustError(int verificationError)
     }
 }
 
-Result<CertificateChain, TrustError> verify(const CertificateChain& presented, const std::optional<QString>& host,
+Result<CertificateChain, TrustError> verify(const CertificateChain& presented, bool isServer, const QString& host,
                                             X509_STORE* anchors, const QDateTime& at)
 {
     const CertificateStack untrusted = stackOf(presented);
@@ -96,7 +109,7 @@ Result<CertificateChain, TrustError> verify(const CertificateChain& presented, c
 
     X509_STORE_CTX_set_time(context.get(), 0, at.toSecsSinceEpoch());
     X509_VERIFY_PARAM_set_auth_level(X509_STORE_CTX_get0_param(context.get()), minimumSecurityLevel);
-    if (host && !requireServer(context.get(), *host))
+    if (isServer && !requireServer(context.get(), host))
         return std::unexpected(TrustError::hostMismatch);
     if (X509_verify_cert(context.get()) != 1)
         return std::unexpected(trustError(X509_STORE_CTX_get_error(context.get())));
@@ -106,6 +119,8 @@ Result<CertificateChain, TrustError> verify(const CertificateChain& presented, c
     if (X509_STORE_CTX_get_num_untrusted(context.get()) == 0)
         path.erase(path.begin() + 1, path.end());
     if (!std::ranges::all_of(path, isStrongEnough))
+        return std::unexpected(TrustError::invalidChain);
+    if (!isServer && !maySignContent(path.front()))
         return std::unexpected(TrustError::invalidChain);
     return path;
 }
@@ -134,16 +149,17 @@ TrustAnchors TrustAnchors::systemAnd(std::vector<Certificate> certificates)
 
 Trust Trust::forServer(CertificateChain presented, QString host)
 {
-    return {std::move(presented), std::move(host)};
+    return {std::move(presented), Purpose::server, std::move(host)};
 }
 
-Trust Trust::basic(CertificateChain presented)
+Trust Trust::forSigner(CertificateChain presented)
 {
-    return {std::move(presented), std::nullopt};
+    return {std::move(presented), Purpose::signer, {}};
 }
 
-Trust::Trust(CertificateChain presented, std::optional<QString> host)
+Trust::Trust(CertificateChain presented, Purpose purpose, QString host)
     : m_presented(std::move(presented))
+    , m_purpose(purpose)
     , m_host(std::move(host))
 {
 }
@@ -154,11 +170,12 @@ Result<CertificateChain, TrustError> Trust::evaluate(const TrustAnchors& anchors
         return std::unexpected(TrustError::noCertificates);
 
     const OpenSslCall call;
-    auto path = verify(m_presented, m_host, storeOf(anchors.certificates).get(), at);
+    const bool isServer = m_purpose == Purpose::server;
+    auto path = verify(m_presented, isServer, m_host, storeOf(anchors.certificates).get(), at);
     if (path || !anchors.includesSystemRoots)
         return path;
 
-    auto systemPath = verify(m_presented, m_host, systemRoots().get(), at);
+    auto systemPath = verify(m_presented, isServer, m_host, systemRoots().get(), at);
     const bool reachesSystemRoot = systemPath || systemPath.error() != TrustError::unknownRoot;
     return reachesSystemRoot ? systemPath : path;
 }

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace parvelo::crypto {
@@ -39,24 +38,30 @@ public:
     /// A TLS server's chain: the leaf must also be a server certificate for the host name or address.
     [[nodiscard]] static Trust forServer(CertificateChain presented, QString host);
 
-    /// A chain under the basic X.509 rules, such as a signer's.
-    [[nodiscard]] static Trust basic(CertificateChain presented);
+    /// The chain of a key that signs content, such as a JWS's "x5c": the leaf must be an end entity, not an authority,
+    /// whose key usage, where it has one, allows digital signatures, and whose extended key usage, where it has one,
+    /// allows any purpose. No host is checked.
+    [[nodiscard]] static Trust forSigner(CertificateChain presented);
 
     /// As presented, and so unverified: a peer can append any certificate, and servers leave the root out.
     [[nodiscard]] const CertificateChain& certificates() const { return m_presented; }
 
-    /// Checks signatures, constraints, dates, strength (no RSA key under 2048 bits, no SHA-1 signature) and, for a
-    /// server, the host. Gives the verified path, from the leaf to
-    /// the anchor. Certificates are dated by their issuers' calendar, so the default is the system's time.
+    /// Checks signatures, constraints (authorities' basic constraints, key usage and path lengths), dates, strength (no
+    /// RSA key under 2048 bits, no SHA-1 signature) and what the leaf is claimed for. Gives the verified path, from the
+    /// leaf to the anchor. Certificates are dated by their issuers' calendar, so the default is the system's time.
     [[nodiscard]] Result<CertificateChain, TrustError>
     evaluate(const TrustAnchors& anchors = TrustAnchors::system(),
              const QDateTime& at = QDateTime::currentDateTimeUtc()) const;
 
 private:
-    Trust(CertificateChain presented, std::optional<QString> host);
+    enum class Purpose { server, signer };
+
+    Trust(CertificateChain presented, Purpose purpose, QString host);
 
     CertificateChain m_presented;
-    std::optional<QString> m_host;
+    Purpose m_purpose;
+    /// A server's name or address.
+    QString m_host;
 };
 
 } // namespace parvelo::crypto

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace parvelo::store {
@@ -13,7 +14,7 @@ namespace parvelo::store {
 namespace {
 
 constexpr auto errorDomain = "SQLite";
-constexpr int busyTimeoutMilliseconds = 5000;
+constexpr char inMemory[] = ":memory:";
 
 using Statement = CHandle<sqlite3_stmt, sqlite3_finalize>;
 
@@ -92,28 +93,55 @@ SqlRow currentRow(sqlite3_stmt* statement)
 
 } // namespace
 
-Result<std::unique_ptr<Database>> Database::open(const QString& path)
+Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chrono::milliseconds busyTimeout)
 {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(QFile::encodeName(path).constData(), &connection);
-    std::unique_ptr<Database> database(new Database(connection));
+    std::unique_ptr<Database> database(new Database(connection, path));
     if (status != SQLITE_OK)
         return lastFailureOf(connection);
 
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+    // Only narrowed: a file that its owner has made read-only stays so.
+    QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner));
+    sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
 
     // A write-ahead log makes a commit survive a crash of the process without waiting for the disk each time.
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
         if (const auto applied = database->execute(pragma); !applied)
             return std::unexpected(applied.error());
     }
+    // The pragmas have read the file, so it exists now.
+    database->m_identity = database->identityOfPath();
     return database;
 }
 
-Database::Database(sqlite3* connection)
+Database::Database(sqlite3* connection, QString path)
     : m_connection(connection)
+    , m_path(std::move(path))
 {
+}
+
+std::optional<Database::FileIdentity> Database::identityOfPath() const
+{
+    struct stat status {};
+    if (m_path == inMemory || stat(QFile::encodeName(m_path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{.device = status.st_dev, .inode = status.st_ino};
+}
+
+bool Database::isUnreadableFile(const Error& error)
+{
+    return error.domain() == errorDomain && (error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT);
+}
+
+bool Database::isConstraintFailure(const Error& error)
+{
+    return error.domain() == errorDomain && error.code() == SQLITE_CONSTRAINT;
+}
+
+bool Database::isFileInPlace() const
+{
+    return m_path == inMemory || (m_identity && identityOfPath() == m_identity);
 }
 
 Database::~Database()

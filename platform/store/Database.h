@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,8 +26,12 @@ using SqlRow = std::vector<SqlValue>;
 /// Errors have the domain "SQLite" and SQLite's result code.
 class Database {
 public:
+    /// How long a call waits for a file that another connection is writing before it fails with SQLITE_BUSY.
+    static constexpr std::chrono::milliseconds defaultBusyTimeout{5000};
+
     /// Opens the file or creates it, open to the user alone. Its folder must exist. ":memory:" needs no file.
-    [[nodiscard]] static Result<std::unique_ptr<Database>> open(const QString& path);
+    [[nodiscard]] static Result<std::unique_ptr<Database>>
+    open(const QString& path, std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
 
     ~Database();
     Database(const Database&) = delete;
@@ -37,10 +43,29 @@ public:
     /// Commits what the body did if it succeeds, and undoes it otherwise. Other threads wait meanwhile. Does not nest.
     [[nodiscard]] Result<void> transaction(const std::function<Result<void>()>& body);
 
+    /// Whether the error says that the file is no database, or a damaged one.
+    [[nodiscard]] static bool isUnreadableFile(const Error& error);
+    /// Whether the error is a statement's breach of a constraint, such as a second row of one primary key.
+    [[nodiscard]] static bool isConstraintFailure(const Error& error);
+
+    /// Whether the path still leads to the file that was opened: one that has been deleted or replaced since takes
+    /// what is written to it into nothing that a later process finds. Always true in memory.
+    [[nodiscard]] bool isFileInPlace() const;
+
 private:
-    explicit Database(sqlite3* connection);
+    /// Which file a path leads to.
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+
+    Database(sqlite3* connection, QString path);
+    [[nodiscard]] std::optional<FileIdentity> identityOfPath() const;
 
     sqlite3* const m_connection;
+    const QString m_path;
+    std::optional<FileIdentity> m_identity;
     std::recursive_mutex m_mutex;
 };
 

@@ -74,6 +74,11 @@ UserDefaults::UserDefaults(QString filePath)
 {
 }
 
+const QString& UserDefaults::filePath() const
+{
+    return m_filePath;
+}
+
 QVariant UserDefaults::value(const QString& key) const
 {
     const std::scoped_lock lock(m_mutex);

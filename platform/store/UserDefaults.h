@@ -22,6 +22,9 @@ public:
 
     explicit UserDefaults(QString filePath);
 
+    /// The file that keeps the values.
+    [[nodiscard]] const QString& filePath() const;
+
     /// Invalid when there is no value.
     [[nodiscard]] QVariant value(const QString& key) const;
 

@@ -99,23 +99,27 @@ class Authority:
         return self._certificate(f"root-{root}.pem", lambda: self._make_root(root))
 
     def issue(self, subject, key, root="trusted", expires=None, digest=None, issuer=None):
-        """A new end-entity certificate for a private key's public half, signed over SHA-256 unless told otherwise, by
-        the root or by an `issuer` pair of an intermediate certificate and its key."""
-        builder = (
-            self._builder(subject, key, root, expires, issuer[0].subject if issuer else None)
-            .add_extension(x509.BasicConstraints(ca=False, path_length=None), critical=True)
-            .add_extension(x509.SubjectAlternativeName([x509.DNSName(subject)]), critical=False)
-            .add_extension(x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), critical=False)
-        )
+        """A new end-entity certificate of a server for a private key's public half, signed over SHA-256 unless told
+        otherwise, by the root or by an `issuer` pair of an intermediate certificate and its key."""
+        extensions = [
+            (x509.BasicConstraints(ca=False, path_length=None), True),
+            (x509.SubjectAlternativeName([x509.DNSName(subject)]), False),
+            (x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), False),
+        ]
+        return self.certify(subject, key, extensions, root, expires, digest, issuer)
+
+    def certify(self, subject, key, extensions, root="trusted", expires=None, digest=None, issuer=None):
+        """A new certificate with exactly these pairs of an extension and its criticality, signed as `issue` says."""
+        builder = self._builder(subject, key, root, expires, issuer[0].subject if issuer else None)
+        for extension, critical in extensions:
+            builder = builder.add_extension(extension, critical=critical)
         return builder.sign(issuer[1] if issuer else self.root_key(root), digest or hashes.SHA256())
 
-    def intermediate(self, subject, key, root="trusted", digest=None):
-        """A new certificate authority under the root, for a private key's public half, signed over SHA-256 unless
-        told otherwise."""
-        builder = self._builder(subject, key, root).add_extension(
-            x509.BasicConstraints(ca=True, path_length=0), critical=True
-        )
-        return builder.sign(self.root_key(root), digest or hashes.SHA256())
+    def intermediate(self, subject, key, root="trusted", digest=None, issuer=None, path_length=0):
+        """A new certificate authority under the root, or under an `issuer` pair, for a private key's public half,
+        signed over SHA-256 unless told otherwise."""
+        constraints = x509.BasicConstraints(ca=True, path_length=path_length)
+        return self.certify(subject, key, [(constraints, True)], root, None, digest, issuer)
 
     def server_key(self, host, kind="trusted"):
         return self.ec_key(f"{host}-{RECIPES[kind].key}")

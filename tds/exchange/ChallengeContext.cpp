@@ -1,10 +1,11 @@
 #include "tds/exchange/ChallengeContext.h"
 
+#include "tds/messages/ChallengeCounter.h"
+
 namespace parvelo::tds {
 
 namespace {
 
-constexpr int counterDigits = 3;
 constexpr auto sdkComponent = "C";
 
 template <class Message>
@@ -30,7 +31,7 @@ Result<Message> addressed(Message message, const ChallengeContext& context)
 Result<CReq> ChallengeContext::completeCReq(CReq cReq) const
 {
     cReq.messageType = "CReq";
-    cReq.sdkCounterStoA = QString::number(sdkToAcsCounter).rightJustified(counterDigits, u'0');
+    cReq.sdkCounterStoA = formatChallengeCounter(sdkToAcsCounter);
     return addressed(std::move(cReq), *this);
 }
 

@@ -11,6 +11,12 @@ namespace parvelo::tds {
 namespace {
 
 constexpr auto invalidJwsMessage = "AcsSignedContent JWS is not valid.";
+constexpr auto untrustedChainMessage = "SecTrust cert chain validation fail.";
+/// A directory's signer stands one or two authorities below its root. A longer list is refused before any of it is
+/// decoded, since decoding and searching it costs more than a challenge can wait; so is a text that could not be
+/// short enough to hold a list of these, before it is parsed.
+constexpr qsizetype mostX5cCertificates = 10;
+constexpr qsizetype mostSignedContentBytes = 256 * 1024;
 
 struct Payload {
     Json acsEphemPubKey;
@@ -31,6 +37,9 @@ Result<crypto::CertificateChain> certificatesFromX5c(const QStringList& x5c)
 {
     if (x5c.isEmpty()) {
         return invalidInput("No certificates found in JWS header.");
+    }
+    if (x5c.size() > mostX5cCertificates) {
+        return invalidInput(untrustedChainMessage);
     }
     crypto::CertificateChain chain;
     for (const QString& entry : x5c) {
@@ -59,8 +68,8 @@ Result<QByteArray> validateCertificateChain(const QStringList& x5c,
     if (!root) {
         return std::unexpected(root.error());
     }
-    if (!crypto::Trust::basic(*chain).evaluate(crypto::TrustAnchors::only({*root}))) {
-        return invalidInput("SecTrust cert chain validation fail.");
+    if (!crypto::Trust::forSigner(*chain).evaluate(crypto::TrustAnchors::only({*root}))) {
+        return invalidInput(untrustedChainMessage);
     }
     return chain->front().subjectPublicKeyInfo();
 }
@@ -87,6 +96,9 @@ Result<AcsSignedContent> decodePayload(const QByteArray& json)
 Result<AcsSignedContent> AcsSignedContent::verify(const QString& compactJws,
                                                   const std::function<Result<crypto::Certificate>()>& loadRoot)
 {
+    if (compactJws.size() > mostSignedContentBytes) {
+        return invalidAcsResponse(invalidJwsMessage);
+    }
     const auto jws = crypto::Jws::parse(compactJws.toUtf8());
     if (!jws) {
         return std::unexpected(jws.error());

@@ -12,12 +12,13 @@ namespace parvelo::tds {
 /// What the ACS vouches for under the directory server's root: its half of the key agreement, and its address.
 struct AcsSignedContent {
     crypto::EcPublicKey acsEphemPubKey;
-    /// Not compared with ours: a wrong echo only yields a key that decrypts nothing.
+    /// Ours, as the ACS received it: what it signed is bound to this transaction only if it is.
     crypto::EcPublicKey sdkEphemPubKey;
     QString acsURL;
 
-    /// Reads a compact JWS that is signed with PS256 or ES256 and whose "x5c" chain ends in the root that `loadRoot`
-    /// gives. The system's roots do not count.
+    /// Reads a compact JWS of at most 256 KiB that is signed with PS256 or ES256 by an end entity allowed to sign,
+    /// whose "x5c" chain of at most ten certificates ends in the root that `loadRoot` gives. The system's roots do not
+    /// count.
     [[nodiscard]] static Result<AcsSignedContent> verify(const QString& compactJws,
                                                          const std::function<Result<crypto::Certificate>()>& loadRoot);
 };

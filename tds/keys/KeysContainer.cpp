@@ -95,6 +95,10 @@ Result<QString> KeysContainer::verifyAcsSignedContent(const QString& compactJws,
     if (!m_ephemeralKeyPair) {
         return invalidInput("Can not get private key from ephemeral KeyPair.");
     }
+    // Else a signed content that the ACS made for another transaction could be replayed into this one.
+    if (content->sdkEphemPubKey != m_ephemeralKeyPair->publicKey()) {
+        return invalidAcsResponse("AcsSignedContent JWS is not valid.");
+    }
     const auto cek = deriveCek(*m_ephemeralKeyPair, content->acsEphemPubKey, sdkReferenceNumber);
     if (!cek) {
         return std::unexpected(cek.error());

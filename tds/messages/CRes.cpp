@@ -1,7 +1,7 @@
 #include "tds/messages/CRes.h"
 
-#include "platform/core/text/Regex.h"
 #include "tds/errors/ParsingError.h"
+#include "tds/messages/ChallengeCounter.h"
 
 #include <QStringList>
 
@@ -104,16 +104,9 @@ std::optional<UiType> CRes::uiType() const
     return acsUiType ? fromWireName<UiType>(*acsUiType) : std::nullopt;
 }
 
-bool CRes::hasDecimalCounter() const
-{
-    return matchesWhole(acsCounterAtoS, "[+-]?[0-9]+");
-}
-
 std::optional<std::int64_t> CRes::counter() const
 {
-    bool fits = false;
-    const std::int64_t value = acsCounterAtoS.toLongLong(&fits);
-    return fits && hasDecimalCounter() ? std::optional(value) : std::nullopt;
+    return parseChallengeCounter(acsCounterAtoS);
 }
 
 } // namespace parvelo::tds

@@ -56,9 +56,7 @@ struct CRes {
 
     /// None if `acsUiType` is absent or unknown.
     [[nodiscard]] std::optional<UiType> uiType() const;
-    /// Whether `acsCounterAtoS` is a decimal integer, of any length.
-    [[nodiscard]] bool hasDecimalCounter() const;
-    /// None if `acsCounterAtoS` is not a decimal integer, or too long to be one of ours.
+    /// None unless `acsCounterAtoS` is written as the protocol writes a counter.
     [[nodiscard]] std::optional<std::int64_t> counter() const;
 };
 

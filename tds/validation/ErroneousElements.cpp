@@ -87,7 +87,7 @@ QStringList erroneousInEnvelope(const ValidationContainer& container)
         {"acsTransID", !parseUuid(cRes.acsTransID)},
         {"challengeInfoTextIndicator", isNotYesOrNo(cRes.challengeInfoTextIndicator)},
         {"challengeCompletionInd", isNotYesOrNo(cRes.challengeCompletionInd)},
-        {"acsCounterAtoS", !cRes.hasDecimalCounter()},
+        {"acsCounterAtoS", !cRes.counter()},
     });
 }
 

@@ -31,8 +31,8 @@ QStringList criticalExtensionIds(const CRes& cRes)
 
 std::optional<TdsError> Validator::validate(const ValidationContainer& container)
 {
-    // A number too long for a counter is still a number, and not the one that was sent.
-    if (const CRes& cRes = container.cRes; cRes.hasDecimalCounter() && cRes.counter() != container.sdkCounter) {
+    // A counter written otherwise is no counter, and is refused with the other elements of a wrong format.
+    if (const auto counter = container.cRes.counter(); counter && *counter != container.sdkCounter) {
         return TdsError{TdsError::decryptionFailure, "acsCounterAtoS do not match with sdkCounterStoA.",
                         "acsCounterAtoS"};
     }

@@ -166,6 +166,48 @@ const std::vector<Request> paymentCalls = [] {
 INSTANTIATE_TEST_SUITE_P(Calls, LeftAfterAnErrorTest,
                          ::testing::Combine(::testing::ValuesIn(paymentCalls), ::testing::ValuesIn(failures)), nameOf);
 
+/// A request whose failure the customer tries again from, and the screen that the retry leads to once it works.
+struct RetriedStep {
+    std::string request;
+    Screen next;
+};
+
+const std::vector<RetriedStep> retriedSteps{
+    {"Configuration", Screen::schedule},
+    {"Create", Screen::schedule},
+    {"ScoringForm", Screen::paymentMethods},
+};
+
+/// Each row's request, failed once by the server.
+const std::vector<RequestFault> retriedFaults = [] {
+    std::vector<RequestFault> each;
+    for (const RetriedStep& step : retriedSteps)
+        each.emplace_back(*std::ranges::find(calls, step.request, &Request::name), serverError);
+    return each;
+}();
+
+using RetriedErrorTest = RequestFaultFixture;
+
+// An error that the customer has tried again from, and got past, is no reason for a later close: it is their choice.
+TEST_P(RetriedErrorTest, AClosePastItIsNoFailure)
+{
+    const Screen next = std::ranges::find(retriedSteps, request().name, &RetriedStep::request)->next;
+    const ConsoleMessages console;
+    runIntoTheFault();
+    buyer.goOnUntil([&] {
+        const Screen screen = screenOf(host);
+        return screen == Screen::shop || (buyer.errorCount() > 0 && screen == next);
+    });
+    ASSERT_EQ(screenOf(host), next);
+    buyer.leave();
+
+    EXPECT_EQ(soundResult(), dismissed);
+    EXPECT_EQ(buyer.errorScreenCount(), 1);
+    EXPECT_EQ(console.linesWith("ended with failure"), QStringList{}) << console.lines().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, RetriedErrorTest, ::testing::ValuesIn(retriedFaults), nameOf);
+
 using FailedPageTest = RequestFaultFixture;
 
 TEST_P(FailedPageTest, CustomerCanClose)

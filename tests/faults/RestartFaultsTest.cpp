@@ -268,6 +268,57 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookA
     expectOneChargeOnceTheBackendHears();
 }
 
+TEST_F(UnreportedChargeTest, APurchaseLeftWhileItsLookUpRunsStillReportsTheMoneyToTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    const std::size_t completions = sandbox.requests("backend", "/complete").size();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), dismissed);
+
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    // The acquirer's notification has not come: the report alone has paid the order.
+    EXPECT_EQ(sandbox.requests("backend", "/complete").size(), completions + 1);
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
+TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseReportsTheMoneyItsLookFoundEndsPendingAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
+
+    sandbox.script("backend", {.method = "POST", .path = "/fill", .held = true});
+    const std::size_t reports = sandbox.requests("backend", "/fill").size();
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("backend", "/fill").size() > reports; });
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), dismissed);
+
+    // The report hangs until its deadline; the new start is told of the money without waiting for it.
+    const std::size_t ends = results.size();
+    startPurchase();
+    buyer.goOnUntil([&] { return results.size() > ends; });
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), reports + 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
 TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextStart)
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());

@@ -5,6 +5,7 @@
 #include "kits/reliability/storage/LoggerDirectory.h"
 #include "platform/core/device/HostApplication.h"
 #include "platform/store/Directories.h"
+#include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/support/ConsoleMessages.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <array>
 #include <linux/capability.h>
+#include <optional>
+#include <ostream>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -92,7 +95,11 @@ TEST_P(DamagedFileTest, CorruptFileDoesNotStopThePurchase)
 TEST_P(DamagedFileTest, ReadOnlyFileAndFolderDoNotStopThePurchase)
 {
     ASSERT_TRUE(file.setPermissions(QFile::ReadOwner));
-    ASSERT_TRUE(folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    // The payment records share the application's data folder, and in a read-only one no payment starts (as the
+    // records' own fault tests show), so only the file is read-only there.
+    if (QFileInfo(folder).absoluteFilePath() != QFileInfo(store::applicationSupportDirectory()).absoluteFilePath()) {
+        ASSERT_TRUE(folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    }
     ASSERT_FALSE(file.open(QFile::Append));
 
     expectPurchaseCompletes();
@@ -164,8 +171,8 @@ struct KeyringFaultCase {
     std::string name;
 };
 
-/// A customer signs in while the keyring stores, and goes after it has stopped.
-class KeyringThatStopsTest : public FaultFixture, public ::testing::WithParamInterface<KeyringFaultCase> {
+/// What the SDK and the keyring hold of a sign-in.
+class KeyringFixture : public FaultFixture {
 protected:
     /// The parts of the sign-in that the storage gives.
     [[nodiscard]] static QStringList partsOf(const ISSOCredentialStorage& storage)
@@ -186,24 +193,48 @@ protected:
         return partsOf(*CommonDIContext(configuration, settings).ssoCredentialsStorage());
     }
 
-    /// What the keyring itself holds, past the process's memory and its record of removals.
-    [[nodiscard]] static QStringList signInInTheKeyring()
+    [[nodiscard]] static std::shared_ptr<keychain::IKeychain> keyringItself()
     {
         const auto keyring = std::make_shared<store::SecretServiceStore>(HostApplication::current()->identifier());
         const keychain::BrenmarKeychainSDK sdk(std::make_shared<keychain::KeychainInput>(keyring),
                                                keychain::BrenmarKeychainSDK::DevicePasscodeRequirement::optional);
-        return partsOf(SSOCredentialStorage(sdk.makeKeychain()));
+        return sdk.makeKeychain();
     }
 
-    [[nodiscard]] std::size_t signIns() const { return sandbox.requests("backend", "/register_link").size(); }
+    /// What the keyring itself holds, past the process's memory and its record of removals.
+    [[nodiscard]] static QStringList signInInTheKeyring() { return partsOf(SSOCredentialStorage(keyringItself())); }
 
-    void signInAndBreakTheKeyring()
+    /// The same with the record of the customer whose sign-in it is.
+    [[nodiscard]] static QStringList customerInTheKeyring()
+    {
+        QStringList parts = signInInTheKeyring();
+        if (keyringItself()->data(customerIdKey))
+            parts.append("customer id");
+        return parts;
+    }
+
+    /// A purchase that signs the customer in, while the keyring stores.
+    void signInByAPurchase()
     {
         prepare(routes::signIn);
         sandbox.setSwitch("sso", "skipSmsStep", true);
         startPurchase();
         buy();
         ASSERT_EQ(soundResult(), success);
+    }
+
+private:
+    static constexpr auto customerIdKey = "_ejmwrcsKnlqhqjnEo";
+};
+
+/// A customer signs in while the keyring stores, and goes after it has stopped.
+class KeyringThatStopsTest : public KeyringFixture, public ::testing::WithParamInterface<KeyringFaultCase> {
+protected:
+    [[nodiscard]] std::size_t signIns() const { return sandbox.requests("backend", "/register_link").size(); }
+
+    void signInAndBreakTheKeyring()
+    {
+        signInByAPurchase();
         ASSERT_EQ(signInInTheKeyring(), (QStringList{"token", "phone", "sso id"}));
         if (GetParam().fault == KeyringFault::locked) {
             lockKeyring();
@@ -266,6 +297,92 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyringFaultCase{KeyringFault::locked, Leaving::logout, "LockedLogout"},
                       KeyringFaultCase{KeyringFault::locked, Leaving::anotherCustomer, "LockedAnotherCustomer"}),
     [](const auto& each) { return each.param.name; });
+
+/// What stands in the way of a logout in the launch where it is made.
+enum class LogoutHindrance { none, lockedKeyring, lockedKeyringAndReadOnlyDefaults };
+
+struct LogoutCase {
+    LogoutHindrance hindrance;
+    /// What the keyring holds once a later launch has started with it open.
+    QStringList leftInTheKeyring;
+    std::string name;
+};
+
+void PrintTo(const LogoutCase& each, std::ostream* out)
+{
+    *out << each.name;
+}
+
+/// A customer signs in, and the host logs out after the keyring may have locked.
+class LogoutOfAKeyringTest : public KeyringFixture, public ::testing::WithParamInterface<LogoutCase> {
+protected:
+    void TearDown() override
+    {
+        if (readOnlyFolder)
+            QFile(*readOnlyFolder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        KeyringFixture::TearDown();
+    }
+
+    [[nodiscard]] static QString defaultsFile() { return store::preferencesDirectory() + "/parvelo-defaults.cbor"; }
+
+    [[nodiscard]] bool defaultsAreReadOnly() const
+    {
+        return GetParam().hindrance == LogoutHindrance::lockedKeyringAndReadOnlyDefaults;
+    }
+
+    /// With its folder: the file is replaced, not written to, and root passes the check that keeps others from
+    /// replacing a read-only file.
+    void makeDefaultsReadOnly()
+    {
+        readOnlyFolder = store::preferencesDirectory();
+        ASSERT_TRUE(QFile(defaultsFile()).setPermissions(QFile::ReadOwner));
+        ASSERT_TRUE(QFile(*readOnlyFolder).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        ASSERT_FALSE(store::writeFileAtomically(defaultsFile(), "probe")) << "The defaults can be written";
+    }
+
+    std::optional<QString> readOnlyFolder;
+};
+
+TEST_P(LogoutOfAKeyringTest, ALaterLaunchWithTheKeyringOpenFindsOnlyWhatTheConsoleNamed)
+{
+    const auto loggingOut = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        signInByAPurchase();
+        ASSERT_EQ(customerInTheKeyring(), (QStringList{"token", "phone", "sso id", "customer id"}));
+        if (GetParam().hindrance != LogoutHindrance::none)
+            lockKeyring();
+        if (defaultsAreReadOnly())
+            makeDefaultsReadOnly();
+
+        const ConsoleMessages console;
+        Parvelo::shared().logout();
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList()) << "The logout holds for the process at least";
+        if (!defaultsAreReadOnly()) {
+            EXPECT_EQ(console.lines(), QStringList());
+            return;
+        }
+        ASSERT_EQ(console.lines().size(), 1);
+        const QString line = console.lines().front();
+        for (const QString& part : {QString("logout"), QString("the sign-in and the customer id"),
+                                    QString("keyring is locked"), defaultsFile(), QString("still signed in")})
+            EXPECT_TRUE(line.contains(part)) << qPrintable(line) << " does not say " << qPrintable(part);
+    };
+    const auto nextLaunch = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        Parvelo::shared().configure(settings);
+        EXPECT_EQ(customerInTheKeyring(), GetParam().leftInTheKeyring);
+        EXPECT_EQ(signInThatTheSdkFinds(), signInInTheKeyring());
+    };
+    runLaunches(Keyring::unlocked, {loggingOut, nextLaunch});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LogoutOfAKeyringTest,
+                         ::testing::Values(LogoutCase{LogoutHindrance::none, {}, "Plain"},
+                                           LogoutCase{LogoutHindrance::lockedKeyring, {}, "LockedKeyring"},
+                                           LogoutCase{LogoutHindrance::lockedKeyringAndReadOnlyDefaults,
+                                                      {"token", "phone", "sso id", "customer id"},
+                                                      "LockedKeyringAndReadOnlyDefaults"}),
+                         [](const auto& each) { return each.param.name; });
 
 } // namespace
 } // namespace parvelo::test

@@ -77,7 +77,7 @@ TEST(StoredItems, LiveInMemoryWithoutASecretService)
     expectTokenInNoFile();
 }
 
-TEST(StoredItems, SurviveARestartInARealKeyring)
+TEST(StoredItemsInAKeyring, SurviveARestart)
 {
     const auto firstLaunch = [] {
         expectItemsAreReplacedAndRemoved();
@@ -89,7 +89,7 @@ TEST(StoredItems, SurviveARestartInARealKeyring)
         expectTokenInNoFile();
 }
 
-TEST(StoredItems, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
+TEST(StoredItemsInAKeyring, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
 {
     const auto firstLaunch = [] {
         const auto keychain = makeKeychain();
@@ -117,7 +117,7 @@ TEST(StoredItems, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
         expectTokenInNoFile();
 }
 
-TEST(StoredItems, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
+TEST(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
 {
     const auto signedIn = [] {
         ASSERT_TRUE(makeKeychain()->set(token, key));
@@ -127,8 +127,9 @@ TEST(StoredItems, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
     };
     const auto reopened = [] {
         ASSERT_EQ(inTheKeyring(key), QByteArray(token)) << "The locked keyring was meant to keep the item";
-        EXPECT_EQ(makeKeychain()->data(key), noSuchItem);
-        EXPECT_EQ(inTheKeyring(key), notInTheKeyring);
+        const auto opened = makeKeychain();
+        EXPECT_EQ(inTheKeyring(key), notInTheKeyring) << "The launch did not delete it before it was looked up";
+        EXPECT_EQ(opened->data(key), noSuchItem);
         EXPECT_TRUE(makeKeychain()->set("signed in again", key));
     };
     const auto reopenedAgain = [] { EXPECT_EQ(makeKeychain()->data(key), QByteArray("signed in again")); };

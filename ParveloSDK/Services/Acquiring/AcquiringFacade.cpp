@@ -3,6 +3,7 @@
 #include "kits/acquiring/api/AcquiringSdk.h"
 #include "kits/acquiring/api/errors/APIError.h"
 #include "kits/acquiring/payments/process/LostPaymentAnswer.h"
+#include "kits/acquiring/payments/status/FinalStatus.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/ui/AcquiringUISDK.h"
 #include "platform/core/Callback.h"
@@ -19,6 +20,12 @@ constexpr Seconds payAppStatusCacheLifeTime{300};
 constexpr int paymentStatusRetriesCount = 10;
 /// How long a customer whose payment's outcome is unknown waits for it, the last request included.
 constexpr Seconds longestStatusPolling{120};
+
+/// How many requests may go after a payment is opened until the one that pays it has gone: the check of the card's
+/// 3-D Secure version, whose answer the paying request waits for.
+constexpr int requestsBeforePaying = 1;
+/// What the clocks of the process and the acquirer's answer may add to a deadline.
+constexpr Seconds deadlineSlack{5};
 
 constexpr int noMoneyErrorCode = 1051;
 constexpr char invalidResponseErrorCode[] = "0";
@@ -53,6 +60,7 @@ void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvi
 {
     m_paymentController.reset();
     m_onPaymentOpened = std::move(onOpened);
+    m_openedPaymentId.reset();
     if (!hasChargeableAmount(paymentFlow)) {
         endPayment();
         reportFailure(unusableAmountError());
@@ -109,10 +117,29 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     return (*kit)->paymentControllerAssembly()->paymentController();
 }
 
-void AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
+bool AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
                                                const QString& paymentId)
 {
-    callIfSet(m_onPaymentOpened, paymentId);
+    m_openedPaymentId = paymentId;
+    if (!m_onPaymentOpened) {
+        return true;
+    }
+    // Transport deadlines are real time, and the record outlives the process.
+    const auto window = m_requestsTimeout * (requestsBeforePaying + 1) + deadlineSlack;
+    const QDateTime payingDeadline =
+        QDateTime::currentDateTimeUtc().addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(window).count());
+    const PaymentOpened onOpened = m_onPaymentOpened;
+    const Result<void> noted = onOpened(paymentId, payingDeadline);
+    if (noted) {
+        return true;
+    }
+    endPayment();
+    DispatchQueue::main().async([receiver = m_delegate, paymentId, cause = noted.error()] {
+        if (const auto delegate = receiver.lock()) {
+            delegate->handleAcquiringNotRecorded(paymentId, cause);
+        }
+    });
+    return false;
 }
 
 void AcquiringFacade::endPayment()
@@ -130,7 +157,7 @@ void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controlle
     if (!receiver) {
         return;
     }
-    if (state.status == PaymentStatus::authorized || state.status == PaymentStatus::confirmed) {
+    if (paymentMoney(state.status, false) == PaymentMoney::taken) {
         receiver->aquiringFacade(*this, {state.paymentId, cardId, rebillId});
         return;
     }
@@ -179,7 +206,8 @@ void AcquiringFacade::reportFailure(const Error& error) const
         return;
     }
     if (error.is(ThreeDSPresentationError::pageNotLoaded)) {
-        receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), std::nullopt, localErrorCode);
+        receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), m_openedPaymentId,
+                                          localErrorCode);
         return;
     }
     // A payment declined after its answer was lost is told as that loss was.
@@ -187,14 +215,14 @@ void AcquiringFacade::reportFailure(const Error& error) const
     const auto* apiError = (unanswered ? unanswered->cause : error).as<APIError>();
     if (!apiError || !apiError->failureError) {
         const QString eacqErrorCode = apiError ? QString(invalidResponseErrorCode) : QString(localErrorCode);
-        receiver->handleAcquiringFinished(AcquiringFacadeError(paymentControllerFailed, error), std::nullopt,
+        receiver->handleAcquiringFinished(AcquiringFacadeError(paymentControllerFailed, error), m_openedPaymentId,
                                           eacqErrorCode);
         return;
     }
     const APIFailureError& refusal = *apiError->failureError;
     const auto code = refusal.errorCode == noMoneyErrorCode ? noMoney : paymentControllerFailed;
-    receiver->handleAcquiringFinished(AcquiringFacadeError(code, error), refusal.paymentId,
-                                      QString::number(refusal.errorCode));
+    const std::optional<QString> paymentId = refusal.paymentId ? refusal.paymentId : m_openedPaymentId;
+    receiver->handleAcquiringFinished(AcquiringFacadeError(code, error), paymentId, QString::number(refusal.errorCode));
 }
 
 } // namespace parvelo

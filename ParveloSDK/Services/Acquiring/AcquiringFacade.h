@@ -8,6 +8,7 @@
 #include "platform/core/Result.h"
 
 #include <memory>
+#include <optional>
 
 namespace parvelo::acquiring {
 class PaymentController;
@@ -38,7 +39,7 @@ public:
                       PaymentStateCompletion completion) override;
 
 private:
-    void paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
+    bool paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                   const QString& paymentId) override;
     void paymentControllerDidFinish(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                     const acquiring::GetPaymentStatePayload& state,
@@ -66,6 +67,8 @@ private:
     acquiring::AcquiringSdkEnvironment m_environment;
     std::shared_ptr<acquiring::PaymentController> m_paymentController;
     PaymentOpened m_onPaymentOpened;
+    /// The acquirer's id of the payment under way, once Init has opened it: a failure may not carry it.
+    std::optional<QString> m_openedPaymentId;
     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;
     QString m_directoryServerCertificatesFolder;
     Seconds m_requestsTimeout;

@@ -24,10 +24,14 @@ public:
     virtual ~AcquiringFacadeDelegate() = default;
 
     virtual void aquiringFacade(IAcquiringFacade& facade, const AcquiringPaymentSuccess& success) = 0;
-    /// `eacqErrorCode` is what the backend is told about the failure.
+    /// `eacqErrorCode` is what the backend is told about the failure. `paymentId` is there whenever the acquirer had
+    /// opened the payment, whatever ended it.
     virtual void handleAcquiringFinished(const AcquiringFacadeError& acquiringError,
                                          const std::optional<QString>& paymentId, const QString& eacqErrorCode) = 0;
     virtual void handleAcquiringCancelled() = 0;
+    /// The acquirer opened the payment, but its id could not be noted where it outlives the process, so nothing that
+    /// could pay it was sent: it has taken no money. `cause` names what refused the note.
+    virtual void handleAcquiringNotRecorded(const QString& paymentId, const Error& cause) = 0;
     /// The acquirer had not settled the payment by the time it stopped being asked: money may move yet, and the
     /// order's own state will tell. `reason` says so in words fit for the console, with no secret in them.
     virtual void handleAcquiringUnsettled(const QString& paymentId, const QString& reason) = 0;

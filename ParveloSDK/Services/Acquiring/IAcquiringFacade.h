@@ -8,6 +8,7 @@
 
 #include "platform/core/Result.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -22,9 +23,11 @@ public:
     [[nodiscard]] virtual std::shared_ptr<AcquiringFacadeDelegate> delegate() const = 0;
     virtual void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> delegate) = 0;
 
-    /// Called with the acquirer's id of each payment that it opens, before anything that could pay it is sent. It
-    /// is kept until the payment ends, whether or not the delegate still lives.
-    using PaymentOpened = std::function<void(const QString& paymentId)>;
+    /// Called with the acquirer's id of each payment that it opens, before anything that could pay it is sent, and
+    /// with the latest moment at which a paying request sent for it may still reach the acquirer. It is kept until
+    /// the payment ends, whether or not the delegate still lives. An error stops the payment there: nothing that
+    /// could pay it is sent, and the delegate hears of it through `handleAcquiringNotRecorded`.
+    using PaymentOpened = std::function<Result<void>(const QString& paymentId, const QDateTime& payingDeadline)>;
     using PaymentStateCompletion = std::function<void(const Result<acquiring::GetPaymentStatePayload>&)>;
 
     /// An earlier payment that is still running is cancelled and stays unreported.

@@ -67,13 +67,23 @@ void SSOCredentialStorage::storeRenewal(const QString& sentRefreshToken, const S
 
 void SSOCredentialStorage::clear()
 {
+    (void)forget();
+}
+
+Result<void, keychain::KeychainError> SSOCredentialStorage::forget()
+{
     const auto lock = lockItems();
-    const bool isTokenGone = remove(refreshTokenKey);
-    remove(phoneNumberKey);
-    remove(ssoIdKey);
-    if (!isTokenGone || m_itemsInMemory) {
+    const auto token = remove(refreshTokenKey);
+    const auto phone = remove(phoneNumberKey);
+    const auto ssoId = remove(ssoIdKey);
+    if (!token || m_itemsInMemory) {
         m_itemsInMemory.emplace();
     }
+    for (const auto& removal : {token, phone, ssoId}) {
+        if (!removal)
+            return removal;
+    }
+    return {};
 }
 
 bool SSOCredentialStorage::hasUndeletedCredentials() const
@@ -100,16 +110,18 @@ void SSOCredentialStorage::write(const QString& key, const std::optional<QString
         m_itemsInMemory->insert_or_assign(key, text);
         return;
     }
-    remove(key);
+    (void)remove(key);
     if (text) {
         m_keychain->set(text->toUtf8(), key);
     }
 }
 
-bool SSOCredentialStorage::remove(const QString& key)
+Result<void, keychain::KeychainError> SSOCredentialStorage::remove(const QString& key)
 {
     const auto removal = m_keychain->removeValue(key);
-    return removal || removal.error() == keychain::KeychainError::unknown(keychain::status::noSuchItem);
+    if (!removal && removal.error() == keychain::KeychainError::unknown(keychain::status::noSuchItem))
+        return {};
+    return removal;
 }
 
 } // namespace parvelo

@@ -28,13 +28,17 @@ public:
     void clear() override;
     [[nodiscard]] bool hasUndeletedCredentials() const override;
 
+    /// Clears as `clear` does, and gives the first error of the keychain on removing an item, unless it was that the
+    /// item was missing.
+    Result<void, keychain::KeychainError> forget();
+
 private:
     using Items = std::map<QString, std::optional<QString>>;
 
     [[nodiscard]] std::optional<QString> read(const QString& key) const;
     void write(const QString& key, const std::optional<QString>& text);
-    /// True if the item is gone afterwards.
-    bool remove(const QString& key);
+    /// Succeeds if the item is gone afterwards.
+    Result<void, keychain::KeychainError> remove(const QString& key);
 
     std::shared_ptr<keychain::IKeychain> m_keychain;
     /// Takes the keychain's place while that holds a token that must not be used.

@@ -33,4 +33,12 @@ void CustomerIdStorage::checkCustomerId()
     }
 }
 
+Result<void, keychain::KeychainError> CustomerIdStorage::forget(keychain::IKeychain& keychain)
+{
+    const auto removal = keychain.removeValue(customerIdKey);
+    if (!removal && removal.error() == keychain::KeychainError::unknown(keychain::status::noSuchItem))
+        return {};
+    return removal;
+}
+
 } // namespace parvelo

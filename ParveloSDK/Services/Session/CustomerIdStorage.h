@@ -17,6 +17,10 @@ public:
 
     void checkCustomerId() override;
 
+    /// Removes the record of the customer, so that the next check drops whatever session it finds. Gives the error of
+    /// the keychain, unless it was that there was no record.
+    static Result<void, keychain::KeychainError> forget(keychain::IKeychain& keychain);
+
 private:
     QString m_customerId;
     std::shared_ptr<ISessionManager> m_sessionManager;

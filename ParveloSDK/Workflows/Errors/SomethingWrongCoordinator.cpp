@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
@@ -56,7 +57,7 @@ std::shared_ptr<ui::ViewController> SomethingWrongCoordinator::viewController()
         .iconName = SheetIcon::noAccess,
         .title = L10n::errorTitle(),
         .text = errorTextWithCode(m_error),
-        .primary = {L10n::errorTryAgain(), [this] { finish(SomethingWrongCoordinatorResult::retry); }},
+        .primary = {L10n::errorTryAgain(), [this] { retry(); }},
         .secondary = SheetAction{L10n::errorCallSupport(), [this] { callSupport(); }},
         .onClose = [this] { close(); },
     };
@@ -70,6 +71,12 @@ void SomethingWrongCoordinator::callSupport()
     // Reports count leaving for the chat as closing, although the sheet stays.
     reportClosed(BRMAAuth::yes);
     openSupportChat(*m_di);
+}
+
+void SomethingWrongCoordinator::retry()
+{
+    m_di->shownErrorCode()->noteRetried();
+    finish(SomethingWrongCoordinatorResult::retry);
 }
 
 void SomethingWrongCoordinator::close()

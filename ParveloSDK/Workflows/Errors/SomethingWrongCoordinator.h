@@ -27,6 +27,7 @@ protected:
 
 private:
     void callSupport();
+    void retry();
     void close();
     void reportClosed(BRMAAuth callSupport);
 

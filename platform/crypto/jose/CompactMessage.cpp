@@ -1,6 +1,7 @@
 #include "platform/crypto/jose/CompactMessage.h"
 
 #include "platform/core/encoding/Base64.h"
+#include "platform/core/json/JsonReader.h"
 
 namespace parvelo::crypto {
 
@@ -20,7 +21,7 @@ Result<CompactMessage, JoseError> CompactMessage::parse(const QByteArray& text, 
     message.header = Json::parse(message.segments.constFirst()).value_or(Json());
     if (!message.header.asObject())
         return std::unexpected(JoseError::invalidHeader);
-    if (!message.header.asObject()->repeatedKeys().isEmpty())
+    if (!JsonReader(message.header).repeatedMembers().isEmpty())
         return std::unexpected(JoseError::repeatedHeaderMember);
     if (message.header.asObject()->contains("crit"))
         return std::unexpected(JoseError::criticalExtensionNotUnderstood);

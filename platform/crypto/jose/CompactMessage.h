@@ -17,7 +17,7 @@ struct CompactMessage {
     QByteArrayList segments;
 
     /// A header with "crit" is refused: it names extensions, and we understand none. So is one that names a member
-    /// twice, of which another reader could take the other.
+    /// twice, at any depth (in its "epk", say), of which another reader could take the other.
     [[nodiscard]] static Result<CompactMessage, JoseError> parse(const QByteArray& text, qsizetype segmentCount);
 };
 

@@ -23,9 +23,14 @@ EcKeyPair::EcKeyPair(std::shared_ptr<EVP_PKEY> key)
 {
 }
 
+EcPublicKey EcKeyPair::publicKey() const
+{
+    return EcPublicKey(m_key);
+}
+
 Json::Object EcKeyPair::publicJwk() const
 {
-    return EcPublicKey(m_key).jwk();
+    return publicKey().jwk();
 }
 
 Result<QByteArray, JoseError> EcKeyPair::sharedSecret(const EcPublicKey& peer) const

@@ -9,6 +9,7 @@ class EcKeyPair {
 public:
     [[nodiscard]] static Result<EcKeyPair, JoseError> generate();
 
+    [[nodiscard]] EcPublicKey publicKey() const;
     /// "kty", "crv", "x" and "y".
     [[nodiscard]] Json::Object publicJwk() const;
 

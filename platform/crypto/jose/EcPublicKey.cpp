@@ -153,4 +153,10 @@ bool EcPublicKey::verifyP256Sha256(const QByteArray& message, const QByteArray& 
            && EVP_DigestVerify(context.get(), bytesOf(der), der.size(), bytesOf(message), message.size()) == 1;
 }
 
+bool EcPublicKey::operator==(const EcPublicKey& other) const
+{
+    const OpenSslCall call;
+    return EVP_PKEY_eq(m_key.get(), other.m_key.get()) == 1;
+}
+
 } // namespace parvelo::crypto

@@ -26,6 +26,9 @@ public:
     /// ECDSA on P-256 with SHA-256; the signature is r and s, 32 bytes each.
     [[nodiscard]] bool verifyP256Sha256(const QByteArray& message, const QByteArray& signature) const;
 
+    /// The same curve and point.
+    [[nodiscard]] bool operator==(const EcPublicKey& other) const;
+
 private:
     friend class EcKeyPair;
 

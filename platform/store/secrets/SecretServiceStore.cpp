@@ -134,7 +134,7 @@ Result<void, SecretStoreError> SecretServiceStore::remove(const SecretName& name
     if (!left)
         return std::unexpected(left.error());
     if (*left > 0)
-        return std::unexpected(SecretStoreError::failed);
+        return std::unexpected(SecretStoreError::locked);
     if (!existing)
         return std::unexpected(SecretStoreError::notFound);
     return {};

@@ -14,7 +14,7 @@ public:
 
     Result<void, SecretStoreError> add(const SecretName& name, const QByteArray& secret) override;
     Result<QByteArray, SecretStoreError> find(const SecretName& name) override;
-    /// Fails where a matching secret stays in a locked keyring.
+    /// Fails with `locked` where a matching secret stays in a locked keyring.
     Result<void, SecretStoreError> remove(const SecretName& name) override;
 
 private:

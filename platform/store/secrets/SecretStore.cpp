@@ -51,6 +51,9 @@ std::shared_ptr<SecretStore> storeOf(const QString& applicationId)
         }
         auto keyring = std::make_shared<TombstonedSecretStore>(std::make_shared<SecretServiceStore>(applicationId),
                                                                UserDefaults::standard());
+        // The first use of a process is its launch, where what earlier ones could not delete goes if it now can,
+        // whether or not anything asks for it.
+        keyring->deleteUndeleted();
         store = std::make_shared<FallbackSecretStore>(std::move(keyring), std::move(memory), refusalWarning);
         return store;
     });

@@ -9,7 +9,14 @@
 
 namespace parvelo::store {
 
-enum class SecretStoreError { notFound = 1, duplicate, unavailable, failed };
+enum class SecretStoreError {
+    notFound = 1,
+    duplicate,
+    unavailable,
+    failed,
+    /// A matching secret is in a keyring that is locked, and that cannot be unlocked without asking.
+    locked,
+};
 
 /// Names a secret. A part that is left out is empty in an added secret, and matches anything in a search.
 struct SecretName {
@@ -29,7 +36,9 @@ public:
     /// The host application's secrets, in the desktop's Secret Service. Where there is none, they stay in memory for
     /// the life of the process. From the service's first refusal to store one, new secrets stay in memory, while those
     /// that it already holds are still read and removed. A removal that it cannot carry out, as a locked keyring
-    /// cannot, holds for later processes as well. No secret goes to a file of ours.
+    /// cannot, holds for later processes as well, and the first call of a later process with a working keyring carries
+    /// it out. Such a removal fails only where the defaults cannot keep it either: the keyring's error says why it was
+    /// not carried out. No secret goes to a file of ours.
     [[nodiscard]] static std::shared_ptr<SecretStore> standard();
 
     virtual ~SecretStore() = default;

@@ -60,7 +60,7 @@ TombstonedSecretStore::TombstonedSecretStore(std::shared_ptr<SecretStore> store,
 Result<void, SecretStoreError> TombstonedSecretStore::add(const SecretName& name, const QByteArray& secret)
 {
     const std::scoped_lock lock(m_mutex);
-    if (!deleteUndeleted(name.completed()))
+    if (!deleteUndeletedMatching(name.completed()))
         return std::unexpected(SecretStoreError::failed);
     return m_store->add(name, secret);
 }
@@ -68,7 +68,7 @@ Result<void, SecretStoreError> TombstonedSecretStore::add(const SecretName& name
 Result<QByteArray, SecretStoreError> TombstonedSecretStore::find(const SecretName& name)
 {
     const std::scoped_lock lock(m_mutex);
-    if (!deleteUndeleted(name))
+    if (!deleteUndeletedMatching(name))
         return std::unexpected(SecretStoreError::notFound);
     return m_store->find(name);
 }
@@ -88,12 +88,26 @@ Result<void, SecretStoreError> TombstonedSecretStore::remove(const SecretName& n
     return {};
 }
 
-bool TombstonedSecretStore::deleteUndeleted(const SecretName& name)
+void TombstonedSecretStore::deleteUndeleted()
+{
+    const std::scoped_lock lock(m_mutex);
+    deleteUndeletedWhere([](const SecretName&) { return true; });
+}
+
+bool TombstonedSecretStore::deleteUndeletedMatching(const SecretName& name)
+{
+    const std::vector<SecretName> left =
+        deleteUndeletedWhere([&](const SecretName& each) { return mayMatch(each, name); });
+    return std::ranges::none_of(left, [&](const SecretName& each) { return mayMatch(each, name); });
+}
+
+std::vector<SecretName>
+TombstonedSecretStore::deleteUndeletedWhere(const std::function<bool(const SecretName&)>& isAsked)
 {
     const std::vector<SecretName> names = undeleted();
     std::vector<SecretName> left;
     for (const SecretName& each : names) {
-        if (mayMatch(each, name)) {
+        if (isAsked(each)) {
             const auto removal = m_store->remove(each);
             if (removal || removal.error() == SecretStoreError::notFound)
                 continue;
@@ -102,7 +116,7 @@ bool TombstonedSecretStore::deleteUndeleted(const SecretName& name)
     }
     if (left.size() < names.size())
         keep(left);
-    return std::ranges::none_of(left, [&](const SecretName& each) { return mayMatch(each, name); });
+    return left;
 }
 
 std::vector<SecretName> TombstonedSecretStore::undeleted() const

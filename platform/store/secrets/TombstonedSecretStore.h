@@ -3,6 +3,7 @@
 #include "platform/store/UserDefaults.h"
 #include "platform/store/secrets/SecretStore.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -11,7 +12,7 @@ namespace parvelo::store {
 
 /// A store whose removals hold where it cannot delete, as a locked keyring cannot. The name of a secret that was not
 /// deleted is kept in the defaults, never the secret; until the store has deleted it, no process reads or adds a secret
-/// under a name that it may match, and each such call tries to delete it again.
+/// under a name that it may match, and each such call tries to delete it again, as `deleteUndeleted` does for all.
 class TombstonedSecretStore final : public SecretStore {
 public:
     TombstonedSecretStore(std::shared_ptr<SecretStore> store, std::shared_ptr<UserDefaults> defaults);
@@ -20,12 +21,18 @@ public:
     Result<void, SecretStoreError> add(const SecretName& name, const QByteArray& secret) override;
     /// `notFound` while an undeleted secret may match.
     Result<QByteArray, SecretStoreError> find(const SecretName& name) override;
-    /// Succeeds where the store could not delete, once the defaults have kept the name.
+    /// Succeeds where the store could not delete, once the defaults have kept the name. Where they cannot keep it
+    /// either, gives the store's error.
     Result<void, SecretStoreError> remove(const SecretName& name) override;
 
+    /// Tries again to delete every secret that an earlier removal left, as a new process does before anything else.
+    void deleteUndeleted();
+
 private:
-    /// False while one of the undeleted secrets that may match stays.
-    bool deleteUndeleted(const SecretName& name);
+    /// False while one of the undeleted secrets that may match the name stays.
+    bool deleteUndeletedMatching(const SecretName& name);
+    /// The names that stay undeleted of those that `isAsked` takes.
+    std::vector<SecretName> deleteUndeletedWhere(const std::function<bool(const SecretName&)>& isAsked);
     [[nodiscard]] std::vector<SecretName> undeleted() const;
     bool keep(const std::vector<SecretName>& names);
 

@@ -4,8 +4,10 @@ import json
 from http import HTTPStatus
 from pathlib import Path
 
+from cryptography import x509
 from cryptography.hazmat.primitives import hashes
 from cryptography.hazmat.primitives.asymmetric import ec
+from cryptography.x509.oid import ExtendedKeyUsageOID
 
 from sandbox import Response, Service, jose, require, route
 from sandbox.frame import json_text
@@ -20,6 +22,8 @@ LOGOS = Path(__file__).with_name("logos")
 LOGO_FILES = {"issuerImage": "issuer.png", "psImage": "payment-system.png"}
 TAG_BYTES = 16
 SHORT_RSA_BITS = 1024
+# Repeats a member inside a member of a JOSE header.
+NESTED_REPEAT = ', "epk": {"kty": "EC", "crv": "P-256", "kty": "oct"}'
 # Blanks after the JSON, which DEFLATE packs into a few kilobytes: a bomb that still reads as the response.
 BOMB_BLANKS = 64 * 1024 * 1024
 OWN_ERROR = {
@@ -29,6 +33,27 @@ OWN_ERROR = {
     "errorDescription": "Transient system failure.",
     "errorDetail": "The card's account is not reachable.",
 }
+
+
+def _key_usage(**allowed):
+    usages = ("digital_signature", "content_commitment", "key_encipherment", "data_encipherment", "key_agreement")
+    usages += ("key_cert_sign", "crl_sign", "encipher_only", "decipher_only")
+    return x509.KeyUsage(**{usage: allowed.get(usage, False) for usage in usages})
+
+
+def _signer_extensions(fault):
+    """The extensions of the signer's certificate: sound, or spoilt as the switch `signatureFault` says."""
+    end_entity = (x509.BasicConstraints(ca=False, path_length=None), True)
+    signing = (_key_usage(digital_signature=True), True)
+    spoilt = {
+        "authoritySigner": [
+            (x509.BasicConstraints(ca=True, path_length=None), True),
+            (_key_usage(digital_signature=True, key_cert_sign=True), True),
+        ],
+        "noSigningUsage": [end_entity, (_key_usage(key_agreement=True), True)],
+        "serverSigner": [end_entity, signing, (x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), False)],
+    }
+    return spoilt.get(fault, [end_entity, signing])
 
 
 def _with_segment(compact, index, data):
@@ -44,6 +69,7 @@ class Acs(Service):
         "signature": "ES256",
         "signatureFault": None,
         "intermediate": None,
+        "x5cLength": None,
         "members": {},
         "fault": None,
     }
@@ -65,6 +91,8 @@ class Acs(Service):
         own_key = ec.generate_private_key(ec.SECP256R1())
         challenge = Challenge(KINDS[self.switches["kind"]], sdk_id, jose.agree(own_key, sdk_key, sdk_reference))
         self.challenges[challenge.acs_id] = challenge
+        if self.switches["signatureFault"] == "otherSdkKey":
+            sdk_key = jose.public_members(ec.generate_private_key(ec.SECP256R1()))
         content = {
             "acsURL": self.url(CHALLENGE_PATH),
             "acsEphemPubKey": jose.public_members(own_key),
@@ -96,32 +124,46 @@ class Acs(Service):
 
     def _intermediate(self, root):
         """The certificate and key of the authority between the root and the signer, as the switch `intermediate`
-        says: none, "sound", "shortKey" for a 1024-bit RSA key, or "sha1" for one that the root signed over SHA-1."""
+        says: none, "sound", "shortKey" for a 1024-bit RSA key, "sha1" for one that the root signed over SHA-1, or
+        "pathTooLong" for a second authority under one whose path length is 0."""
         kind = self.switches["intermediate"]
         if kind is None:
             return None
         name = f"{self.name}-authority-{kind}"
         key = self.authority.rsa_key(name, SHORT_RSA_BITS) if kind == "shortKey" else self.authority.ec_key(name)
         digest = hashes.SHA1() if kind == "sha1" else None
-        return self.authority.intermediate(f"{kind} authority of {self.host}", key, root, digest), key
+        certificate = self.authority.intermediate(f"{kind} authority of {self.host}", key, root, digest)
+        if kind != "pathTooLong":
+            return [(certificate, key)]
+        lower_key = self.authority.ec_key(f"{name}-lower")
+        lower_subject = f"lower authority of {self.host}"
+        lower = self.authority.intermediate(lower_subject, lower_key, root, None, (certificate, key))
+        return [(lower, lower_key), (certificate, key)]
 
     def _sign(self, content, root):
-        """The signed content, spoilt as the switch `signatureFault` says; "shortKey" wants the signature PS256."""
+        """The signed content, spoilt as the switches `signatureFault` and `x5cLength` say; "shortKey" wants the
+        signature PS256."""
         algorithm, fault = self.switches["signature"], self.switches["signatureFault"]
         key = self._signing_key(algorithm, fault)
         root = "trusted" if fault == "foreignRoot" else root
-        authority = self._intermediate(root)
-        certificate = self.authority.issue(
+        authorities = self._intermediate(root) or []
+        certificate = self.authority.certify(
             self.host,
             key,
+            _signer_extensions(fault),
             root,
             EXPIRED_AT if fault == "expired" else None,
             hashes.SHA1() if fault == "sha1" else None,
-            authority,
+            authorities[0] if authorities else None,
         )
+        chain = [certificate, *(authority for authority, _ in authorities)]
+        if fault == "rootSigner":
+            key, chain = self.authority.root_key(root), [self.authority.root(root)]
+        # Copies of the signer's certificate, which a verifier would have to search.
+        chain += [certificate] * ((self.switches["x5cLength"] or len(chain)) - len(chain))
         extension = {"crit": ["b64"], "b64": True} if fault == "criticalHeader" else None
-        chain = [certificate, authority[0]] if authority else [certificate]
-        signed = jose.sign(content, key, algorithm, chain, extension)
+        tail = NESTED_REPEAT if fault == "repeatedNestedMember" else ""
+        signed = jose.sign(content, key, algorithm, chain, extension, tail)
         if fault == "changedPayload":
             return _with_segment(signed, 1, json.dumps({**content, "acsURL": self.url("/elsewhere")}).encode())
         return signed
@@ -162,9 +204,9 @@ class Acs(Service):
         def encrypt(text, **header_members):
             return jose.encrypt(text, challenge.content_key, challenge.acs_id, header_members)
 
-        def seal(payload, **header_members):
+        def seal(payload, header_tail="", **header_members):
             header = {**jose.DIRECT, "kid": challenge.acs_id, **header_members}
-            return jose.seal(payload, challenge.content_key, header)
+            return jose.seal(payload, challenge.content_key, header, header_tail)
 
         text = json.dumps(cres)
         odd_text = json.dumps({"note": {"messageType": "Erro"}, **cres}, separators=(",", "  :  "))
@@ -182,6 +224,7 @@ class Acs(Service):
             "deflated": lambda: encrypt(text, zip="DEF"),
             "deflateBomb": lambda: encrypt(text + " " * BOMB_BLANKS, zip="DEF"),
             "otherCompression": lambda: seal(text.encode(), zip="GZIP"),
+            "repeatedNestedMember": lambda: seal(text.encode(), NESTED_REPEAT),
             "erro": lambda: erro,
             "encryptedErro": lambda: encrypt(erro),
         }

@@ -137,6 +137,9 @@ protected:
     std::shared_ptr<PaymentController> controller;
 };
 
+/// Payments whose issuer's pages open in the web engine, whose threads the thread sanitizer cannot follow.
+class IssuerPageTest : public SandboxPaymentTest {};
+
 TEST_F(SandboxPaymentTest, ANewCardPaysInThreeCallsThatNeverShowItsNumber)
 {
     pay(card(test::cards::approved));
@@ -184,7 +187,7 @@ TEST_F(SandboxPaymentTest, ASlowBankIsAskedUntilItConfirms)
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 2u);
 }
 
-TEST_F(SandboxPaymentTest, VersionTwoRunsTheMethodAndTheChallengeUnderTheConfiguredTrust)
+TEST_F(IssuerPageTest, VersionTwoRunsTheMethodAndTheChallengeUnderTheConfiguredTrust)
 {
     const auto trust = std::make_shared<RecordingTrust>();
     use({.webViewAuthChallengeService = trust});
@@ -210,7 +213,7 @@ TEST_F(SandboxPaymentTest, VersionTwoRunsTheMethodAndTheChallengeUnderTheConfigu
     EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
 }
 
-TEST_F(SandboxPaymentTest, VersionOneEndsWithWhatItsCallbackSays)
+TEST_F(IssuerPageTest, VersionOneEndsWithWhatItsCallbackSays)
 {
     pay(card(test::cards::challengeV1));
     ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
@@ -227,7 +230,7 @@ TEST_F(SandboxPaymentTest, VersionOneEndsWithWhatItsCallbackSays)
     EXPECT_EQ(charges(), 1);
 }
 
-TEST_F(SandboxPaymentTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion)
+TEST_F(IssuerPageTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion)
 {
     const Json answer = Json::Object{{"Success", true},
                                      {"ErrorCode", "0"},
@@ -246,7 +249,7 @@ TEST_F(SandboxPaymentTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion
     EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.1.0");
 }
 
-TEST_F(SandboxPaymentTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancelsAfterOneLook)
+TEST_F(IssuerPageTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancelsAfterOneLook)
 {
     ASSERT_NO_FATAL_FAILURE(openForgedCallback());
     EXPECT_EQ(evaluate("document.baseURI"), callback);
@@ -257,7 +260,7 @@ TEST_F(SandboxPaymentTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancelsAfter
     EXPECT_EQ(charges(), 0);
 }
 
-TEST_F(SandboxPaymentTest, APageThatOnlySetsOutForTheCallbackIsNotTakenForItButHasTheAcquirerAsked)
+TEST_F(IssuerPageTest, APageThatOnlySetsOutForTheCallbackIsNotTakenForItButHasTheAcquirerAsked)
 {
     sandbox.script("acquiring", {.path = "/Submit3DSAuthorizationV2", .status = 204});
     ASSERT_NO_FATAL_FAILURE(openForgedCallback("<script>onload = () => location = document.baseURI</script>"));
@@ -268,7 +271,7 @@ TEST_F(SandboxPaymentTest, APageThatOnlySetsOutForTheCallbackIsNotTakenForItButH
     EXPECT_EQ(charges(), 0);
 }
 
-TEST_F(SandboxPaymentTest, ClosedWhileTheAnswerIsOnItsWayThePaymentEndsAsTheAcquirerHasIt)
+TEST_F(IssuerPageTest, ClosedWhileTheAnswerIsOnItsWayThePaymentEndsAsTheAcquirerHasIt)
 {
     sandbox.script("acquiring", {.path = "/Submit3DSAuthorizationV2", .held = true});
     pay(card(test::cards::challengeV2WithoutMethod));
@@ -283,7 +286,7 @@ TEST_F(SandboxPaymentTest, ClosedWhileTheAnswerIsOnItsWayThePaymentEndsAsTheAcqu
     sandbox.release("acquiring");
 }
 
-TEST_F(SandboxPaymentTest, AnIssuersPageThatDoesNotLoadFailsThePaymentAfterOneLook)
+TEST_F(IssuerPageTest, AnIssuersPageThatDoesNotLoadFailsThePaymentAfterOneLook)
 {
     sandbox.script("issuer", {.path = "/v2/challenge", .drop = test::Drop::afterHandling});
     pay(card(test::cards::challengeV2WithoutMethod));
@@ -294,7 +297,7 @@ TEST_F(SandboxPaymentTest, AnIssuersPageThatDoesNotLoadFailsThePaymentAfterOneLo
     EXPECT_EQ(charges(), 0);
 }
 
-TEST_F(SandboxPaymentTest, TheDefaultTrustOfTheChallengeKnowsTheConfiguredRoots)
+TEST_F(IssuerPageTest, TheDefaultTrustOfTheChallengeKnowsTheConfiguredRoots)
 {
     sandbox.presentCertificate("issuer", test::ServerCertificate::privateRoot);
     auto trusting = configuration();
@@ -336,7 +339,7 @@ TEST_F(SandboxPaymentTest, AControllerReleasedWhileTheTokenIsAwaitedAuthorizesNo
     EXPECT_THAT(owner->outcomes, IsEmpty());
 }
 
-TEST_F(SandboxPaymentTest, TheIssuersCancelPageCancelsAfterOneLook)
+TEST_F(IssuerPageTest, TheIssuersCancelPageCancelsAfterOneLook)
 {
     pay(card(test::cards::challengeV1));
     ASSERT_NO_FATAL_FAILURE(awaitPageWith("#cancel"));

@@ -221,12 +221,14 @@ TEST(JoseHeaderTest, RefusesAMemberNamedTwiceWhicheverOfThemWouldWin)
         {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","zip":"DEF","zip":"GZIP"})"), "zip"},
         {jws(R"({"alg":"ES256","\u0061lg":"none"})"), "alg spelt with an escape"},
         {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","\u0065n\u0063":"A256GCM"})"), "enc spelt with escapes"},
+        {jwe(R"({"alg":"dir","enc":"A128CBC-HS256","epk":{"kty":"EC","crv":"P-256","kty":"oct"}})"), "in epk"},
+        {jws(R"({"alg":"ES256","jwk":{"keys":[{"x":"1","x":"2"}]}})"), "in a list inside jwk"},
     };
     for (const auto& [failure, label] : cases)
         EXPECT_EQ(failure, JoseError::repeatedHeaderMember) << label.toStdString();
 
-    // A name may still stand again below the header's own members.
-    EXPECT_TRUE(Jws::parse(replacingSegment(signedEs256, 0, R"({"alg":"ES256","jwk":{"alg":"ES256"}})")));
+    // A name may still stand again in another object.
+    EXPECT_TRUE(Jws::parse(replacingSegment(signedEs256, 0, R"({"alg":"ES256","jwk":{"alg":"ES256","a":{"alg":1}}})")));
 }
 
 TEST(EcPublicKeyTest, TakesExplicitParametersOnlyWhenTheyAreP256s)
@@ -248,6 +250,8 @@ TEST(KeyAgreementTest, BothSidesAgreeButNotWithAPointOffTheCurve)
     const QByteArray secret = ours.sharedSecret(EcPublicKey::fromJwk(theirs.publicJwk()).value()).value();
     EXPECT_EQ(secret.size(), 32);
     EXPECT_EQ(secret, theirs.sharedSecret(EcPublicKey::fromJwk(ours.publicJwk()).value()).value());
+    EXPECT_EQ(EcPublicKey::fromJwk(ours.publicJwk()).value(), ours.publicKey());
+    EXPECT_NE(EcPublicKey::fromJwk(theirs.publicJwk()).value(), ours.publicKey());
 
     EXPECT_FALSE(EcPublicKey::fromJwk(theirs.publicJwk().set("y", *ours.publicJwk().find("y"))));
     EXPECT_EQ(ours.sharedSecret(EcPublicKey::fromDer(p384Key).value()), std::unexpected(JoseError::curveMismatch));

@@ -14,8 +14,18 @@ namespace {
 
 using Key = CHandle<EVP_PKEY, EVP_PKEY_free>;
 
-/// A certificate of a day for `key`, signed over SHA-256 by `signer`.
-Certificate certify(EVP_PKEY* key, const char* subject, EVP_PKEY* signer, const char* issuer, bool isAuthority)
+/// An X.509 v3 extension in OpenSSL's configuration syntax.
+struct Extension {
+    int nid;
+    const char* value;
+};
+
+const std::vector<Extension> authority{{NID_basic_constraints, "critical,CA:TRUE"}};
+const std::vector<Extension> endEntity{{NID_basic_constraints, "critical,CA:FALSE"}};
+
+/// A certificate of a day for `key` with exactly these extensions, signed over SHA-256 by `signer`.
+Certificate certify(EVP_PKEY* key, const char* subject, EVP_PKEY* signer, const char* issuer,
+                    const std::vector<Extension>& extensions)
 {
     const CHandle<X509, X509_free> certificate(X509_new());
     X509* native = certificate.get();
@@ -28,9 +38,10 @@ Certificate certify(EVP_PKEY* key, const char* subject, EVP_PKEY* signer, const 
     X509_NAME_add_entry_by_txt(X509_get_issuer_name(native), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(issuer), -1, -1, 0);
     X509_set_pubkey(native, key);
-    const CHandle<X509_EXTENSION, X509_EXTENSION_free> constraints(X509V3_EXT_conf_nid(
-        nullptr, nullptr, NID_basic_constraints, isAuthority ? "critical,CA:TRUE" : "critical,CA:FALSE"));
-    X509_add_ext(native, constraints.get(), -1);
+    for (const auto& [nid, value] : extensions) {
+        const CHandle<X509_EXTENSION, X509_EXTENSION_free> extension(X509V3_EXT_conf_nid(nullptr, nullptr, nid, value));
+        X509_add_ext(native, extension.get(), -1);
+    }
     X509_sign(native, signer, EVP_sha256());
 
     QByteArray der(i2d_X509(native, nullptr), '\0');
@@ -106,11 +117,90 @@ TEST_F(TrustTest, AServerMustMatchInHostAndDates)
               std::unexpected(TrustError::notYetValid));
 }
 
-TEST_F(TrustTest, ABasicTrustChecksDatesButNoHost)
+TEST(SignerTrustTest, ChecksDatesButNoHost)
 {
-    EXPECT_TRUE(Trust::basic(chain(ServerCertificate::wrongHost)).evaluate());
-    EXPECT_EQ(Trust::basic(chain(ServerCertificate::expired)).evaluate(), std::unexpected(TrustError::expired));
-    EXPECT_EQ(Trust::basic({}).evaluate(), std::unexpected(TrustError::noCertificates));
+    const Key key(EVP_EC_gen("P-256"));
+    const Certificate root = certify(key.get(), "Root", key.get(), "Root", authority);
+    const Certificate leaf = certify(key.get(), "Leaf", key.get(), "Root", endEntity);
+    const Trust signer = Trust::forSigner({leaf});
+
+    EXPECT_TRUE(signer.evaluate(TrustAnchors::only({root})));
+    EXPECT_EQ(signer.evaluate(TrustAnchors::only({root}), QDateTime::currentDateTimeUtc().addDays(2)),
+              std::unexpected(TrustError::expired));
+    EXPECT_EQ(signer.evaluate(TrustAnchors::only({root}), QDateTime::fromSecsSinceEpoch(1)),
+              std::unexpected(TrustError::notYetValid));
+    EXPECT_EQ(Trust::forSigner({}).evaluate(), std::unexpected(TrustError::noCertificates));
+}
+
+TEST(SignerTrustTest, TheLeafMustBeAnEndEntityAllowedToSignAndEachAuthorityWithinItsPathLength)
+{
+    const Key rootKey(EVP_EC_gen("P-256"));
+    const Key upperKey(EVP_EC_gen("P-256"));
+    const Key lowerKey(EVP_EC_gen("P-256"));
+    const Key leafKey(EVP_EC_gen("P-256"));
+    const auto withEndEntity = [](std::vector<Extension> extensions) {
+        extensions.insert(extensions.begin(), endEntity.front());
+        return extensions;
+    };
+    const Certificate root = certify(rootKey.get(), "Root", rootKey.get(), "Root", authority);
+    const auto leafUnder = [&](const char* issuer, EVP_PKEY* signer, const std::vector<Extension>& extensions) {
+        return certify(leafKey.get(), "Leaf", signer, issuer, extensions);
+    };
+    const auto leaf = [&](const std::vector<Extension>& extensions) {
+        return CertificateChain{leafUnder("Root", rootKey.get(), extensions)};
+    };
+    const auto underAuthorities = [&](const char* rootConstraints, const char* upperConstraints, bool withLower) {
+        const Certificate constrainedRoot =
+            certify(rootKey.get(), "Root", rootKey.get(), "Root", {{NID_basic_constraints, rootConstraints}});
+        CertificateChain chain{
+            certify(upperKey.get(), "Upper", rootKey.get(), "Root", {{NID_basic_constraints, upperConstraints}})};
+        if (withLower)
+            chain.insert(chain.begin(), certify(lowerKey.get(), "Lower", upperKey.get(), "Upper", authority));
+        const char* issuer = withLower ? "Lower" : "Upper";
+        chain.insert(chain.begin(), leafUnder(issuer, withLower ? lowerKey.get() : upperKey.get(), endEntity));
+        return std::pair(chain, constrainedRoot);
+    };
+
+    struct Case {
+        const char* label;
+        CertificateChain presented;
+        bool passes;
+        Certificate anchor;
+    };
+    const auto [twoBelowRoot, rootAnchor] = underAuthorities("critical,CA:TRUE", "critical,CA:TRUE,pathlen:0", false);
+    const auto [lowerBelowPathLength0, sameRoot] =
+        underAuthorities("critical,CA:TRUE", "critical,CA:TRUE,pathlen:0", true);
+    const auto [lowerBelowPathLength1, rootOfThree] =
+        underAuthorities("critical,CA:TRUE", "critical,CA:TRUE,pathlen:1", true);
+    const auto [belowRootOfPathLength0, rootOfPathLength0] =
+        underAuthorities("critical,CA:TRUE,pathlen:0", "critical,CA:TRUE", false);
+    const std::vector<Case> cases{
+        {"end entity", leaf(endEntity), true, root},
+        {"no extensions", leaf({}), true, root},
+        {"signing key usage", leaf(withEndEntity({{NID_key_usage, "critical,digitalSignature"}})), true, root},
+        {"any purpose", leaf(withEndEntity({{NID_ext_key_usage, "anyExtendedKeyUsage"}})), true, root},
+        {"servers and any purpose", leaf(withEndEntity({{NID_ext_key_usage, "serverAuth,anyExtendedKeyUsage"}})), true,
+         root},
+        {"authority", leaf(authority), false, root},
+        {"certificate signing without basic constraints", leaf({{NID_key_usage, "digitalSignature,keyCertSign"}}),
+         false, root},
+        {"key agreement only", leaf(withEndEntity({{NID_key_usage, "critical,keyAgreement"}})), false, root},
+        {"non-repudiation only", leaf(withEndEntity({{NID_key_usage, "nonRepudiation"}})), false, root},
+        {"servers only", leaf(withEndEntity({{NID_ext_key_usage, "serverAuth"}})), false, root},
+        {"clients and mail", leaf(withEndEntity({{NID_ext_key_usage, "clientAuth,emailProtection"}})), false, root},
+        {"the root itself", {root}, false, root},
+        {"under an authority of path length 0", twoBelowRoot, true, rootAnchor},
+        {"two authorities under path length 0", lowerBelowPathLength0, false, sameRoot},
+        {"two authorities under path length 1", lowerBelowPathLength1, true, rootOfThree},
+        {"an authority under a root of path length 0", belowRootOfPathLength0, false, rootOfPathLength0},
+    };
+    for (const auto& [label, presented, passes, anchor] : cases) {
+        const auto path = Trust::forSigner(presented).evaluate(TrustAnchors::only({anchor}));
+        EXPECT_EQ(path.has_value(), passes) << label;
+        if (!passes && !path) {
+            EXPECT_EQ(path.error(), TrustError::invalidChain) << label;
+        }
+    }
 }
 
 TEST_F(TrustTest, OnlyTheGivenAnchorsCount)
@@ -147,11 +237,12 @@ TEST(TrustStrengthTest, EveryRsaKeyOfThePathHasAtLeast2048Bits)
           Case{1024, 0, 0, false}, Case{2048, 2047, 0, false}, Case{2048, 1963, 2048, false},
           Case{2048, 1024, 0, false}, Case{2048, 0, 2047, false}, Case{2048, 2048, 1963, false},
           Case{2048, 0, 1024, false}}) {
-        const Certificate root = certify(key(rootBits), "Root", key(rootBits), "Root", true);
-        const Certificate intermediate = certify(key(intermediateBits), "Intermediate", key(rootBits), "Root", true);
-        const Certificate leaf = certify(key(leafBits), "Leaf", key(intermediateBits), "Intermediate", false);
+        const Certificate root = certify(key(rootBits), "Root", key(rootBits), "Root", authority);
+        const Certificate intermediate =
+            certify(key(intermediateBits), "Intermediate", key(rootBits), "Root", authority);
+        const Certificate leaf = certify(key(leafBits), "Leaf", key(intermediateBits), "Intermediate", endEntity);
 
-        const auto path = Trust::basic({leaf, intermediate}).evaluate(TrustAnchors::only({root}));
+        const auto path = Trust::forSigner({leaf, intermediate}).evaluate(TrustAnchors::only({root}));
         EXPECT_EQ(path.has_value(), passes) << rootBits << " " << intermediateBits << " " << leafBits;
         if (!path) {
             EXPECT_EQ(path.error(), TrustError::invalidChain);
@@ -159,9 +250,11 @@ TEST(TrustStrengthTest, EveryRsaKeyOfThePathHasAtLeast2048Bits)
     }
 
     // Nor when the leaf itself is the anchor, and the path has nothing else.
-    EVP_PKEY* weak = keys.at(2047).get();
-    const Certificate selfSigned = certify(weak, "Alone", weak, "Alone", true);
-    EXPECT_FALSE(Trust::basic({selfSigned}).evaluate(TrustAnchors::only({selfSigned})));
+    for (const int bits : {2047, 2048}) {
+        EVP_PKEY* alone = keys.at(bits).get();
+        const Certificate selfSigned = certify(alone, "Alone", alone, "Alone", endEntity);
+        EXPECT_EQ(Trust::forSigner({selfSigned}).evaluate(TrustAnchors::only({selfSigned})).has_value(), bits == 2048);
+    }
 }
 
 TEST_F(TrustTest, ARootThatThePeerSendsAlongIsNoAnchor)

@@ -76,7 +76,7 @@ TEST_F(ChallengeTest, DefaultHandlingRefusesUnsoundChains)
 TEST_F(ChallengeTest, OnlyACredentialForThePresentedChainAdmitsAPrivateRoot)
 {
     sandbox.presentCertificate("echo", ServerCertificate::privateRoot);
-    const Credential another{crypto::Trust::basic(crypto::Certificate::allFromPem(sandbox.chainPem("echo")))};
+    const Credential another{crypto::Trust::forSigner(crypto::Certificate::allFromPem(sandbox.chainPem("echo")))};
     for (const auto& credential : {std::optional<Credential>(), std::optional(another)}) {
         const Outcomes<HttpResponse> refused;
         session.send(payment(), refused.completion());

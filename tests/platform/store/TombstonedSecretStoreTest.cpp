@@ -69,6 +69,27 @@ TEST_F(TombstonedSecretStoreTest, ASecretThatCouldNotBeDeletedIsReadByNoLaterPro
     EXPECT_FALSE(UserDefaults(path).value("com.parvelo.sdk.undeletedSecrets").isValid());
 }
 
+TEST_F(TombstonedSecretStoreTest, ALaterProcessDeletesWhatWasLeftWithoutLookingItUp)
+{
+    const SecretName phone{.account = "_phoneKey"};
+    TombstonedSecretStore store = launch();
+    for (const SecretName& each : {token, phone})
+        ASSERT_TRUE(store.add(each, "secret"));
+    keyring->locked = true;
+    ASSERT_TRUE(store.remove(token));
+    ASSERT_TRUE(store.remove(phone));
+
+    launch().deleteUndeleted();
+    EXPECT_EQ(keyring->kept.find(phone), QByteArray("secret"));
+    EXPECT_EQ(launch().find(phone), notFound) << "A launch with the store locked forgot the removal";
+
+    keyring->locked = false;
+    launch().deleteUndeleted();
+    EXPECT_EQ(keyring->kept.find(token), notFound);
+    EXPECT_EQ(keyring->kept.find(phone), notFound);
+    EXPECT_FALSE(UserDefaults(path).value("com.parvelo.sdk.undeletedSecrets").isValid());
+}
+
 TEST_F(TombstonedSecretStoreTest, AnUndeletedSecretHidesOnlyNamesThatMayMatchIt)
 {
     const SecretName cards{.account = "_key", .service = "cards"};

@@ -103,6 +103,10 @@ public:
     }
 
     void handleAcquiringCancelled() override { outcomes << "cancelled"; }
+    void handleAcquiringNotRecorded(const QString& id, const Error& error) override
+    {
+        outcomes << "not recorded " + id + ": " + error.localizedDescription();
+    }
     void handleAcquiringUnsettled(const QString& id, const QString& reason) override
     {
         outcomes << "unsettled " + id + ": " + reason;
@@ -149,10 +153,11 @@ protected:
 
     void TearDown() override { EXPECT_THAT(sandbox.refusals(), IsEmpty()); }
 
-    void pay(const PaymentSourceData& source, const OrderStatus& order = orderOf())
+    void pay(const PaymentSourceData& source, const OrderStatus& order = orderOf(),
+             IAcquiringFacade::PaymentOpened onOpened = {})
     {
         const payment_flow::Full flow{makeAcquiringPaymentData(source, order, order.phoneNumber, {}, "device")};
-        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, {});
+        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, std::move(onOpened));
     }
 
     QStringList outcomes()
@@ -189,6 +194,37 @@ TEST_F(AcquiringFacadeTest, ANewCardIsSavedAndPaysAgainByItsRebillId)
     EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), 2);
 }
 
+TEST_F(AcquiringFacadeTest, APaymentWhoseIdIsNotNotedSendsNothingThatPays)
+{
+    pay(card());
+    ASSERT_THAT(outcomes(), ElementsAre("paid"));
+    const std::vector<std::pair<PaymentSourceData, QString>> sources{
+        {payment_source::ParentPayment{screen->rebillId.value()}, "/Charge"},
+        {card(), "/FinishAuthorize"},
+    };
+    for (const auto& [source, payingPath] : sources) {
+        const std::size_t paying = sandbox.requests("acquiring", payingPath).size();
+        const int charges = sandbox.state("acquiring")["charges"].toInt();
+        QStringList noted;
+        QDateTime deadline;
+        const QDateTime opened = QDateTime::currentDateTimeUtc();
+        pay(source, orderOf(), [&](const QString& id, const QDateTime& payingDeadline) -> Result<void> {
+            noted << id;
+            deadline = payingDeadline;
+            return std::unexpected(Error("SQLite", 5, "records.sqlite: database is locked"));
+        });
+        const QStringList ends = outcomes();
+        ASSERT_EQ(noted.size(), 1);
+        EXPECT_THAT(ends, ElementsAre("not recorded " + noted[0] + ": records.sqlite: database is locked"));
+        EXPECT_EQ(sandbox.requests("acquiring", payingPath).size(), paying) << payingPath.toStdString();
+        EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), charges);
+        // Past the check of the card's version and the paying request's own deadline.
+        EXPECT_GE(deadline, opened.addSecs(2 * 40));
+        EXPECT_LE(deadline, QDateTime::currentDateTimeUtc().addSecs(2 * 40 + 10));
+    }
+}
+
+// Init has opened the payment by then: a failure that does not name it is still reported under its id.
 TEST_F(AcquiringFacadeTest, TranslatesFailuresForTheBackend)
 {
     // An unreadable answer to FinishAuthorize itself is followed by the payment's state instead.
@@ -197,18 +233,19 @@ TEST_F(AcquiringFacadeTest, TranslatesFailuresForTheBackend)
         int status;
         QByteArray body;
         QString outcome;
-        std::optional<QString> paymentId;
+        std::optional<QString> ownPaymentId;
     } cases[] = {
         {"/FinishAuthorize", 200, R"({"Success":true,"ErrorCode":"1051","PaymentId":"42"})", "noMoney 1051", "42"},
         {"/FinishAuthorize", 200, R"({"Success":false,"ErrorCode":"99"})", "paymentControllerFailed 99", {}},
         {"/Check3dsVersion", 200, "<html>", "paymentControllerFailed 0", {}},
         {"/Check3dsVersion", 500, "{}", "paymentControllerFailed unknown_local", {}},
     };
-    for (const auto& [path, status, body, outcome, paymentId] : cases) {
+    for (const auto& [path, status, body, outcome, ownPaymentId] : cases) {
         sandbox.script("acquiring", {.path = path, .status = status, .body = body});
         pay(card());
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
-        EXPECT_EQ(screen->paymentId, paymentId);
+        const QString opened = sandbox.requests("acquiring", "/Check3dsVersion").back().json()["PaymentId"].toString();
+        EXPECT_EQ(screen->paymentId, ownPaymentId.value_or(opened));
         EXPECT_TRUE(screen->cause);
     }
 }

@@ -1,5 +1,6 @@
-#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 
 #include "tests/support/Wait.h"
 
@@ -19,6 +20,10 @@ const QString orderKey = "partner\n1042";
 const QByteArray owner = "owner";
 const QByteArray otherCustomer = "other";
 
+/// A paying request that went long ago, and one that may still reach the acquirer.
+const QDateTime pastDeadline = QDateTime::currentDateTimeUtc().addSecs(-3600);
+const QDateTime comingDeadline = QDateTime::currentDateTimeUtc().addSecs(3600);
+
 PaymentRecord sampleRecord()
 {
     return {
@@ -31,25 +36,37 @@ PaymentRecord sampleRecord()
     };
 }
 
+/// Claims the sample order's payment and notes it as opened, failing the test if either is refused.
+std::shared_ptr<PaymentClaim> openedPayment(PaymentRecords& records, const QDateTime& payingDeadline = pastDeadline)
+{
+    auto claim = records.claim(sampleRecord());
+    EXPECT_TRUE(claim && *claim);
+    if (!claim || !*claim)
+        return nullptr;
+    EXPECT_TRUE((*claim)->noteOpened("700001", payingDeadline));
+    return *claim;
+}
+
 TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("records.sqlite");
     {
         const auto records = PaymentRecords::open(path);
-        const auto claim = records->claim(sampleRecord());
-        ASSERT_TRUE(claim);
-        claim->noteOpened("700001");
+        const auto claim = openedPayment(*records);
         EXPECT_TRUE(records->isUnderWay(orderKey));
-        EXPECT_FALSE(records->claim(sampleRecord())) << "a second purchase of the process would pay the order again";
+        const auto second = records->claim(sampleRecord());
+        EXPECT_TRUE(second && !*second) << "a second purchase of the process would pay the order again";
     }
 
     const auto nextProcess = PaymentRecords::open(path);
     auto expected = sampleRecord();
     expected.paymentId = "700001";
+    expected.payingDeadline = pastDeadline;
     EXPECT_EQ(nextProcess->find(orderKey), expected);
     EXPECT_FALSE(nextProcess->isUnderWay(orderKey));
-    EXPECT_FALSE(nextProcess->claim(sampleRecord())) << "a record that is not settled still holds the order";
+    const auto again = nextProcess->claim(sampleRecord());
+    EXPECT_TRUE(again && !*again) << "a record that is not settled still holds the order";
 
     const auto takenOver = nextProcess->takeOver(expected);
     ASSERT_TRUE(takenOver);
@@ -108,6 +125,7 @@ struct LookUp {
     std::size_t expectedIndex;
     bool keepsRecord;
     bool isReported = false;
+    QDateTime payingDeadline = pastDeadline;
 };
 
 class UnfinishedPaymentCheckTest : public testing::TestWithParam<LookUp> {};
@@ -116,7 +134,7 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
 {
     const LookUp& lookUp = GetParam();
     const auto records = PaymentRecords::open(":memory:");
-    records->claim(sampleRecord())->noteOpened("700001");
+    auto claim = openedPayment(*records, lookUp.payingDeadline);
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
     if (lookUp.status) {
         acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = *lookUp.status};
@@ -124,6 +142,7 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
     const auto payments = std::make_shared<ConfirmingPaymentService>();
 
     std::vector<UnfinishedPayment> outcomes;
+    claim.reset();
     UnfinishedPaymentCheck(records, acquirer, payments)
         .check(orderKey, lookUp.customer, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
 
@@ -152,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LookUp{"Authorized", PaymentStatus::authorized, owner, reported, false, true},
                     LookUp{"Rejected", PaymentStatus::rejected, owner, none, false},
                     LookUp{"NeverPaid", PaymentStatus::new_, owner, none, false},
+                    LookUp{"NewWhileItsPayingRequestMayArrive", PaymentStatus::new_, owner, underWay, true, false,
+                           comingDeadline},
+                    LookUp{"Confirming", PaymentStatus::confirming, owner, reported, false, true},
                     LookUp{"Refunded", PaymentStatus::refunded, owner, none, false},
                     LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, true},
                     LookUp{"InAChallenge", PaymentStatus::checking3ds, owner, underWay, true},
@@ -163,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)
 {
     const auto records = PaymentRecords::open(":memory:");
-    records->claim(sampleRecord())->noteOpened("700001");
+    openedPayment(*records);
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
     acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::confirmed};
     const auto payments = std::make_shared<ConfirmingPaymentService>();
@@ -180,6 +202,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
 {
     const auto records = PaymentRecords::open(":memory:");
     const auto claim = records->claim(sampleRecord());
+    ASSERT_TRUE(claim && *claim);
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
 
     std::optional<UnfinishedPayment> outcome;
@@ -204,7 +227,7 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
 {
     const SecondLook& look = GetParam();
     const auto records = PaymentRecords::open(":memory:");
-    records->claim(sampleRecord())->noteOpened("700001");
+    openedPayment(*records);
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
     acquirer->isHolding = true;
     const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>());

@@ -49,14 +49,17 @@ public:
 class ImageLoadingTest : public testing::Test {
 protected:
     /// The answer goes to `answers`: the image's width and origin, or the error's code; an image also to `images`.
+    /// The loader answers on its cache's queue, so the answer is written down on the main thread that reads it.
     void load(const QString& url)
     {
         loader->loadImage(url, [this](std::optional<ui::Image> image, bool isFromCache, std::optional<Error> error) {
-            answers << (error ? error->domain()
-                              : QString::number(image->size().width()) + (isFromCache ? " cached" : ""));
-            if (image) {
-                images.push_back(*image);
-            }
+            DispatchQueue::main().async([this, image = std::move(image), isFromCache, error = std::move(error)] {
+                answers << (error ? error->domain()
+                                  : QString::number(image->size().width()) + (isFromCache ? " cached" : ""));
+                if (image) {
+                    images.push_back(*image);
+                }
+            });
         });
         waitUntilQueuesIdle();
     }

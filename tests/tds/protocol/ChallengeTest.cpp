@@ -142,40 +142,60 @@ TEST_F(ChallengeTest, AResponsePackedWithDeflateIsRead)
 TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
 {
     const QString prefix = "runtimeError -1: Can not get acsUrlString from AcsSignedContent: ";
-    const std::vector<std::tuple<QString, QJsonValue, QString>> cases{
-        {"RS256", {}, "AcsSignedContent JWS is not valid."},
-        {"ES256", "foreignRoot", "SecTrust cert chain validation fail."},
-        {"ES256", "expired", "SecTrust cert chain validation fail."},
-        {"ES256", "sha1", "SecTrust cert chain validation fail."},
-        {"PS256", "shortKey", "SecTrust cert chain validation fail."},
-        {"ES256", "criticalHeader", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
-        {"ES256", "changedPayload", Error(crypto::JoseError::signatureInvalid).localizedDescription()},
+    const QString untrusted = "SecTrust cert chain validation fail.";
+    const QString notValid = "AcsSignedContent JWS is not valid.";
+    struct Row {
+        QString signature;
+        QJsonValue fault;
+        QJsonValue intermediate;
+        QJsonValue x5cLength;
+        QString message;
     };
-    for (const auto& [signature, fault, message] : cases) {
+    const std::vector<Row> rows{
+        {"RS256", {}, {}, {}, notValid},
+        {"ES256", "foreignRoot", {}, {}, untrusted},
+        {"ES256", "expired", {}, {}, untrusted},
+        {"ES256", "sha1", {}, {}, untrusted},
+        {"PS256", "shortKey", {}, {}, untrusted},
+        {"ES256", "authoritySigner", {}, {}, untrusted},
+        {"ES256", "noSigningUsage", {}, {}, untrusted},
+        {"PS256", "serverSigner", {}, {}, untrusted},
+        {"ES256", "rootSigner", {}, {}, untrusted},
+        {"ES256", {}, "pathTooLong", {}, untrusted},
+        {"ES256", {}, "sound", 11, untrusted},
+        {"ES256", {}, {}, 1000, notValid},
+        {"ES256", "otherSdkKey", {}, {}, notValid},
+        {"ES256",
+         "criticalHeader",
+         {},
+         {},
+         Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
+        {"ES256",
+         "repeatedNestedMember",
+         {},
+         {},
+         Error(crypto::JoseError::repeatedHeaderMember).localizedDescription()},
+        {"ES256", "changedPayload", {}, {}, Error(crypto::JoseError::signatureInvalid).localizedDescription()},
+    };
+    for (const auto& [signature, fault, intermediate, x5cLength, message] : rows) {
         sandbox.setSwitch("acs", "signature", signature);
         sandbox.setSwitch("acs", "signatureFault", fault);
+        sandbox.setSwitch("acs", "intermediate", intermediate);
+        sandbox.setSwitch("acs", "x5cLength", x5cLength);
         start();
-        EXPECT_EQ(receiver->awaitEnd(), prefix + message);
+        EXPECT_EQ(receiver->awaitEnd(), prefix + message) << fault.toString().toStdString();
     }
     EXPECT_EQ(sandbox.traffic("acs").connections, 0);
 }
 
-TEST_F(ChallengeTest, AnAuthorityBetweenTheRootAndTheSignerMeetsTheSignersStrength)
+TEST_F(ChallengeTest, TenCertificatesInTheSignersListAreTaken)
 {
     sandbox.setSwitch("acs", "intermediate", "sound");
+    sandbox.setSwitch("acs", "x5cLength", 10);
     start();
     ASSERT_TRUE(reachScreen());
     screens->actions->sendChallengeData("1234");
     EXPECT_EQ(receiver->awaitEnd(), "completed Y");
-
-    for (const char* weak : {"shortKey", "sha1"}) {
-        sandbox.setSwitch("acs", "intermediate", weak);
-        start();
-        EXPECT_EQ(
-            receiver->awaitEnd(),
-            "runtimeError -1: Can not get acsUrlString from AcsSignedContent: SecTrust cert chain validation fail.")
-            << weak;
-    }
 }
 
 TEST_F(ChallengeTest, IncompleteParametersAreNamed)
@@ -201,6 +221,7 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {"noBody", {}, "101", "Invalid Message Type"},
         {"criticalHeader", {}, "302", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
         {"otherCompression", {}, "302", Error(crypto::JoseError::unsupportedCompression).localizedDescription()},
+        {"repeatedNestedMember", {}, "302", Error(crypto::JoseError::repeatedHeaderMember).localizedDescription()},
         {"deflateBomb", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"changedTag", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"truncatedJson", {}, "203", ""},
@@ -210,6 +231,9 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {{}, {{"challengeSelectInfo", QJsonArray{QJsonObject{{"key", 1}}}}}, "203", "challengeSelectInfo,0,key"},
         {{}, {{"messageType", "ARes"}}, "101", "Invalid Message Type"},
         {{}, {{"acsCounterAtoS", "001"}}, "302", "acsCounterAtoS"},
+        {{}, {{"acsCounterAtoS", "-0"}}, "203", "acsCounterAtoS"},
+        {{}, {{"acsCounterAtoS", "0"}}, "203", "acsCounterAtoS"},
+        {{}, {{"acsCounterAtoS", "0000"}}, "203", "acsCounterAtoS"},
         {{}, {{"transStatus", "Y"}}, "203", "transStatus"},
     };
     qsizetype count = 0;

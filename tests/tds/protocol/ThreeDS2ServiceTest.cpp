@@ -2,6 +2,8 @@
 
 #include "platform/core/device/Device.h"
 #include "platform/store/Files.h"
+#include "tds/challenge/ChallengeTransaction.h"
+#include "tds/device/DeviceInfoCollection.h"
 #include "tds/device/DeviceModelName.h"
 #include "tds/keys/KeysContainer.h"
 #include "tests/support/ScopedApplicationId.h"
@@ -141,16 +143,23 @@ TEST_F(ThreeDS2ServiceTest, WithoutAProducerTheConfiguredFileIsReadByItsWholeNam
     EXPECT_EQ(deviceInfo()["DV"], "1.4");
 }
 
-TEST_F(ThreeDS2ServiceTest, TheEphemeralKeyServesOneVerification)
+TEST_F(ThreeDS2ServiceTest, TheEphemeralKeyServesOneVerificationOfWhatWasSignedForIt)
 {
     service.setCertProducer(directory);
     service.initialize({}, nullptr, "ru_RU");
-    const auto transaction = service.createTransaction(SandboxDirectory::ecServerID, "2.1.0").value();
-    const QString content = directory->authenticate(*transaction).getAcsSignedContent().value();
+    const auto other = service.createTransaction(SandboxDirectory::ecServerID, "2.1.0").value();
+    const QString foreign = directory->authenticate(*other).getAcsSignedContent().value();
 
     KeysContainer keys(directory->getCerts(SandboxDirectory::ecServerID).value());
     EXPECT_EQ(keys.getSdkEphemeralPublicKey().value(), keys.getSdkEphemeralPublicKey().value());
     EXPECT_EQ(keys.encryptCReq("{}", "id").error().localizedDescription(), "Can not get CEK.");
+    // A transaction over a copy of the keys offers the same ephemeral key.
+    const QString deviceData = keys.encryptDeviceInfo(Json(collectDeviceInfo("ru_RU")).serialize()).value();
+    ChallengeTransaction own(deviceData, "reference", keys, nullptr);
+    const QString content = directory->authenticate(own).getAcsSignedContent().value();
+
+    EXPECT_EQ(keys.verifyAcsSignedContent(foreign, "reference").error().localizedDescription(),
+              "AcsSignedContent JWS is not valid.");
     EXPECT_EQ(keys.verifyAcsSignedContent(content, "reference").value(), sandbox.url("acs", "/challenge"));
     EXPECT_EQ(keys.verifyAcsSignedContent(content, "reference").error().localizedDescription(),
               "Can not get private key from ephemeral KeyPair.");

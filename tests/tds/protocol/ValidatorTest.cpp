@@ -37,12 +37,10 @@ TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
     const QString foreignId = "301 The Transaction ID received was invalid.";
     const std::vector<std::pair<Json::Object, QString>> cases{
         {{}, ""},
-        {{{"acsCounterAtoS", "+0"}}, ""},
-        {{{"acsCounterAtoS", "2"}, {"sdkTransID", ""}}, "302 acsCounterAtoS"},
-        {{{"acsCounterAtoS", "00000000000000000000000000000"}}, ""},
-        {{{"acsCounterAtoS", "18446744073709551616"}}, "302 acsCounterAtoS"},
+        {{{"acsCounterAtoS", "002"}, {"sdkTransID", ""}}, "302 acsCounterAtoS"},
+        {{{"acsCounterAtoS", "999"}}, "302 acsCounterAtoS"},
         {{{"acsCounterAtoS", ""}}, "201 acsCounterAtoS"},
-        {{{"acsCounterAtoS", " 0"}}, "203 acsCounterAtoS"},
+        {{{"acsCounterAtoS", "2"}, {"sdkTransID", ""}}, "201 sdkTransID"},
         {{{"acsUiType", nullptr}}, "201 acsUiType,acsUiType,transStatus"},
         {{{"acsUiType", "07"}}, "203 acsUiType"},
         {{{"acsUiType", "05"}, {"acsHTMLRefresh", ""}}, "201 acsHTML,acsHTMLRefresh"},
@@ -67,6 +65,14 @@ TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
     };
     for (const auto& [changes, expected] : cases) {
         EXPECT_EQ(finding(changes), expected) << Json(changes).serialize().left(100).toStdString();
+    }
+}
+
+TEST(ValidatorTest, ACounterIsThreeDecimalDigits)
+{
+    // Each of these reads as the number 0 somewhere, and none is written as a counter.
+    for (const char* counter : {"-0", "+0", "0", "00", "0000", " 000", "000 ", "0x0", "٠٠٠", "0e0"}) {
+        EXPECT_EQ(finding({{"acsCounterAtoS", counter}}), "203 acsCounterAtoS") << counter;
     }
 }
 

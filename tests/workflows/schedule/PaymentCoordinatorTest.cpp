@@ -446,7 +446,7 @@ TEST_F(PaymentCoordinatorTest, DemoFlagStartsWithTheChoiceOfAnOutcome)
     EXPECT_TRUE(waitForText("Успешная оплата"));
 }
 
-TEST_F(PaymentCoordinatorTest, LogoutForgetsTheSignInAndNothingElse)
+TEST_F(PaymentCoordinatorTest, LogoutForgetsTheSignInAndTheCustomerButNotTheSettings)
 {
     signIn(phones::scored);
     prepareFlow();
@@ -459,10 +459,10 @@ TEST_F(PaymentCoordinatorTest, LogoutForgetsTheSignInAndNothingElse)
     EXPECT_EQ(storage->ssoId(), std::nullopt);
     EXPECT_TRUE(di()->configStorage()->loadConfigFromFileSystem());
 
-    // Had the customer's id gone too, the next flow would drop this item as a stranger's.
-    storage->setSsoId("kept");
+    // With the customer's id gone, the next flow drops what a purchase still running would store as a stranger's.
+    storage->setSsoId("stored after the logout");
     openSchedule();
-    EXPECT_EQ(storage->ssoId(), "kept");
+    EXPECT_EQ(storage->ssoId(), std::nullopt);
     host.click("Продолжить");
     EXPECT_TRUE(waitForText(L10n::authTitle()));
 }

@@ -1,5 +1,5 @@
-#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Session/ISessionManager.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/StoredSignIn.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
@@ -159,8 +159,8 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
     };
     {
         const auto claim = di()->paymentRecords()->claim(record);
-        ASSERT_TRUE(claim);
-        claim->noteOpened("700001");
+        ASSERT_TRUE(claim && *claim);
+        ASSERT_TRUE((*claim)->noteOpened("700001", QDateTime::currentDateTimeUtc()));
     }
     openLoaded();
     const std::size_t reloads = requestCount("/userinfo") + 1;

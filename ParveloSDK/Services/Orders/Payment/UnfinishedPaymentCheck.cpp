@@ -1,41 +1,14 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 
+#include "kits/acquiring/payments/status/FinalStatus.h"
+
+#include <QDateTime>
 #include <utility>
 
 namespace parvelo {
 
 using namespace unfinished_payment;
-
-PaymentMoney paymentMoney(acquiring::PaymentStatus status)
-{
-    using enum acquiring::PaymentStatus;
-    switch (status) {
-    case authorized:
-    case confirming:
-    case confirmed: return PaymentMoney::taken;
-    case new_:
-    case cancelled:
-    case rejected:
-    case deadlineExpired:
-    case reversed:
-    case refunded: return PaymentMoney::none;
-    case preauthorizing:
-    case formshowed:
-    case formShowed:
-    case authorizing:
-    case checking3ds:
-    case checked3ds:
-    case reversing:
-    case refunding:
-    case refundedPartial:
-    case completed:
-    case hold:
-    case hold3ds:
-    case loop:
-    case unknown: return PaymentMoney::mayMove;
-    }
-    std::unreachable();
-}
+using acquiring::PaymentMoney;
 
 UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records,
                                                std::shared_ptr<IAcquiringFacade> acquiringFacade,
@@ -57,9 +30,9 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     const std::shared_ptr<PaymentClaim> claim = m_records->takeOver(*record);
     if (!claim) {
         // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
-        // was taken: the order is paid then, although the order this purchase read is not.
-        const auto again = [check = *this, orderKey, customer, completion](bool isReported) mutable {
-            if (isReported) {
+        // was taken: the order is being paid then, although the order this purchase read is not.
+        const auto again = [check = *this, orderKey, customer, completion](bool isTaken) mutable {
+            if (isTaken) {
                 return completion(UnderWay{});
             }
             check.check(orderKey, customer, std::move(completion));
@@ -75,13 +48,16 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         return completion(None{});
     }
     const bool isOwn = record->customer == customer;
-    // The services are held, not this object: the answer must settle the record even if the purchase has ended.
+    // The services are held, not this object, until the report has ended: the answer must be reported and the record
+    // settled even if the purchase has ended.
     const auto onState = [paymentService = m_paymentService, claim, isOwn,
                           completion](const Result<acquiring::GetPaymentStatePayload>& state) {
         if (!state) {
             return completion(Unknown{});
         }
-        switch (paymentMoney(state->status)) {
+        // A payment still in NEW whose paying request may yet arrive is as much on its way as one with the bank.
+        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(QDateTime::currentDateTimeUtc());
+        switch (acquiring::paymentMoney(state->status, isPayingRequestUnderWay)) {
         case PaymentMoney::none: claim->settleUnpaid(); return completion(None{});
         case PaymentMoney::mayMove: return completion(isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
         case PaymentMoney::taken: break;
@@ -89,18 +65,21 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         if (!isOwn) {
             return completion(Unknown{});
         }
+        // Whoever waits for this look need not wait for the report as well: the order is being paid.
+        claim->noteTaken();
         const PaymentRecord& record = claim->record();
         const PaymentDetails payment{
             .appId = record.appId,
             .paymentId = *record.paymentId,
             .paymentSource = record.blankSource(),
         };
-        paymentService->confirmPayment(payment, [claim, completion](PaymentConfirmationDetails details) {
-            if (details.result != PaymentConfirmationResult::confirmationPending) {
-                claim->settle();
-            }
-            completion(Reported{std::move(details)});
-        });
+        paymentService->confirmPayment(payment,
+                                       [paymentService, claim, completion](PaymentConfirmationDetails details) {
+                                           if (details.result != PaymentConfirmationResult::confirmationPending) {
+                                               claim->settle();
+                                           }
+                                           completion(Reported{std::move(details)});
+                                       });
     };
     m_acquiringFacade->paymentState(record->terminalKey, record->publicKey, *record->paymentId, onState);
 }

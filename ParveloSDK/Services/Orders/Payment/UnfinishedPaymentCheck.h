@@ -2,26 +2,13 @@
 
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
-#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
-#include "kits/acquiring/api/payment/PaymentStatus.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 
 #include <functional>
 #include <memory>
 
 namespace parvelo {
-
-/// What a payment's state at the acquirer means for its order.
-enum class PaymentMoney {
-    /// Taken, and kept.
-    taken,
-    /// Never taken, or handed back in full.
-    none,
-    /// Not decided yet.
-    mayMove,
-};
-
-[[nodiscard]] PaymentMoney paymentMoney(acquiring::PaymentStatus status);
 
 /// Settles, before a new payment is offered for an order, the payment that the order's record tells of: it asks the
 /// acquirer what became of it, reports one that took the money to the backend as its own report would have, and lets
@@ -33,7 +20,8 @@ public:
 
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
     /// of the main queue or within the call. While another purchase of this process asks about the same payment, it
-    /// waits for that look-up's end, which the request's deadline bounds.
+    /// waits for the acquirer's answer to that look-up, which the request's deadline bounds, and not for the report
+    /// that may follow it. A report, once started, goes to its end even if the purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
     /// The backend holds the order as paid: that customer's record of it has done its work.

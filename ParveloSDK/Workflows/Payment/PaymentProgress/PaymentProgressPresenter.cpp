@@ -6,9 +6,9 @@
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
-#include "ParveloSDK/Services/Orders/Payment/PaymentRecords.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "kits/acquiring/api/errors/KorvoError.h"
@@ -130,6 +130,14 @@ void PaymentProgressPresenter::handleAcquiringCancelled()
     callIfSet(navigation.onBankPageClosed);
 }
 
+void PaymentProgressPresenter::handleAcquiringNotRecorded(const QString& /*paymentId*/, const Error& cause)
+{
+    if (const auto claim = std::exchange(m_claim, nullptr)) {
+        claim->settleUnpaid();
+    }
+    reportNotRecorded(cause);
+}
+
 // A failure reported to the backend might let the customer pay again while this payment still goes through.
 void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& paymentId, const QString& reason)
 {
@@ -198,7 +206,9 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
     if (!claimPayment()) {
         return;
     }
-    const auto onOpened = [claim = m_claim](const QString& paymentId) { claim->noteOpened(paymentId); };
+    const auto onOpened = [claim = m_claim](const QString& paymentId, const QDateTime& payingDeadline) {
+        return claim->noteOpened(paymentId, payingDeadline);
+    };
     const auto facade = m_di->acquiringFacadeDecorator();
     facade->setDelegate(weak_from_this());
     facade->payment(view, order.terminal, order.publicKey, m_paymentSource, acquiring::payment_flow::Full{options},
@@ -217,12 +227,25 @@ bool PaymentProgressPresenter::claimPayment()
         .publicKey = order.publicKey,
         .sourceKind = static_cast<int>(m_paymentSource.index()),
     };
-    m_claim = m_di->paymentRecords()->claim(record);
+    auto claim = m_di->paymentRecords()->claim(record);
+    if (!claim) {
+        reportNotRecorded(claim.error());
+        return false;
+    }
+    m_claim = std::move(*claim);
     if (!m_claim) {
         callIfSet(navigation.onPaymentPending);
         return false;
     }
     return true;
+}
+
+// Nothing was paid, and the backend has nothing to hear: the order stays as it was for the retry.
+void PaymentProgressPresenter::reportNotRecorded(const Error& cause)
+{
+    const PaymentProgressPresenterError error(Code::paymentNotRecorded, cause);
+    m_di->loggingService()->logError(error);
+    callIfSet(navigation.onOrderResumeError, error);
 }
 
 void PaymentProgressPresenter::releasePayment(bool settles)

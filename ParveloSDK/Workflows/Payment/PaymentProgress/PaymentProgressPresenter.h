@@ -37,6 +37,7 @@ public:
         std::function<void()> onPaymentPending;
         std::function<void()> onOrderCancelled;
         std::function<void(PaymentProgressPresenterError, QString eacqErrorCode)> onPaymentFailed;
+        /// Also for a payment that did not start because its record could not be written: the retry pays anew.
         std::function<void(PaymentProgressPresenterError)> onOrderResumeError;
         std::function<void(std::optional<Error>)> onSomethingWrong;
         std::function<void(ScoringRejectedParams)> onRejected;
@@ -62,6 +63,7 @@ public:
     void handleAcquiringFinished(const AcquiringFacadeError& acquiringError, const std::optional<QString>& paymentId,
                                  const QString& eacqErrorCode) override;
     void handleAcquiringCancelled() override;
+    void handleAcquiringNotRecorded(const QString& paymentId, const Error& cause) override;
     void handleAcquiringUnsettled(const QString& paymentId, const QString& reason) override;
 
     Navigation navigation;
@@ -86,8 +88,9 @@ private:
     void notifyAgainIfDue(const FailedPayment& payment, const OrderResult& result);
 
     /// Claims the order's payment for this purchase; false, with the pending end reported, if another payment of it
-    /// is under way or has yet to be settled.
+    /// is under way or has yet to be settled, and with the error reported if its record cannot be written.
     [[nodiscard]] bool claimPayment();
+    void reportNotRecorded(const Error& cause);
     /// The payment's end has been heard: `settles` if the backend knows of it, or it took no money.
     void releasePayment(bool settles);
 

@@ -11,6 +11,7 @@ WireNames<PaymentProgressPresenterErrorCode> wireNames(PaymentProgressPresenterE
         {paymentFailed, "paymentFailed"},
         {paymentFailedFillFailed, "paymentFailedFillFailed"},
         {paymentFailedResumeFailed, "paymentFailedResumeFailed"},
+        {paymentNotRecorded, "paymentNotRecorded"},
     };
 }
 

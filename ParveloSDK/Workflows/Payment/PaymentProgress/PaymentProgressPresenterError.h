@@ -14,6 +14,8 @@ enum class PaymentProgressPresenterErrorCode {
     paymentFailedFillFailed,
     /// The order could not be read again before telling it once more.
     paymentFailedResumeFailed,
+    /// The payment's record could not be written where it outlives the process, so the payment did not start.
+    paymentNotRecorded,
 };
 
 [[nodiscard]] WireNames<PaymentProgressPresenterErrorCode> wireNames(PaymentProgressPresenterErrorCode);

@@ -148,8 +148,12 @@ void PaymentController::paymentProcessNeedsConfirmation3DS2AppBased(const Proces
 void PaymentController::paymentProcessDidOpen(const Process& process, const QString& paymentId)
 {
     const auto self = shared_from_this();
-    if (const auto delegate = m_delegate.lock()) {
-        delegate->paymentControllerDidOpen(*this, *process, paymentId);
+    const auto delegate = m_delegate.lock();
+    if (delegate && !delegate->paymentControllerDidOpen(*this, *process, paymentId)) {
+        process->cancel();
+        if (process == m_paymentProcess) {
+            m_paymentProcess.reset();
+        }
     }
 }
 

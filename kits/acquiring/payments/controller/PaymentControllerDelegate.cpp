@@ -2,10 +2,11 @@
 
 namespace parvelo::acquiring {
 
-void PaymentControllerDelegate::paymentControllerDidOpen(IPaymentController& /*controller*/,
+bool PaymentControllerDelegate::paymentControllerDidOpen(IPaymentController& /*controller*/,
                                                          const PaymentProcess& /*process*/,
                                                          const QString& /*paymentId*/)
 {
+    return true;
 }
 
 void PaymentControllerDelegate::paymentControllerDidLeaveUnsettled(IPaymentController& controller,

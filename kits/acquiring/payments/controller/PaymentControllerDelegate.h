@@ -17,9 +17,9 @@ public:
     virtual ~PaymentControllerDelegate() = default;
 
     /// The acquirer has opened the payment, before anything that could pay it is sent: the moment to note its id
-    /// where it outlives the process. Does nothing unless overridden.
-    virtual void paymentControllerDidOpen(IPaymentController& controller, const PaymentProcess& process,
-                                          const QString& paymentId);
+    /// where it outlives the process. False cancels the payment there, without a report. True unless overridden.
+    [[nodiscard]] virtual bool paymentControllerDidOpen(IPaymentController& controller, const PaymentProcess& process,
+                                                        const QString& paymentId);
 
     virtual void paymentControllerDidFinish(IPaymentController& controller, const PaymentProcess& process,
                                             const GetPaymentStatePayload& state, const std::optional<QString>& cardId,

@@ -79,10 +79,11 @@ void PaymentStatusUpdateService::handleAnswer(Poll& poll, const Result<GetPaymen
         poll.data.payload = *answer;
     }
     const bool isUntouched = answer && poll.data.lostAnswer && answer->status == PaymentStatus::new_;
-    if (!isUntouched || !mayYetBeActedOn(poll)) {
+    const bool mayBeActedOn = mayYetBeActedOn(poll);
+    if (!isUntouched || !mayBeActedOn) {
         --poll.requestRepeatCount;
     }
-    if (isUntouched && !mayYetBeActedOn(poll)) {
+    if (isUntouched && paymentMoney(PaymentStatus::new_, mayBeActedOn) == PaymentMoney::none) {
         end(poll, UnansweredPaymentError{poll.data.lostAnswer->cause});
     } else if (answer) {
         decide(poll);

@@ -3,6 +3,7 @@
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -21,8 +22,11 @@ struct PaymentRecord {
     QByteArray customer;
     /// The order's id at the backend, to which the payment is reported.
     QString appId;
-    /// None until the acquirer has opened the payment.
+    /// None until the acquirer has opened the payment. Nothing that could pay it is sent before it is in the file.
     std::optional<QString> paymentId;
+    /// Noted with the id: the latest moment at which a paying request sent for the payment may still reach the
+    /// acquirer, that request's deadline after the latest that it can go. None in a record of an older release.
+    std::optional<QDateTime> payingDeadline;
     /// The acquirer's terminal, which is asked for the payment's state.
     QString terminalKey;
     QString publicKey;
@@ -31,6 +35,9 @@ struct PaymentRecord {
 
     /// A source of that kind without any of its data, which is all that a report of the payment needs.
     [[nodiscard]] acquiring::PaymentSourceData blankSource() const;
+
+    /// Whether a paying request sent for the payment may still reach the acquirer at that moment.
+    [[nodiscard]] bool isPayingRequestUnderWay(const QDateTime& now) const;
 
     bool operator==(const PaymentRecord&) const = default;
 };

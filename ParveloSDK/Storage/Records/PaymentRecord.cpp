@@ -1,4 +1,4 @@
-#include "ParveloSDK/Services/Orders/Payment/PaymentRecord.h"
+#include "ParveloSDK/Storage/Records/PaymentRecord.h"
 
 #include "ParveloSDK/Model/Order/BRKOrderStatusResponse.h"
 #include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
@@ -26,6 +26,11 @@ acquiring::PaymentSourceData blankSourceOf(int kind, std::index_sequence<Indices
 acquiring::PaymentSourceData PaymentRecord::blankSource() const
 {
     return blankSourceOf(sourceKind, std::make_index_sequence<std::variant_size_v<acquiring::PaymentSourceData>>());
+}
+
+bool PaymentRecord::isPayingRequestUnderWay(const QDateTime& now) const
+{
+    return paymentId && payingDeadline && now <= *payingDeadline;
 }
 
 QString paymentRecordOrderKey(const ParveloPaymentConfiguration& configuration)

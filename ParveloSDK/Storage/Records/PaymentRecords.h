@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "platform/core/Result.h"
+#include "platform/store/Database.h"
+#include "platform/store/KeyLock.h"
+
+#include <QDateTime>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace parvelo {
+
+class PaymentClaim;
+
+/// The records of the payments that the SDK has started for this host application, in a file of their own. A process
+/// has one object for each file, which all its purchases share, and which also knows the payments that one of them
+/// still runs; a lock file beside it tells every process of the machine which orders another one pays or settles.
+/// Main thread only.
+///
+/// The file carries its format's version. One of an older version is brought up to this one, one of a later version
+/// is read but never written, and one that holds no records at all is moved aside, with a warning, for a new one.
+/// Every error names the file and its cause.
+class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
+public:
+    /// The version of the file that this release writes.
+    static constexpr int formatVersion = 1;
+    /// How long a call waits for a file that another process writes: past it, the file counts as one that cannot be
+    /// written, so the main thread never stalls for longer.
+    static constexpr std::chrono::milliseconds busyTimeout{200};
+
+    /// The host application's records.
+    [[nodiscard]] static std::shared_ptr<PaymentRecords> standard();
+
+    /// Records in a file of that path, or in memory for ":memory:".
+    [[nodiscard]] static std::shared_ptr<PaymentRecords> open(const QString& path);
+
+    /// None when there is none, or the file cannot be read.
+    [[nodiscard]] std::optional<PaymentRecord> find(const QString& orderKey);
+
+    /// True while a purchase of this process runs the order's payment, or has yet to hear how it ended.
+    [[nodiscard]] bool isUnderWay(const QString& orderKey) const;
+
+    /// Records a payment that is about to start. A null claim, and nothing changes, if the order has a record
+    /// already or a purchase of this or another process runs or settles it. An error if the record cannot be
+    /// written. The payment must not start without a claim.
+    [[nodiscard]] Result<std::shared_ptr<PaymentClaim>> claim(const PaymentRecord& record);
+
+    /// Takes over a record that no purchase of this or another process runs, to settle it; none if one does.
+    [[nodiscard]] std::shared_ptr<PaymentClaim> takeOver(const PaymentRecord& record);
+
+    /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told
+    /// of it or has been told.
+    using SettlingEnd = std::function<void(bool isTaken)>;
+
+    /// While a purchase of this process settles the order's record, as `takeOver` let it, calls `then` on a later turn
+    /// of the main queue once that has ended or found the money taken, and is true. False, and nothing is called, when
+    /// no purchase does or a payment runs the order.
+    bool afterSettling(const QString& orderKey, SettlingEnd then);
+
+    /// Removes the record if it is still this one and no purchase of this process runs it.
+    void remove(const PaymentRecord& record);
+
+private:
+    friend class PaymentClaim;
+
+    explicit PaymentRecords(QString path);
+
+    /// Opens the file again if it is not open or is no longer the one at the path.
+    void reopenIfGone();
+    void openFile();
+    /// Brings a file of an older version, or a new one, to this version.
+    [[nodiscard]] Result<void> upgrade();
+    [[nodiscard]] Result<void> writable();
+    /// The error of the file, told with its path.
+    [[nodiscard]] Error inFile(const Error& error) const;
+    /// A statement that changes the file, which must take it.
+    [[nodiscard]] Result<std::vector<store::SqlRow>> change(const QString& sql,
+                                                            const std::vector<store::SqlValue>& values);
+    [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
+    void erase(const PaymentRecord& record);
+
+    /// What a purchase of this process does with an order's record.
+    struct Hold {
+        /// Settles it, rather than running its payment.
+        bool isSettling = false;
+        /// The settling has found that the payment took money, and reports it.
+        bool isTaken = false;
+        /// Who waits for the settling to end.
+        std::vector<SettlingEnd> waiters;
+    };
+
+    [[nodiscard]] std::shared_ptr<PaymentClaim> hold(const PaymentRecord& record, bool isSettling,
+                                                     std::unique_ptr<store::KeyLock> lock);
+
+    const QString m_path;
+    std::unique_ptr<store::Database> m_database;
+    int m_version = 0;
+    /// Why nothing can be written to the file, if so.
+    std::optional<Error> m_unwritable;
+    std::map<QString, Hold> m_underWay;
+};
+
+/// A payment that a purchase of this process runs. While it lives, no other purchase of this or another process pays
+/// the order; its record stays when it goes, unless it was settled.
+class PaymentClaim {
+public:
+    PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecord record, std::unique_ptr<store::KeyLock> lock);
+    ~PaymentClaim();
+    PaymentClaim(const PaymentClaim&) = delete;
+    PaymentClaim& operator=(const PaymentClaim&) = delete;
+
+    [[nodiscard]] const PaymentRecord& record() const { return m_record; }
+
+    /// Notes the acquirer's id of the payment, and the latest moment at which a paying request sent for it may still
+    /// reach the acquirer, in place of an earlier one of the same purchase. An error if the file does not take it:
+    /// nothing that could pay the payment may be sent then.
+    [[nodiscard]] Result<void> noteOpened(const QString& paymentId, const QDateTime& payingDeadline);
+
+    /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
+    /// hears so now, rather than once the report has ended.
+    void noteTaken();
+
+    /// The payment's end has been reported to the backend, or it is known to have taken no money: the record goes.
+    void settle();
+    /// As `settle`, for a payment known to have taken no money.
+    void settleUnpaid();
+
+private:
+    const std::shared_ptr<PaymentRecords> m_records;
+    PaymentRecord m_record;
+    const std::unique_ptr<store::KeyLock> m_lock;
+    bool m_isSettled = false;
+    bool m_isUnpaid = false;
+};
+
+} // namespace parvelo

@@ -1,0 +1,95 @@
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "benchmarks/probes/Probes.h"
+#include "platform/store/Database.h"
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace parvelo::benchmarks {
+
+namespace {
+
+constexpr int claims = 5;
+
+/// Another process that holds the file's write lock while it lives.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& path)
+    {
+        int toParent[2];
+        if (pipe(toParent) != 0 || pipe(m_toChild) != 0)
+            throw std::runtime_error("No pipe for the lock's holder");
+        m_child = fork();
+        if (m_child == 0) {
+            const auto database = store::Database::open(path);
+            char ready = 'x';
+            const auto held = database ? (*database)->transaction([&]() -> Result<void> {
+                static_cast<void>(write(toParent[1], &ready, 1));
+                static_cast<void>(read(m_toChild[0], &ready, 1));
+                return {};
+            })
+                                       : Result<void>();
+            _exit(held ? 0 : 1);
+        }
+        char ready = 0;
+        if (m_child < 0 || read(toParent[0], &ready, 1) != 1)
+            throw std::runtime_error("The lock's holder did not take the lock");
+        close(toParent[0]);
+        close(toParent[1]);
+    }
+    ~LockHolder()
+    {
+        close(m_toChild[1]);
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    int m_toChild[2]{};
+    pid_t m_child = -1;
+};
+
+PaymentRecord recordOf(int order)
+{
+    return {.orderKey = QString("partner\n%1").arg(order), .customer = "owner", .appId = "order", .sourceKind = 1};
+}
+
+/// The median time of a claim, which the holder, if any, makes fail.
+double claimMilliseconds(PaymentRecords& records, bool isHeld)
+{
+    std::vector<double> samples;
+    for (int order = 0; order < claims; ++order) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto claim = records.claim(recordOf(order + (isHeld ? claims : 0)));
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (claim.has_value() == isHeld)
+            throw std::runtime_error(isHeld ? "A claim passed the holder's lock" : "A claim failed");
+        if (claim && *claim)
+            (*claim)->settleUnpaid();
+    }
+    return median(samples);
+}
+
+} // namespace
+
+Figures probeRecords()
+{
+    const QTemporaryDir folder;
+    const double free = claimMilliseconds(*PaymentRecords::open(folder.filePath("free.sqlite")), false);
+    // The holder is forked before this process opens the file, so that it shares none of SQLite's state of it.
+    const QString path = folder.filePath("held.sqlite");
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    const LockHolder holder(path);
+    const double held = claimMilliseconds(*PaymentRecords::open(path), true);
+    return {{"freeMs", free}, {"heldMs", held}};
+}
+
+} // namespace parvelo::benchmarks

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace parvelo::tds {
+
+/// A message counter of a challenge as the protocol writes it: three decimal digits, "000" for the first message.
+[[nodiscard]] QString formatChallengeCounter(std::int64_t value);
+
+/// None unless `text` is written so: "1", "+001", "-000" and "0001" are no counters.
+[[nodiscard]] std::optional<std::int64_t> parseChallengeCounter(const QString& text);
+
+} // namespace parvelo::tds

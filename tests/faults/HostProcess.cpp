@@ -1,0 +1,92 @@
+#include "tests/faults/HostProcess.h"
+
+#include "platform/core/device/HostApplication.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Wait.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <stdexcept>
+
+namespace parvelo::test {
+
+namespace {
+
+constexpr auto program = "faults_host_process";
+constexpr int startMilliseconds = 30'000;
+/// Long enough for a whole purchase with its sign-in.
+constexpr std::chrono::minutes purchaseLimit{3};
+
+} // namespace
+
+std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const QString& phone)
+{
+    return std::unique_ptr<HostProcess>(
+        new HostProcess({"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone}));
+}
+
+std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
+{
+    std::unique_ptr<HostProcess> holder(new HostProcess({"hold", path}));
+    if (!waitUntil([&] {
+            holder->readOutput();
+            return holder->m_output.contains("held\n") || !holder->isRunning();
+        })
+        || !holder->m_output.contains("held\n"))
+        throw std::runtime_error("The file's lock was not taken: " + holder->m_output.toStdString());
+    return holder;
+}
+
+HostProcess::HostProcess(const QStringList& arguments)
+{
+    m_process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
+    if (!m_process.waitForStarted(startMilliseconds))
+        throw std::runtime_error("The host's second process did not start");
+}
+
+HostProcess::~HostProcess()
+{
+    kill();
+}
+
+bool HostProcess::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+void HostProcess::kill()
+{
+    if (!isRunning())
+        return;
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool HostProcess::waitForEnd()
+{
+    return waitUntil([this] { return !isRunning(); }, purchaseLimit);
+}
+
+void HostProcess::readOutput()
+{
+    m_output += m_process.readAllStandardOutput();
+    m_console += m_process.readAllStandardError();
+}
+
+QString HostProcess::result()
+{
+    readOutput();
+    for (const QString& line : QString::fromUtf8(m_output).split('\n')) {
+        if (line.startsWith("result "))
+            return line.mid(7);
+    }
+    return {};
+}
+
+QStringList HostProcess::consoleLinesWith(const QString& text)
+{
+    readOutput();
+    return QString::fromUtf8(m_console).split('\n').filter("parvelo.sdk").filter(text);
+}
+
+} // namespace parvelo::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace parvelo::test {
+
+class Sandbox;
+
+/// The host's application run as a second process, over this test's home folder, host application id and sandbox.
+/// It is killed with SIGKILL when it goes, unless it has ended.
+class HostProcess {
+public:
+    /// Buys the sample order as the customer of that phone, who signs in by SMS, and ends with the purchase or once
+    /// its first error screen has been closed.
+    [[nodiscard]] static std::unique_ptr<HostProcess> buying(const Sandbox& sandbox, const QString& phone);
+    /// Holds the file's write lock until it goes; it holds it once this returns.
+    [[nodiscard]] static std::unique_ptr<HostProcess> holding(const QString& path);
+
+    ~HostProcess();
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    [[nodiscard]] bool isRunning() const;
+    /// Ends it as a crash would, at once and without a word.
+    void kill();
+    /// Runs the main loop until it ends by itself.
+    [[nodiscard]] bool waitForEnd();
+
+    /// The result that it printed, if any.
+    [[nodiscard]] QString result();
+    /// The lines of the SDK's console that contain the text.
+    [[nodiscard]] QStringList consoleLinesWith(const QString& text);
+
+private:
+    explicit HostProcess(const QStringList& arguments);
+    void readOutput();
+
+    QProcess m_process;
+    QByteArray m_output;
+    QByteArray m_console;
+};
+
+} // namespace parvelo::test

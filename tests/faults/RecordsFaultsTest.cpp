@@ -1,0 +1,224 @@
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "platform/store/Directories.h"
+#include "tests/faults/FaultFixture.h"
+#include "tests/faults/HostProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <sys/mount.h>
+
+namespace parvelo::test {
+namespace {
+
+using enum ParveloPaymentCoordinatorResult;
+
+QString recordsFolder()
+{
+    return store::applicationSupportDirectory();
+}
+
+QString recordsFile()
+{
+    return QDir(recordsFolder()).filePath("payment-records.sqlite");
+}
+
+constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+/// A small disk over the records' folder, filled up but for what the file already holds.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        QDir().mkpath(recordsFolder());
+        m_isMounted = mount("tmpfs", QFile::encodeName(recordsFolder()).constData(), "tmpfs", 0, "size=1m") == 0;
+        if (!m_isMounted)
+            return;
+        {
+            const auto made = PaymentRecords::open(recordsFile());
+        }
+        QFile filler(fillerPath());
+        if (filler.open(QFile::WriteOnly)) {
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
+    ~FullDisk()
+    {
+        if (m_isMounted)
+            umount2(QFile::encodeName(recordsFolder()).constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    [[nodiscard]] bool isMounted() const { return m_isMounted; }
+    void makeRoom() const { QFile::remove(fillerPath()); }
+
+private:
+    [[nodiscard]] static QString fillerPath() { return QDir(recordsFolder()).filePath("filler"); }
+
+    bool m_isMounted = false;
+};
+
+/// How the records file is spoilt before the host's second process pays.
+struct Spoiling {
+    std::string name;
+    /// A pattern of what the console line of a payment that did not start says after the file's path; none if the
+    /// file is mended by the SDK and the payment goes on.
+    QString cause;
+};
+
+const std::vector<Spoiling> spoilings{
+    {"ReadOnlyFile", "attempt to write a readonly database"},
+    {"ReadOnlyFolder", "attempt to write a readonly database"},
+    // SQLite tells a full disk as such, or as the failure to grow the index of its log.
+    {"FullDisk", "database or disk is full|disk I/O error"},
+    {"Corrupt", {}},
+};
+
+/// The host's app runs in a process of its own, which is killed once its Charge has taken the money, or ends at the
+/// error screen of a payment that did not start; the same order is then started again in this one.
+class SecondProcessTest : public FaultFixture {
+protected:
+    void SetUp() override
+    {
+        prepare(routes::savedCard);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        sandbox.setSwitch("acquiring", "notification", "late");
+    }
+
+    void TearDown() override
+    {
+        mendTheFile();
+        FaultFixture::TearDown();
+    }
+
+    /// SQLite gives its log and index the main file's permissions.
+    static void mendTheFile()
+    {
+        QFile::setPermissions(recordsFolder(), privateFolder);
+        for (const QString suffix : {"", "-wal", "-shm"})
+            QFile::setPermissions(recordsFile() + suffix, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    /// Starts the other process's purchase, and kills it once its Charge has reached the acquirer and been acted on.
+    std::unique_ptr<HostProcess> payInAnotherProcessAndKillIt()
+    {
+        sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
+        auto other = HostProcess::buying(sandbox, configuration.customer.phone.value());
+        EXPECT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty() || !other->isRunning(); },
+                              std::chrono::minutes(3)));
+        other->kill();
+        sandbox.release("acquiring");
+        EXPECT_TRUE(waitForQuietNetwork());
+        return other;
+    }
+
+    /// The same order again, in this process, paid by the one charge.
+    void payTheSameOrder()
+    {
+        startPurchase();
+        buyer.goOnTo(Screen::paid);
+        buy();
+        EXPECT_EQ(waitForResult(), success);
+        expectNoScreenLeft();
+        expectOneChargeOnceTheBackendHears();
+    }
+};
+
+class SpoiltRecordsTest : public SecondProcessTest, public ::testing::WithParamInterface<Spoiling> {};
+
+TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsChargedOnce)
+{
+    const QString& name = QString::fromStdString(GetParam().name);
+    std::optional<FullDisk> disk;
+    QDir().mkpath(recordsFolder());
+    if (name == "FullDisk") {
+        disk.emplace();
+        if (!disk->isMounted())
+            GTEST_SKIP() << "No disk can be mounted here";
+    } else {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    if (name == "ReadOnlyFile") {
+        ASSERT_TRUE(QFile::setPermissions(recordsFile(), QFile::ReadOwner));
+    } else if (name == "ReadOnlyFolder") {
+        ASSERT_TRUE(QFile::setPermissions(recordsFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (name == "Corrupt") {
+        QFile file(recordsFile());
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(QByteArray(8192, '\xA5'));
+    }
+
+    const auto other = payInAnotherProcessAndKillIt();
+    const QStringList lines = other->consoleLinesWith(recordsFile());
+    if (GetParam().cause.isEmpty()) {
+        EXPECT_EQ(charges(), 1) << "The other process did not pay";
+        EXPECT_EQ(lines.filter("new one is made").size(), 1) << lines.join('\n').toStdString();
+        payTheSameOrder();
+        return;
+    }
+    EXPECT_EQ(charges(), 0);
+    EXPECT_EQ(other->result(), "failure");
+    ASSERT_EQ(lines.size(), 1) << other->consoleLinesWith("").join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QRegularExpression(GetParam().cause))) << lines[0].toStdString();
+
+    // Still spoilt, the file lets this process pay no more than the other.
+    startPurchase();
+    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), failure);
+    expectNoScreenLeft();
+
+    mendTheFile();
+    if (disk)
+        disk->makeRoom();
+    payTheSameOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SpoiltRecordsTest, ::testing::ValuesIn(spoilings),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileSendsNothingThatPays)
+{
+    sandbox.script("acquiring", {.method = "POST", .path = "/Init", .held = true});
+    auto other = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", "/Init").empty(); }, std::chrono::minutes(3)));
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("acquiring");
+        ASSERT_TRUE(other->waitForEnd());
+    }
+    EXPECT_EQ(other->result(), "failure");
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+    EXPECT_EQ(charges(), 0);
+    const QStringList lines = other->consoleLinesWith(recordsFile());
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("database is locked")) << lines[0].toStdString();
+
+    payTheSameOrder();
+}
+
+TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
+{
+    sandbox.script("acquiring", {.method = "POST", .path = "/Init", .held = true});
+    auto first = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", "/Init").empty(); }, std::chrono::minutes(3)));
+
+    auto second = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(second->waitForEnd());
+    EXPECT_EQ(second->result(), "pending");
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    sandbox.release("acquiring");
+    ASSERT_TRUE(first->waitForEnd());
+    EXPECT_EQ(first->result(), "success");
+    EXPECT_TRUE(waitForQuietNetwork());
+    expectOneChargeOnceTheBackendHears();
+}
+
+} // namespace
+} // namespace parvelo::test

@@ -1,0 +1,128 @@
+#include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "platform/store/Database.h"
+#include "tests/faults/UnguidedCustomer.h"
+#include "tests/support/HostWindow.h"
+#include "tests/support/ManualTime.h"
+#include "tests/support/ScopedApplicationId.h"
+#include "tests/support/Wait.h"
+#include "tests/support/flow/SampleOrder.h"
+
+#include <QApplication>
+#include <QTextStream>
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <linux/capability.h>
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Runs as the host's application over the files and the sandbox of the test that starts it:
+//
+//     faults_host_process buy <application id> <settings file> <phone>
+//         buys the sample order as that customer, who signs in by SMS, and prints "result <result>" once the
+//         purchase has ended, or when its first error screen has been closed.
+//     faults_host_process hold <records file>
+//         holds the file's write lock, prints "held", and lets go when its standard input closes.
+
+namespace parvelo::test {
+namespace {
+
+/// Root writes to read-only files unless it gives that power up, which every program does anew.
+[[gnu::constructor]] void obeyFilePermissions()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+    if (syscall(SYS_capget, &header, powers.data()) != 0)
+        return;
+    powers[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, powers.data());
+}
+
+QString nameOf(ParveloPaymentCoordinatorResult result)
+{
+    using enum ParveloPaymentCoordinatorResult;
+    switch (result) {
+    case success: return "success";
+    case pending: return "pending";
+    case failure: return "failure";
+    case dismissed: return "dismissed";
+    }
+    return "unknown";
+}
+
+void say(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+int buy(const QString& applicationId, const QString& settingsFile, const QString& phone)
+{
+    const ScopedApplicationId application(applicationId);
+    ManualTime time;
+    HostWindow host;
+    UnguidedCustomer buyer(host, time);
+    const auto settings = ParveloSettings::load(settingsFile);
+    if (!settings) {
+        say("settings " + settings.error().description());
+        return 1;
+    }
+    Parvelo::shared().configure(*settings);
+    ParveloPaymentConfiguration configuration = sampleConfiguration();
+    configuration.customer.phone = phone;
+
+    std::optional<ParveloPaymentCoordinatorResult> result;
+    ParveloPaymentCoordinator coordinator(configuration, host.widget());
+    coordinator.onFinish = [&](ParveloPaymentCoordinatorResult each) { result = each; };
+    coordinator.start();
+    buyer.goOnUntil([&] { return result.has_value() || buyer.errorCount() > 0; });
+    if (!result) {
+        buyer.leave();
+    }
+    if (!waitUntil([&] { return result.has_value(); })) {
+        say("result none");
+        return 1;
+    }
+    say("result " + nameOf(*result));
+    return 0;
+}
+
+int hold(const QString& path)
+{
+    const auto database = store::Database::open(path);
+    if (!database) {
+        say("failed " + database.error().localizedDescription());
+        return 1;
+    }
+    const auto held = (*database)->transaction([]() -> Result<void> {
+        say("held");
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+        return {};
+    });
+    return held ? 0 : 1;
+}
+
+} // namespace
+} // namespace parvelo::test
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("parvelo-tests");
+    const QStringList arguments = QApplication::arguments();
+    try {
+        if (arguments.size() == 5 && arguments[1] == "buy")
+            return parvelo::test::buy(arguments[2], arguments[3], arguments[4]);
+        if (arguments.size() == 3 && arguments[1] == "hold")
+            return parvelo::test::hold(arguments[2]);
+    } catch (const std::exception& error) {
+        parvelo::test::say(QString("failed ") + error.what());
+        return 1;
+    }
+    parvelo::test::say("usage: buy <application id> <settings file> <phone> | hold <records file>");
+    return 2;
+}

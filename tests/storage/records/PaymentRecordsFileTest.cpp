@@ -1,0 +1,251 @@
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "platform/store/Database.h"
+#include "tests/support/ConsoleMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace parvelo::test {
+namespace {
+
+/// Root writes to read-only files unless it gives that power up. Threads inherit the loss, so it comes before `main`.
+[[gnu::constructor]] void obeyFilePermissions()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+    if (syscall(SYS_capget, &header, powers.data()) != 0)
+        return;
+    powers[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, powers.data());
+}
+
+const QString orderKey = "partner\n1042";
+const QDateTime deadline = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+
+PaymentRecord sampleRecord(const QString& key = orderKey)
+{
+    return {
+        .orderKey = key,
+        .customer = "owner",
+        .appId = "order-1",
+        .terminalKey = "terminal",
+        .publicKey = "key",
+        .sourceKind = 1,
+    };
+}
+
+/// The first release's file: its table without the paying deadline, and no version.
+void writeFirstVersionFile(const QString& path, const std::optional<QString>& paymentId)
+{
+    const auto database = store::Database::open(path).value();
+    ASSERT_TRUE(database->execute("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId "
+                                  "TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, "
+                                  "sourceKind INTEGER NOT NULL)"));
+    const store::SqlValue id = paymentId ? store::SqlValue(*paymentId) : store::SqlValue();
+    ASSERT_TRUE(database->execute(
+        "INSERT INTO payments VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {orderKey, QByteArray("owner"), QString("order-1"), id, QString("terminal"), QString("key"), qint64(1)}));
+}
+
+class PaymentRecordsFileTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        QFile(folder.path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    [[nodiscard]] QStringList asideFiles() const
+    {
+        return QDir(folder.path()).entryList({"records.sqlite.unreadable-*"}, QDir::Files);
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+};
+
+TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhichFileAndWhy)
+{
+    const struct {
+        std::string name;
+        std::function<void(const QString& path, const QString& folder)> spoil;
+        QString cause;
+    } faults[] = {
+        {"read-only file", [](const QString& file, const QString&) { QFile::setPermissions(file, QFile::ReadOwner); },
+         "readonly database"},
+        {"read-only folder",
+         [](const QString&, const QString& at) { QFile::setPermissions(at, QFile::ReadOwner | QFile::ExeOwner); },
+         "readonly database"},
+        {"missing folder",
+         [](const QString& file, const QString&) { QDir(QFileInfo(file).path()).removeRecursively(); },
+         "unable to open database file"},
+        {"later version",
+         [](const QString& file, const QString&) {
+             ASSERT_TRUE(store::Database::open(file).value()->execute("PRAGMA user_version = 7"));
+         },
+         "format version 7"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const QTemporaryDir scratch;
+        const QString at = scratch.filePath("records");
+        ASSERT_TRUE(QDir().mkdir(at));
+        const QString file = QDir(at).filePath("records.sqlite");
+        {
+            const auto made = PaymentRecords::open(file);
+        }
+        fault.spoil(file, at);
+
+        const auto claim = PaymentRecords::open(file)->claim(sampleRecord());
+        QFile::setPermissions(at, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_FALSE(claim);
+        EXPECT_TRUE(claim.error().localizedDescription().startsWith(file + ": "))
+            << claim.error().localizedDescription().toStdString();
+        EXPECT_TRUE(claim.error().localizedDescription().contains(fault.cause))
+            << claim.error().localizedDescription().toStdString();
+    }
+}
+
+TEST_F(PaymentRecordsFileTest, AFileOfALaterVersionIsReadButNotWritten)
+{
+    {
+        const auto records = PaymentRecords::open(path);
+        ASSERT_TRUE(records->claim(sampleRecord()).value()->noteOpened("700001", deadline));
+    }
+    ASSERT_TRUE(store::Database::open(path).value()->execute("PRAGMA user_version = 2"));
+
+    const auto records = PaymentRecords::open(path);
+    ASSERT_TRUE(records->find(orderKey));
+    EXPECT_EQ(records->find(orderKey)->paymentId, "700001");
+    const auto taken = records->takeOver(*records->find(orderKey));
+    ASSERT_TRUE(taken);
+    taken->settle();
+    EXPECT_TRUE(records->find(orderKey)) << "The later release's file was written";
+    EXPECT_FALSE(records->claim(sampleRecord("partner\n7")));
+}
+
+TEST_F(PaymentRecordsFileTest, AFileOfTheFirstReleaseIsReadAndBroughtUp)
+{
+    for (const std::optional<QString>& paymentId : {std::optional<QString>("700001"), std::optional<QString>()}) {
+        QFile::remove(path);
+        writeFirstVersionFile(path, paymentId);
+
+        const auto records = PaymentRecords::open(path);
+        auto expected = sampleRecord();
+        expected.paymentId = paymentId;
+        EXPECT_EQ(records->find(orderKey), expected);
+
+        const auto claim = records->claim(sampleRecord("partner\n7"));
+        ASSERT_TRUE(claim && *claim);
+        EXPECT_TRUE((*claim)->noteOpened("700002", deadline));
+        EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7")->payingDeadline, deadline);
+        EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
+                  std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
+    }
+}
+
+TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)
+{
+    const struct {
+        std::string name;
+        std::function<void()> write;
+    } files[] = {
+        {"garbage",
+         [this] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QFile::WriteOnly));
+             file.write(QByteArray(8192, '\xA5'));
+         }},
+        {"another database",
+         [this] { ASSERT_TRUE(store::Database::open(path).value()->execute("CREATE TABLE notes (text TEXT)")); }},
+    };
+    for (const auto& each : files) {
+        SCOPED_TRACE(each.name);
+        for (const QString& aside : asideFiles())
+            QFile::remove(folder.filePath(aside));
+        QFile::remove(path);
+        each.write();
+        QFile original(path);
+        ASSERT_TRUE(original.open(QFile::ReadOnly));
+        const QByteArray content = original.readAll();
+
+        const ConsoleMessages console;
+        const auto records = PaymentRecords::open(path);
+        const auto claim = records->claim(sampleRecord());
+        ASSERT_TRUE(claim && *claim);
+        EXPECT_TRUE((*claim)->noteOpened("700001", deadline));
+
+        const QStringList aside = asideFiles().filter(QRegularExpression("\\d$"));
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(folder.filePath(aside[0]));
+        ASSERT_TRUE(kept.open(QFile::ReadOnly));
+        EXPECT_EQ(kept.readAll(), content);
+        ASSERT_EQ(console.lines().size(), 1);
+        EXPECT_TRUE(console.lines()[0].contains(path) && console.lines()[0].contains(folder.filePath(aside[0])))
+            << console.lines()[0].toStdString();
+        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey)->paymentId, "700001");
+    }
+}
+
+TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneTakesTheNextPayment)
+{
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord());
+    ASSERT_TRUE(claim && *claim);
+    for (const QString suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + suffix);
+
+    const auto noted = (*claim)->noteOpened("700001", deadline);
+    ASSERT_FALSE(noted);
+    EXPECT_TRUE(noted.error().localizedDescription().startsWith(path + ": "));
+
+    const auto next = records->claim(sampleRecord("partner\n7"));
+    ASSERT_TRUE(next && *next);
+    EXPECT_TRUE((*next)->noteOpened("700002", deadline));
+    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7")->paymentId, "700002");
+}
+
+TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWithinTheShortWait)
+{
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord());
+    ASSERT_TRUE(claim && *claim);
+
+    const auto other = store::Database::open(path).value();
+    Result<void> noted;
+    ASSERT_TRUE(other->transaction([&]() -> Result<void> {
+        noted = (*claim)->noteOpened("700001", deadline);
+        return {};
+    }));
+    ASSERT_FALSE(noted);
+    EXPECT_TRUE(noted.error().localizedDescription().startsWith(path + ": "));
+    EXPECT_TRUE(noted.error().localizedDescription().contains("locked"))
+        << noted.error().localizedDescription().toStdString();
+    EXPECT_EQ(records->find(orderKey)->paymentId, std::nullopt) << "The record says that the payment was opened";
+}
+
+TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesIsHeld)
+{
+    const auto first = PaymentRecords::open(path);
+    const auto second = PaymentRecords::open(path);
+    auto claim = first->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    const auto record = second->find(orderKey).value();
+    EXPECT_FALSE(second->takeOver(record)) << "Two holders would run the order's payment at once";
+    EXPECT_EQ(second->claim(sampleRecord()).value(), nullptr);
+    EXPECT_TRUE(second->claim(sampleRecord("partner\n7")).value()) << "Another order is held too";
+
+    claim.reset();
+    const auto takenOver = second->takeOver(record);
+    ASSERT_TRUE(takenOver);
+    EXPECT_FALSE(first->takeOver(record));
+    EXPECT_EQ(first->claim(sampleRecord()).value(), nullptr);
+}
+
+} // namespace
+} // namespace parvelo::test
