@@ -50,6 +50,7 @@ ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorC
     case scoringRejected:
     case error:
     case orderCancelled:
+    case bankPageClosed:
     case sdkUnavailable:
     case paymentFailed: break;
     }
@@ -64,6 +65,7 @@ QString failureName(ScheduleCoordinatorResult result)
     case scoringRejected: return QStringLiteral("scoringRejected");
     case error: return QStringLiteral("error");
     case orderCancelled: return QStringLiteral("orderCancelled");
+    case bankPageClosed: return QStringLiteral("bankPageClosed");
     case sdkUnavailable: return QStringLiteral("sdkUnavailable");
     case paymentFailed: return QStringLiteral("paymentFailed");
     case userClosed: return QStringLiteral("closedAfterAnError");
