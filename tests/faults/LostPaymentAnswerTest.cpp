@@ -108,11 +108,12 @@ INSTANTIATE_TEST_SUITE_P(All, LostPaymentAnswerTest,
 
 class LongRequestTimeoutTest : public FaultFixture {};
 
-// A look may take what is left of the two minutes, but one that is answered at once leaves room for the next.
+// A look may take what is left of the two minutes, but one that is answered at once leaves room for the next, also
+// with the longest deadline that the settings take.
 TEST_F(LongRequestTimeoutTest, ASlowBankIsStillAskedAgainAndThePurchaseEndsPaid)
 {
     prepare(routes::slowBank);
-    settings.requestTimeout = longestPolling;
+    settings.requestTimeout = ParveloSettings::longestRequestTimeout;
     startPurchase();
     buyer.goOnTo(Screen::paid);
     buy();
