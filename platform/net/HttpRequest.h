@@ -24,6 +24,8 @@ struct HttpRequest {
 
     /// How long the server may stay silent. The session's `idleTimeout` applies when there is none.
     std::optional<std::chrono::milliseconds> timeout;
+    /// How long it may take in all, if less than the session's `totalTimeout`.
+    std::optional<std::chrono::milliseconds> totalTimeout;
 
     /// The most bytes that the answer's body may have once unpacked. The exchange ends as soon as more arrive, and
     /// fails with `dataLengthExceedsMaximum`.

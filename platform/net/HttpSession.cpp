@@ -44,7 +44,8 @@ const HttpSessionConfiguration& HttpSession::configuration() const
 
 std::shared_ptr<HttpTask> HttpSession::send(HttpRequest request, Completion<HttpResponse> completion)
 {
-    auto transfer = std::make_shared<Transfer>(m_context, request.timeout.value_or(configuration().idleTimeout));
+    auto transfer = std::make_shared<Transfer>(m_context, request.timeout.value_or(configuration().idleTimeout),
+                                               request.totalTimeout);
     auto perform = [request = std::move(request)](Transfer& running) { return fetch(request, running); };
     return start(std::move(transfer), std::move(perform), std::move(completion));
 }

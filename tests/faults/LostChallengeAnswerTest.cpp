@@ -1,6 +1,8 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/flow/QuietNetwork.h"
+#include "tests/support/flow/WebPage.h"
 
 #include <QDateTime>
 
@@ -83,6 +85,75 @@ TEST_P(LostChallengeAnswerTest, TheCustomerGoesOnWithinThePollingAndTheResultAgr
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LostChallengeAnswerTest, ::testing::ValuesIn(lostAnswers),
+                         [](const auto& each) { return each.param.name; });
+
+/// What the acquirer has of the payment when the customer closes the bank's page.
+struct ClosedPage {
+    std::string name;
+    Route route;
+    /// The status in which the issuer, by a way of its own, has left the payment meanwhile.
+    std::optional<QString> settledAs;
+    Screen outcomeScreen;
+    HostResult result;
+    int charges;
+};
+
+const std::vector<ClosedPage> closedPages{
+    {"ConfirmedMeanwhile", routes::challenge, "CONFIRMED", Screen::paid, success, 1},
+    {"RejectedMeanwhile", routes::challenge, "REJECTED", Screen::paymentFailed, failure, 0},
+    {"Unchanged", routes::challenge, {}, Screen::cancelled, failure, 0},
+    {"OlderChallengeConfirmedMeanwhile", routes::olderChallenge, "CONFIRMED", Screen::paid, success, 1},
+    {"OlderChallengeRejectedMeanwhile", routes::olderChallenge, "REJECTED", Screen::paymentFailed, failure, 0},
+    {"OlderChallengeUnchanged", routes::olderChallenge, {}, Screen::cancelled, failure, 0},
+};
+
+class ClosedBankPageTest : public FaultFixture, public ::testing::WithParamInterface<ClosedPage> {
+protected:
+    [[nodiscard]] QString lastPaymentId() const
+    {
+        const QStringList ids = sandbox.state("acquiring")["payments"].toObject().keys();
+        return ids.isEmpty() ? QString() : ids.last();
+    }
+};
+
+TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
+{
+    const ClosedPage& closed = GetParam();
+    const ConsoleMessages console;
+    prepare(closed.route);
+    sandbox.setSwitch("acquiring", "notification", "late");
+    startPurchase();
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::challenge && WebPage(host).shows("#code"); });
+    if (closed.settledAs) {
+        sandbox.call("acquiring", "settle", {{"payment_id", lastPaymentId()}, {"status", *closed.settledAs}});
+    }
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    host.click(findOnTop(host, "navigationRight"));
+
+    buyer.goOnUntil([this] {
+        const Screen screen = screenOf(host);
+        return screen != Screen::challenge && screen != Screen::paymentProgress && screen != Screen::waiting;
+    });
+    EXPECT_EQ(screenOf(host), closed.outcomeScreen);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
+    buyer.leave();
+    EXPECT_EQ(soundResult(), closed.result);
+    EXPECT_EQ(charges(), closed.charges);
+    if (!closed.settledAs) {
+        EXPECT_EQ(console.linesWith("the customer closed the bank's page").size(), 1);
+        EXPECT_EQ(console.linesWith("the purchase ended with failure: bankPageClosed").size(), 1);
+        EXPECT_THAT(console.linesWith("cancelled the order"), ::testing::IsEmpty());
+    }
+
+    startPurchase();
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop; });
+    std::ignore = waitForResult();
+    EXPECT_EQ(charges(), 1);
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ClosedBankPageTest, ::testing::ValuesIn(closedPages),
                          [](const auto& each) { return each.param.name; });
 
 class BankPageTest : public FaultFixture {};

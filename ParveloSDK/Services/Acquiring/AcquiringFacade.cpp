@@ -2,14 +2,13 @@
 
 #include "kits/acquiring/api/AcquiringSdk.h"
 #include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/status/FinalStatus.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/ui/AcquiringUISDK.h"
 #include "platform/core/Callback.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/OnMainQueue.h"
-
-#include <algorithm>
 
 namespace parvelo {
 
@@ -108,7 +107,7 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     const UISDKConfiguration uiConfiguration{
         .webViewAuthChallengeService = m_acquiringAuthChallengeService,
         .paymentStatusRetriesCount = paymentStatusRetriesCount,
-        .paymentStatusPollingTime = std::max(longestStatusPolling - m_requestsTimeout, Seconds::zero()),
+        .paymentStatusPollingTime = longestStatusPolling,
         .directoryServerCertificatesFolder = m_directoryServerCertificatesFolder,
     };
     const auto kit = AcquiringUISDK::make(configuration, uiConfiguration, DefaultStyle());
@@ -211,7 +210,9 @@ void AcquiringFacade::reportFailure(const Error& error) const
                                           localErrorCode);
         return;
     }
-    const auto* apiError = error.as<APIError>();
+    // A payment declined after its answer was lost is told as that loss was.
+    const auto* unanswered = error.as<UnansweredPaymentError>();
+    const auto* apiError = (unanswered ? unanswered->cause : error).as<APIError>();
     if (!apiError || !apiError->failureError) {
         const QString eacqErrorCode = apiError ? QString(invalidResponseErrorCode) : QString(localErrorCode);
         receiver->handleAcquiringFinished(AcquiringFacadeError(paymentControllerFailed, error), m_openedPaymentId,

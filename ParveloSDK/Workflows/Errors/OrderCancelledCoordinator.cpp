@@ -11,15 +11,16 @@
 
 namespace parvelo {
 
-OrderCancelledCoordinator::OrderCancelledCoordinator(std::shared_ptr<CommonDIContext> di)
+OrderCancelledCoordinator::OrderCancelledCoordinator(std::shared_ptr<CommonDIContext> di, QString cause)
     : m_di(std::move(di))
+    , m_cause(std::move(cause))
 {
 }
 
 std::shared_ptr<ui::ViewController> OrderCancelledCoordinator::viewController()
 {
     m_di->analyticsService()->checkPaymentOrderCanceled(m_di->partnerPaymentConfig().partner.id);
-    m_di->shownErrorCode()->note(std::nullopt, QStringLiteral("the backend has cancelled the order"));
+    m_di->shownErrorCode()->note(std::nullopt, m_cause);
 
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::error,

@@ -2,6 +2,8 @@
 
 #include "ParveloSDK/Navigation/Coordinator.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace parvelo {
@@ -11,7 +13,9 @@ class CommonDIContext;
 /// Tells the customer that the order has been cancelled.
 class OrderCancelledCoordinator : public ModalCoordinator<NoResult> {
 public:
-    explicit OrderCancelledCoordinator(std::shared_ptr<CommonDIContext> di);
+    /// `cause` is what the console line of the screen says happened.
+    explicit OrderCancelledCoordinator(std::shared_ptr<CommonDIContext> di,
+                                       QString cause = QStringLiteral("the backend has cancelled the order"));
 
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
@@ -20,6 +24,7 @@ private:
     void close();
 
     std::shared_ptr<CommonDIContext> m_di;
+    QString m_cause;
 };
 
 } // namespace parvelo

@@ -195,6 +195,7 @@ void ScheduleCoordinator::handle(PayWithNewCardCoordinatorResult result, const O
     case PayWithNewCardCoordinatorResult::paymentFailure: return finish(ScheduleCoordinatorResult::paymentFailed);
     case PayWithNewCardCoordinatorResult::paymentPending: return finish(ScheduleCoordinatorResult::paymentPending);
     case PayWithNewCardCoordinatorResult::orderCancelled: return finish(ScheduleCoordinatorResult::orderCancelled);
+    case PayWithNewCardCoordinatorResult::bankPageClosed: return finish(ScheduleCoordinatorResult::bankPageClosed);
     case PayWithNewCardCoordinatorResult::changePaymentMethodRequested: return offerPaymentMethods(orderStatus);
     case PayWithNewCardCoordinatorResult::totalClose: return finish(ScheduleCoordinatorResult::userClosed);
     case PayWithNewCardCoordinatorResult::authRevoked: return handleAuthorizationRevoked();
@@ -210,6 +211,7 @@ void ScheduleCoordinator::handle(PaymentProgressCoordinatorResult result, const 
     case PaymentProgressCoordinatorResult::paymentPending:
     case PaymentProgressCoordinatorResult::userClosed: return finish(ScheduleCoordinatorResult::paymentPending);
     case PaymentProgressCoordinatorResult::orderCancelled: return finish(ScheduleCoordinatorResult::orderCancelled);
+    case PaymentProgressCoordinatorResult::bankPageClosed: return finish(ScheduleCoordinatorResult::bankPageClosed);
     case PaymentProgressCoordinatorResult::changePaymentMethodRequested: return offerPaymentMethods(orderStatus);
     case PaymentProgressCoordinatorResult::authRevoked: return handleAuthorizationRevoked();
     case PaymentProgressCoordinatorResult::scoringDenied: return finish(ScheduleCoordinatorResult::scoringRejected);

@@ -13,6 +13,8 @@ enum class ScheduleCoordinatorResult {
     /// A terminal error, or one that the customer did not retry.
     error,
     orderCancelled,
+    /// The customer closed the bank's page of 3-D Secure, which left the order open.
+    bankPageClosed,
     /// The partner's configuration has the service switched off.
     sdkUnavailable,
     paymentFailed,

@@ -90,6 +90,7 @@ AcquiringSdk::AcquiringSdk(const AcquiringSdkConfiguration& configuration, const
     , m_urlDataLoader(networkClient)
     , m_threeDSFacade(baseURL, configuration.language, requestsTimeout(configuration))
     , m_certificateValidator(configuration.trustedRootCertificates)
+    , m_requestTimeLimit(requestsTimeout(configuration))
 {
 }
 

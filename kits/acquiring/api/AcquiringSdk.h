@@ -46,6 +46,7 @@
 #include "kits/acquiring/api/trust/CertificateValidator.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Result.h"
+#include "platform/core/time/Seconds.h"
 #include "platform/net/IHttpSession.h"
 
 #include <QByteArray>
@@ -118,6 +119,8 @@ public:
     [[nodiscard]] const ThreeDSFacade& threeDSFacade() const override { return m_threeDSFacade; }
     /// The configuration host's address. Nothing is sent there.
     [[nodiscard]] const QUrl& appBasedConfigURL() const { return m_appBasedConfigURL; }
+    /// How long each request may take in all, as configured.
+    [[nodiscard]] Seconds requestTimeLimit() const { return m_requestTimeLimit; }
     /// Over the configuration's `trustedRootCertificates`.
     [[nodiscard]] const CertificateValidator& certificateValidator() const { return m_certificateValidator; }
 
@@ -133,6 +136,7 @@ private:
     URLDataLoader m_urlDataLoader;
     ThreeDSFacade m_threeDSFacade;
     CertificateValidator m_certificateValidator;
+    Seconds m_requestTimeLimit;
 };
 
 } // namespace parvelo::acquiring

@@ -59,10 +59,13 @@ std::shared_ptr<PendingAnswer> askHandler(const SessionContext& session, const A
 
 } // namespace
 
-Transfer::Transfer(std::shared_ptr<SessionContext> session, std::chrono::milliseconds idleTimeout)
+Transfer::Transfer(std::shared_ptr<SessionContext> session, std::chrono::milliseconds idleTimeout,
+                   std::optional<std::chrono::milliseconds> totalTimeout)
     : m_session(std::move(session))
     , m_idleTimeout(idleTimeout)
-    , m_totalDeadline(steady_clock::now() + m_session->configuration.totalTimeout)
+    , m_totalDeadline(steady_clock::now()
+                      + std::min(m_session->configuration.totalTimeout,
+                                 totalTimeout.value_or(m_session->configuration.totalTimeout)))
     , m_lastActivity(steady_clock::now())
 {
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 namespace parvelo::net {
@@ -20,7 +21,9 @@ class Transfer final : public HttpTask {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
 
-    Transfer(std::shared_ptr<SessionContext> session, std::chrono::milliseconds idleTimeout);
+    /// A `totalTimeout` shortens the session's own.
+    Transfer(std::shared_ptr<SessionContext> session, std::chrono::milliseconds idleTimeout,
+             std::optional<std::chrono::milliseconds> totalTimeout = std::nullopt);
 
     void cancel() override;
     std::optional<int> statusCode() const override;

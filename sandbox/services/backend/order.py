@@ -74,12 +74,13 @@ class Order:
         if not demo_flow and payment.get("maskedPan") and (card := acquired.saved_card):
             self.customer.save_card(payment["maskedPan"], str(card.rebill_id), str(card.card_id))
 
-    def report_failure(self, acquired_payments):
-        """The acquirer's records outweigh the report: the client may only have lost the answer, and the id with it."""
+    def report_failure(self):
+        """The acquirer's notification outweighs the report: the client may only have lost the answer, and the id with
+        it. Before the notification the backend knows of no money, and the order stays open."""
         if self.stage != "payment":
             return
-        if paid := next(filter(self._is_paid_by, acquired_payments), None):
-            self.payment = {"paymentId": paid.payment_id}
+        if self.notified_payment is not None:
+            self.payment = {"paymentId": self.notified_payment}
             self.stage = "paid"
             return
         self.failed_payments += 1

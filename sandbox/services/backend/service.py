@@ -142,7 +142,7 @@ class Backend(Service):
         if payment["operationType"] in messages.SUCCESS_OPERATIONS:
             order.report_success(payment, demo_flow, acquired.get(payment["paymentId"]))
         else:
-            order.report_failure(acquired.values())
+            order.report_failure()
 
     def _customer(self, phone):
         number = national_number(phone)

@@ -285,6 +285,7 @@ TEST_F(PaymentControllerTest, AChallengeDismissedByOthersIsCancelledAndAnOrphane
     showChallenge();
     host.rootViewController()->dismiss(false);
     test::finishAnimations();
+    acquirer->stateRequests.answer(state(checking3ds));
     EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
 
     showChallenge();
@@ -307,7 +308,36 @@ TEST_F(PaymentControllerTest, TheLateReportOfAnEarlierPaymentLeavesTheCurrentOne
 
     host.click("navigationRight");
     test::finishAnimations();
+    acquirer->stateRequests.answer(state(checking3ds));
     EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+}
+
+// The issuer may have had the result by a way of its own while the page showed.
+TEST_F(PaymentControllerTest, AClosedChallengeHasTheAcquirerAskedOnceAndGoesOnFromWhatItSays)
+{
+    const auto network = std::unexpected<Error>(TransportError{TransportErrorCode::networkConnectionLost});
+    const std::pair<std::vector<Result<GetPaymentStatePayload>>, QString> cases[] = {
+        {{state(checking3ds)}, "cancelled"},
+        {{state(confirmed)}, "finished CONFIRMED"},
+        {{state(rejected)}, "failed 123002"},
+        {{state(authorizing), state(confirmed)}, "finished CONFIRMED"},
+        // A look that fails tells nothing: the payment is followed as one whose answer was lost.
+        {{network, state(confirmed)}, "finished CONFIRMED"},
+    };
+    for (const auto& [answers, outcome] : cases) {
+        const std::size_t earlierLooks = acquirer->stateRequests.count();
+        showChallenge();
+        host.click("navigationRight");
+        test::finishAnimations();
+        EXPECT_FALSE(host.find("threeDSWebView"));
+        for (const auto& answer : answers) {
+            ASSERT_EQ(acquirer->stateRequests.count(), earlierLooks + (&answer - answers.data()) + 1);
+            acquirer->stateRequests.answer(answer);
+            time.advance(Seconds(3));
+        }
+        EXPECT_THAT(outcomes(), ElementsAre(outcome));
+        EXPECT_EQ(acquirer->stateRequests.count(), earlierLooks + answers.size());
+    }
 }
 
 TEST_F(PaymentControllerTest, TheDelegateMayStartTheNextPaymentOrReleaseTheController)

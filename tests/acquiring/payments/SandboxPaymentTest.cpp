@@ -249,14 +249,14 @@ TEST_F(IssuerPageTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion)
     EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.1.0");
 }
 
-TEST_F(IssuerPageTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancels)
+TEST_F(IssuerPageTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancelsAfterOneLook)
 {
     ASSERT_NO_FATAL_FAILURE(openForgedCallback());
     EXPECT_EQ(evaluate("document.baseURI"), callback);
 
     host.click("navigationRight");
     EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
-    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_EQ(charges(), 0);
 }
 
@@ -339,14 +339,14 @@ TEST_F(SandboxPaymentTest, AControllerReleasedWhileTheTokenIsAwaitedAuthorizesNo
     EXPECT_THAT(owner->outcomes, IsEmpty());
 }
 
-TEST_F(IssuerPageTest, TheIssuersCancelPageCancels)
+TEST_F(IssuerPageTest, TheIssuersCancelPageCancelsAfterOneLook)
 {
     pay(card(test::cards::challengeV1));
     ASSERT_NO_FATAL_FAILURE(awaitPageWith("#cancel"));
     runOnPage("document.querySelector('#cancel').click()");
 
     EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
-    EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
 }
 
 } // namespace

@@ -85,9 +85,9 @@ protected:
         controller = PaymentController::make({
             .paymentFactory = std::move(paymentFactory),
             .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), trust),
-            .paymentStatusUpdateService =
-                std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), attempts,
-                                                             UISDKConfiguration::defaultPaymentStatusPollingTime),
+            .paymentStatusUpdateService = std::make_unique<PaymentStatusUpdateService>(
+                PaymentStatusService(acquirer), Seconds(3), attempts,
+                UISDKConfiguration::defaultPaymentStatusPollingTime, payingRequestTimeout),
             .screens = std::move(screens),
         });
         controller->setDelegate(owner);
@@ -123,6 +123,9 @@ protected:
         time.advance(Seconds(0));
         return std::exchange(owner->outcomes, {});
     }
+
+    /// How long a Charge or FinishAuthorize may take.
+    static constexpr Seconds payingRequestTimeout{40};
 
     SilentHost silentIssuer;
     test::ManualTime time;

@@ -1,3 +1,5 @@
+#include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/api/errors/NetworkError.h"
 #include "kits/acquiring/payments/status/RepeatedRequestHelper.h"
 #include "platform/core/TransportError.h"
 #include "tests/acquiring/payments/ScriptedPaymentFixture.h"
@@ -74,9 +76,9 @@ TEST_F(StatusPollingTest, AFailedRequestSpendsAnAttemptAndTheLastOneIsReported)
     EXPECT_EQ(requests.count(), 10u);
 }
 
-TEST_F(StatusPollingTest, SlowAnswersEndThePollingWithinTwoMinutesAndTheLastOneIsReported)
+TEST_F(StatusPollingTest, SlowAnswersEndThePollingWithinTwoMinutesAsEachLookHasOnlyWhatIsLeft)
 {
-    // Each answer comes as late as the transport lets it, or is its time-out.
+    // Each answer comes as late as the transport lets it, or is its time-out: 40 s, or what the look is left.
     constexpr auto requestTime = 40s;
     const Result<GetPaymentStatePayload> timedOut = std::unexpected(TransportError{TransportErrorCode::timedOut});
     const std::pair<Result<GetPaymentStatePayload>, int> answers[] = {
@@ -89,15 +91,70 @@ TEST_F(StatusPollingTest, SlowAnswersEndThePollingWithinTwoMinutesAndTheLastOneI
         handOver(authorizing);
         for (std::size_t sent = 1; owner->outcomes.isEmpty() && sent <= 10; ++sent) {
             ASSERT_EQ(requests.count(), sent);
-            time.advance(requestTime);
+            const Seconds timeLimit = requests.last().data.timeLimit.value();
+            time.advance(std::min<Seconds>(requestTime, timeLimit));
+            EXPECT_LE(start.msecsTo(time.now()), 120'000);
+            // The next look starts at once: more than the pause has passed since this one did.
             requests.answer(answer);
-            time.advance(3s);
         }
         EXPECT_THAT(outcomes(), ElementsAre("unsettled AUTHORIZING"));
         EXPECT_EQ(owner->error.value().code(), errorCode);
-        EXPECT_LE(start.secsTo(time.now()), 120);
-        EXPECT_EQ(requests.count(), 2u);
+        EXPECT_EQ(requests.count(), 3u);
         requests = {};
+    }
+}
+
+TEST_F(StatusPollingTest, AfterALostPayingAnswerAPaymentStillNewHasTakenNoMoneyOnlyOnceItsDeadlineHasPassed)
+{
+    const Error cut = NetworkError::transportError(TransportError{TransportErrorCode::networkConnectionLost});
+    const std::vector<Result<GetPaymentStatePayload>> untouched(11, state(new_));
+    const std::vector<Result<GetPaymentStatePayload>> unknown(10, std::unexpected(cut));
+    const std::pair<std::vector<Result<GetPaymentStatePayload>>, QString> cases[] = {
+        // Eleven looks, from 10 s to 40 s after the charge went, and none spends an attempt.
+        {untouched, "failed 1"},
+        {{state(new_), state(authorizing), state(confirmed)}, "finished CONFIRMED"},
+        {{state(rejected)}, "failed 123002"},
+        {unknown, "unsettled NEW"},
+    };
+    for (const auto& [answers, outcome] : cases) {
+        makeController({});
+        requests = {};
+        controller->performFinishPayment("7", parentPayment, std::nullopt);
+        time.advance(10s);
+        acquirer->charges.answer(std::unexpected(cut));
+        for (const auto& answer : answers) {
+            ASSERT_EQ(requests.count(), static_cast<std::size_t>(&answer - answers.data()) + 1);
+            EXPECT_EQ(requests.last().data.paymentId, "7");
+            requests.answer(answer);
+            time.advance(3s);
+        }
+        EXPECT_THAT(outcomes(), ElementsAre(outcome));
+        EXPECT_EQ(requests.count(), answers.size());
+        if (outcome == "failed 1") {
+            EXPECT_TRUE(owner->error.value().is<UnansweredPaymentError>());
+        }
+    }
+}
+
+TEST(LostPaymentAnswerTest, OnlyARequestThatMayHaveReachedTheAcquirerUnansweredIsALostAnswer)
+{
+    const auto transport = [](TransportErrorCode code) { return NetworkError::transportError(TransportError{code}); };
+    const std::pair<Error, bool> cases[] = {
+        {transport(TransportErrorCode::timedOut), true},
+        {transport(TransportErrorCode::networkConnectionLost), true},
+        {transport(TransportErrorCode::cannotParseResponse), true},
+        {NetworkError::serverError(502), true},
+        {NetworkError::emptyResponse(), true},
+        {APIError::invalidResponse(), true},
+        {APIError::failure({.errorCode = 1051}), false},
+        {transport(TransportErrorCode::cannotConnectToHost), false},
+        {transport(TransportErrorCode::serverCertificateUntrusted), false},
+        {transport(TransportErrorCode::cancelled), false},
+        {NetworkError::failedToCreateRequest(Error("request", 1)), false},
+        {Error("encryption", 1), false},
+    };
+    for (const auto& [error, isLost] : cases) {
+        EXPECT_EQ(mayHaveReachedTheAcquirer(error), isLost) << error.domain().toStdString() << ' ' << error.code();
     }
 }
 

@@ -227,22 +227,24 @@ TEST_F(AcquiringFacadeTest, APaymentWhoseIdIsNotNotedSendsNothingThatPays)
 // Init has opened the payment by then: a failure that does not name it is still reported under its id.
 TEST_F(AcquiringFacadeTest, TranslatesFailuresForTheBackend)
 {
+    // An unreadable answer to FinishAuthorize itself is followed by the payment's state instead.
     const struct {
+        QString path;
         int status;
         QByteArray body;
         QString outcome;
         std::optional<QString> ownPaymentId;
     } cases[] = {
-        {200, R"({"Success":true,"ErrorCode":"1051","PaymentId":"42"})", "noMoney 1051", "42"},
-        {200, R"({"Success":false,"ErrorCode":"99"})", "paymentControllerFailed 99", {}},
-        {200, "<html>", "paymentControllerFailed 0", {}},
-        {500, "{}", "paymentControllerFailed unknown_local", {}},
+        {"/FinishAuthorize", 200, R"({"Success":true,"ErrorCode":"1051","PaymentId":"42"})", "noMoney 1051", "42"},
+        {"/FinishAuthorize", 200, R"({"Success":false,"ErrorCode":"99"})", "paymentControllerFailed 99", {}},
+        {"/Check3dsVersion", 200, "<html>", "paymentControllerFailed 0", {}},
+        {"/Check3dsVersion", 500, "{}", "paymentControllerFailed unknown_local", {}},
     };
-    for (const auto& [status, body, outcome, ownPaymentId] : cases) {
-        sandbox.script("acquiring", {.path = "/FinishAuthorize", .status = status, .body = body});
+    for (const auto& [path, status, body, outcome, ownPaymentId] : cases) {
+        sandbox.script("acquiring", {.path = path, .status = status, .body = body});
         pay(card());
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
-        const QString opened = sandbox.requests("acquiring", "/FinishAuthorize").back().json()["PaymentId"].toString();
+        const QString opened = sandbox.requests("acquiring", "/Check3dsVersion").back().json()["PaymentId"].toString();
         EXPECT_EQ(screen->paymentId, ownPaymentId.value_or(opened));
         EXPECT_TRUE(screen->cause);
     }

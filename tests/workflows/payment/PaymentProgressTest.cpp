@@ -358,7 +358,7 @@ TEST_F(PaymentProgressTest, AChallengeThatArrivesUnderTheAlertStillEndsTheSpinne
     ASSERT_TRUE(waitForSheet(L10n::errorCancelTitle()));
     EXPECT_FALSE(host.findText(L10n::alertPaymentInProgressTitle()));
     tap(L10n::returnToPartner());
-    EXPECT_EQ(resultOf(results), Outcome::orderCancelled);
+    EXPECT_EQ(resultOf(results), Outcome::bankPageClosed);
 }
 
 TEST_F(PaymentProgressTest, ASuccessNeedsNoSheetUnlessThePartnerWantsOne)
@@ -397,7 +397,7 @@ TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinner)
     ASSERT_TRUE(waitForSheet(L10n::errorCancelTitle()));
     host.saveScreen("payment-order-cancelled");
     tap(L10n::returnToPartner());
-    EXPECT_EQ(resultOf(results), Outcome::orderCancelled);
+    EXPECT_EQ(resultOf(results), Outcome::bankPageClosed);
     EXPECT_EQ(charges(), 0);
 }
 

@@ -69,6 +69,7 @@ PayWithNewCardCoordinator::resultFor(PaymentProgressCoordinatorResult result) co
     case Progress::paymentPending:
     case Progress::userClosed: return ResultType::paymentPending;
     case Progress::orderCancelled: return ResultType::orderCancelled;
+    case Progress::bankPageClosed: return ResultType::bankPageClosed;
     case Progress::changePaymentMethodRequested:
         return hasOtherPaymentMethods() ? std::optional(ResultType::changePaymentMethodRequested) : std::nullopt;
     case Progress::authRevoked: return ResultType::authRevoked;

@@ -20,6 +20,7 @@ enum class PayWithNewCardCoordinatorResult {
     paymentFailure,
     paymentPending,
     orderCancelled,
+    bankPageClosed,
     changePaymentMethodRequested,
     totalClose,
     authRevoked,

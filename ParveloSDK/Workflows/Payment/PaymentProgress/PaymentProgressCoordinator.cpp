@@ -85,6 +85,7 @@ void PaymentProgressCoordinator::connect(PaymentProgressPresenter& presenter)
         .onAuthRevoked = ifAlive(weak_from_this(), [this] { finish(Outcome::authRevoked); }),
         .onPaymentFailureFillFailed = afterAlert([this](const auto& error) { showUnrecordedFailure(error); }),
         .onPaymentFailureResumeFailed = afterAlert([this](const auto& error) { showUnrecordedFailure(error); }),
+        .onBankPageClosed = afterAlert([this] { showBankPageClosed(); }),
     };
 }
 
@@ -138,6 +139,14 @@ void PaymentProgressCoordinator::showOrderCancelled()
 {
     navigation().startModal(std::make_shared<OrderCancelledCoordinator>(m_di), true,
                             finishing(Outcome::orderCancelled));
+}
+
+// The order is still open at the backend: the sheet says the order is cancelled, but the host learns what happened.
+void PaymentProgressCoordinator::showBankPageClosed()
+{
+    const auto sheet =
+        std::make_shared<OrderCancelledCoordinator>(m_di, QStringLiteral("the customer closed the bank's page"));
+    navigation().startModal(sheet, true, finishing(Outcome::bankPageClosed));
 }
 
 void PaymentProgressCoordinator::showRejection(const ScoringRejectedParams& params)

@@ -23,6 +23,8 @@ enum class PaymentProgressCoordinatorResult {
     paymentFailure,
     paymentPending,
     orderCancelled,
+    /// The customer closed the bank's page of 3-D Secure before its result was sent.
+    bankPageClosed,
     changePaymentMethodRequested,
     /// The customer left while the payment was running.
     userClosed,
@@ -64,6 +66,7 @@ private:
 
     void showResult(PaymentResultCoordinator::Mode mode);
     void showOrderCancelled();
+    void showBankPageClosed();
     void showRejection(const ScoringRejectedParams& params);
     void showPaymentError(const PaymentProgressPresenterError& error, const QString& eacqErrorCode);
     void showNoMoney();

@@ -12,6 +12,7 @@
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "kits/acquiring/api/errors/KorvoError.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "platform/core/Callback.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Lifetime.h"
@@ -40,7 +41,8 @@ BRMAResult analyticsResult(PaymentConfirmationResult result)
 }
 
 /// Whether the payment is known to have taken no money: the acquirer refused it, the issuer's challenge was never
-/// answered, or the payment's last state was a bad end (rejected, expired, or its money handed back).
+/// answered, the payment's last state was a bad end (rejected, expired, or its money handed back), or the acquirer had
+/// not acted on a request whose answer was lost by that request's deadline.
 bool isRefusal(const AcquiringFacadeError& error)
 {
     using enum AcquiringFacadeErrorCode;
@@ -49,7 +51,8 @@ bool isRefusal(const AcquiringFacadeError& error)
     case unsuccessfulPaymentControllerStatus:
     case bankPageNotLoaded: return true;
     case paymentControllerFailed:
-        return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>();
+        return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>()
+               || error.firstError<acquiring::UnansweredPaymentError>();
     }
     std::unreachable();
 }
@@ -120,11 +123,11 @@ void PaymentProgressPresenter::handleAcquiringFinished(const AcquiringFacadeErro
     notifyBackendOfPaymentFailure({acquiringError, paymentId, eacqErrorCode});
 }
 
-// The customer left the challenge before its result was sent.
+// The customer left the challenge before its result was sent, and the acquirer has not heard of one since.
 void PaymentProgressPresenter::handleAcquiringCancelled()
 {
     releasePayment(true);
-    callIfSet(navigation.onOrderCancelled);
+    callIfSet(navigation.onBankPageClosed);
 }
 
 void PaymentProgressPresenter::handleAcquiringNotRecorded(const QString& /*paymentId*/, const Error& cause)

@@ -46,6 +46,8 @@ public:
         std::function<void()> onAuthRevoked;
         std::function<void(PaymentProgressPresenterError)> onPaymentFailureFillFailed;
         std::function<void(PaymentProgressPresenterError)> onPaymentFailureResumeFailed;
+        /// The customer closed the bank's page, and the acquirer has the payment as it was before it.
+        std::function<void()> onBankPageClosed;
     };
 
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,

@@ -27,7 +27,12 @@ Result<net::HttpRequest, RequestBuildingError> KorvoCoreURLRequestBuilder::build
     if (!url || url->host().isEmpty()) {
         return std::unexpected(Error::failedToBuildPath);
     }
-    net::HttpRequest urlRequest{.url = *url, .method = request.httpMethod.rawValue, .timeout = timeout};
+    net::HttpRequest urlRequest{
+        .url = *url,
+        .method = request.httpMethod.rawValue,
+        .timeout = timeout,
+        .totalTimeout = request.totalTimeout,
+    };
     for (const auto& [name, value] : request.headers) {
         urlRequest.headers.set(name, value);
     }

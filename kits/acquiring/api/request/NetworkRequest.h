@@ -5,7 +5,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <map>
+#include <optional>
 
 namespace parvelo::acquiring {
 
@@ -31,6 +33,8 @@ struct NetworkRequest {
     /// Sent by POST only.
     Json::Object parameters{};
     ParametersEncoding parametersEncoding = ParametersEncoding::json;
+    /// How long the call may take in all, if less than the session allows.
+    std::optional<std::chrono::milliseconds> totalTimeout{};
 };
 
 } // namespace parvelo::acquiring

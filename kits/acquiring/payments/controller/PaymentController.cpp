@@ -101,7 +101,7 @@ void PaymentController::paymentProcessNeedsConfirmation3DSACS(const Process& pro
     presentChallenge(process, request, std::move(onCancel), std::move(completion));
 }
 
-void PaymentController::presentChallenge(const Process& process, const Result<net::HttpRequest>& request,
+void PaymentController::presentChallenge(const Process& /*process*/, const Result<net::HttpRequest>& request,
                                          std::function<void()> onCancel, Completion<GetPaymentStatePayload> completion)
 {
     if (!request) {
@@ -113,15 +113,14 @@ void PaymentController::presentChallenge(const Process& process, const Result<ne
         completion(std::unexpected(ThreeDSPresentationError::noPresenter));
         return;
     }
-    const auto onResult = [process, onCancel = std::move(onCancel),
+    // A closed page is taken away before the process asks the acquirer about it.
+    const auto closeFirst = [this, onCancel = std::move(onCancel)] { m_threeDSBrowser->closeChallenge(onCancel); };
+    const auto onResult = [onCancel = ifAlive(weak_from_this(), closeFirst),
                            completion = std::move(completion)](const ThreeDSViewController::HandlingResult& result) {
         const Overloaded handle{
             [&](const web_result::Finished<GetPaymentStatePayload>& finished) { completion(finished.result); },
             [&](const web_result::Unanswered&) { completion(std::unexpected(ThreeDSAnswerError::lost)); },
-            [&](const web_result::Cancelled&) {
-                process->cancel();
-                onCancel();
-            },
+            [&](const web_result::Cancelled&) { onCancel(); },
         };
         std::visit(handle, result);
     };
@@ -180,6 +179,15 @@ void PaymentController::paymentProcessDidFail(const Process& process, const Erro
     });
 }
 
+void PaymentController::paymentProcessDidLoseAnswer(const Process& process, const LostPaymentAnswer& lostAnswer,
+                                                    const std::optional<QString>& cardId,
+                                                    const std::optional<QString>& rebillId)
+{
+    const GetPaymentStatePayload unknown{.paymentId = lostAnswer.paymentId, .status = PaymentStatus::new_};
+    const FullPaymentData data{process, unknown, cardId, rebillId, lostAnswer};
+    endProcess(process, [this, data] { m_paymentStatusUpdateService->startUpdateStatusIfNeeded(data); });
+}
+
 void PaymentController::paymentStatusDidCancel(const FullPaymentData& data)
 {
     endProcess(data.paymentProcess, [this, data] {
@@ -200,7 +208,7 @@ void PaymentController::paymentStatusDidFinish(const FullPaymentData& data)
 
 void PaymentController::paymentStatusDidFail(const FullPaymentData& data, const Error& error)
 {
-    if (!isUnsettled(data.payload.status)) {
+    if (!isUnsettled(data.payload.status) || error.is<UnansweredPaymentError>()) {
         paymentProcessDidFail(data.paymentProcess, error, data.cardId, data.rebillId);
         return;
     }

@@ -52,6 +52,9 @@ private:
                                  const std::optional<QString>& cardId, const std::optional<QString>& rebillId) override;
     void paymentProcessDidFail(const Process& process, const Error& error, const std::optional<QString>& cardId,
                                const std::optional<QString>& rebillId) override;
+    void paymentProcessDidLoseAnswer(const Process& process, const LostPaymentAnswer& lostAnswer,
+                                     const std::optional<QString>& cardId,
+                                     const std::optional<QString>& rebillId) override;
     void paymentProcessNeedsThreeDSMethod(const Process& process, const Checking3DSURLData& data,
                                           std::function<void(const ThreeDSDeviceInfo&)> completion) override;
     void paymentProcessNeedsConfirmation3DS(const Process& process, const Confirmation3DSData& data,

@@ -24,7 +24,7 @@ std::shared_ptr<PaymentController> PaymentControllerAssembly::paymentController(
     const auto challengeService = m_uiSDKConfiguration.makeWebViewAuthChallengeService(*m_coreSDK);
     auto statusUpdateService = std::make_unique<PaymentStatusUpdateService>(
         PaymentStatusService(m_coreSDK), statusRequestInterval, m_uiSDKConfiguration.paymentStatusRetriesCount,
-        m_uiSDKConfiguration.paymentStatusPollingTime);
+        m_uiSDKConfiguration.paymentStatusPollingTime, m_coreSDK->requestTimeLimit());
     return PaymentController::make({
         .paymentFactory = std::make_unique<PaymentFactory>(m_coreSDK, m_coreSDK),
         .threeDSBrowser = std::make_unique<ThreeDSBrowser>(m_coreSDK->threeDSFacade(), challengeService),

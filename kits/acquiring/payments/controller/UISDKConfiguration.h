@@ -16,14 +16,14 @@ class AcquiringSdk;
 /// What the kit's screens and payment controllers need beyond the core's configuration.
 struct UISDKConfiguration {
     static constexpr int defaultPaymentStatusRetriesCount = 10;
-    static constexpr Seconds defaultPaymentStatusPollingTime{80};
+    static constexpr Seconds defaultPaymentStatusPollingTime{120};
 
     /// Without one, the default service decides.
     std::shared_ptr<IWebViewAuthChallengeService> webViewAuthChallengeService{};
     /// How many times the state of one payment may be asked for.
     int paymentStatusRetriesCount = defaultPaymentStatusRetriesCount;
-    /// How long after its first request for a payment's state the polling may ask again. The request under way then
-    /// still runs to its own time limit, so the polling ends within the two together.
+    /// How long the polling of one payment's state may take, its last request included: each request may take only
+    /// what is left of it.
     Seconds paymentStatusPollingTime = defaultPaymentStatusPollingTime;
     /// The SBP operator's web site, which lists the banks that take part.
     QUrl sbpOperatorURL{};

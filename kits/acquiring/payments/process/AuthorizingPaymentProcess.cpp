@@ -23,8 +23,10 @@ void AuthorizingPaymentProcess::authorize(const QString& paymentId, std::optiona
     data.deviceInfo = std::move(deviceInfo);
 
     const QString messageVersion = checkedVersion.value_or(uncheckedMessageVersion);
-    send(paymentsService(), &IAcquiringPaymentsService::finishAuthorize, data,
-         [this, messageVersion](const FinishAuthorizePayload& payload) { follow(payload, messageVersion); });
+    send(
+        paymentsService(), &IAcquiringPaymentsService::finishAuthorize, data,
+        [this, messageVersion](const FinishAuthorizePayload& payload) { follow(payload, messageVersion); },
+        payingFailure(paymentId));
 }
 
 void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, const QString& messageVersion)
@@ -37,16 +39,17 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
         setRebillId(*payload.rebillId);
     }
     const auto self = shared_from_this();
-    const auto onCancel = cancellationReport(payload.paymentState);
+    const auto onClosedPage = closedPageReport(payload.paymentState);
     const auto completion = confirmationReport(payload.paymentState);
     const Overloaded nextStep{
         [&](const finish_status::NeedConfirmation3DS& need) {
-            owner->paymentProcessNeedsConfirmation3DS(self, need.data, onCancel, completion);
+            owner->paymentProcessNeedsConfirmation3DS(self, need.data, onClosedPage, completion);
         },
         [&](const finish_status::NeedConfirmation3DSACS& need) {
-            owner->paymentProcessNeedsConfirmation3DSACS(self, need.data, messageVersion, onCancel, completion);
+            owner->paymentProcessNeedsConfirmation3DSACS(self, need.data, messageVersion, onClosedPage, completion);
         },
         [&](const finish_status::NeedConfirmation3DS2AppBased& need) {
+            const auto onCancel = cancellationReport(payload.paymentState);
             owner->paymentProcessNeedsConfirmation3DS2AppBased(self, need.data, onCancel, completion);
         },
         [&](const finish_status::Done&) { report(payload.paymentState); },
@@ -55,11 +58,28 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
     std::visit(nextStep, payload.responseStatus);
 }
 
-// The owner cancels the process before it reports a closed challenge, so this must work on a cancelled process.
 std::function<void()> AuthorizingPaymentProcess::cancellationReport(GetPaymentStatePayload state)
 {
     state.status = PaymentStatus::cancelled;
     return ifAlive(weak_from_this(), [this, state] { report(state); });
+}
+
+// While the bank's page showed, the issuer may have passed its result to the acquirer by a way of its own (the customer
+// confirms in the bank's app). Only a payment that the acquirer still has as it stood before the challenge is cancelled
+// by the close; one it cannot tell of is followed up as a lost answer would be.
+std::function<void()> AuthorizingPaymentProcess::closedPageReport(GetPaymentStatePayload before)
+{
+    return ifAlive(weak_from_this(), [this, before] {
+        const auto onState = [this, before](const GetPaymentStatePayload& now) {
+            if (now.status == before.status) {
+                cancellationReport(before)();
+            } else {
+                report(now);
+            }
+        };
+        const auto onFailure = [this, before](const Error& /*lookError*/) { report(before); };
+        send(paymentsService(), &IAcquiringPaymentsService::getPaymentState, {before.paymentId}, onState, onFailure);
+    });
 }
 
 // The acquirer may have acted on a result whose answer was lost: reported as it stood before the challenge, the payment

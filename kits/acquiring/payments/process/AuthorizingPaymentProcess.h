@@ -18,6 +18,8 @@ protected:
 private:
     void follow(const FinishAuthorizePayload& payload, const QString& messageVersion);
     [[nodiscard]] std::function<void()> cancellationReport(GetPaymentStatePayload state);
+    /// Asks the acquirer once for the state of a payment whose challenge page the customer has closed.
+    [[nodiscard]] std::function<void()> closedPageReport(GetPaymentStatePayload before);
     [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport(GetPaymentStatePayload state);
     /// Asks the acquirer once for the state of a payment whose challenge page did not load, and reports that page's
     /// failure only if the acquirer still has the payment as it was before the challenge.

@@ -1,5 +1,7 @@
 #include "kits/acquiring/payments/process/BasePaymentProcess.h"
 
+#include "platform/core/time/Clock.h"
+
 #include <utility>
 
 namespace parvelo::acquiring {
@@ -55,6 +57,18 @@ void BasePaymentProcess::report(const Result<GetPaymentStatePayload>& outcome)
     } else {
         owner->paymentProcessDidFail(shared_from_this(), outcome.error(), cardId(), m_rebillId);
     }
+}
+
+std::function<void(const Error&)> BasePaymentProcess::payingFailure(const QString& paymentId)
+{
+    return [this, paymentId, sentAt = Clock::current()->uptime()](const Error& error) {
+        const auto owner = delegate();
+        if (!mayHaveReachedTheAcquirer(error)) {
+            report(std::unexpected(error));
+        } else if (!std::exchange(m_hasReported, true) && owner) {
+            owner->paymentProcessDidLoseAnswer(shared_from_this(), {paymentId, error, sentAt}, cardId(), m_rebillId);
+        }
+    };
 }
 
 std::optional<QString> BasePaymentProcess::cardId() const

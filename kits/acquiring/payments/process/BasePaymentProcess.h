@@ -52,6 +52,9 @@ protected:
               std::function<void(const Error&)> onFailure = {});
 
     void report(const Result<GetPaymentStatePayload>& outcome);
+    /// The failure handler of a request that could pay, made as it is sent: an answer lost after the request may have
+    /// reached the acquirer is left to a look at the payment's state.
+    [[nodiscard]] std::function<void(const Error&)> payingFailure(const QString& paymentId);
 
 private:
     void open(const PaymentOptions& options);

@@ -10,8 +10,9 @@ ChargePaymentProcess::ChargePaymentProcess(PaymentProcessContext context)
 void ChargePaymentProcess::pay(const QString& paymentId)
 {
     const ChargeData data{paymentId, rebillId().value_or(QString())};
-    send(paymentsService(), &IAcquiringPaymentsService::charge, data,
-         [this](const ChargePayload& payload) { report(payload.paymentState); });
+    send(
+        paymentsService(), &IAcquiringPaymentsService::charge, data,
+        [this](const ChargePayload& payload) { report(payload.paymentState); }, payingFailure(paymentId));
 }
 
 } // namespace parvelo::acquiring

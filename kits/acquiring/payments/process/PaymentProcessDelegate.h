@@ -6,6 +6,7 @@
 #include "kits/acquiring/api/threeds/Confirmation3DSDataACS.h"
 #include "kits/acquiring/api/threeds/ThreeDSDeviceInfo.h"
 #include "kits/acquiring/api/threeds/ThreeDSURLRequestBuilder.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/process/PaymentProcess.h"
 #include "platform/core/Result.h"
 
@@ -33,6 +34,11 @@ public:
     virtual void paymentProcessDidFail(const std::shared_ptr<PaymentProcess>& process, const Error& error,
                                        const std::optional<QString>& cardId,
                                        const std::optional<QString>& rebillId) = 0;
+    /// The process ended with its paying request sent and its answer lost: only the payment's state can tell whether
+    /// it took money.
+    virtual void paymentProcessDidLoseAnswer(const std::shared_ptr<PaymentProcess>& process,
+                                             const LostPaymentAnswer& lostAnswer, const std::optional<QString>& cardId,
+                                             const std::optional<QString>& rebillId) = 0;
 
     virtual void paymentProcessNeedsThreeDSMethod(const std::shared_ptr<PaymentProcess>& process,
                                                   const Checking3DSURLData& data,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/acquiring/api/payment/state/GetPaymentStatePayload.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/process/PaymentProcess.h"
 
 #include <memory>
@@ -14,6 +15,8 @@ struct FullPaymentData {
     GetPaymentStatePayload payload;
     std::optional<QString> cardId{};
     std::optional<QString> rebillId{};
+    /// Set where the process ended with the answer of its paying request lost.
+    std::optional<LostPaymentAnswer> lostAnswer{};
 };
 
 } // namespace parvelo::acquiring

@@ -9,10 +9,11 @@ PaymentStatusService::PaymentStatusService(std::shared_ptr<IAcquiringPaymentsSer
 {
 }
 
-void PaymentStatusService::getPaymentState(const QString& paymentId,
+void PaymentStatusService::getPaymentState(const QString& paymentId, Seconds timeLimit,
                                            Completion<GetPaymentStatePayload> completion) const
 {
-    m_paymentsService->getPaymentState({paymentId}, onMainQueue(std::move(completion)));
+    const GetPaymentStateData data{paymentId, std::chrono::ceil<std::chrono::milliseconds>(clampedDelay(timeLimit))};
+    m_paymentsService->getPaymentState(data, onMainQueue(std::move(completion)));
 }
 
 } // namespace parvelo::acquiring

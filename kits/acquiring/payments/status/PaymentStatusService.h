@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/acquiring/api/payment/IAcquiringPaymentsService.h"
+#include "platform/core/time/Seconds.h"
 
 #include <memory>
 
@@ -11,7 +12,9 @@ class PaymentStatusService {
 public:
     explicit PaymentStatusService(std::shared_ptr<IAcquiringPaymentsService> paymentsService);
 
-    void getPaymentState(const QString& paymentId, Completion<GetPaymentStatePayload> completion) const;
+    /// The call takes `timeLimit` at most.
+    void getPaymentState(const QString& paymentId, Seconds timeLimit,
+                         Completion<GetPaymentStatePayload> completion) const;
 
 private:
     std::shared_ptr<IAcquiringPaymentsService> m_paymentsService;

@@ -25,11 +25,13 @@ struct PaymentStatusUpdateService::Poll {
 };
 
 PaymentStatusUpdateService::PaymentStatusUpdateService(PaymentStatusService paymentStatusService, Seconds delay,
-                                                       int maxRequestRepeatCount, Seconds timeLimit)
+                                                       int maxRequestRepeatCount, Seconds timeLimit,
+                                                       Seconds payingRequestTimeout)
     : m_paymentStatusService(std::move(paymentStatusService))
     , m_delay(delay)
     , m_maxRequestRepeatCount(maxRequestRepeatCount)
     , m_timeLimit(timeLimit)
+    , m_payingRequestTimeout(payingRequestTimeout)
 {
 }
 
@@ -65,15 +67,25 @@ void PaymentStatusUpdateService::requestState(Poll& poll)
 {
     const auto onAnswer = ifAlive(
         poll.lifetime, [this, &poll](const Result<GetPaymentStatePayload>& answer) { handleAnswer(poll, answer); });
-    poll.repeatedRequestHelper.executeWithWaitingIfNeeded(
-        [this, &poll, onAnswer] { m_paymentStatusService.getPaymentState(poll.data.payload.paymentId, onAnswer); });
+    poll.repeatedRequestHelper.executeWithWaitingIfNeeded([this, &poll, onAnswer] {
+        const Seconds left = m_timeLimit - (Clock::current()->uptime() - poll.start);
+        m_paymentStatusService.getPaymentState(poll.data.payload.paymentId, left, onAnswer);
+    });
 }
 
 void PaymentStatusUpdateService::handleAnswer(Poll& poll, const Result<GetPaymentStatePayload>& answer)
 {
-    --poll.requestRepeatCount;
     if (answer) {
         poll.data.payload = *answer;
+    }
+    const bool isUntouched = answer && poll.data.lostAnswer && answer->status == PaymentStatus::new_;
+    const bool mayBeActedOn = mayYetBeActedOn(poll);
+    if (!isUntouched || !mayBeActedOn) {
+        --poll.requestRepeatCount;
+    }
+    if (isUntouched && paymentMoney(PaymentStatus::new_, mayBeActedOn) == PaymentMoney::none) {
+        end(poll, UnansweredPaymentError{poll.data.lostAnswer->cause});
+    } else if (answer) {
         decide(poll);
     } else if (!mayAsk(poll)) {
         end(poll, answer.error());
@@ -100,10 +112,16 @@ void PaymentStatusUpdateService::end(Poll& poll, const std::optional<Error>& fai
     }
 }
 
+// The next request starts within one delay of now.
 bool PaymentStatusUpdateService::mayAsk(const Poll& poll) const
 {
-    const bool isFirst = poll.requestRepeatCount == m_maxRequestRepeatCount;
-    return poll.requestRepeatCount >= 1 && (isFirst || Clock::current()->uptime() - poll.start < m_timeLimit);
+    return poll.requestRepeatCount >= 1 && Clock::current()->uptime() - poll.start + m_delay < m_timeLimit;
+}
+
+bool PaymentStatusUpdateService::mayYetBeActedOn(const Poll& poll) const
+{
+    const auto& lost = poll.data.lostAnswer;
+    return lost && Clock::current()->uptime() - lost->sentAt < m_payingRequestTimeout;
 }
 
 } // namespace parvelo::acquiring

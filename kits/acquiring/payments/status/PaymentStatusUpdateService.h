@@ -10,12 +10,15 @@
 namespace parvelo::acquiring {
 
 /// Polls GetState. Each payment has attempts and a pace of its own; releasing the service ends the polls silently.
-/// Once `timeLimit` has passed since a poll began, an answer that does not end it ends it as its last attempt would,
-/// however many attempts are left.
+///
+/// A poll ends within `timeLimit`, its last request included: it asks again only while the next request can start
+/// within it, however many attempts are left, and each request may take only what is left of it. After a lost answer
+/// of a paying request, a payment still NEW has not been acted on yet until `payingRequestTimeout` has passed since
+/// that request went, and such a look spends no attempt; after that it has taken no money.
 class PaymentStatusUpdateService final : public IPaymentStatusUpdateService {
 public:
     PaymentStatusUpdateService(PaymentStatusService paymentStatusService, Seconds delay, int maxRequestRepeatCount,
-                               Seconds timeLimit = Seconds::max());
+                               Seconds timeLimit = Seconds::max(), Seconds payingRequestTimeout = Seconds::zero());
 
     void setDelegate(std::weak_ptr<IPaymentStatusUpdateServiceDelegate> delegate) override;
     void startUpdateStatusIfNeeded(const FullPaymentData& data) override;
@@ -28,11 +31,14 @@ private:
     void handleAnswer(Poll& poll, const Result<GetPaymentStatePayload>& answer);
     void end(Poll& poll, const std::optional<Error>& failure);
     [[nodiscard]] bool mayAsk(const Poll& poll) const;
+    /// Whether the answer's payment may still be acted on by a paying request whose answer was lost.
+    [[nodiscard]] bool mayYetBeActedOn(const Poll& poll) const;
 
     PaymentStatusService m_paymentStatusService;
     Seconds m_delay;
     int m_maxRequestRepeatCount;
     Seconds m_timeLimit;
+    Seconds m_payingRequestTimeout;
     std::weak_ptr<IPaymentStatusUpdateServiceDelegate> m_delegate;
     std::vector<std::shared_ptr<Poll>> m_polls;
 };

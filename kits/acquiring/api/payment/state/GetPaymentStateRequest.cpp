@@ -7,6 +7,7 @@ namespace parvelo::acquiring {
 GetPaymentStateRequest::GetPaymentStateRequest(const GetPaymentStateData& data, const QUrl& baseURL)
     : AcquiringRequest(baseURL, "v2/GetState", {{APIParameterKey::paymentId, data.paymentId}})
 {
+    totalTimeout = data.timeLimit;
 }
 
 } // namespace parvelo::acquiring
