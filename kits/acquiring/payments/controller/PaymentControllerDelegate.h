@@ -20,6 +20,16 @@ public:
     /// where it outlives the process. False cancels the payment there, without a report. True unless overridden.
     [[nodiscard]] virtual bool paymentControllerDidOpen(IPaymentController& controller, const PaymentProcess& process,
                                                         const QString& paymentId);
+    /// A request that could pay the payment is about to be sent: the moment to note, where it outlives the process,
+    /// that it travels. False cancels the payment there, without a report, and the request is not sent. True unless
+    /// overridden.
+    [[nodiscard]] virtual bool paymentControllerWillSendPayingRequest(IPaymentController& controller,
+                                                                      const PaymentProcess& process,
+                                                                      const QString& paymentId);
+    /// The acquirer's answer to that request has been read, whatever it says. Not called when the answer was lost:
+    /// the request may then still reach the acquirer until its deadline.
+    virtual void paymentControllerDidReadPayingAnswer(IPaymentController& controller, const PaymentProcess& process,
+                                                      const QString& paymentId);
 
     virtual void paymentControllerDidFinish(IPaymentController& controller, const PaymentProcess& process,
                                             const GetPaymentStatePayload& state, const std::optional<QString>& cardId,

@@ -1,5 +1,7 @@
 #include "kits/acquiring/payments/process/BasePaymentProcess.h"
 
+#include "kits/acquiring/api/errors/NetworkError.h"
+
 #include <utility>
 
 namespace parvelo::acquiring {
@@ -55,6 +57,27 @@ void BasePaymentProcess::report(const Result<GetPaymentStatePayload>& outcome)
     } else {
         owner->paymentProcessDidFail(shared_from_this(), outcome.error(), cardId(), m_rebillId);
     }
+}
+
+void BasePaymentProcess::notePayingRequest(bool isSent)
+{
+    const auto owner = delegate();
+    if (!owner || !m_paymentId) {
+        return;
+    }
+    if (isSent) {
+        owner->paymentProcessWillSendPayingRequest(shared_from_this(), *m_paymentId);
+    } else {
+        owner->paymentProcessDidReadPayingAnswer(shared_from_this(), *m_paymentId);
+    }
+}
+
+// Whatever the acquirer answered, a refusal, a server error or a body that cannot be read, has been read in full. A
+// request that failed in the transport may have gone out before it did, whatever the cause.
+bool BasePaymentProcess::isLostAnswer(const Error& failure)
+{
+    const auto* network = failure.as<NetworkError>();
+    return network && network->kind == NetworkError::Kind::transportError;
 }
 
 std::optional<QString> BasePaymentProcess::cardId() const

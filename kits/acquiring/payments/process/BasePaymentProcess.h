@@ -50,11 +50,24 @@ protected:
               const std::type_identity_t<Data>& data,
               std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
               std::function<void(const Error&)> onFailure = {});
+    /// As `send`, for a request that could pay the payment: the owner hears of it just before it goes, and again once
+    /// its answer has been read, unless the answer was lost on the way.
+    template <class Service, class Data, class Payload>
+    void sendPaying(Service& service,
+                    std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
+                    const std::type_identity_t<Data>& data,
+                    std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
+                    std::function<void(const Error&)> onFailure = {});
 
     void report(const Result<GetPaymentStatePayload>& outcome);
 
 private:
     void open(const PaymentOptions& options);
+    /// Tells the owner that the paying request of the payment is about to go, or that its answer has been read.
+    void notePayingRequest(bool isSent);
+    /// A failure after which the request may still be on its way or acted upon, with no answer read: the connection
+    /// was lost, the answer cut or late.
+    [[nodiscard]] static bool isLostAnswer(const Error& failure);
     [[nodiscard]] std::optional<QString> cardId() const;
 
     PaymentProcessContext m_context;
@@ -89,6 +102,33 @@ void BasePaymentProcess::send(Service& service,
     });
     const std::shared_ptr<Cancellable> request = (service.*operation)(data, onMainQueue(onAnswer));
     m_cancellation.setCancellationHandler([request] { request->cancel(); });
+}
+
+template <class Service, class Data, class Payload>
+void BasePaymentProcess::sendPaying(
+    Service& service, std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
+    const std::type_identity_t<Data>& data, std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
+    std::function<void(const Error&)> onFailure)
+{
+    if (m_cancellation.isCancelled()) {
+        return;
+    }
+    notePayingRequest(true);
+    const auto onAnswer = [this, onSuccess = std::move(onSuccess)](const Payload& payload) {
+        notePayingRequest(false);
+        onSuccess(payload);
+    };
+    const auto onError = [this, onFailure = std::move(onFailure)](const Error& error) {
+        if (!isLostAnswer(error)) {
+            notePayingRequest(false);
+        }
+        if (onFailure) {
+            onFailure(error);
+        } else {
+            report(std::unexpected(error));
+        }
+    };
+    send(service, operation, data, onAnswer, onError);
 }
 
 } // namespace parvelo::acquiring

@@ -10,8 +10,8 @@ ChargePaymentProcess::ChargePaymentProcess(PaymentProcessContext context)
 void ChargePaymentProcess::pay(const QString& paymentId)
 {
     const ChargeData data{paymentId, rebillId().value_or(QString())};
-    send(paymentsService(), &IAcquiringPaymentsService::charge, data,
-         [this](const ChargePayload& payload) { report(payload.paymentState); });
+    sendPaying(paymentsService(), &IAcquiringPaymentsService::charge, data,
+               [this](const ChargePayload& payload) { report(payload.paymentState); });
 }
 
 } // namespace parvelo::acquiring
