@@ -30,13 +30,15 @@ namespace {
 
 using Outcome = std::optional<ScheduleCoordinatorResult>;
 
-/// A customer who leaves from an error screen, or later without having retried it, has not chosen to: the purchase
-/// failed. One whose retry got past the error has. Without an outcome the host's window went away, which is no failure.
+/// A customer who leaves from an error screen, or later without having gone on from it, has not chosen to: the
+/// purchase failed. One who went on past the error, by a retry or by another number or way to pay, has. Without an
+/// outcome the host's window went away, which is no failure either, unless it went while such an error stood.
 ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorCode& shown)
 {
     using enum ScheduleCoordinatorResult;
     if (!outcome) {
-        return ParveloPaymentCoordinatorResult::dismissed;
+        return shown.isStanding() ? ParveloPaymentCoordinatorResult::failure
+                                  : ParveloPaymentCoordinatorResult::dismissed;
     }
     switch (*outcome) {
     case success:
@@ -85,13 +87,14 @@ void reportFailure(ScheduleCoordinatorResult result, const ShownErrorCode& shown
     qCWarning(developerLog).noquote() << line;
 }
 
-/// The configuration's first identifier that is blank.
+/// The configuration's first identifier that is blank, or the partner's that cannot name its configuration's file.
 Result<void, ParveloSettingsError> checkIdentifiers(const ParveloPaymentConfiguration& configuration)
 {
     SettingsCheck check;
     check.text("partner.id", configuration.partner.id.trimmed());
     check.text("order.id", configuration.order.id.trimmed());
     check.text("customer.id", configuration.customer.id.trimmed());
+    check.pathSegment("partner.id", configuration.partner.id);
     return check.result();
 }
 
@@ -174,7 +177,7 @@ void ParveloPaymentCoordinator::Private::start()
         return;
     }
     if (const auto identifiers = checkIdentifiers(m_configuration); !identifiers) {
-        const bool isPartnerMissing = identifiers.error().field == u"partner.id";
+        const bool isPartnerMissing = m_configuration.partner.id.trimmed().isEmpty();
         refuse(identifiers.error().description(),
                isPartnerMissing ? std::optional(ParveloUnexpectedEvent::noPartnerForClient) : std::nullopt);
         return;
@@ -204,11 +207,10 @@ void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::opti
         DispatchQueue::main().async(
             ifAlive(m_lifetime, [this, event = *event] { callIfSet(m_owner.onUnexpectedEvent, event); }));
     }
-    // A start refused on another thread may come while a purchase runs, which ends with a result of its own.
-    DispatchQueue::main().async(ifAlive(m_lifetime, [this] {
-        if (!m_tolvaneHost)
-            callIfSet(m_owner.onFinish, ParveloPaymentCoordinatorResult::failure);
-    }));
+    // Each refused start has its result, also one refused on another thread while a purchase runs, or one followed
+    // in the same turn by a start that is not refused: each of those ends with a result of its own.
+    DispatchQueue::main().async(
+        ifAlive(m_lifetime, [this] { callIfSet(m_owner.onFinish, ParveloPaymentCoordinatorResult::failure); }));
 }
 
 template <class Coordinator>

@@ -33,16 +33,17 @@ public:
     ///
     /// It starts nothing, warns with the reason and ends the purchase with `failure` when it is called on another
     /// thread than the GUI thread, when `modalHost` was null or has been destroyed, without usable settings, or when
-    /// the partner's, the order's or the customer's id is blank; a blank partner id is also reported as
-    /// `noPartnerForClient`. The warnings, a line for each error screen that the customer is shown, and the error code
-    /// of a purchase that ends in `failure` go to the logging category "parvelo.sdk".
+    /// the partner's, the order's or the customer's id is blank, or when the partner's id cannot go into an address as
+    /// it is; a blank partner id is also reported as `noPartnerForClient`. Each start so refused has its own result.
+    /// The warnings, a line for each error screen that the customer is shown, and the error code of a purchase that
+    /// ends in `failure` go to the logging category "parvelo.sdk".
     void start();
 
     /// Called once for each purchase, never from inside `start()`. The screens may still be sliding away. You may
     /// destroy the coordinator or start it again from here.
     ///
     /// If your window is destroyed in mid-purchase the result is `dismissed`, or `pending` when a payment was under
-    /// way.
+    /// way, and `failure` while an error screen is up or after one that the customer did not try again from.
     std::function<void(ParveloPaymentCoordinatorResult)> onFinish;
 
     /// Called when the backend finds a mistake in your order or customer. The purchase goes on.

@@ -24,19 +24,27 @@ function(parvelo_add_fixtures target)
     target_link_libraries(${target} PUBLIC ${PARVELO_TEST_LIBRARIES} ${arg_LINK})
 endfunction()
 
-# parvelo_add_tests(<target> LABEL <ctest label> LINK <library>...)
+# parvelo_add_tests(<target> LINK <library>...)
 #
-# Makes a test program of the current folder. ctest runs each test in a process of its own.
+# Makes a test program of the current folder. ctest runs each test in a process of its own. A test's name begins
+# with the folder's path below tests/, and it carries one label for each folder of that path: those of
+# tests/workflows/payment are found by `ctest -L workflows` and by `ctest -L payment`.
 function(parvelo_add_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
+        OUTPUT_VARIABLE folder)
+    string(REPLACE "/" ";" labels "${folder}")
     parvelo_own_files(sources "*.cpp")
     add_executable(${target} ${sources})
     parvelo_apply_test_flags(${target})
     target_link_libraries(${target} PRIVATE parvelo_test_support ${arg_LINK})
     gtest_discover_tests(${target}
-        TEST_PREFIX "${arg_LABEL}." NO_PRETTY_VALUES
+        TEST_PREFIX "${folder}." NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
+    # gtest_discover_tests hands its properties on as a flat list, which would take a list of labels apart; a folder's
+    # labels reach every test in it.
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${labels})
 endfunction()
 
 # Qt Test defines each target's folders as macros, which nothing here uses and which would keep

@@ -82,9 +82,13 @@ std::shared_ptr<IBRKOrderIdHolder> CommonDIContext::brkOrderIdHolder()
 
 std::shared_ptr<pinning::IHTTPPublicKeyPinningService> CommonDIContext::httpPublicKeyPinningService()
 {
-    return builtOnce(m_httpPublicKeyPinningService, [this] {
-        return ParveloSSLPinningServiceAssembly(m_settings.pinning, m_sdkVersionService).httpPublicKeyPinningService();
-    });
+    // The assembly stays for the flow: it tells the developer of the pins list's problems while the service lives.
+    return builtOnce(m_pinningServiceAssembly,
+                     [this] {
+                         return std::make_shared<ParveloSSLPinningServiceAssembly>(m_settings.pinning,
+                                                                                   m_sdkVersionService);
+                     })
+        ->httpPublicKeyPinningService();
 }
 
 std::shared_ptr<INetworkingService> CommonDIContext::networkingService()

@@ -22,6 +22,7 @@ class IApplePayService;
 class IBRKAuthService;
 class IBRKNetworkingService;
 class IBRKOrderIdHolder;
+class IParveloSSLPinningServiceAssembly;
 class IBRKOrderService;
 class IBRKScoringFacade;
 class IBRKUserInfoService;
@@ -127,7 +128,7 @@ private:
 
     std::shared_ptr<IDemoFlowService> m_demoFlowService;
     std::shared_ptr<IBRKOrderIdHolder> m_brkOrderIdHolder;
-    std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_httpPublicKeyPinningService;
+    std::shared_ptr<IParveloSSLPinningServiceAssembly> m_pinningServiceAssembly;
     std::shared_ptr<INetworkingService> m_networkingService;
     std::shared_ptr<IReliabilityConfigurationService> m_reliabilityConfigurationService;
     std::shared_ptr<ILoggingService> m_loggingService;

@@ -17,7 +17,7 @@ void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check
     check.root("backend.baseUrl", settings.backend.baseUrl);
     check.addressWithPath("sso.baseUrl", settings.sso.baseUrl, "/auth", SettingsCheck::Use::asBase);
 
-    check.address("configuration.baseUrl", settings.configuration.baseUrl);
+    check.root("configuration.baseUrl", settings.configuration.baseUrl);
     check.address("configuration.contractUrl", settings.configuration.contractUrl);
     check.address("configuration.supportChatUrl", settings.configuration.supportChatUrl);
 
@@ -29,7 +29,7 @@ void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check
         check.certificate(QStringLiteral("pinning.trustedRootCertificates[%1]").arg(index), roots[index]);
     }
     if (settings.pinning.fallbackPinsFile) {
-        check.existingFile("pinning.fallbackPinsFile", *settings.pinning.fallbackPinsFile);
+        check.pinsFile("pinning.fallbackPinsFile", *settings.pinning.fallbackPinsFile);
     }
 
     // The acquiring kit is given their hosts and ports alone.
@@ -134,7 +134,7 @@ Result<void, ParveloSettingsError> ParveloSettings::validate() const
     SettingsCheck check;
     checkRequiredServices(*this, check);
     checkOptionalServices(*this, check);
-    check.span("requestTimeout", requestTimeout);
+    check.span("requestTimeout", requestTimeout, shortestRequestTimeout, longestRequestTimeout);
     return check.result();
 }
 

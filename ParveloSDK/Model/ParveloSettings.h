@@ -35,8 +35,15 @@ struct ParveloSettings {
     std::optional<ServiceSettings> suggestions{};
     std::optional<AntiFraudSettings> antiFraud{};
     /// How long one request to a service may take in all, redirects included, before it fails as timed out and the
-    /// customer is offered a way on. In the file, a number of seconds.
+    /// customer is offered a way on. In the file, a number of seconds, from `shortestRequestTimeout` to
+    /// `longestRequestTimeout`.
     Seconds requestTimeout{40};
+
+    /// Below it a request fails before most servers could answer it.
+    static constexpr Seconds shortestRequestTimeout{1};
+    /// The look at a payment whose outcome is unknown ends within two minutes, its last request included; beyond this
+    /// a request that hangs would leave it a single look.
+    static constexpr Seconds longestRequestTimeout{60};
 
     /// Reads and validates a JSON file. It warns, under the logging category "parvelo.sdk", of each member that it
     /// does not know, which it ignores, of a member given twice, which it reads where it comes first, of a file without

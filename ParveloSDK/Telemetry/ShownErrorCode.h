@@ -13,9 +13,10 @@ public:
     /// `code` is the one that the screen shows, if it shows one; `cause` says what went wrong, and holds no secret.
     void note(const std::optional<QString>& code, const QString& cause);
     [[nodiscard]] const std::optional<QString>& code() const { return m_code; }
-    /// The customer has asked the last error screen to try again. Should that fail, its own error screen is noted.
+    /// The customer has gone on from the last error screen: asked it to try again, or taken its other number or way to
+    /// pay. Should that fail, its own error screen is noted.
     void noteRetried() { m_isStanding = false; }
-    /// Whether the customer has been shown an error screen in this purchase and has not retried it since: a close
+    /// Whether the customer has been shown an error screen in this purchase and has not gone on from it since: a close
     /// then is no choice of theirs.
     [[nodiscard]] bool isStanding() const { return m_isStanding; }
 

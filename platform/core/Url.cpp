@@ -103,6 +103,13 @@ QUrl appendingPathComponent(const QUrl& url, const QString& component)
     return result;
 }
 
+bool isPlainPathSegment(const QString& text)
+{
+    constexpr char allowedInSegment[] = ":@!$&'()*+,;=";
+    const bool needsEscaping = percentEncoded(text, allowedInSegment) != text;
+    return !needsEscaping && !text.isEmpty() && text != u"." && text != u"..";
+}
+
 QString percentEncoded(const QString& text, const QByteArray& alsoAllowed)
 {
     return QString::fromUtf8(QUrl::toPercentEncoding(text, alsoAllowed));

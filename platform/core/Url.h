@@ -28,6 +28,10 @@ namespace parvelo {
 /// kept, so an id from outside must be checked by the caller.
 [[nodiscard]] QUrl appendingPathComponent(const QUrl& url, const QString& component);
 
+/// True for text that goes into a path as one segment just as it is: not empty, not "." or "..", and with nothing
+/// that would need escaping, such as a space or a slash.
+[[nodiscard]] bool isPlainPathSegment(const QString& text);
+
 /// One member of a query or a form, unescaped. Without a value it is written without "=".
 struct QueryItem {
     QString name;

@@ -38,9 +38,10 @@ public:
     /// A TLS server's chain: the leaf must also be a server certificate for the host name or address.
     [[nodiscard]] static Trust forServer(CertificateChain presented, QString host);
 
-    /// The chain of a key that signs content, such as a JWS's "x5c": the leaf must be an end entity, not an authority,
-    /// whose key usage, where it has one, allows digital signatures, and whose extended key usage, where it has one,
-    /// allows any purpose. No host is checked.
+    /// The chain of a key that signs content, such as a JWS's "x5c": the leaf must be an end entity, not an authority
+    /// (by its basic constraints, even where its key usage leaves out certificate signing), whose key usage, where it
+    /// has one, allows digital signatures, and whose extended key usage, where it has one, allows any purpose. No host
+    /// is checked.
     [[nodiscard]] static Trust forSigner(CertificateChain presented);
 
     /// As presented, and so unverified: a peer can append any certificate, and servers leave the root out.

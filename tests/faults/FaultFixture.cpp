@@ -17,6 +17,24 @@ void FaultFixture::buy()
     buyer.goOnTo(Screen::shop);
 }
 
+void FaultFixture::endTheHostWhileHeld(const QString& service)
+{
+    coordinator.reset();
+    host.destroy();
+    sandbox.release(service);
+    ASSERT_TRUE(waitForQuietNetwork());
+}
+
+void FaultFixture::payTheSameOrder(const QStringList& refusals)
+{
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears(refusals);
+}
+
 void FaultFixture::expectOneChargeOnceTheBackendHears(const QStringList& refusals)
 {
     sandbox.call("acquiring", "deliver_notifications");

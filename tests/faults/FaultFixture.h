@@ -37,6 +37,13 @@ protected:
     /// Lets the customer go on until the shop is back.
     void buy();
 
+    /// The host's process ends while the service holds a request: its window and coordinator go, and then the service
+    /// goes on with the request.
+    void endTheHostWhileHeld(const QString& service);
+
+    /// The order started again and paid by the one charge, after which no screen is left.
+    void payTheSameOrder(const QStringList& refusals = {});
+
     /// The one result, after which no screen lives and nothing more is heard. It is `success` only after a charge, and
     /// there is never a second charge.
     [[nodiscard]] std::optional<ParveloPaymentCoordinatorResult> soundResult();

@@ -115,17 +115,6 @@ protected:
         EXPECT_TRUE(waitForQuietNetwork());
         return other;
     }
-
-    /// The same order again, in this process, paid by the one charge.
-    void payTheSameOrder()
-    {
-        startPurchase();
-        buyer.goOnTo(Screen::paid);
-        buy();
-        EXPECT_EQ(waitForResult(), success);
-        expectNoScreenLeft();
-        expectOneChargeOnceTheBackendHears();
-    }
 };
 
 class SpoiltRecordsTest : public SecondProcessTest, public ::testing::WithParamInterface<Spoiling> {};
@@ -200,6 +189,31 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
     EXPECT_TRUE(lines[0].contains("database is locked")) << lines[0].toStdString();
 
     payTheSameOrder();
+}
+
+// The record of a payment whose id could not be noted stays in the file while the file is still busy as it goes: it
+// tells of nothing sent, so the retry on the error screen pays at once.
+TEST_F(SecondProcessTest, AnIdThatCouldNotBeNotedLeavesTheOrderToBePaidAgainInTheSameProcess)
+{
+    sandbox.script("acquiring", {.method = "POST", .path = "/Init", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Init").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("acquiring");
+        buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
+    }
+    ASSERT_TRUE(results.empty());
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+
+    // The error screen's retry pays, rather than ending as if a payment of the order were under way.
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty() || !results.empty(); });
+    ASSERT_TRUE(results.empty()) << "The retry ended with the result " << static_cast<int>(results.front());
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
 }
 
 TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)

@@ -75,10 +75,7 @@ protected:
         const auto arrivals = static_cast<std::size_t>(point.passing) + 1;
         buyer.goOnUntil([&] { return sandbox.requests(point.service, point.path).size() >= arrivals; });
 
-        coordinator.reset();
-        host.destroy();
-        sandbox.release(point.service);
-        ASSERT_TRUE(waitForQuietNetwork());
+        ASSERT_NO_FATAL_FAILURE(endTheHostWhileHeld(point.service));
         if (!std::get<Restart>(GetParam()).keepsSignIn)
             Parvelo::shared().logout();
     }
@@ -86,7 +83,7 @@ protected:
 
 TEST_P(KilledRequestTest, TheSameOrderInANewWindowIsChargedOnceAndEndsAsTheMoneyDid)
 {
-    killThePurchaseInIt();
+    ASSERT_NO_FATAL_FAILURE(killThePurchaseInIt());
     ASSERT_EQ(charges(), 1) << "the server has not acted on the request";
 
     host.reopen();
@@ -114,7 +111,7 @@ class UnreportedChargeTest : public FaultFixture {
 protected:
     void SetUp() override
     {
-        prepare(routes::savedCard);
+        prepare(route);
         sandbox.setSwitch("acquiring", "notification", "late");
     }
 
@@ -126,14 +123,29 @@ protected:
         buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty(); });
     }
 
-    /// The app dies while its charge takes money, before the answer comes back: the backend never hears of it.
+    /// The app dies while the acquirer acts on its charge, before the answer comes back: the backend never hears of it.
     void leaveTheChargeUnreported()
     {
         holdTheCharge(Drop::afterHandling);
-        coordinator.reset();
-        host.destroy();
-        sandbox.release("acquiring");
-        ASSERT_TRUE(waitForQuietNetwork());
+        ASSERT_NO_FATAL_FAILURE(endTheHostWhileHeld("acquiring"));
+    }
+
+    /// Starts the order again in a reopened window, with the script given to the service, and goes on until the next
+    /// request of the script's path has come. Gives how many such requests had come before.
+    std::size_t restartUntilRequested(const QString& service, const SandboxScript& script)
+    {
+        sandbox.script(service, script);
+        const std::size_t before = sandbox.requests(service, script.path).size();
+        host.reopen();
+        startPurchase();
+        buyer.goOnUntil([&] { return sandbox.requests(service, script.path).size() > before; });
+        return before;
+    }
+
+    /// The next look at the payment, which the acquirer keeps until it is released and then treats as `drop` says.
+    static SandboxScript heldLookUp(Drop drop = Drop::never)
+    {
+        return {.method = "POST", .path = "/GetState", .drop = drop, .held = true};
     }
 
     /// Signs in as a customer of the host who has never bought here, with a saved card.
@@ -147,6 +159,7 @@ protected:
     }
 
     const QString otherPhone = "+79000000007";
+    Route route = routes::savedCard;
 };
 
 TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrder)
@@ -168,12 +181,7 @@ TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrde
 
     configuration = owner;
     signIn(phones::scored);
-    startPurchase();
-    buyer.goOnTo(Screen::paid);
-    buy();
-    EXPECT_EQ(waitForResult(), success);
-    expectNoScreenLeft();
-    expectOneChargeOnceTheBackendHears(refusals);
+    payTheSameOrder(refusals);
 }
 
 TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALaterStartPays)
@@ -183,13 +191,9 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
     ASSERT_EQ(charges(), 1);
 
     // Every look trickles, the abandoned purchase's own included, so that the restart's look-up is one of them.
-    sandbox.script(
+    restartUntilRequested(
         "acquiring",
         {.method = "POST", .path = "/GetState", .trickle = std::chrono::seconds(1), .times = SandboxScript::always});
-    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
-    host.reopen();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
     QElapsedTimer waiting;
     waiting.start();
     buyer.goOnUntil([&] { return screenOf(host) == Screen::terminalError || !results.empty(); });
@@ -202,22 +206,14 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
 
     sandbox.clearScripts("acquiring");
     host.reopen();
-    startPurchase();
-    buyer.goOnTo(Screen::paid);
-    buy();
-    EXPECT_EQ(waitForResult(), success);
-    expectOneChargeOnceTheBackendHears();
+    payTheSameOrder();
 }
 
 TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALaterStartPays)
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
-    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::beforeHandling, .held = true});
-    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
-    host.reopen();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    const std::size_t looksBefore = restartUntilRequested("acquiring", heldLookUp(Drop::beforeHandling));
     // The customer presses pay while the look-up runs, and lets go once its error screen has come.
     const QPoint pay = host.frameOf(findOnTop(host, "schedulePay")).center();
     host.mouseDown(pay);
@@ -229,22 +225,14 @@ TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALa
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
 
     host.reopen();
-    startPurchase();
-    buyer.goOnTo(Screen::paid);
-    buy();
-    EXPECT_EQ(waitForResult(), success);
-    expectOneChargeOnceTheBackendHears();
+    payTheSameOrder();
 }
 
 TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookAndPays)
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
-    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::beforeHandling, .held = true});
-    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
-    host.reopen();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    const std::size_t looksBefore = restartUntilRequested("acquiring", heldLookUp(Drop::beforeHandling));
     buyer.leave();
     EXPECT_EQ(waitForResult(), dismissed);
 
@@ -272,12 +260,8 @@ TEST_F(UnreportedChargeTest, APurchaseLeftWhileItsLookUpRunsStillReportsTheMoney
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
-    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
-    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     const std::size_t completions = sandbox.requests("backend", "/complete").size();
-    host.reopen();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    restartUntilRequested("acquiring", heldLookUp());
     buyer.leave();
     EXPECT_EQ(waitForResult(), dismissed);
 
@@ -294,12 +278,8 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseReportsTheMoneyItsLookFound
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
-    sandbox.script("backend", {.method = "POST", .path = "/fill", .held = true});
-    const std::size_t reports = sandbox.requests("backend", "/fill").size();
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
-    host.reopen();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("backend", "/fill").size() > reports; });
+    const std::size_t reports = restartUntilRequested("backend", {.method = "POST", .path = "/fill", .held = true});
     buyer.leave();
     EXPECT_EQ(waitForResult(), dismissed);
 
@@ -319,18 +299,49 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseReportsTheMoneyItsLookFound
     expectOneChargeOnceTheBackendHears();
 }
 
+// The new start comes while the left purchase still waits for the acquirer's answer, which then finds the money.
+TEST_F(UnreportedChargeTest, AStartWaitingForALeftPurchasesLookEndsPendingOnceItFindsTheMoneyNotOnceItReports)
+{
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    sandbox.script("backend", {.method = "POST", .path = "/fill", .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    const std::size_t reports = sandbox.requests("backend", "/fill").size();
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), dismissed);
+
+    const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
+    const std::size_t ends = results.size();
+    startPurchase();
+    buyer.goOnUntil([&] {
+        const QWidget* pay = findOnTop(host, "schedulePay");
+        const bool isLooking = pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
+        return isLooking || results.size() > ends;
+    });
+    ASSERT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";
+
+    // The report hangs until its deadline.
+    sandbox.release("acquiring");
+    buyer.goOnUntil([&] { return results.size() > ends; });
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), reports + 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
 TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextStart)
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
-    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .drop = Drop::afterHandling, .held = true});
-    host.reopen();
-    startPurchase();
-    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/GetState").empty(); });
-    coordinator.reset();
-    host.destroy();
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitForQuietNetwork());
+    restartUntilRequested("acquiring", heldLookUp(Drop::afterHandling));
+    ASSERT_NO_FATAL_FAILURE(endTheHostWhileHeld("acquiring"));
     Parvelo::shared().logout();
 
     host.reopen();
@@ -386,19 +397,15 @@ TEST_F(UnreportedChargeTest, ADestroyedCoordinatorLeavesNoScreenAndTheNextStartS
     expectOneChargeOnceTheBackendHears();
 }
 
-class BankHeldChargeTest : public FaultFixture {};
+/// A charge that the bank keeps, neither taking the money nor refusing it, until it is settled.
+class BankHeldChargeTest : public UnreportedChargeTest {
+protected:
+    BankHeldChargeTest() { route.savedCard = cards::stuck; }
+};
 
 TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsReportedOnceItSettles)
 {
-    prepare({.savedCard = cards::stuck});
-    sandbox.setSwitch("acquiring", "notification", "late");
-    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
-    startPurchase();
-    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty(); });
-    coordinator.reset();
-    host.destroy();
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
     host.reopen();
     startPurchase();
@@ -411,12 +418,7 @@ TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsRep
     ASSERT_EQ(payments.size(), 1);
     sandbox.call("acquiring", "settle", {{"payment_id", payments.front()}, {"status", "CONFIRMED"}});
     host.reopen();
-    startPurchase();
-    buyer.goOnTo(Screen::paid);
-    buy();
-    EXPECT_EQ(waitForResult(), success);
-    expectNoScreenLeft();
-    expectOneChargeOnceTheBackendHears();
+    payTheSameOrder();
 }
 
 /// A request that could pay, and the route that sends it.

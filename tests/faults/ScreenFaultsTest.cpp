@@ -1,8 +1,13 @@
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/flow/WebPage.h"
 
 #include <QTest>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace parvelo::test {
 namespace {
@@ -29,7 +34,7 @@ const std::vector<Stop> screensWithAButton{
     {"Schedule", Screen::schedule, routes::savedCard, dismissed, dismissed},
     {"Phone", Screen::phone, routes::signIn, dismissed, dismissed},
     {"SmsCode", Screen::smsCode, routes::signIn, dismissed, dismissed},
-    {"SignInFailed", Screen::signInFailed, routes::signIn, dismissed, failure},
+    {"SignInFailed", Screen::signInFailed, routes::signIn, failure, failure},
     {"ScoringForm", Screen::scoringForm, routes::scoring, dismissed, dismissed},
     {"Rejection", Screen::rejected, rejection, failure, failure, failure},
     {"PaymentMethods", Screen::paymentMethods, routes::savedCard, dismissed, dismissed},
@@ -164,9 +169,38 @@ std::string nameOf(const ::testing::TestParamInfo<Stop>& info)
     return info.param.name;
 }
 
+/// The screen that an error screen's own way on leads to, for the error screens that have one besides a retry.
+const std::map<Screen, Screen> wayOnFrom{
+    {Screen::signInFailed, Screen::phone},
+    {Screen::paymentFailed, Screen::paymentMethods},
+};
+
+const std::vector<Stop> errorsWithAWayOn = [] {
+    std::vector<Stop> each;
+    std::ranges::copy_if(screensWithAButton, std::back_inserter(each),
+                         [](const Stop& stop) { return wayOnFrom.contains(stop.screen); });
+    return each;
+}();
+
+using GoneOnFromAnErrorTest = ScreenFaultTest;
+
+// Another number, or another way to pay, gets past the error as a retry does: a later close is the customer's choice.
+TEST_P(GoneOnFromAnErrorTest, ALaterCloseIsNoFailure)
+{
+    const Screen next = wayOnFrom.at(GetParam().screen);
+    const ConsoleMessages console;
+    buyer.goOnUntil([&] { return screenOf(host) == next || screenOf(host) == Screen::shop; });
+    ASSERT_EQ(screenOf(host), next);
+    buyer.leave();
+
+    EXPECT_EQ(soundResult(), dismissed);
+    EXPECT_EQ(console.linesWith("ended with failure"), QStringList{}) << console.lines().join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAButton, ScreenFaultTest, ::testing::ValuesIn(screensWithAButton), nameOf);
 INSTANTIATE_TEST_SUITE_P(WithoutAButton, ScreenFaultTest, ::testing::ValuesIn(screensWithoutAButton), nameOf);
 INSTANTIATE_TEST_SUITE_P(WithAButton, DoubleClickTest, ::testing::ValuesIn(screensWithAButton), nameOf);
+INSTANTIATE_TEST_SUITE_P(ErrorScreens, GoneOnFromAnErrorTest, ::testing::ValuesIn(errorsWithAWayOn), nameOf);
 
 } // namespace
 } // namespace parvelo::test

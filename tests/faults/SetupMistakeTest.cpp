@@ -1,13 +1,22 @@
+#include "ParveloSDK/Parvelo.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/support/ConsoleMessages.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using ::testing::Contains;
+using ::testing::Each;
 
 /// Leaves the process without the sandbox's root, as an application started without `SSL_CERT_FILE` is.
 class ForgottenRoot {
@@ -25,48 +34,182 @@ private:
     QByteArray m_file;
 };
 
-class SetupMistakeTest : public FaultFixture {
-protected:
-    /// A new customer tries as long as the purchase lets them, and then gives up; each error screen has its line,
-    /// which says that a certificate was refused: by the pins, once their list has come, else for want of a root.
-    void tryAndGiveUp()
-    {
-        startPurchase();
-        buyer.goOnUntil([this] { return buyer.errorCount() > 0 || screenOf(host) == Screen::shop; });
-        buyer.leave();
+QString joined(const QStringList& lines)
+{
+    return lines.join('\n');
+}
 
-        EXPECT_EQ(soundResult(), failure);
-        ASSERT_GT(buyer.errorCount(), 0);
-        const QStringList shown = console.linesWith("error screen");
-        EXPECT_EQ(shown.size(), buyer.errorScreenCount()) << console.lines().join('\n').toStdString();
-        for (const QString& line : shown) {
-            EXPECT_THAT(line.toStdString(),
-                        ::testing::MatchesRegex("ParveloSDK: the customer is shown an error screen, error code "
-                                                "[A-Z0-9-]+: .* - NSURLErrorDomain\\(-(1203|999)\\): The server's "
-                                                "certificate (leads to no trusted root|was refused)\\."));
-        }
-        EXPECT_EQ(console.linesWith("ended with failure").size(), 1U) << console.lines().join('\n').toStdString();
+// A mistake in the settings file, and what the loader tells of it. "{pins}" stands for the path of a pins file with
+// `pinsFile` in it.
+struct FileMistake {
+    std::string name;
+    QByteArray changes;
+    QString line;
+    QByteArray pinsFile{};
+};
+
+const QString outOfRange = "requestTimeout: The time must be from 1 to 60 seconds.";
+
+const std::vector<FileMistake> fileMistakes{
+    {"JunkPinsFile", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
+     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins: The text is not valid JSON near "
+     "byte 1.",
+     "hosts: all"},
+    {"EmptyPinsFile", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
+     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins: The text is not valid JSON near "
+     "byte 1.",
+     ""},
+    {"PinsFileOfAnotherShape", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
+     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins: payload: The key is missing.",
+     R"({"hosts": []})"},
+    {"PinsFileWithoutHosts", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
+     "pinning.fallbackPinsFile: The file {pins} lists no host.", R"({"payload": []})"},
+    {"ConfigurationHostWithAPath", R"({"configuration": {"baseUrl": "https://cdn.example/static"}})",
+     "configuration.baseUrl: The address must be a host, with a port if need be, and nothing after it."},
+    {"UserAndPassword", R"({"backend": {"baseUrl": "https://shop:secret@orders.example"}})",
+     "backend.baseUrl: The address must not carry a user or a password."},
+    {"PortZero", R"({"sso": {"baseUrl": "https://id.example:0/auth"}})",
+     "sso.baseUrl: The port must be a number from 1 to 65535."},
+    {"DotSegments", R"({"sso": {"baseUrl": "https://id.example/sso/../auth"}})",
+     R"(sso.baseUrl: The path must not have "." or ".." segments.)"},
+    {"EscapedDotSegments", R"({"configuration": {"contractUrl": "https://cdn.example/%2e%2e/contract.pdf"}})",
+     R"(configuration.contractUrl: The path must not have "." or ".." segments.)"},
+    {"PinsAddressWithAQuery", R"({"pinning": {"pinsUrl": "https://pins.example/v1?environment=test"}})",
+     R"(pinning.pinsUrl: The address must end in the path "/v1", with nothing after it.)"},
+    {"TimeoutOfAMillisecond", R"({"requestTimeout": 0.001})", outOfRange},
+    {"EndlessTimeout", R"({"requestTimeout": 1e300})", outOfRange},
+    {"TimeoutOfFiveMinutes", R"({"requestTimeout": 300})", outOfRange},
+    {"NullTimeout", R"({"requestTimeout": null})", "requestTimeout: Expected a number but found null."},
+};
+
+QJsonObject merged(QJsonObject base, const QJsonObject& changes)
+{
+    for (auto member = changes.begin(); member != changes.end(); ++member) {
+        const QJsonValue inner = base.value(member.key());
+        base[member.key()] = member->isObject() && inner.isObject()
+                                 ? QJsonValue(merged(inner.toObject(), member->toObject()))
+                                 : QJsonValue(*member);
     }
+    return base;
+}
 
+TEST(SetupMistakeFileTest, EachMistakeIsRefusedNamingTheMember)
+{
+    const QJsonObject valid = Sandbox().settings();
+    ASSERT_TRUE(ParveloSettings::parse(QJsonDocument(valid).toJson()));
+    const QTemporaryDir folder;
+    for (const FileMistake& mistake : fileMistakes) {
+        SCOPED_TRACE(mistake.name);
+        const QString pinsPath = folder.filePath(QString::fromStdString(mistake.name) + ".json");
+        QFile pins(pinsPath);
+        ASSERT_TRUE(pins.open(QIODevice::WriteOnly));
+        pins.write(mistake.pinsFile);
+        pins.close();
+        const QByteArray changes = QByteArray(mistake.changes).replace("{pins}", pinsPath.toUtf8());
+
+        const auto settings =
+            ParveloSettings::parse(QJsonDocument(merged(valid, QJsonDocument::fromJson(changes).object())).toJson());
+
+        ASSERT_FALSE(settings);
+        EXPECT_EQ(settings.error().description(), QString(mistake.line).replace("{pins}", pinsPath));
+    }
+}
+
+TEST(SetupMistakeFileTest, TimesAtTheEndsOfTheRangeAreTaken)
+{
+    const QJsonObject valid = Sandbox().settings();
+    for (const double seconds : {1.0, 60.0}) {
+        QJsonObject changed = valid;
+        changed["requestTimeout"] = seconds;
+        const auto settings = ParveloSettings::parse(QJsonDocument(changed).toJson());
+        ASSERT_TRUE(settings) << settings.error().description().toStdString();
+        EXPECT_EQ(settings->requestTimeout, Seconds(seconds));
+    }
+}
+
+class SetupMistakeTest;
+
+/// A mistake that only a purchase shows, what the purchase ends with, and the line that tells why. "{pins}" stands for
+/// the pins service's host.
+struct PurchaseMistake {
+    std::string name;
+    std::function<void(SetupMistakeTest&)> make;
+    ParveloPaymentCoordinatorResult result;
+    QString line;
+};
+
+class SetupMistakeTest : public FaultFixture, public ::testing::WithParamInterface<PurchaseMistake> {
+public:
+    // For the mistakes to make.
+    using FlowFixture::configuration;
+    using FlowFixture::prepareFlow;
+    using FlowFixture::sandbox;
+    using FlowFixture::settings;
+
+    const ConsoleMessages console;
+    std::optional<ForgottenRoot> forgottenRoot;
+};
+
+const QString forgottenRootLine =
+    "ParveloSDK: the customer is shown an error screen, error code CONS1-CONS2-CONNS1-NSURLED-1203: "
+    "ConfigServiceError(receivingConfigFailed) - ConfigServiceError(configRequestFailed) - "
+    "ConfigNetworkingServiceError(requestFailed) - NSURLErrorDomain(-1203): The server's certificate leads to no "
+    "trusted root.";
+
+const std::vector<PurchaseMistake> purchaseMistakes{
+    {"WrongPinsServiceRoot",
+     [](SetupMistakeTest& test) {
+         test.settings.pinning.serviceRootCertificate = test.sandbox.rootPem(SandboxRoot::private_);
+     },
+     success,
+     R"(ParveloSDK settings: the certificate of the pins service at {pins} does not lead to )"
+     R"("pinning.serviceRootCertificate", so no pins list is downloaded; until a list comes, servers are checked )"
+     R"(against "pinning.fallbackPinsFile" or the system's roots only.)"},
+    {"PartnerIdWithASpace", [](SetupMistakeTest& test) { test.configuration.partner.id = "shop 1"; }, failure,
+     R"(ParveloSDK cannot start a purchase. partner.id: "shop 1" cannot go into an address as it is: it must be )"
+     R"(letters, digits and -._~:@!$&'()*+,;= only, with no space or slash.)"},
+    {"ItemWithoutAName", [](SetupMistakeTest& test) { test.configuration.order.items[0].name = ""; }, failure,
+     "ParveloSDK: the customer is shown an error screen, error code OSE3-BRKRS4: BRKOrderServiceError(wrongResponse) - "
+     "BRKResponseError(4): an item has no name"},
+    {"ForgottenRootOnTheFirstRun", [](SetupMistakeTest& test) { test.forgottenRoot.emplace(); }, failure,
+     forgottenRootLine},
+    {"ForgottenRootAfterARunWithIt",
+     [](SetupMistakeTest& test) {
+         test.prepareFlow();
+         test.forgottenRoot.emplace();
+     },
+     failure,
+     "ParveloSDK: the customer is shown an error screen, error code BRKRS1-NSURLED-1203: BRKResponseError(1) - "
+     "NSURLErrorDomain(-1203): The server's certificate leads to no trusted root."},
+};
+
+// A new customer tries as long as the purchase lets them, and then gives up. Each error screen has the same line.
+TEST_P(SetupMistakeTest, TheDeveloperIsToldWhatIsWrong)
+{
+    prepare(routes::signIn);
+    GetParam().make(*this);
+    startPurchase();
+    buyer.goOnUntil([this] { return buyer.errorCount() > 0 || screenOf(host) == Screen::shop; });
+    buyer.leave();
+
+    EXPECT_EQ(soundResult(), GetParam().result);
+    const QString line = QString(GetParam().line).replace("{pins}", sandbox.host("pins"));
+    EXPECT_THAT(console.lines(), Contains(line).Times(line.contains("error screen") ? buyer.errorScreenCount() : 1))
+        << joined(console.lines()).toStdString();
+    EXPECT_THAT(console.linesWith("error screen"), Each(line)) << joined(console.lines()).toStdString();
+    const bool hasStarted = !line.contains("cannot start a purchase");
+    EXPECT_EQ(console.linesWith("ended with failure").size(), GetParam().result == failure && hasStarted ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetupMistakeTest, ::testing::ValuesIn(purchaseMistakes),
+                         [](const auto& mistake) { return mistake.param.name; });
+
+class StartMistakeTest : public FaultFixture {
+protected:
     const ConsoleMessages console;
 };
 
-TEST_F(SetupMistakeTest, ForgottenRootOnTheFirstRunEndsInFailureThatIsExplained)
-{
-    prepare(routes::signIn);
-    const ForgottenRoot forgotten;
-    tryAndGiveUp();
-}
-
-TEST_F(SetupMistakeTest, ForgottenRootAfterARunWithItEndsInFailureThatIsExplained)
-{
-    prepare(routes::signIn);
-    prepareFlow();
-    const ForgottenRoot forgotten;
-    tryAndGiveUp();
-}
-
-TEST_F(SetupMistakeTest, BackendAddressWithAPathIsRefusedBeforeAnyScreen)
+TEST_F(StartMistakeTest, BackendAddressWithAPathIsRefusedBeforeAnyScreen)
 {
     settings.backend.baseUrl = QUrl(sandbox.url("backend", "/api"));
     prepare(routes::signIn);
@@ -74,8 +217,58 @@ TEST_F(SetupMistakeTest, BackendAddressWithAPathIsRefusedBeforeAnyScreen)
 
     EXPECT_EQ(waitForResult(), failure);
     EXPECT_EQ(screenOf(host), Screen::shop);
-    EXPECT_EQ(console.linesWith("backend.baseUrl").size(), 1U) << console.lines().join('\n').toStdString();
+    EXPECT_EQ(console.linesWith("backend.baseUrl").size(), 1U) << joined(console.lines()).toStdString();
     EXPECT_TRUE(sandbox.requests("backend").empty());
+}
+
+TEST_F(StartMistakeTest, AStartRefusedAndAStartThatRunsInOneTurnHaveAResultEach)
+{
+    prepare(routes::signIn);
+    coordinator = std::make_unique<ParveloPaymentCoordinator>(configuration, host.widget());
+    coordinator->onFinish = [this](ParveloPaymentCoordinatorResult result) { results.push_back(result); };
+    Parvelo::shared().configure(ParveloSettings());
+    coordinator->start();
+    Parvelo::shared().configure(settings);
+    coordinator->start();
+
+    EXPECT_EQ(waitForResult(), failure);
+    buyer.goOnTo(Screen::schedule);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(console.linesWith("cannot start a purchase").size(), 1U) << joined(console.lines()).toStdString();
+}
+
+TEST_F(StartMistakeTest, AStartOnAnotherThreadWhileAPurchaseRunsEndsInFailure)
+{
+    prepare(routes::signIn);
+    startPurchase();
+    buyer.goOnTo(Screen::schedule);
+    std::thread([this] { coordinator->start(); }).join();
+
+    EXPECT_EQ(waitForResult(), failure);
+    EXPECT_EQ(screenOf(host), Screen::schedule);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(console.linesWith("thread other than").size(), 1U) << joined(console.lines()).toStdString();
+}
+
+TEST(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuietly)
+{
+    const Sandbox sandbox;
+    const QTemporaryDir folder;
+    QFile settings(folder.filePath("parvelo.json"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QJsonDocument(sandbox.settings()).toJson());
+    settings.close();
+
+    QProcess host;
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(QCoreApplication::applicationDirPath() + "/static_host", {settings.fileName()});
+    ASSERT_TRUE(host.waitForFinished(60'000));
+
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_GT(sandbox.requests("configuration").size() + sandbox.requests("sso").size(), 0U);
 }
 
 } // namespace

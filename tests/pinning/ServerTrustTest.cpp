@@ -76,15 +76,22 @@ TEST_F(ServerTrustTest, RotatedKeyIsPickedUpAndTheRequestArrivesOnce)
 
 TEST_F(ServerTrustTest, PinnedKeyCountsOnlyInAChainThatVerifies)
 {
+    // A chain that verifies is refused by its pins; one that does not by the system's check, with its reason, so that
+    // its error does not depend on whether a list has come yet.
+    using Code = TransportErrorCode;
+    const std::vector<std::pair<ServerCertificate, Error>> refusals{
+        {ServerCertificate::forged, cancelled},
+        {ServerCertificate::expired, Error(TransportError{Code::serverCertificateHasBadDate})},
+        {ServerCertificate::wrongHost, Error(TransportError{Code::serverCertificateUntrusted})},
+    };
     start();
-    for (const auto certificate :
-         {ServerCertificate::forged, ServerCertificate::expired, ServerCertificate::wrongHost}) {
+    for (const auto& [certificate, error] : refusals) {
         sandbox.presentCertificate("echo", certificate);
-        EXPECT_EQ(post("echo"), cancelled) << std::to_underlying(certificate);
+        EXPECT_EQ(post("echo"), error) << std::to_underlying(certificate);
     }
     sandbox.presentCertificate("echo", ServerCertificate::unknownRoot);
     sandbox.setSwitch("pins", "keys", QJsonObject{{"echo", "unknownRoot"}});
-    EXPECT_EQ(post("echo"), cancelled);
+    EXPECT_EQ(post("echo"), Error(TransportError{Code::serverCertificateHasUnknownRoot}));
 
     EXPECT_EQ(sandbox.traffic("echo").receivedBytes, 0);
 }
@@ -100,7 +107,7 @@ TEST_F(ServerTrustTest, TrustedRootSkipsThePinsUnlessSwitchedOff)
 
     configuration.isEnabledSecTrustListValidator = false;
     start();
-    EXPECT_EQ(post("echo"), cancelled);
+    EXPECT_EQ(post("echo"), Error(TransportError{TransportErrorCode::serverCertificateHasUnknownRoot}));
 }
 
 TEST_F(ServerTrustTest, RootValidatorChecksNameDatesAndRoot)

@@ -1,16 +1,35 @@
 #include "ParveloSDK/Model/Settings/SettingsCheck.h"
 
+#include "kits/pinning/list/Configuration.h"
 #include "platform/core/Url.h"
 #include "platform/crypto/Certificate.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace parvelo {
+
+namespace {
+
+/// "." and ".." are resolved away by one server and not by another, so that the address would name another place.
+bool hasDotSegment(const QUrl& url)
+{
+    const QStringList segments = url.path(QUrl::FullyDecoded).split(u'/');
+    return segments.contains(u"."_s) || segments.contains(u".."_s);
+}
+
+} // namespace
 
 void SettingsCheck::address(const QString& field, const QUrl& url)
 {
     require(!url.isEmpty(), field, "The address is missing.");
     require(isSecureWebUrl(url) && url.scheme() == u"https", field, "The address must be an absolute https URL.");
+    // A user and password would go to the server with every request and into every log that names the address.
+    require(url.userInfo().isEmpty(), field, "The address must not carry a user or a password.");
+    require(url.port() != 0, field, "The port must be a number from 1 to 65535.");
+    require(!hasDotSegment(url), field, "The path must not have \".\" or \"..\" segments.");
 }
 
 void SettingsCheck::root(const QString& field, const QUrl& url)
@@ -27,6 +46,9 @@ void SettingsCheck::addressWithPath(const QString& field, const QUrl& url, const
     const QString given = url.path();
     require(given.endsWith(path) || (use == Use::asBase && given.endsWith(path + u'/')), field,
             QStringLiteral("The address must end in the path \"%1\".").arg(path));
+    // The SDK puts its own query on it, or paths after it, so that one of the address's own would be lost.
+    require(!url.hasQuery() && !url.hasFragment(), field,
+            QStringLiteral("The address must end in the path \"%1\", with nothing after it.").arg(path));
 }
 
 void SettingsCheck::text(const QString& field, const QString& text)
@@ -41,6 +63,15 @@ void SettingsCheck::certificate(const QString& field, const QString& pem)
             "The text is not a certificate in PEM.");
 }
 
+void SettingsCheck::pathSegment(const QString& field, const QString& text)
+{
+    require(
+        isPlainPathSegment(text), field,
+        QStringLiteral("\"%1\" cannot go into an address as it is: it must be letters, digits and -._~:@!$&'()*+,;= "
+                       "only, with no space or slash.")
+            .arg(text));
+}
+
 void SettingsCheck::existingFile(const QString& field, const QString& path)
 {
     text(field, path);
@@ -53,10 +84,34 @@ void SettingsCheck::existingFolder(const QString& field, const QString& path)
     require(path.isEmpty() || QFileInfo(path).isDir(), field, QStringLiteral("There is no folder %1.").arg(path));
 }
 
-void SettingsCheck::span(const QString& field, Seconds span)
+void SettingsCheck::span(const QString& field, Seconds span, Seconds shortest, Seconds longest)
 {
     // Also refuses NaN.
-    require(span > Seconds::zero() && span < Seconds::max(), field, "The time must be a positive number of seconds.");
+    require(span >= shortest && span <= longest, field,
+            QStringLiteral("The time must be from %1 to %2 seconds.").arg(shortest.count()).arg(longest.count()));
+}
+
+void SettingsCheck::pinsFile(const QString& field, const QString& path)
+{
+    existingFile(field, path);
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        require(false, field, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+        return;
+    }
+    // Read as the pinning service reads it, which would otherwise drop it without a word and check against the
+    // system's roots only.
+    const auto list = decodeJson<pinning::Configuration>(file.readAll());
+    if (!list) {
+        const QString at = list.error().path.isEmpty() ? QString() : list.error().path + ": ";
+        require(false, field,
+                QStringLiteral("The file %1 is not a list of hosts and pins: %2%3").arg(path, at, list.error().detail));
+        return;
+    }
+    require(!list->payload.empty(), field, QStringLiteral("The file %1 lists no host.").arg(path));
 }
 
 Result<void, ParveloSettingsError> SettingsCheck::result() const

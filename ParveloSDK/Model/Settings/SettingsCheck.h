@@ -17,19 +17,24 @@ public:
     /// How the SDK uses an address: as it is, or as a base to which it appends paths of its own.
     enum class Use { asItIs, asBase };
 
-    /// An absolute https address. http is refused, loopback included: the SDK's trust in
-    /// its servers rests on their certificates.
+    /// An absolute https address, without a user or password, port 0, or "." and ".." in its path. http is refused,
+    /// loopback included: the SDK's trust in its servers rests on their certificates.
     void address(const QString& field, const QUrl& url);
     /// An address of which the SDK uses the scheme, host and port alone, so that a path would be lost.
     void root(const QString& field, const QUrl& url);
-    /// An address whose path ends in `path`, such as "/auth"; a base may also end in a slash after it.
+    /// An address whose path ends in `path`, such as "/auth", with no query or fragment; a base may also end in a
+    /// slash after it.
     void addressWithPath(const QString& field, const QUrl& url, const QString& path, Use use);
     void text(const QString& field, const QString& text);
     void certificate(const QString& field, const QString& pem);
+    /// Text that the SDK puts into addresses as a path segment of its own, without escaping.
+    void pathSegment(const QString& field, const QString& text);
     /// The path of a file or a folder that must exist.
     void existingFile(const QString& field, const QString& path);
     void existingFolder(const QString& field, const QString& path);
-    void span(const QString& field, Seconds span);
+    void span(const QString& field, Seconds span, Seconds shortest, Seconds longest);
+    /// An existing file with a list of hosts and pins of at least one host.
+    void pinsFile(const QString& field, const QString& path);
 
     [[nodiscard]] Result<void, ParveloSettingsError> result() const;
 

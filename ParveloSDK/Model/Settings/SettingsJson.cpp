@@ -69,9 +69,9 @@ ParveloSettings JsonDecoder<ParveloSettings>::decode(JsonReader& reader)
         .analytics = reader.optional<AnalyticsSettings>("analytics"),
         .suggestions = reader.optional<ServiceSettings>("suggestions"),
         .antiFraud = reader.optional<AntiFraudSettings>("antiFraud"),
-        .requestTimeout = reader.optional<double>("requestTimeout")
-                              .transform([](double seconds) { return Seconds(seconds); })
-                              .value_or(ParveloSettings().requestTimeout),
+        // A null is no way of leaving the member out.
+        .requestTimeout = reader.contains("requestTimeout") ? Seconds(reader.required<double>("requestTimeout"))
+                                                            : ParveloSettings().requestTimeout,
     };
 }
 

@@ -12,13 +12,6 @@ using Code = ConfigNetworkingServiceErrorCode;
 
 constexpr std::chrono::seconds requestTimeout{60};
 constexpr int statusOk = 200;
-constexpr char punctuationAllowedInSegment[] = "!$&'()*+,;=:@";
-
-bool isPlainPathSegment(const QString& text)
-{
-    const bool needsEscaping = percentEncoded(text, punctuationAllowedInSegment) != text;
-    return !needsEscaping && !text.isEmpty() && text != "." && text != "..";
-}
 
 Result<PartnerServerConfig, ConfigNetworkingServiceError> readConfig(const net::HttpRequest& request,
                                                                      const Result<NetworkingResponse>& response)

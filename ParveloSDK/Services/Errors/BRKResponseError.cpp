@@ -37,7 +37,12 @@ BRKResponseError::BRKResponseError(BRKResponseErrorCode typedCode, std::optional
         m_correlationId = response->headers.value("x-correlation-id");
     }
     if (m_typedCode == BRKResponseErrorCode::statusCode && !m_underlyingError) {
-        m_underlyingError = brkErrorBody().and_then(&BRKErrorBody::detailError);
+        const auto body = brkErrorBody();
+        m_underlyingError = body.and_then(&BRKErrorBody::detailError);
+        // A detail error has the message for its reason already.
+        if (!m_underlyingError && body && body->message && !body->message->isEmpty()) {
+            m_failureReason = body->message;
+        }
     }
 }
 
@@ -53,8 +58,7 @@ std::optional<QString> BRKResponseError::responseDataString() const
 
 const std::optional<QString>& BRKResponseError::failureReason() const
 {
-    static const std::optional<QString> none;
-    return none;
+    return m_failureReason;
 }
 
 QString BRKResponseError::logTag() const

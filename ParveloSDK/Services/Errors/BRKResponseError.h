@@ -52,6 +52,7 @@ public:
     [[nodiscard]] int code() const override { return static_cast<int>(m_typedCode); }
     [[nodiscard]] QString codeDescription() const override { return QString::number(code()); }
     [[nodiscard]] const std::optional<Error>& underlyingError() const override { return m_underlyingError; }
+    /// The backend's message, where it refused the call without a detail code.
     [[nodiscard]] const std::optional<QString>& failureReason() const override;
 
     [[nodiscard]] QString logTag() const override;
@@ -70,6 +71,8 @@ private:
     std::optional<int> m_statusCode;
     std::optional<QByteArray> m_responseData;
     std::optional<QString> m_correlationId;
+    /// The backend's message of a refusal that names no mistake of the partner's data, for the developer to read.
+    std::optional<QString> m_failureReason;
 };
 
 } // namespace parvelo

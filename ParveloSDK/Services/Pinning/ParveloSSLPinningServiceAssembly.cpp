@@ -10,6 +10,7 @@ ParveloSSLPinningServiceAssembly::ParveloSSLPinningServiceAssembly(
     PinningSettings settings, std::shared_ptr<ISDKVersionService> sdkVersionService)
     : m_settings(std::move(settings))
     , m_sdkVersionService(std::move(sdkVersionService))
+    , m_pinsListWarning(std::make_shared<PinsListWarning>(m_settings.pinsUrl))
 {
 }
 
@@ -38,6 +39,7 @@ std::shared_ptr<pinning::IHTTPPublicKeyPinningService> ParveloSSLPinningServiceA
         .isEnabledSecTrustListValidator = true,
         .resources = resources,
     });
+    service->setDelegate(m_pinsListWarning);
     service->makePinWarden();
     service->requestHostsAndPins([service] { service->makePinWarden(); });
     return service;

@@ -2,13 +2,15 @@
 
 #include "ParveloSDK/Model/Settings/ServiceSettings.h"
 #include "ParveloSDK/Services/Pinning/IParveloSSLPinningServiceAssembly.h"
+#include "ParveloSDK/Services/Pinning/PinsListWarning.h"
 #include "ParveloSDK/Services/Session/ISDKVersionService.h"
 
 #include <memory>
 
 namespace parvelo {
 
-/// Builds a purchase's pinning service, which hangs up on every server that fails its pins.
+/// Builds a purchase's pinning service, which hangs up on every server that fails its pins. While the assembly lives,
+/// a pins list that cannot be downloaded or checked is told under "parvelo.sdk" with the setting at fault.
 class ParveloSSLPinningServiceAssembly final : public IParveloSSLPinningServiceAssembly {
 public:
     /// Where the user defaults keep the downloaded list.
@@ -23,6 +25,7 @@ private:
 
     const PinningSettings m_settings;
     const std::shared_ptr<ISDKVersionService> m_sdkVersionService;
+    const std::shared_ptr<PinsListWarning> m_pinsListWarning;
     std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_httpPublicKeyPinningService;
 };
 

@@ -34,8 +34,14 @@ constexpr char createTable[] = "CREATE TABLE IF NOT EXISTS payments (orderKey TE
 constexpr char addPayingDeadline[] = "ALTER TABLE payments ADD COLUMN payingDeadline INTEGER";
 constexpr char selectTables[] = "SELECT name FROM sqlite_master WHERE type = 'table'";
 constexpr char selectVersion[] = "PRAGMA user_version";
-constexpr char insertRecord[] = "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, "
-                                "sourceKind, payingDeadline) VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+/// A record without an id that no holder runs tells of nothing sent: one whose payment ended while the file could not
+/// take its removal. The new payment takes its place, but never the place of one that was opened.
+constexpr char insertRecord[] =
+    "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind, payingDeadline) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO UPDATE SET customer = excluded.customer, appId = "
+    "excluded.appId, paymentId = excluded.paymentId, terminalKey = excluded.terminalKey, publicKey = "
+    "excluded.publicKey, sourceKind = excluded.sourceKind, payingDeadline = excluded.payingDeadline WHERE "
+    "payments.paymentId IS NULL RETURNING orderKey";
 constexpr char selectRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind, "
                                 "payingDeadline FROM payments WHERE orderKey = ?";
 constexpr char selectFirstVersionRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, "
@@ -319,11 +325,13 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         qint64(record.sourceKind),
         sqlValue(record.payingDeadline),
     };
-    if (const auto inserted = change(insertRecord, values); !inserted) {
-        if (store::Database::isConstraintFailure(inserted.error())) {
-            return nullptr;
-        }
+    // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
+    const auto inserted = change(insertRecord, values);
+    if (!inserted) {
         return std::unexpected(inserted.error());
+    }
+    if (inserted->empty()) {
+        return nullptr;
     }
     return hold(record, false, std::move(lock));
 }

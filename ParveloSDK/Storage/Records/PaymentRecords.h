@@ -46,9 +46,10 @@ public:
     /// True while a purchase of this process runs the order's payment, or has yet to hear how it ended.
     [[nodiscard]] bool isUnderWay(const QString& orderKey) const;
 
-    /// Records a payment that is about to start. A null claim, and nothing changes, if the order has a record
-    /// already or a purchase of this or another process runs or settles it. An error if the record cannot be
-    /// written. The payment must not start without a claim.
+    /// Records a payment that is about to start. A null claim, and nothing changes, if the order has the record of an
+    /// opened payment already or a purchase of this or another process runs or settles it; a record without an id,
+    /// which tells of nothing sent, gives way. An error if the record cannot be written. The payment must not start
+    /// without a claim.
     [[nodiscard]] Result<std::shared_ptr<PaymentClaim>> claim(const PaymentRecord& record);
 
     /// Takes over a record that no purchase of this or another process runs, to settle it; none if one does.

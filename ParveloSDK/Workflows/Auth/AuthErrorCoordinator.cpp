@@ -90,6 +90,7 @@ void AuthErrorCoordinator::callSupportTapped()
 void AuthErrorCoordinator::changePhoneTapped()
 {
     m_di->analyticsService()->changePhoneButton(m_di->partnerPaymentConfig().partner.id);
+    m_di->shownErrorCode()->noteRetried();
     finish(std::nullopt);
 }
 

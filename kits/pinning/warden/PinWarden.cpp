@@ -9,13 +9,12 @@ namespace parvelo::pinning {
 
 namespace {
 
-bool hasPinnedKey(const crypto::Trust& trust, const QStringList& pins)
+bool isPinned(const crypto::CertificateChain& path, const QStringList& pins)
 {
-    const auto isPinned = [&](const crypto::Certificate& certificate) {
+    const auto hasPinnedKey = [&](const crypto::Certificate& certificate) {
         return pins.contains(encodeBase64(certificate.spkiSha256()));
     };
-    const auto path = trust.evaluate(crypto::TrustAnchors::system());
-    return path && std::ranges::any_of(*path, isPinned);
+    return std::ranges::any_of(path, hasPinnedKey);
 }
 
 } // namespace
@@ -37,7 +36,16 @@ std::optional<ChallengeAnswer> PinWarden::answer(const net::AuthChallenge& chall
     if (!pins) {
         return std::nullopt;
     }
-    if (challenge.serverTrust && hasPinnedKey(*challenge.serverTrust, *pins)) {
+    if (!challenge.serverTrust) {
+        return ChallengeAnswer{net::ChallengeDisposition::cancelAuthenticationChallenge};
+    }
+    const auto path = challenge.serverTrust->evaluate(crypto::TrustAnchors::system());
+    if (!path) {
+        // Which keys the path has is unknown, so the pins are not asked. The system's check, which is the same, then
+        // refuses the chain with its own reason, as it does with the pins list or without it.
+        return std::nullopt;
+    }
+    if (isPinned(*path, *pins)) {
         return ChallengeAnswer{net::ChallengeDisposition::useCredential, net::Credential{*challenge.serverTrust}};
     }
     return ChallengeAnswer{net::ChallengeDisposition::cancelAuthenticationChallenge};

@@ -28,8 +28,9 @@ class PinWarden {
 public:
     explicit PinWarden(PinWardenConfiguration configuration);
 
-    /// None for a host that is not pinned. A pinned one passes only if its chain verifies up to a system root and a
-    /// key of the verified path is pinned; what a server merely appends to its chain counts for nothing.
+    /// None for a host that is not pinned, and for a chain that verifies up to no system root, which the platform's
+    /// check then refuses with its reason. A pinned host passes only if a key of the verified path is pinned; what a
+    /// server merely appends to its chain counts for nothing.
     [[nodiscard]] std::optional<ChallengeAnswer> answer(const net::AuthChallenge& challenge) const;
 
 private:

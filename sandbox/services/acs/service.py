@@ -50,6 +50,7 @@ def _signer_extensions(fault):
             (x509.BasicConstraints(ca=True, path_length=None), True),
             (_key_usage(digital_signature=True, key_cert_sign=True), True),
         ],
+        "contentAuthority": [(x509.BasicConstraints(ca=True, path_length=None), True), signing],
         "noSigningUsage": [end_entity, (_key_usage(key_agreement=True), True)],
         "serverSigner": [end_entity, signing, (x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), False)],
     }

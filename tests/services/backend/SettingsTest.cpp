@@ -129,6 +129,8 @@ TEST(SettingsTest, FilesThatExistAndRootsThatAreOnlyCertificatesAreTaken)
 {
     QTemporaryFile pins;
     ASSERT_TRUE(pins.open());
+    pins.write(R"({"payload": [{"host": "orders.example", "pins": []}]})");
+    pins.flush();
     const QString folder = QFileInfo(pins.fileName()).absolutePath();
     const QString root = sandboxRoot();
     const Json changes = json(withPinning({{"fallbackPinsFile", pins.fileName()},

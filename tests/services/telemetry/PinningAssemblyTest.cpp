@@ -4,6 +4,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/UserDefaults.h"
 #include "tests/services/telemetry/PurchaseFixture.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
 
@@ -71,6 +72,21 @@ TEST_F(PinningAssemblyTest, FallbackListHoldsBeforeAnyDownload)
 
     sandbox.release("pins");
     EXPECT_TRUE(waitUntil([&] { return service.use_count() == 1; }));
+}
+
+TEST_F(PinningAssemblyTest, AnAnswerThatIsNoListIsToldNamingTheSettingAndTheSystemRootsHold)
+{
+    const ConsoleMessages console;
+    sandbox.script("pins", {.status = 200, .body = "no list"});
+    ParveloSSLPinningServiceAssembly assembly(settings, version);
+    const auto service = assembly.httpPublicKeyPinningService();
+    ASSERT_TRUE(waitUntil([&] { return !console.lines().isEmpty(); }));
+
+    EXPECT_TRUE(connects(service));
+    EXPECT_EQ(console.lines(),
+              QStringList{"ParveloSDK settings: the answer of \"pinning.pinsUrl\", " + sandbox.url("pins", "/v1")
+                          + ", is no list of hosts and pins; until a list comes, servers are checked against "
+                            "\"pinning.fallbackPinsFile\" or the system's roots only."});
 }
 
 } // namespace

@@ -235,13 +235,16 @@ TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneT
 TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWithinTheShortWait)
 {
     const auto records = PaymentRecords::open(path);
-    const auto claim = records->claim(sampleRecord());
-    ASSERT_TRUE(claim && *claim);
+    auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
 
     const auto other = store::Database::open(path).value();
     Result<void> noted;
     ASSERT_TRUE(other->transaction([&]() -> Result<void> {
-        noted = (*claim)->noteOpened("700001", deadline);
+        noted = claim->noteOpened("700001", deadline);
+        // The payment ends before the other connection lets go, so its record stays.
+        claim->settleUnpaid();
+        claim.reset();
         return {};
     }));
     ASSERT_FALSE(noted);
@@ -249,6 +252,14 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     EXPECT_TRUE(noted.error().localizedDescription().contains("locked"))
         << noted.error().localizedDescription().toStdString();
     EXPECT_EQ(records->find(orderKey)->paymentId, std::nullopt) << "The record says that the payment was opened";
+
+    // It tells of nothing sent: the order's next payment takes its place, but not the place of one that was opened.
+    auto again = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(again) << "A record of nothing sent holds the order";
+    ASSERT_TRUE(again->noteOpened("700002", deadline));
+    again.reset();
+    EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
+    EXPECT_EQ(records->find(orderKey)->paymentId, "700002");
 }
 
 TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesIsHeld)

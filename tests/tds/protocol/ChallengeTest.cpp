@@ -158,6 +158,7 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
         {"ES256", "sha1", {}, {}, untrusted},
         {"PS256", "shortKey", {}, {}, untrusted},
         {"ES256", "authoritySigner", {}, {}, untrusted},
+        {"ES256", "contentAuthority", {}, {}, untrusted},
         {"ES256", "noSigningUsage", {}, {}, untrusted},
         {"PS256", "serverSigner", {}, {}, untrusted},
         {"ES256", "rootSigner", {}, {}, untrusted},

@@ -69,7 +69,6 @@ TEST_F(PaymentCoordinatorTest, OneFlowGivesOneResultAndTheCoordinatorCanRunAnoth
 {
     openSchedule();
     coordinator->start();
-    std::thread([this] { coordinator->start(); }).join();
     finishAnimations();
     EXPECT_TRUE(isLoggerConnected());
     EXPECT_TRUE(results.empty());

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
+#include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
@@ -23,11 +24,17 @@ std::shared_ptr<ui::ViewController> PaymentFailureCoordinator::makeFailureSheet(
         .iconName = SheetIcon::error,
         .title = title,
         .text = text,
-        .primary = {L10n::errorChoosePaymentMethod(), [this] { finish(ResultType::changePaymentMethod); }},
+        .primary = {L10n::errorChoosePaymentMethod(), [this] { chooseAnotherMethod(); }},
         .secondary = SheetAction{L10n::returnToPartner(), [this] { leave(ResultType::closeSdk); }},
         .onClose = [this] { leave(std::nullopt); },
     };
     return makeSheet(*m_di, weak_from_this(), sheet);
+}
+
+void PaymentFailureCoordinator::chooseAnotherMethod()
+{
+    m_di->shownErrorCode()->noteRetried();
+    finish(ResultType::changePaymentMethod);
 }
 
 void PaymentFailureCoordinator::leave(std::optional<PaymentFailedCoordinatorResult> result)

@@ -23,6 +23,7 @@ protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> makeFailureSheet(const QString& title, const QString& text);
 
 private:
+    void chooseAnotherMethod();
     void leave(std::optional<PaymentFailedCoordinatorResult> result);
 
     std::shared_ptr<CommonDIContext> m_di;

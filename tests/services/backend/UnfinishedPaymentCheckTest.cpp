@@ -1,79 +1,19 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
-
+#include "tests/storage/records/SampleRecord.h"
 #include "tests/support/Wait.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace parvelo::test {
-
 namespace {
 
+using namespace sample_record;
 using namespace unfinished_payment;
 using acquiring::PaymentStatus;
 
-const QString orderKey = "partner\n1042";
-const QByteArray owner = "owner";
 const QByteArray otherCustomer = "other";
-
-/// A paying request that went long ago, and one that may still reach the acquirer.
-const QDateTime pastDeadline = QDateTime::currentDateTimeUtc().addSecs(-3600);
-const QDateTime comingDeadline = QDateTime::currentDateTimeUtc().addSecs(3600);
-
-PaymentRecord sampleRecord()
-{
-    return {
-        .orderKey = orderKey,
-        .customer = owner,
-        .appId = "order-1",
-        .terminalKey = "terminal",
-        .publicKey = "key",
-        .sourceKind = static_cast<int>(acquiring::PaymentSourceData(acquiring::payment_source::SavedCard{}).index()),
-    };
-}
-
-/// Claims the sample order's payment and notes it as opened, failing the test if either is refused.
-std::shared_ptr<PaymentClaim> openedPayment(PaymentRecords& records, const QDateTime& payingDeadline = pastDeadline)
-{
-    auto claim = records.claim(sampleRecord());
-    EXPECT_TRUE(claim && *claim);
-    if (!claim || !*claim)
-        return nullptr;
-    EXPECT_TRUE((*claim)->noteOpened("700001", payingDeadline));
-    return *claim;
-}
-
-TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
-{
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("records.sqlite");
-    {
-        const auto records = PaymentRecords::open(path);
-        const auto claim = openedPayment(*records);
-        EXPECT_TRUE(records->isUnderWay(orderKey));
-        const auto second = records->claim(sampleRecord());
-        EXPECT_TRUE(second && !*second) << "a second purchase of the process would pay the order again";
-    }
-
-    const auto nextProcess = PaymentRecords::open(path);
-    auto expected = sampleRecord();
-    expected.paymentId = "700001";
-    expected.payingDeadline = pastDeadline;
-    EXPECT_EQ(nextProcess->find(orderKey), expected);
-    EXPECT_FALSE(nextProcess->isUnderWay(orderKey));
-    const auto again = nextProcess->claim(sampleRecord());
-    EXPECT_TRUE(again && !*again) << "a record that is not settled still holds the order";
-
-    const auto takenOver = nextProcess->takeOver(expected);
-    ASSERT_TRUE(takenOver);
-    EXPECT_FALSE(nextProcess->takeOver(expected));
-    takenOver->settle();
-    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey), std::nullopt);
-}
 
 /// Answers every look-up with one state, or keeps the answers back while `isHolding`, and confirms every report.
 class ScriptedAcquirer final : public IAcquiringFacade {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace parvelo::test::sample_record {
+
+inline const QString orderKey = "partner\n1042";
+inline const QByteArray owner = "owner";
+
+/// A paying request that went long ago, and one that may still reach the acquirer.
+inline const QDateTime pastDeadline = QDateTime::currentDateTimeUtc().addSecs(-3600);
+inline const QDateTime comingDeadline = QDateTime::currentDateTimeUtc().addSecs(3600);
+
+/// The owner's payment of the order with a saved card, before it has an id.
+inline PaymentRecord sampleRecord()
+{
+    return {
+        .orderKey = orderKey,
+        .customer = owner,
+        .appId = "order-1",
+        .terminalKey = "terminal",
+        .publicKey = "key",
+        .sourceKind = static_cast<int>(acquiring::PaymentSourceData(acquiring::payment_source::SavedCard{}).index()),
+    };
+}
+
+/// Claims the sample order's payment and notes it as opened, failing the test if either is refused.
+inline std::shared_ptr<PaymentClaim> openedPayment(PaymentRecords& records,
+                                                   const QDateTime& payingDeadline = pastDeadline)
+{
+    auto claim = records.claim(sampleRecord());
+    EXPECT_TRUE(claim && *claim);
+    if (!claim || !*claim)
+        return nullptr;
+    EXPECT_TRUE((*claim)->noteOpened("700001", payingDeadline));
+    return *claim;
+}
+
+} // namespace parvelo::test::sample_record
