@@ -224,9 +224,10 @@ TEST_F(AcquiringFacadeTest, APaymentWhoseIdOrPayingRequestIsNotNotedSendsNothing
     }
 }
 
-// What a later process reads of the payment: its paying request travels from just before it is sent until its answer,
-// whatever that says, has been read, and one whose answer was lost may reach the acquirer until its deadline.
-TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilItsAnswerHasBeenRead)
+// What a later process reads of the payment: its paying request travels from just before it is sent until the
+// acquirer's refusal or success has been read, and one whose answer was lost, or may have come after the acquirer acted
+// (a server error, a body that cannot be read), may reach the acquirer until its deadline.
+TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilTheAcquirersAnswerHasBeenRead)
 {
     using test::Drop;
     pay(card());
@@ -241,14 +242,14 @@ TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilItsAnswerHasBeen
         QStringList notes;
     } cases[] = {
         {"ChargePaid", savedCard, {}, answered},
-        {"ChargeServerError", savedCard, {.path = "/Charge", .status = 500, .body = "Internal Server Error"}, answered},
+        {"ChargeServerError", savedCard, {.path = "/Charge", .status = 500, .body = "Internal Server Error"}, lost},
         {"ChargeDropped", savedCard, {.path = "/Charge", .drop = Drop::afterHandling}, lost},
         {"FinishAuthorizePaid", card(), {}, answered},
         {"FinishAuthorizeRefused",
          card(),
          {.path = "/FinishAuthorize", .status = 200, .body = R"({"Success":false,"ErrorCode":"99"})"},
          answered},
-        {"FinishAuthorizeMalformed", card(), {.path = "/FinishAuthorize", .status = 200, .body = "<html>"}, answered},
+        {"FinishAuthorizeMalformed", card(), {.path = "/FinishAuthorize", .status = 200, .body = "<html>"}, lost},
         {"FinishAuthorizeCut", card(), {.path = "/FinishAuthorize", .drop = Drop::midBody}, lost},
         {"FinishAuthorizeDropped", card(), {.path = "/FinishAuthorize", .drop = Drop::beforeHandling}, lost},
         {"VersionCheckFailed", card(), {.path = "/Check3dsVersion", .status = 500, .body = "{}"}, {"opened"}},
