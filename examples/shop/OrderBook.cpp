@@ -26,16 +26,24 @@ std::optional<Outcome> outcomeNamed(const QString& name)
     return found == outcomes.end() ? std::nullopt : std::optional(*found);
 }
 
-std::vector<OpenOrder> readBook(const QString& path)
+/// None where the file is there but holds no book, or not all of one.
+std::optional<std::vector<OpenOrder>> readBook(const QString& path)
 {
+    // A folder in the file's place holds no orders; the first change to the book tells that it cannot be written.
+    if (!QFileInfo(path).isFile())
+        return std::vector<OpenOrder>();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
+    const QJsonDocument book = QJsonDocument::fromJson(file.readAll());
+    if (!book.isObject() || !book["orders"].isArray())
+        return std::nullopt;
     std::vector<OpenOrder> orders;
-    for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll())["orders"].toArray()) {
+    for (const QJsonValue entry : book["orders"].toArray()) {
         auto order = orderFromJson(entry["order"].toObject());
-        if (order && !order->id.isEmpty())
-            orders.push_back({*std::move(order), outcomeNamed(entry["lastResult"].toString())});
+        if (!order || order->id.isEmpty())
+            return std::nullopt;
+        orders.push_back({*std::move(order), outcomeNamed(entry["lastResult"].toString())});
     }
     return orders;
 }
@@ -55,8 +63,14 @@ const char* nameOf(Outcome result)
 
 OrderBook::OrderBook(QString path)
     : m_path(std::move(path))
-    , m_orders(readBook(m_path))
 {
+    if (auto orders = readBook(m_path)) {
+        m_orders = *std::move(orders);
+        return;
+    }
+    m_isRead = false;
+    m_isSaved = false;
+    std::cerr << "The shop cannot read its orders in " << m_path.toStdString() << " and leaves the file as it is\n";
 }
 
 OpenOrder* OrderBook::find(const QString& id)
@@ -101,6 +115,8 @@ bool OrderBook::isSaved()
 
 void OrderBook::save()
 {
+    if (!m_isRead)
+        return;
     QJsonArray entries;
     for (const OpenOrder& open : m_orders) {
         QJsonObject entry{{"order", toJson(open.order)}};

@@ -25,11 +25,16 @@ struct OpenOrder {
 /// of charging again. A real shop keeps them on its server.
 ///
 /// Every change is written at once. A book that could not write its last change says so through `isSaved`, and the
-/// shop then starts no purchase: its order would be forgotten by the next start.
+/// shop then starts no purchase: its order would be forgotten by the next start. A file that is there but cannot be
+/// read as a book may hold an order whose payment is under way: the book neither takes it for an empty one nor writes
+/// over it, and is never saved.
 class OrderBook {
 public:
-    /// Reads the book that the file holds; a missing or unreadable file is an empty book.
+    /// Reads the book that the file holds; a missing file is an empty book.
     explicit OrderBook(QString path);
+
+    /// Whether the file, if there is one, could be read as a book.
+    [[nodiscard]] bool isRead() const { return m_isRead; }
 
     [[nodiscard]] OpenOrder* find(const QString& id);
     [[nodiscard]] OpenOrder* findBasket(const Order& basket);
@@ -46,6 +51,7 @@ private:
 
     QString m_path;
     std::vector<OpenOrder> m_orders;
+    bool m_isRead = true;
     bool m_isSaved = true;
 };
 

@@ -34,6 +34,7 @@ constexpr auto shopStyle = R"(
 )";
 
 constexpr auto unsavedOrder = "Не получилось сохранить заказ, поэтому оплатить его сейчас нельзя. Попробуйте ещё раз.";
+constexpr auto unreadOrders = "Не получилось прочитать сохранённые заказы, поэтому оплатить заказ сейчас нельзя.";
 
 const char* messageOf(Outcome result)
 {
@@ -131,7 +132,7 @@ void ShopWindow::pay()
     if (m_purchase)
         return;
     if (!m_orders.isSaved()) {
-        m_status->setText(unsavedOrder);
+        m_status->setText(m_orders.isRead() ? unsavedOrder : unreadOrders);
         m_status->show();
         return;
     }

@@ -421,5 +421,57 @@ TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsRep
     payTheSameOrder();
 }
 
+/// A request that could pay, and the route that sends it.
+struct PayingRequest {
+    std::string name;
+    Route route;
+    QString path;
+};
+
+class UnansweredPayingRequestTest : public FaultFixture, public ::testing::WithParamInterface<PayingRequest> {};
+
+// The acquirer has not seen the request, and so still has the payment as opened, but nothing on this side can know
+// that before the request's deadline.
+TEST_P(UnansweredPayingRequestTest, ARestartCountsThePaymentAsMovingUntilTheRequestsDeadlineAndThenPays)
+{
+    const PayingRequest& request = GetParam();
+    prepare(request.route);
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    sandbox.script("acquiring", {.method = "POST", .path = request.path, .drop = Drop::beforeHandling, .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", request.path).empty(); });
+    const QDateTime sent = time.now();
+    coordinator.reset();
+    host.destroy();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 0);
+
+    const QDateTime deadline =
+        sent.addSecs(std::chrono::duration_cast<std::chrono::seconds>(settings.requestTimeout).count());
+    host.reopen();
+    startPurchase();
+    buyer.goOnUntil([&] { return !results.empty(); });
+    ASSERT_LT(time.now(), deadline) << "The look-up came after the request's deadline";
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(charges(), 0);
+
+    time.clock().setNow(deadline.addSecs(10));
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchase, UnansweredPayingRequestTest,
+                         ::testing::Values(PayingRequest{"Charge", routes::savedCard, "/Charge"},
+                                           PayingRequest{"FinishAuthorize", routes::newCard, "/FinishAuthorize"}),
+                         [](const auto& each) { return each.param.name; });
+
 } // namespace
 } // namespace parvelo::test

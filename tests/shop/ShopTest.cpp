@@ -261,6 +261,24 @@ TEST_F(ShopTest, NoPurchaseStartsForAnOrderThatTheShopCannotKeep)
     EXPECT_TRUE(kept.readAll().contains(createdOrderIds().at(0).toUtf8()));
 }
 
+TEST_F(ShopTest, NoPurchaseStartsWhileTheOrdersOfBeforeCannotBeReadAndTheirFileIsKept)
+{
+    signIn(phones::scored);
+    QFile damaged(ordersFile());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(R"({"orders": [{"order": {"id": "pending-order", "amount": "12)");
+    damaged.close();
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    EXPECT_THAT(status().toStdString(), ::testing::StartsWith("Не получилось прочитать сохранённые заказы"));
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+    EXPECT_TRUE(sandbox.requests("backend", "/create").empty());
+
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damaged.readAll(), R"({"orders": [{"order": {"id": "pending-order", "amount": "12)")
+        << "What is left of the orders is for someone to mend";
+}
+
 TEST_F(ShopTest, AShopKilledAfterItsChargeWentSellsTheBasketAsTheSameOrderWhenStartedAgain)
 {
     sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
@@ -429,11 +447,16 @@ TEST(OrderBookTest, WhatItKeepsIsReadBackWholeByTheNextStart)
     EXPECT_EQ(book.findBasket(paid), nullptr);
 }
 
-TEST(OrderBookTest, AFileThatIsNoBookIsAnEmptyOne)
+TEST(OrderBookTest, AFileThatIsNoBookIsNeitherTakenForAnEmptyOneNorWrittenOver)
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath("orders.json");
-    for (const QByteArray& content : {QByteArray("not json"), QByteArray(R"({"orders": [{"order": {"amount": "x"}}]})"),
+    {
+        shop::OrderBook missing(file);
+        EXPECT_TRUE(missing.isRead()) << "No file is a book without orders";
+    }
+    for (const QByteArray& content : {QByteArray(), QByteArray("not json"), QByteArray(R"({"orders": {}})"),
+                                      QByteArray(R"({"orders": [{"order": {"id": "a", "amount": "x"}}]})"),
                                       QByteArray(R"({"orders": [{"order": {"amount": "1"}}]})")}) {
         SCOPED_TRACE(content.toStdString());
         QFile written(file);
@@ -441,8 +464,12 @@ TEST(OrderBookTest, AFileThatIsNoBookIsAnEmptyOne)
         written.write(content);
         written.close();
         shop::OrderBook book(file);
-        EXPECT_EQ(book.findBasket({.amount = 1}), nullptr);
-        EXPECT_EQ(book.find(""), nullptr);
+        EXPECT_FALSE(book.isRead());
+        book.add(shop::sampleOrder());
+        EXPECT_FALSE(book.isSaved());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), content);
+        written.close();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/OnMainQueue.h"
+#include "platform/core/time/Clock.h"
 
 namespace parvelo {
 
@@ -21,10 +22,9 @@ constexpr int paymentStatusRetriesCount = 10;
 /// How long a customer whose payment's outcome is unknown waits for it, the last request included.
 constexpr Seconds longestStatusPolling{120};
 
-/// How many requests may go after a payment is opened until the one that pays it has gone: the check of the card's
-/// 3-D Secure version, whose answer the paying request waits for.
-constexpr int requestsBeforePaying = 1;
-/// What the clocks of the process and the acquirer's answer may add to a deadline.
+/// What a paying request may still take once the transport has given up on it: the transport counts its deadline on a
+/// monotonic clock from the moment the request is on its way, after it has been signed, while the record keeps wall
+/// time, and the last bytes written before the deadline still reach the acquirer, which acts on them, after it.
 constexpr Seconds deadlineSlack{5};
 
 constexpr int noMoneyErrorCode = 1051;
@@ -56,10 +56,10 @@ AcquiringFacade::AcquiringFacade(AcquiringSdkEnvironment environment,
 
 void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                               const QString& publicKey, const PaymentSourceData& paymentSource,
-                              const PaymentFlow& paymentFlow, PaymentOpened onOpened)
+                              const PaymentFlow& paymentFlow, PaymentNote notePayment)
 {
     m_paymentController.reset();
-    m_onPaymentOpened = std::move(onOpened);
+    m_notePayment = std::move(notePayment);
     m_openedPaymentId.reset();
     if (!hasChargeableAmount(paymentFlow)) {
         endPayment();
@@ -121,15 +121,35 @@ bool AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*
                                                const QString& paymentId)
 {
     m_openedPaymentId = paymentId;
-    if (!m_onPaymentOpened) {
+    return notePayment(paymentId, std::nullopt);
+}
+
+bool AcquiringFacade::paymentControllerWillSendPayingRequest(IPaymentController& /*controller*/,
+                                                             const PaymentProcess& /*process*/,
+                                                             const QString& paymentId)
+{
+    // The record outlives the process, and so keeps wall time.
+    const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(m_requestsTimeout + deadlineSlack);
+    return notePayment(paymentId, Clock::current()->now().addMSecs(window.count()));
+}
+
+// A note that the file does not take leaves the request's deadline in it, and the payment counts as moving until then.
+void AcquiringFacade::paymentControllerDidReadPayingAnswer(IPaymentController& /*controller*/,
+                                                           const PaymentProcess& /*process*/, const QString& paymentId)
+{
+    if (m_notePayment) {
+        const PaymentNote note = m_notePayment;
+        static_cast<void>(note(paymentId, std::nullopt));
+    }
+}
+
+bool AcquiringFacade::notePayment(const QString& paymentId, const std::optional<QDateTime>& payingDeadline)
+{
+    if (!m_notePayment) {
         return true;
     }
-    // Transport deadlines are real time, and the record outlives the process.
-    const auto window = m_requestsTimeout * (requestsBeforePaying + 1) + deadlineSlack;
-    const QDateTime payingDeadline =
-        QDateTime::currentDateTimeUtc().addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(window).count());
-    const PaymentOpened onOpened = m_onPaymentOpened;
-    const Result<void> noted = onOpened(paymentId, payingDeadline);
+    const PaymentNote note = m_notePayment;
+    const Result<void> noted = note(paymentId, payingDeadline);
     if (noted) {
         return true;
     }
@@ -144,7 +164,7 @@ bool AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*
 
 void AcquiringFacade::endPayment()
 {
-    m_onPaymentOpened = nullptr;
+    m_notePayment = nullptr;
 }
 
 void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,

@@ -24,8 +24,8 @@ struct PaymentRecord {
     QString appId;
     /// None until the acquirer has opened the payment. Nothing that could pay it is sent before it is in the file.
     std::optional<QString> paymentId;
-    /// Noted with the id: the latest moment at which a paying request sent for the payment may still reach the
-    /// acquirer, that request's deadline after the latest that it can go. None in a record of an older release.
+    /// Noted as the request that could pay the payment goes: the latest moment at which it may still reach the
+    /// acquirer. None before it has gone, once its answer has been read, and in a record of an older release.
     std::optional<QDateTime> payingDeadline;
     /// The acquirer's terminal, which is asked for the payment's state.
     QString terminalKey;

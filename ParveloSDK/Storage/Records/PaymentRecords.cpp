@@ -423,7 +423,7 @@ void PaymentClaim::noteTaken()
     }
 }
 
-Result<void> PaymentClaim::noteOpened(const QString& paymentId, const QDateTime& payingDeadline)
+Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optional<QDateTime>& payingDeadline)
 {
     if (m_isSettled) {
         return std::unexpected(Error(errorDomain, recordGone, "the payment's record has already been settled"));
@@ -431,8 +431,7 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const QDateTime&
     if (!m_records->m_database) {
         return std::unexpected(m_records->m_unwritable.value_or(Error(errorDomain, recordGone)));
     }
-    const auto updated =
-        m_records->change(updateOpened, {paymentId, payingDeadline.toMSecsSinceEpoch(), m_record.orderKey});
+    const auto updated = m_records->change(updateOpened, {paymentId, sqlValue(payingDeadline), m_record.orderKey});
     if (!updated) {
         return std::unexpected(updated.error());
     }

@@ -118,10 +118,12 @@ public:
 
     [[nodiscard]] const PaymentRecord& record() const { return m_record; }
 
-    /// Notes the acquirer's id of the payment, and the latest moment at which a paying request sent for it may still
-    /// reach the acquirer, in place of an earlier one of the same purchase. An error if the file does not take it:
-    /// nothing that could pay the payment may be sent then.
-    [[nodiscard]] Result<void> noteOpened(const QString& paymentId, const QDateTime& payingDeadline);
+    /// Notes the acquirer's id of the payment, in place of an earlier one of the same purchase, and the latest moment
+    /// at which the paying request sent for it may still reach the acquirer: none while no such request has gone, or
+    /// once its answer has been read. An error if the file does not take it: nothing that could pay the payment may
+    /// be sent then.
+    [[nodiscard]] Result<void> noteOpened(const QString& paymentId,
+                                          const std::optional<QDateTime>& payingDeadline = std::nullopt);
 
     /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
     /// hears so now, rather than once the report has ended.

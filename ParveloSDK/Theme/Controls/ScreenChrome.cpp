@@ -17,7 +17,9 @@ void applyScreenChrome(ui::ViewController& screen, std::function<void()> onClose
     ui::overrideAppearance(*screen.view(), ui::Appearance::light);
     screen.view()->setBackgroundColor(ProductPalette::background);
 
-    screen.navigationItem().setTitleView(new ui::ImageView(SDKImages::parveloLogo()));
+    auto* logo = new ui::ImageView(SDKImages::parveloLogo());
+    logo->setObjectName("navigationLogo");
+    screen.navigationItem().setTitleView(logo);
     screen.navigationItem().setRightBarButtonItem(
         std::make_shared<NavigationBarCloseButton>(ifAlive(screen.weak_from_this(), std::move(onClose))));
 }

@@ -12,7 +12,6 @@ namespace parvelo::ui {
 
 namespace {
 
-constexpr int stackedTopInset = 12;
 constexpr double dimmingOpacity = 0.25;
 
 /// A little more than the card's, so that the content's hard edge lies inside the card's smooth one.
@@ -27,7 +26,7 @@ constexpr Seconds returnTime = std::chrono::milliseconds(300);
 
 QRect SheetPresentationController::frameOfPresentedViewInContainerView() const
 {
-    return containerView()->rect().adjusted(0, m_isFirst ? 0 : stackedTopInset, 0, 0);
+    return containerView()->rect().adjusted(0, sheetTopInset, 0, 0);
 }
 
 void SheetPresentationController::presentationTransitionWillBegin()
@@ -68,13 +67,12 @@ void SheetPresentationController::containerViewWillLayoutSubviews()
 {
     const QRect bounds(QPoint(), frameOfPresentedViewInContainerView().size());
     const bool isFloating = containerView()->size() != containerView()->window()->size();
-    const bool isRounded = isFloating || !m_isFirst;
     const Corners corners = isFloating ? Corners::all() : Corners::top();
 
     m_dimmingView->setGeometry(containerView()->rect());
-    m_card->setCornerRadius(isRounded ? sheetCornerRadius : 0, corners);
+    m_card->setCornerRadius(sheetCornerRadius, corners);
     m_clippingView->setGeometry(bounds);
-    m_clippingView->setMask(isRounded ? roundedMask(bounds, contentMaskRadius, corners) : QRegion());
+    m_clippingView->setMask(roundedMask(bounds, contentMaskRadius, corners));
     presentedViewController()->view()->setGeometry(bounds);
 }
 

@@ -6,8 +6,9 @@ namespace parvelo::ui {
 
 class PanGestureRecognizer;
 
-/// The standard presentation: a card that the customer can swipe away. The first card of a window
-/// fills the flow's area; a later one leaves a dimmed strip of the screen below it showing.
+/// The standard presentation: a card that the customer can swipe away. Every card leaves a strip at the top of the
+/// flow's area showing: the host's window behind the backdrop under the first, and under a later one the same, dimmed
+/// once more.
 class SheetPresentationController : public PresentationController {
 public:
     [[nodiscard]] View* presentedView() const override { return m_card; }

@@ -154,10 +154,10 @@ protected:
     void TearDown() override { EXPECT_THAT(sandbox.refusals(), IsEmpty()); }
 
     void pay(const PaymentSourceData& source, const OrderStatus& order = orderOf(),
-             IAcquiringFacade::PaymentOpened onOpened = {})
+             IAcquiringFacade::PaymentNote notePayment = {})
     {
         const payment_flow::Full flow{makeAcquiringPaymentData(source, order, order.phoneNumber, {}, "device")};
-        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, std::move(onOpened));
+        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, std::move(notePayment));
     }
 
     QStringList outcomes()
@@ -194,7 +194,7 @@ TEST_F(AcquiringFacadeTest, ANewCardIsSavedAndPaysAgainByItsRebillId)
     EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), 2);
 }
 
-TEST_F(AcquiringFacadeTest, APaymentWhoseIdIsNotNotedSendsNothingThatPays)
+TEST_F(AcquiringFacadeTest, APaymentWhoseIdOrPayingRequestIsNotNotedSendsNothingThatPays)
 {
     pay(card());
     ASSERT_THAT(outcomes(), ElementsAre("paid"));
@@ -203,24 +203,79 @@ TEST_F(AcquiringFacadeTest, APaymentWhoseIdIsNotNotedSendsNothingThatPays)
         {card(), "/FinishAuthorize"},
     };
     for (const auto& [source, payingPath] : sources) {
-        const std::size_t paying = sandbox.requests("acquiring", payingPath).size();
-        const int charges = sandbox.state("acquiring")["charges"].toInt();
-        QStringList noted;
-        QDateTime deadline;
-        const QDateTime opened = QDateTime::currentDateTimeUtc();
-        pay(source, orderOf(), [&](const QString& id, const QDateTime& payingDeadline) -> Result<void> {
-            noted << id;
-            deadline = payingDeadline;
-            return std::unexpected(Error("SQLite", 5, "records.sqlite: database is locked"));
+        // The first note is the id's, the second the paying request's.
+        for (const std::size_t refused : {1U, 2U}) {
+            SCOPED_TRACE(payingPath.toStdString() + " note " + std::to_string(refused));
+            const std::size_t paying = sandbox.requests("acquiring", payingPath).size();
+            const int charges = sandbox.state("acquiring")["charges"].toInt();
+            QStringList noted;
+            pay(source, orderOf(), [&](const QString& id, const std::optional<QDateTime>&) -> Result<void> {
+                noted << id;
+                if (static_cast<std::size_t>(noted.size()) == refused)
+                    return std::unexpected(Error("SQLite", 5, "records.sqlite: database is locked"));
+                return {};
+            });
+            const QStringList ends = outcomes();
+            ASSERT_EQ(static_cast<std::size_t>(noted.size()), refused);
+            EXPECT_THAT(ends, ElementsAre("not recorded " + noted[0] + ": records.sqlite: database is locked"));
+            EXPECT_EQ(sandbox.requests("acquiring", payingPath).size(), paying);
+            EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), charges);
+        }
+    }
+}
+
+// What a later process reads of the payment: its paying request travels from just before it is sent until the
+// acquirer's refusal or success has been read, and one whose answer was lost, or may have come after the acquirer acted
+// (a server error, a body that cannot be read), may reach the acquirer until its deadline.
+TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilTheAcquirersAnswerHasBeenRead)
+{
+    using test::Drop;
+    pay(card());
+    ASSERT_THAT(outcomes(), ElementsAre("paid"));
+    const PaymentSourceData savedCard = payment_source::ParentPayment{screen->rebillId.value()};
+    const QStringList answered{"opened", "sent", "answered"};
+    const QStringList lost{"opened", "sent"};
+    const struct {
+        std::string name;
+        PaymentSourceData source;
+        test::SandboxScript script;
+        QStringList notes;
+    } cases[] = {
+        {"ChargePaid", savedCard, {}, answered},
+        {"ChargeServerError", savedCard, {.path = "/Charge", .status = 500, .body = "Internal Server Error"}, lost},
+        {"ChargeDropped", savedCard, {.path = "/Charge", .drop = Drop::afterHandling}, lost},
+        {"FinishAuthorizePaid", card(), {}, answered},
+        {"FinishAuthorizeRefused",
+         card(),
+         {.path = "/FinishAuthorize", .status = 200, .body = R"({"Success":false,"ErrorCode":"99"})"},
+         answered},
+        {"FinishAuthorizeMalformed", card(), {.path = "/FinishAuthorize", .status = 200, .body = "<html>"}, lost},
+        {"FinishAuthorizeCut", card(), {.path = "/FinishAuthorize", .drop = Drop::midBody}, lost},
+        {"FinishAuthorizeDropped", card(), {.path = "/FinishAuthorize", .drop = Drop::beforeHandling}, lost},
+        {"VersionCheckFailed", card(), {.path = "/Check3dsVersion", .status = 500, .body = "{}"}, {"opened"}},
+    };
+    for (const auto& [name, source, script, expected] : cases) {
+        SCOPED_TRACE(name);
+        sandbox.clearScripts("acquiring");
+        if (!script.path.isEmpty())
+            sandbox.script("acquiring", script);
+        QStringList notes;
+        std::optional<QDateTime> deadline;
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        pay(source, orderOf(), [&](const QString&, const std::optional<QDateTime>& payingDeadline) -> Result<void> {
+            if (payingDeadline)
+                deadline = payingDeadline;
+            notes << (payingDeadline ? "sent" : notes.isEmpty() ? "opened" : "answered");
+            return {};
         });
-        const QStringList ends = outcomes();
-        ASSERT_EQ(noted.size(), 1);
-        EXPECT_THAT(ends, ElementsAre("not recorded " + noted[0] + ": records.sqlite: database is locked"));
-        EXPECT_EQ(sandbox.requests("acquiring", payingPath).size(), paying) << payingPath.toStdString();
-        EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), charges);
-        // Past the check of the card's version and the paying request's own deadline.
-        EXPECT_GE(deadline, opened.addSecs(2 * 40));
-        EXPECT_LE(deadline, QDateTime::currentDateTimeUtc().addSecs(2 * 40 + 10));
+        ASSERT_THAT(outcomes(), testing::SizeIs(1));
+        EXPECT_EQ(notes, expected);
+        if (expected.contains("sent")) {
+            // The request's own deadline, with the transport's few seconds of slack.
+            ASSERT_TRUE(deadline);
+            EXPECT_GE(*deadline, before.addSecs(40 + 5));
+            EXPECT_LE(*deadline, QDateTime::currentDateTimeUtc().addSecs(40 + 5));
+        }
     }
 }
 

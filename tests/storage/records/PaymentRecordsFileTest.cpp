@@ -192,6 +192,28 @@ TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)
     }
 }
 
+// Each step is read as a later process would: opened, its paying request on its way, that request answered.
+TEST_F(PaymentRecordsFileTest, APayingRequestCountsAsUnderWayFromItsNoteUntilItsAnswerOrItsDeadline)
+{
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    const auto nextProcessRecord = [this] { return PaymentRecords::open(path)->find(orderKey).value(); };
+
+    ASSERT_TRUE(claim->noteOpened("700001"));
+    EXPECT_EQ(nextProcessRecord().payingDeadline, std::nullopt);
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addSecs(-3600)));
+
+    ASSERT_TRUE(claim->noteOpened("700001", deadline));
+    EXPECT_EQ(nextProcessRecord().payingDeadline, deadline);
+    EXPECT_TRUE(nextProcessRecord().isPayingRequestUnderWay(deadline));
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addMSecs(1)));
+
+    ASSERT_TRUE(claim->noteOpened("700001"));
+    EXPECT_EQ(nextProcessRecord().paymentId, "700001");
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addSecs(-3600)));
+}
+
 TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneTakesTheNextPayment)
 {
     const auto records = PaymentRecords::open(path);

@@ -1,11 +1,16 @@
+#include "ParveloSDK/Theme/Controls/ScreenChrome.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemCell.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/Label.h"
+#include "platform/ui/drawing/SystemColors.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <gmock/gmock.h>
+#include <ostream>
+#include <string>
 
 namespace parvelo::test {
 namespace {
@@ -33,6 +38,49 @@ protected:
         ASSERT_TRUE(waitFor([this] { return !host.find<ui::ImageView>("storeIcon")->image().isNull(); }));
     }
 };
+
+/// The logo and the close button of the screen on top, in the window's coordinates.
+struct Header {
+    QRect logo;
+    QRect close;
+
+    bool operator==(const Header&) const = default;
+};
+
+std::string describe(const QRect& rect)
+{
+    return QString("(%1, %2) %3×%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
+void PrintTo(const Header& header, std::ostream* out)
+{
+    *out << "logo at " << describe(header.logo) << ", close at " << describe(header.close);
+}
+
+Header headerOf(const HostWindow& host)
+{
+    return {host.frameOf(host.find("navigationLogo")), host.frameOf(host.find("navigationRight"))};
+}
+
+/// How many pixels of the focus ring's colour each side of the frame holds: top, bottom, left, right.
+std::array<int, 4> ringOnSides(const HostWindow& host, const QRect& frame)
+{
+    const QImage picture = host.widget()->grab().toImage();
+    const QColor ring = ui::colors::systemBlue().light();
+    const auto count = [&](QPoint from, QPoint step, int length) {
+        int found = 0;
+        for (int i = 0; i < length; ++i) {
+            const QPoint point = from + i * step;
+            found += picture.rect().contains(point) && picture.pixelColor(point) == ring ? 1 : 0;
+        }
+        return found;
+    };
+    // The ring's stroke is two pixels wide along the frame's inner edge; its middle row or column lies one in.
+    return {count(frame.topLeft() + QPoint(0, 1), {1, 0}, frame.width()),
+            count(frame.bottomLeft() - QPoint(0, 1), {1, 0}, frame.width()),
+            count(frame.topLeft() + QPoint(1, 0), {0, 1}, frame.height()),
+            count(frame.topRight() - QPoint(1, 0), {0, 1}, frame.height())};
+}
 
 MATCHER_P(IsVeiled, color, "")
 {
@@ -166,6 +214,47 @@ TEST_F(ScheduleScreenTest, ALongBasketBuildsOnlyTheRowsInSight)
     finishAnimations();
     EXPECT_EQ(builtRows(), 0) << "folding lets the rows go";
     EXPECT_TRUE(host.find("paymentIcon4"));
+}
+
+TEST_F(ScheduleScreenTest, TheHeaderSitsWhereItDoesOnASheetStackedOverItAndWholeInsideTheWindow)
+{
+    openLoaded();
+    const struct {
+        const char* name;
+        QSize window;
+    } windows[] = {
+        {"a window of the sheet's own size", phoneSize},
+        {"a desktop window", desktopSize},
+        {"the smallest phone", {320, 568}},
+    };
+    for (const auto& each : windows) {
+        SCOPED_TRACE(each.name);
+        host.resize(each.window);
+        const Header schedule = headerOf(host);
+        const QRect window({}, each.window);
+        EXPECT_TRUE(window.contains(schedule.logo)) << describe(schedule.logo);
+        EXPECT_TRUE(window.contains(schedule.close)) << describe(schedule.close);
+
+        const auto next = std::make_shared<ui::ViewController>();
+        applyScreenChrome(*next, [] {});
+        const auto stacked = std::make_shared<GlobalNavigationController>(next);
+        host.topViewController()->present(stacked, true);
+        finishAnimations();
+        EXPECT_EQ(headerOf(host), schedule);
+        stacked->dismiss(false);
+        finishAnimations();
+
+        auto* close = host.find("navigationRight");
+        for (int tab = 0; tab < 5 && !close->hasFocus(); ++tab)
+            host.press(Qt::Key_Tab);
+        ASSERT_TRUE(close->hasFocus());
+        const auto [top, bottom, left, right] = ringOnSides(host, schedule.close);
+        host.saveScreen(QString("schedule-close-focused-%1x%2").arg(each.window.width()).arg(each.window.height()));
+        EXPECT_GT(top, schedule.close.width() / 2);
+        EXPECT_EQ(top, bottom) << "the ring is cut at the top";
+        EXPECT_GT(left, schedule.close.height() / 2);
+        EXPECT_EQ(left, right) << "the ring is cut at the right";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 
 #include "kits/acquiring/payments/status/FinalStatus.h"
+#include "platform/core/time/Clock.h"
 
 #include <QDateTime>
 #include <utility>
@@ -56,7 +57,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
             return completion(Unknown{});
         }
         // A payment still in NEW whose paying request may yet arrive is as much on its way as one with the bank.
-        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(QDateTime::currentDateTimeUtc());
+        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(Clock::current()->now());
         switch (acquiring::paymentMoney(state->status, isPayingRequestUnderWay)) {
         case PaymentMoney::none: claim->settleUnpaid(); return completion(None{});
         case PaymentMoney::mayMove: return completion(isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});

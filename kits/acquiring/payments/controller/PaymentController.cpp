@@ -150,10 +150,32 @@ void PaymentController::paymentProcessDidOpen(const Process& process, const QStr
     const auto self = shared_from_this();
     const auto delegate = m_delegate.lock();
     if (delegate && !delegate->paymentControllerDidOpen(*this, *process, paymentId)) {
-        process->cancel();
-        if (process == m_paymentProcess) {
-            m_paymentProcess.reset();
-        }
+        dropProcess(process);
+    }
+}
+
+void PaymentController::paymentProcessWillSendPayingRequest(const Process& process, const QString& paymentId)
+{
+    const auto self = shared_from_this();
+    const auto delegate = m_delegate.lock();
+    if (delegate && !delegate->paymentControllerWillSendPayingRequest(*this, *process, paymentId)) {
+        dropProcess(process);
+    }
+}
+
+void PaymentController::paymentProcessDidReadPayingAnswer(const Process& process, const QString& paymentId)
+{
+    const auto self = shared_from_this();
+    if (const auto delegate = m_delegate.lock()) {
+        delegate->paymentControllerDidReadPayingAnswer(*this, *process, paymentId);
+    }
+}
+
+void PaymentController::dropProcess(const Process& process)
+{
+    process->cancel();
+    if (process == m_paymentProcess) {
+        m_paymentProcess.reset();
     }
 }
 

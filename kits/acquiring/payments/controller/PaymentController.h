@@ -48,6 +48,8 @@ private:
     explicit PaymentController(Dependencies dependencies);
 
     void paymentProcessDidOpen(const Process& process, const QString& paymentId) override;
+    void paymentProcessWillSendPayingRequest(const Process& process, const QString& paymentId) override;
+    void paymentProcessDidReadPayingAnswer(const Process& process, const QString& paymentId) override;
     void paymentProcessDidFinish(const Process& process, const GetPaymentStatePayload& state,
                                  const std::optional<QString>& cardId, const std::optional<QString>& rebillId) override;
     void paymentProcessDidFail(const Process& process, const Error& error, const std::optional<QString>& cardId,
@@ -72,6 +74,8 @@ private:
     void paymentStatusDidFail(const FullPaymentData& data, const Error& error) override;
 
     void cancelProcess();
+    /// Cancels the process without a report, at its owner's word.
+    void dropProcess(const Process& process);
     void presentChallenge(const Process& process, const Result<net::HttpRequest>& request,
                           std::function<void()> onCancel, Completion<GetPaymentStatePayload> completion);
     /// Lets go of what belongs to the process, and then runs the report from a later turn of the main queue.

@@ -9,6 +9,19 @@ bool PaymentControllerDelegate::paymentControllerDidOpen(IPaymentController& /*c
     return true;
 }
 
+bool PaymentControllerDelegate::paymentControllerWillSendPayingRequest(IPaymentController& /*controller*/,
+                                                                       const PaymentProcess& /*process*/,
+                                                                       const QString& /*paymentId*/)
+{
+    return true;
+}
+
+void PaymentControllerDelegate::paymentControllerDidReadPayingAnswer(IPaymentController& /*controller*/,
+                                                                     const PaymentProcess& /*process*/,
+                                                                     const QString& /*paymentId*/)
+{
+}
+
 void PaymentControllerDelegate::paymentControllerDidLeaveUnsettled(IPaymentController& controller,
                                                                    const GetPaymentStatePayload& /*lastState*/,
                                                                    const Error& error)

@@ -23,7 +23,7 @@ void AuthorizingPaymentProcess::authorize(const QString& paymentId, std::optiona
     data.deviceInfo = std::move(deviceInfo);
 
     const QString messageVersion = checkedVersion.value_or(uncheckedMessageVersion);
-    send(
+    sendPaying(
         paymentsService(), &IAcquiringPaymentsService::finishAuthorize, data,
         [this, messageVersion](const FinishAuthorizePayload& payload) { follow(payload, messageVersion); },
         payingFailure(paymentId));

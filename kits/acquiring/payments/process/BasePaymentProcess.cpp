@@ -71,6 +71,19 @@ std::function<void(const Error&)> BasePaymentProcess::payingFailure(const QStrin
     };
 }
 
+void BasePaymentProcess::notePayingRequest(bool isSent)
+{
+    const auto owner = delegate();
+    if (!owner || !m_paymentId) {
+        return;
+    }
+    if (isSent) {
+        owner->paymentProcessWillSendPayingRequest(shared_from_this(), *m_paymentId);
+    } else {
+        owner->paymentProcessDidReadPayingAnswer(shared_from_this(), *m_paymentId);
+    }
+}
+
 std::optional<QString> BasePaymentProcess::cardId() const
 {
     const auto* saved = std::get_if<payment_source::SavedCard>(&paymentSource());

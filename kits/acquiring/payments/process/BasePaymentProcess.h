@@ -2,6 +2,7 @@
 
 #include "kits/acquiring/api/cancellation/CancellableNode.h"
 #include "kits/acquiring/api/payment/IAcquiringPaymentsService.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/process/PaymentProcess.h"
 #include "kits/acquiring/payments/process/PaymentProcessDelegate.h"
 #include "platform/core/Lifetime.h"
@@ -50,6 +51,14 @@ protected:
               const std::type_identity_t<Data>& data,
               std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
               std::function<void(const Error&)> onFailure = {});
+    /// As `send`, for a request that could pay the payment: the owner hears of it just before it goes, and again once
+    /// its answer has been read, unless it was lost or may have come after the acquirer acted.
+    template <class Service, class Data, class Payload>
+    void sendPaying(Service& service,
+                    std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
+                    const std::type_identity_t<Data>& data,
+                    std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
+                    std::function<void(const Error&)> onFailure = {});
 
     void report(const Result<GetPaymentStatePayload>& outcome);
     /// The failure handler of a request that could pay, made as it is sent: an answer lost after the request may have
@@ -58,6 +67,8 @@ protected:
 
 private:
     void open(const PaymentOptions& options);
+    /// Tells the owner that the paying request of the payment is about to go, or that its answer has been read.
+    void notePayingRequest(bool isSent);
     [[nodiscard]] std::optional<QString> cardId() const;
 
     PaymentProcessContext m_context;
@@ -92,6 +103,35 @@ void BasePaymentProcess::send(Service& service,
     });
     const std::shared_ptr<Cancellable> request = (service.*operation)(data, onMainQueue(onAnswer));
     m_cancellation.setCancellationHandler([request] { request->cancel(); });
+}
+
+template <class Service, class Data, class Payload>
+void BasePaymentProcess::sendPaying(
+    Service& service, std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
+    const std::type_identity_t<Data>& data, std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
+    std::function<void(const Error&)> onFailure)
+{
+    if (m_cancellation.isCancelled()) {
+        return;
+    }
+    notePayingRequest(true);
+    const auto onAnswer = [this, onSuccess = std::move(onSuccess)](const Payload& payload) {
+        notePayingRequest(false);
+        onSuccess(payload);
+    };
+    const auto onError = [this, onFailure = std::move(onFailure)](const Error& error) {
+        // An answer that may have come from an acquirer which acted on the request leaves the request on its way
+        // until its deadline, as one that was lost does.
+        if (!mayHaveReachedTheAcquirer(error)) {
+            notePayingRequest(false);
+        }
+        if (onFailure) {
+            onFailure(error);
+        } else {
+            report(std::unexpected(error));
+        }
+    };
+    send(service, operation, data, onAnswer, onError);
 }
 
 } // namespace parvelo::acquiring

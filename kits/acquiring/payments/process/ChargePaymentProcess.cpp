@@ -10,7 +10,7 @@ ChargePaymentProcess::ChargePaymentProcess(PaymentProcessContext context)
 void ChargePaymentProcess::pay(const QString& paymentId)
 {
     const ChargeData data{paymentId, rebillId().value_or(QString())};
-    send(
+    sendPaying(
         paymentsService(), &IAcquiringPaymentsService::charge, data,
         [this](const ChargePayload& payload) { report(payload.paymentState); }, payingFailure(paymentId));
 }

@@ -16,7 +16,8 @@ enum class PaymentMoney {
 };
 
 /// A payment in NEW has taken nothing, but a paying request sent for it may still reach the acquirer: it counts as
-/// moving while `isPayingRequestUnderWay`, and as taking no money once that request's deadline has passed.
+/// moving while `isPayingRequestUnderWay`, and as taking no money when none was sent, its answer has been read or its
+/// deadline has passed.
 [[nodiscard]] PaymentMoney paymentMoney(PaymentStatus status, bool isPayingRequestUnderWay);
 
 /// True for the states in which a payment stays: paid, cancelled, rejected or expired. The polling stops at them.

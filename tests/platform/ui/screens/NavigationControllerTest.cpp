@@ -1,6 +1,7 @@
 #include "platform/ui/navigation/NavigationController.h"
 
 #include "platform/ui/controls/Label.h"
+#include "platform/ui/screens/AreaGeometry.h"
 #include "tests/support/ProbeScreen.h"
 
 namespace parvelo::test {
@@ -23,7 +24,7 @@ TEST_F(NavigationControllerTest, PushAndPopReportInOrderAndReleaseThePoppedScree
     navigation->pushViewController(screen("b"), true);
     const std::weak_ptr<ui::ViewController> b = navigation->topViewController();
     EXPECT_THAT(settle(), ElementsAre("root.willDisappear", "b.willAppear", "root.didDisappear", "b.didAppear"));
-    EXPECT_EQ(window.frameOf(b.lock()->view()), QRect(0, 56, 390, 788));
+    EXPECT_EQ(window.frameOf(b.lock()->view()), QRect(0, ui::sheetTopInset + 56, 390, 844 - ui::sheetTopInset - 56));
     EXPECT_FALSE(window.shows("root"));
 
     window.click("Назад");

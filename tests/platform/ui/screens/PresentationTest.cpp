@@ -4,6 +4,7 @@
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/presentation/PresentationController.h"
 #include "platform/ui/presentation/TransitioningDelegate.h"
+#include "platform/ui/screens/AreaGeometry.h"
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/text/TextField.h"
 #include "platform/ui/text/TextView.h"
@@ -186,7 +187,7 @@ TEST_F(PresentationTest, TheCustomerSwipesASheetAwayUnlessItIsModal)
             EXPECT_EQ(wasReported, gesture.closes && !isModal);
             EXPECT_EQ(sheet->presentingViewController() == nullptr, wasReported);
             if (!wasReported) {
-                EXPECT_EQ(window.frameOf(sheet->view()).top(), 0);
+                EXPECT_EQ(window.frameOf(sheet->view()).top(), ui::sheetTopInset);
             }
             sheet->dismiss(false);
         }
@@ -489,7 +490,7 @@ TEST_F(PresentationTest, TheAreaFollowsTheWindow)
     };
     for (const auto& each : cases) {
         window.resize(each.window);
-        EXPECT_EQ(window.frameOf(a->view()), each.area);
+        EXPECT_EQ(window.frameOf(a->view()), each.area.adjusted(0, ui::sheetTopInset, 0, 0));
         EXPECT_EQ(ui::screenSize(), each.area.size());
         EXPECT_EQ(isLandscape(ui::OrientationSource::current()->orientation()), each.isLandscape);
     }

@@ -35,16 +35,17 @@ protected:
 
 TEST_F(ScrollViewTest, InsetsWidenTheRangeAndAreKeptClear)
 {
+    const QRect frame = window.frameOf(scrollView);
     scrollView->setContentInset({0, 20, 0, 300});
     EXPECT_EQ(scrollView->contentOffset(), -20);
     window.scroll({100, 400}, 5000);
-    EXPECT_EQ(scrollView->contentOffset(), 2000 + 300 - 844);
+    EXPECT_EQ(scrollView->contentOffset(), 2000 + 300 - frame.height());
 
     scrollView->scrollToVisible(window.findText("row 1"));
-    EXPECT_EQ(window.frameOf(window.findText("row 1")).top(), 20);
+    EXPECT_EQ(window.frameOf(window.findText("row 1")).top(), frame.top() + 20);
     scrollView->scrollToVisible(window.findText("row 7"), {0, 0, 0, 10}, true);
     finishAnimations();
-    EXPECT_EQ(window.frameOf(window.findText("row 7")).top(), 844 - 300 - 10 - 100);
+    EXPECT_EQ(window.frameOf(window.findText("row 7")).top(), frame.bottom() + 1 - 300 - 10 - 100);
 }
 
 TEST_F(ScrollViewTest, ADragScrollsUntilTheTopAndOnlyThenMovesTheSheet)
