@@ -169,7 +169,7 @@ const std::vector<PurchaseMistake> purchaseMistakes{
      R"(against "pinning.fallbackPinsFile" or the system's roots only.)"},
     {"PartnerIdWithASpace", [](SetupMistakeTest& test) { test.configuration.partner.id = "shop 1"; }, failure,
      R"(ParveloSDK cannot start a purchase. partner.id: "shop 1" cannot go into an address as it is: it must be )"
-     R"(letters, digits and -._~:@!$&'()*+,;= only, with no space or slash.)"},
+     R"(Latin letters, digits and -._~:@!$&'()*+,;= only, with no space or slash.)"},
     {"ItemWithoutAName", [](SetupMistakeTest& test) { test.configuration.order.items[0].name = ""; }, failure,
      "ParveloSDK: the customer is shown an error screen, error code OSE3-BRKRS4: BRKOrderServiceError(wrongResponse) - "
      "BRKResponseError(4): an item has no name"},
