@@ -19,6 +19,7 @@
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/screens/Window.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -149,11 +150,13 @@ private:
 };
 
 // An owner that goes in mid-purchase hears no more of it, and its customer sees no more of it: no screen is left on
-// which to pay without anyone hearing the result.
+// which to pay without anyone hearing the result. One that outlives the application (a static) finds its screens in a
+// window that can no longer be shown, and whose widgets cannot be touched without the application: it leaves them.
 ParveloPaymentCoordinator::Private::~Private()
 {
     m_lifetime.reset();
-    if (const auto host = std::exchange(m_tolvaneHost, nullptr))
+    const auto host = std::exchange(m_tolvaneHost, nullptr);
+    if (host && QCoreApplication::instance())
         host->close();
 }
 

@@ -106,6 +106,91 @@ TEST_P(LostPaymentAnswerTest, TheResultAgreesWithTheMoneyWithinThePollingAndTheO
 INSTANTIATE_TEST_SUITE_P(All, LostPaymentAnswerTest,
                          ::testing::Combine(::testing::ValuesIn(payingRequests), ::testing::ValuesIn(losses)), nameOf);
 
+/// An answer by which the acquirer refuses a paying request that it has not acted on.
+struct Refusal {
+    std::string name;
+    SandboxScript script;
+};
+
+const std::vector<Refusal> refusals{
+    {"ClientError",
+     {.status = 403, .body = R"({"Success": false, "ErrorCode": "9999", "Message": "Неверные параметры"})"}},
+    {"Declined",
+     {.status = 200,
+      .body =
+          R"({"Success": false, "ErrorCode": "9999", "Message": "Неверные параметры", "TerminalKey": "ParveloSandbox"})"}},
+};
+
+using RefusedPayment = std::tuple<PayingRequest, Refusal>;
+
+class RefusedPaymentTest : public FaultFixture, public ::testing::WithParamInterface<RefusedPayment> {};
+
+TEST_P(RefusedPaymentTest, IsDeclinedAtOnceWithoutALookAtThePayment)
+{
+    const auto& [request, refusal] = GetParam();
+    prepare(request.route);
+    settings.requestTimeout = requestTimeout;
+    SandboxScript script = refusal.script;
+    script.method = "POST";
+    script.path = request.path;
+    sandbox.script("acquiring", script);
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", request.path).empty(); });
+    const QDateTime sent = time.now();
+    buyer.goOnUntil([this] { return screenOf(host) != Screen::paymentProgress; });
+    EXPECT_LT(sent.secsTo(time.now()), std::chrono::seconds(requestTimeout).count());
+    EXPECT_TRUE(sandbox.requests("acquiring", "/GetState").empty());
+    buyer.leave();
+    EXPECT_EQ(soundResult(), failure);
+    EXPECT_EQ(charges(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RefusedPaymentTest,
+                         ::testing::Combine(::testing::ValuesIn(payingRequests), ::testing::ValuesIn(refusals)),
+                         [](const auto& each) {
+                             return std::get<PayingRequest>(each.param).name + std::get<Refusal>(each.param).name;
+                         });
+
+/// A state in which the acquirer itself ends a payment that took no money.
+struct Ended {
+    std::string name;
+    QString status;
+};
+
+using EndedPayment = std::tuple<PayingRequest, Ended>;
+
+class EndedMeanwhileTest : public FaultFixture, public ::testing::WithParamInterface<EndedPayment> {};
+
+// The answer is lost before the acquirer acts, and the acquirer ends the payment while it is looked at: no bank page
+// was ever shown, so the end names none.
+TEST_P(EndedMeanwhileTest, IsADeclineThatNamesNoBankPage)
+{
+    const auto& [request, ended] = GetParam();
+    const ConsoleMessages console;
+    prepare(request.route);
+    settings.requestTimeout = requestTimeout;
+    sandbox.script("acquiring", {.method = "POST", .path = request.path, .drop = Drop::beforeHandling});
+    sandbox.script("acquiring", {.path = "/GetState", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/GetState").empty(); });
+    const QString id = sandbox.state("acquiring")["payments"].toObject().keys().last();
+    sandbox.call("acquiring", "settle", {{"payment_id", id}, {"status", ended.status}});
+    sandbox.release("acquiring");
+    buyer.goOnUntil([this] { return screenOf(host) != Screen::paymentProgress; });
+    EXPECT_EQ(screenOf(host), Screen::paymentFailed);
+    buyer.leave();
+    EXPECT_EQ(soundResult(), failure);
+    EXPECT_EQ(charges(), 0);
+    EXPECT_THAT(console.linesWith("closed the bank's page"), ::testing::IsEmpty());
+    EXPECT_EQ(console.linesWith("the purchase ended with failure: paymentFailed").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, EndedMeanwhileTest,
+    ::testing::Combine(::testing::ValuesIn(payingRequests),
+                       ::testing::Values(Ended{"Cancelled", "CANCELLED"}, Ended{"Rejected", "REJECTED"})),
+    [](const auto& each) { return std::get<PayingRequest>(each.param).name + std::get<Ended>(each.param).name; });
+
 class LongRequestTimeoutTest : public FaultFixture {};
 
 // A look may take what is left of the two minutes, but one that is answered at once leaves room for the next, also

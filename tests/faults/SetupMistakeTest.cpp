@@ -1,6 +1,7 @@
 #include "ParveloSDK/Parvelo.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/flow/SampleOrder.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <thread>
 
 namespace parvelo::test {
@@ -167,7 +169,7 @@ const std::vector<PurchaseMistake> purchaseMistakes{
      R"(against "pinning.fallbackPinsFile" or the system's roots only.)"},
     {"PartnerIdWithASpace", [](SetupMistakeTest& test) { test.configuration.partner.id = "shop 1"; }, failure,
      R"(ParveloSDK cannot start a purchase. partner.id: "shop 1" cannot go into an address as it is: it must be )"
-     R"(letters, digits and -._~:@!$&'()*+,;= only, with no space or slash.)"},
+     R"(Latin letters, digits and -._~:@!$&'()*+,;= only, with no space or slash.)"},
     {"ItemWithoutAName", [](SetupMistakeTest& test) { test.configuration.order.items[0].name = ""; }, failure,
      "ParveloSDK: the customer is shown an error screen, error code OSE3-BRKRS4: BRKOrderServiceError(wrongResponse) - "
      "BRKResponseError(4): an item has no name"},
@@ -252,9 +254,22 @@ TEST_F(StartMistakeTest, AStartOnAnotherThreadWhileAPurchaseRunsEndsInFailure)
     EXPECT_EQ(console.linesWith("thread other than").size(), 1U) << joined(console.lines()).toStdString();
 }
 
-TEST(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuietly)
+/// How far a host's purchase has come when its application ends, and how the coordinator is kept and the app ends.
+struct StaticCoordinator {
+    std::string name;
+    QStringList arguments;
+    /// Started without the sandbox's root, so that the first request fails.
+    bool isRootForgotten = false;
+};
+
+class StaticCoordinatorTest : public ::testing::TestWithParam<StaticCoordinator> {};
+
+// The coordinator goes after the application, with screens still up that nothing can take down any more: the host's
+// process ends with it, without a crash and without a word from the SDK.
+TEST_P(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuietly)
 {
-    const Sandbox sandbox;
+    Sandbox sandbox;
+    sandbox.setSwitch("backend", "scoringPolls", 1);
     const QTemporaryDir folder;
     QFile settings(folder.filePath("parvelo.json"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -262,14 +277,32 @@ TEST(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuie
     settings.close();
 
     QProcess host;
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QCoreApplication::applicationDirPath() + "/static_host", {settings.fileName()});
-    ASSERT_TRUE(host.waitForFinished(60'000));
+    if (GetParam().isRootForgotten) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("SSL_CERT_FILE");
+        host.setProcessEnvironment(environment);
+    }
+    host.start(QCoreApplication::applicationDirPath() + "/static_host",
+               QStringList{settings.fileName()} + GetParam().arguments);
+    ASSERT_TRUE(host.waitForFinished(120'000));
 
-    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(host.exitCode(), 0);
-    EXPECT_GT(sandbox.requests("configuration").size() + sandbox.requests("sso").size(), 0U);
+    const QString console = QString::fromUtf8(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << console.toStdString();
+    EXPECT_EQ(host.exitCode(), 0) << console.toStdString();
+    EXPECT_FALSE(console.contains("ParveloSDK: the purchase ended")) << console.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , StaticCoordinatorTest,
+    ::testing::Values(
+        StaticCoordinator{"NeverStarted", {phones::scored, cards::approved, "none", "global", "return"}},
+        StaticCoordinator{"OnTheSchedule", {phones::scored, cards::approved, "schedule", "global", "quit"}},
+        StaticCoordinator{"OnTheSmsCode", {phones::newCustomer, cards::approved, "smsCode", "local", "return"}},
+        StaticCoordinator{"OnTheCardScreen", {phones::scored, cards::approved, "newCard", "local", "quit"}},
+        StaticCoordinator{"OnTheBankPage", {phones::scored, cards::challengeV2, "challenge", "global", "quit"}},
+        StaticCoordinator{
+            "OnAnErrorScreen", {phones::scored, cards::approved, "somethingWrong", "local", "quit"}, true}),
+    [](const auto& row) { return row.param.name; });
 
 } // namespace
 } // namespace parvelo::test

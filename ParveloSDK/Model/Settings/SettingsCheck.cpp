@@ -65,11 +65,11 @@ void SettingsCheck::certificate(const QString& field, const QString& pem)
 
 void SettingsCheck::pathSegment(const QString& field, const QString& text)
 {
-    require(
-        isPlainPathSegment(text), field,
-        QStringLiteral("\"%1\" cannot go into an address as it is: it must be letters, digits and -._~:@!$&'()*+,;= "
-                       "only, with no space or slash.")
-            .arg(text));
+    require(isPlainPathSegment(text), field,
+            QStringLiteral(
+                "\"%1\" cannot go into an address as it is: it must be Latin letters, digits and -._~:@!$&'()*+,;= "
+                "only, with no space or slash.")
+                .arg(text));
 }
 
 void SettingsCheck::existingFile(const QString& field, const QString& path)

@@ -114,6 +114,8 @@ TEST_F(StatusPollingTest, AfterALostPayingAnswerAPaymentStillNewHasTakenNoMoneyO
         {untouched, "failed 1"},
         {{state(new_), state(authorizing), state(confirmed)}, "finished CONFIRMED"},
         {{state(rejected)}, "failed 123002"},
+        // Cancelled by the acquirer, not by the customer.
+        {{state(new_), state(cancelled)}, "failed 123002"},
         {unknown, "unsettled NEW"},
     };
     for (const auto& [answers, outcome] : cases) {
@@ -144,6 +146,9 @@ TEST(LostPaymentAnswerTest, OnlyARequestThatMayHaveReachedTheAcquirerUnansweredI
         {transport(TransportErrorCode::networkConnectionLost), true},
         {transport(TransportErrorCode::cannotParseResponse), true},
         {NetworkError::serverError(502), true},
+        {NetworkError::serverError(303), true},
+        {NetworkError::serverError(403), false},
+        {NetworkError::serverError(429), false},
         {NetworkError::emptyResponse(), true},
         {APIError::invalidResponse(), true},
         {APIError::failure({.errorCode = 1051}), false},

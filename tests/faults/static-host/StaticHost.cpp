@@ -1,60 +1,82 @@
-// A host application whose purchase is a static, and so outlives its QApplication. It starts a purchase and quits as
-// soon as its first screen shows, with the purchase still running: the coordinator goes only when the statics do.
+// A host application whose purchase outlives its QApplication. Its customer goes on as far as the given screen, and the
+// application then ends with the purchase still running: the coordinator goes only when the statics do.
+//
+//     static_host <settings file> <phone> <card> <screen> <holder> <end>
+//
+// <screen> is "none" for a purchase never started, else a name from Screen's list, such as "schedule" or "challenge".
+// <holder> is "global" for a std::unique_ptr at namespace scope, "local" for one that is a function's static.
+// <end> is "quit" for QApplication::quit() from the event loop, "return" for returning from main without one.
 
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "tests/faults/UnguidedCustomer.h"
+#include "tests/support/HostWindow.h"
+#include "tests/support/ManualTime.h"
+#include "tests/support/flow/SampleOrder.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <QWidget>
 #include <QtDebug>
-
-#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
 
-std::unique_ptr<parvelo::ParveloPaymentCoordinator>& purchase()
+using parvelo::ParveloPaymentCoordinator;
+using parvelo::test::Screen;
+
+// Made before main and so gone after every static that the SDK makes itself.
+std::unique_ptr<ParveloPaymentCoordinator> globalPurchase;
+
+std::unique_ptr<ParveloPaymentCoordinator>& localPurchase()
 {
-    static std::unique_ptr<parvelo::ParveloPaymentCoordinator> coordinator;
+    static std::unique_ptr<ParveloPaymentCoordinator> coordinator;
     return coordinator;
 }
+
+const std::map<QString, Screen> screens{
+    {"schedule", Screen::schedule},
+    {"smsCode", Screen::smsCode},
+    {"newCard", Screen::newCard},
+    {"challenge", Screen::challenge},
+    {"somethingWrong", Screen::somethingWrong},
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        qCritical("Usage: static_host <settings file>");
+    const QStringList arguments = QApplication::arguments();
+    const bool isScreenKnown = arguments.size() == 7 && (arguments[4] == "none" || screens.contains(arguments[4]));
+    if (!isScreenKnown || !QStringList{"global", "local"}.contains(arguments[5])
+        || !QStringList{"quit", "return"}.contains(arguments[6])) {
+        qCritical("Usage: static_host <settings file> <phone> <card> <screen> global|local quit|return");
         return 2;
     }
-    const auto settings = parvelo::ParveloSettings::load(QString::fromLocal8Bit(argv[1]));
+    const auto settings = parvelo::ParveloSettings::load(arguments[1]);
     if (!settings) {
         qCritical().noquote() << settings.error().description();
         return 2;
     }
     parvelo::Parvelo::shared().configure(*settings);
 
-    // Never deleted, as many an application's main window is.
-    auto& window = *new QWidget;
-    window.resize(480, 860);
-    window.show();
-    const parvelo::ParveloPaymentConfiguration order{
-        .partner = {.id = "warm-home"},
-        .order = {.id = "static-1", .amount = 6990, .items = {{.name = "Плед", .quantity = 1, .price = 6990}}},
-        .customer = {.id = "customer-1"},
-    };
-    purchase() = std::make_unique<parvelo::ParveloPaymentCoordinator>(order, &window);
-    QTimer::singleShot(0, [] { purchase()->start(); });
-    // Quits as soon as the first screen of the purchase is over the window.
-    QTimer screenWatch;
-    QObject::connect(&screenWatch, &QTimer::timeout, [&] {
-        const auto isShown = [](const QWidget* child) { return child->isVisible(); };
-        const QList<QWidget*> children = window.findChildren<QWidget*>();
-        if (std::ranges::count_if(children, isShown) > 40)
-            QApplication::quit();
-    });
-    screenWatch.start(10);
+    // Never deleted, as many an application's main window and clock are.
+    auto& time = *new parvelo::test::ManualTime;
+    auto& window = *new parvelo::test::HostWindow;
+    parvelo::test::UnguidedCustomer customer(window, time);
+    customer.newCards = {arguments[3]};
+    parvelo::ParveloPaymentConfiguration order = parvelo::test::sampleConfiguration();
+    order.customer.phone = arguments[2];
+
+    auto& purchase = arguments[5] == "global" ? globalPurchase : localPurchase();
+    purchase = std::make_unique<ParveloPaymentCoordinator>(order, window.widget());
+    if (arguments[4] != "none") {
+        purchase->start();
+        customer.goOnTo(screens.at(arguments[4]));
+    }
+    if (arguments[6] == "return")
+        return 0;
+    QTimer::singleShot(0, [] { QApplication::quit(); });
     return QApplication::exec();
 }

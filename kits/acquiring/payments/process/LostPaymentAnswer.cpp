@@ -33,6 +33,10 @@ constexpr TransportErrorCode unsentFailures[] = {
     TransportErrorCode::clientCertificateRequired,
 };
 
+/// The statuses by which a server refuses a request that it has not acted on.
+constexpr int firstClientErrorStatus = 400;
+constexpr int firstServerErrorStatus = 500;
+
 bool mayHaveBeenSent(const Error& transportFailure)
 {
     const auto* transport = transportFailure.as<TransportError>();
@@ -54,6 +58,7 @@ bool mayHaveReachedTheAcquirer(const Error& failure)
     case NetworkError::Kind::failedToCreateRequest: return false;
     case NetworkError::Kind::transportError: return mayHaveBeenSent(*network->cause);
     case NetworkError::Kind::serverError:
+        return network->statusCode < firstClientErrorStatus || network->statusCode >= firstServerErrorStatus;
     case NetworkError::Kind::emptyResponse: return true;
     }
     return false;

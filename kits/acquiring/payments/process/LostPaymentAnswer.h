@@ -17,8 +17,8 @@ struct LostPaymentAnswer {
 };
 
 /// Whether a failed request may have reached the acquirer, which may then have acted on it: the connection was lost,
-/// the answer was cut, unreadable or late, or the server failed. Neither a refusal that the acquirer answered nor a
-/// request that never left is.
+/// the answer was cut, unreadable or late, or the server failed. Neither a refusal that the acquirer answered (in its
+/// envelope, or by a status of the 4xx class) nor a request that never left is.
 [[nodiscard]] bool mayHaveReachedTheAcquirer(const Error& failure);
 
 /// The answer of a request that could pay was lost, and the acquirer had still not acted on it once the request's

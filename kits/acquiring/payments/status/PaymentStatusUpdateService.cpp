@@ -85,6 +85,10 @@ void PaymentStatusUpdateService::handleAnswer(Poll& poll, const Result<GetPaymen
     }
     if (isUntouched && paymentMoney(PaymentStatus::new_, mayBeActedOn) == PaymentMoney::none) {
         end(poll, UnansweredPaymentError{poll.data.lostAnswer->cause});
+    } else if (answer && answer->status == PaymentStatus::cancelled) {
+        // Only a hand-over tells of the customer's own cancel; a payment that the acquirer has cancelled since then
+        // ended without the money as a rejected one does.
+        end(poll, KorvoError{KorvoError::Code::rejected});
     } else if (answer) {
         decide(poll);
     } else if (!mayAsk(poll)) {

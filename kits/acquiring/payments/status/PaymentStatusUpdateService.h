@@ -14,7 +14,8 @@ namespace parvelo::acquiring {
 /// A poll ends within `timeLimit`, its last request included: it asks again only while the next request can start
 /// within it, however many attempts are left, and each request may take only what is left of it. After a lost answer
 /// of a paying request, a payment still NEW has not been acted on yet until `payingRequestTimeout` has passed since
-/// that request went, and such a look spends no attempt; after that it has taken no money.
+/// that request went, and such a look spends no attempt; after that it has taken no money. A CANCELLED state that is
+/// handed over is reported as cancelled; one that a look finds was the acquirer's own end, and fails as REJECTED does.
 class PaymentStatusUpdateService final : public IPaymentStatusUpdateService {
 public:
     PaymentStatusUpdateService(PaymentStatusService paymentStatusService, Seconds delay, int maxRequestRepeatCount,
