@@ -92,7 +92,7 @@ protected:
     {
         startPurchase();
         customer.waitForText(L10n::textPaymentDate());
-        tabTo("schedulePay");
+        finishAnimations();
         host.press(Qt::Key_Return);
         customer.waitForText(L10n::authTitle());
         finishAnimations();
@@ -268,9 +268,9 @@ TEST_F(KeyboardPurchaseTest, ReturnHeldDownOnTheResultDoesNotActInTheHostOnceThe
     sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
     reachPaymentStep();
     finishAnimations();
-    tabTo("payWithSavedCardButton");
     host.press(Qt::Key_Return);
     customer.waitForText(L10n::orderPaidTitle());
+    // The partner's store is the main button here.
     tabTo(L10n::returnToPartner());
     holdReturnUntil([this] { return host.topViewController() == host.rootViewController(); });
 
@@ -293,9 +293,12 @@ TEST_F(KeyboardPurchaseTest, ReturnDownWhenTheHostTakesThePurchaseAwayDoesNotAct
     customer.waitForText(L10n::textPaymentDate());
     finishAnimations();
     QWindow* window = host.widget()->windowHandle();
+    // The press works «Продолжить», so the flow leaves once the sign-in it opens has come in.
     QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", false);
     coordinator.reset();
     runMainLoop();
+    finishAnimations();
+    ASSERT_EQ(host.topViewController(), host.rootViewController());
     for (int repeat = 0; repeat < 5; ++repeat)
         QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", true);
     QTest::simulateEvent(window, false, Qt::Key_Return, {}, "\r", false);

@@ -75,6 +75,7 @@ void ScheduleViewController::buildSchedule()
     m_ctaView = new ScheduleCTAView;
     m_ctaView->onPayTap = ifAlive(weak_from_this(), [this] { m_presenter->payButtonTapped(); });
     m_ctaView->onLogoutTap = ifAlive(weak_from_this(), [this] { m_presenter->logoutTapped(); });
+    setDefaultControl(m_ctaView->payButton());
 
     m_containerView = new ui::View;
     QVBoxLayout* column = design::makeColumn(m_containerView);

@@ -1,5 +1,7 @@
 #include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "platform/ui/controls/Button.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/StoredSignIn.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
@@ -131,6 +133,40 @@ TEST_F(SchedulePresenterTest, AnyTapCallsOffThePendingPaymentStep)
     }
 }
 
+TEST_F(SchedulePresenterTest, ReturnRightAfterTheScheduleIsAtRestWorksItsMainButton)
+{
+    // Signed out, the main button is «Продолжить», which asks for a sign-in.
+    openLoaded();
+    ASSERT_TRUE(host.find<ui::Button>("schedulePay"));
+    ASSERT_EQ(host.find<ui::Button>("schedulePay")->title(), L10n::commonContinue());
+    host.press(Qt::Key_Return);
+    EXPECT_EQ(std::exchange(outcomes, {}), QStringList{"auth"});
+
+    // Back from the sign-in, the schedule is built again; over its spinner Return does nothing.
+    signIn(phones::scored);
+    presenter->signInEnded(std::nullopt);
+    ASSERT_TRUE(host.find("scheduleLoader"));
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] {
+        const auto* button = host.find<ui::Button>("schedulePay");
+        return button && button->title().startsWith("Оплатить");
+    }));
+    finishAnimations();
+    EXPECT_EQ(requestCount("/create"), 0u);
+
+    // «Оплатить …» creates the order, and while it spins Return does nothing more.
+    sandbox.script("backend", {.path = "/create", .held = true});
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create"));
+    EXPECT_FALSE(host.find("schedulePay")->isEnabled());
+    host.press(Qt::Key_Return);
+    sandbox.release("backend");
+    ASSERT_TRUE(waitUntil([this] { return host.shows(backendFirstPart); }));
+    time.advance(1s);
+    EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
+    EXPECT_EQ(requestCount("/create"), 1u);
+}
+
 TEST_F(SchedulePresenterTest, ATapDuringTheReloadOpensTheOnlyPaymentStep)
 {
     openSignedIn();
@@ -177,12 +213,16 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
     time.advance(1s);
     EXPECT_FALSE(host.find("schedulePay")->isEnabled());
     host.click("schedulePay");
+    host.press(Qt::Key_Return);
 
     // The screen that tells of the end is not there yet: the schedule is still on top.
     sandbox.release("acquiring");
     ASSERT_TRUE(waitForOutcome());
-    for (const QString button : {"schedulePay", "scheduleLogout", "schedulePay"}) {
-        host.click(button);
+    for (const QString button : {"schedulePay", "scheduleLogout", "Return", "schedulePay"}) {
+        if (button == "Return")
+            host.press(Qt::Key_Return);
+        else
+            host.click(button);
         ASSERT_TRUE(passTimeUntil([] { return true; }));
         ASSERT_TRUE(passTimeUntil([] { return true; }));
     }

@@ -18,6 +18,9 @@ public:
     /// The pay button spins, and neither button takes taps.
     void setLoading(bool loading);
 
+    /// Continue or pay: the screen's main button.
+    [[nodiscard]] CTAButtonView* payButton() const { return m_payButton; }
+
     std::function<void()> onPayTap;
     std::function<void()> onLogoutTap;
 
