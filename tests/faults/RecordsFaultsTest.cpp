@@ -234,5 +234,55 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
     expectOneChargeOnceTheBackendHears();
 }
 
+/// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with
+/// a server error and the process was killed while it looked at the payment's state.
+struct UnsettledCharge {
+    std::string name;
+    std::vector<SandboxScript> scripts;
+    QString killedAt;
+};
+
+const std::vector<UnsettledCharge> unsettledCharges{
+    {"Held", {{.method = "POST", .path = "/Charge", .drop = Drop::beforeHandling, .held = true}}, "/Charge"},
+    {"ServerErrorThenLooking",
+     {{.method = "POST", .path = "/Charge", .status = 500, .body = "{}"},
+      {.method = "POST", .path = "/GetState", .held = true}},
+     "/GetState"},
+};
+
+class UnsettledChargeTest : public SecondProcessTest, public ::testing::WithParamInterface<UnsettledCharge> {};
+
+// The acquirer still has the payment as opened, but the record of the killed process tells of a Charge on its way:
+// the payment counts as moving until that Charge's deadline, and as taking nothing after it.
+TEST_P(UnsettledChargeTest, ARestartIsPendingUntilTheKilledProcesssChargeIsPastItsDeadlineAndThenPaysOnce)
+{
+    for (const SandboxScript& each : GetParam().scripts)
+        sandbox.script("acquiring", each);
+    auto other = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", GetParam().killedAt).empty(); },
+                          std::chrono::minutes(3)));
+    other->kill();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 0);
+
+    startPurchase();
+    buyer.goOnUntil([&] { return !results.empty(); });
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 1U);
+    EXPECT_EQ(charges(), 0);
+    expectNoScreenLeft();
+
+    time.clock().setNow(
+        time.now().addSecs(std::chrono::duration_cast<std::chrono::seconds>(settings.requestTimeout).count() + 60));
+    host.reopen();
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnsettledChargeTest, ::testing::ValuesIn(unsettledCharges),
+                         [](const auto& each) { return each.param.name; });
+
 } // namespace
 } // namespace parvelo::test

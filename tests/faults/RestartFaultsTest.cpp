@@ -473,5 +473,23 @@ INSTANTIATE_TEST_SUITE_P(Purchase, UnansweredPayingRequestTest,
                                            PayingRequest{"FinishAuthorize", routes::newCard, "/FinishAuthorize"}),
                          [](const auto& each) { return each.param.name; });
 
+// The version check comes before the paying request: a payment left in NEW at it has taken nothing, and the next
+// start pays at once rather than wait out a deadline.
+TEST_F(FaultFixture, AProcessEndedAtTheVersionCheckLeavesAPaymentThatTheNextStartPaysAtOnce)
+{
+    prepare(routes::newCard);
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    sandbox.script("acquiring",
+                   {.method = "POST", .path = "/Check3dsVersion", .drop = Drop::beforeHandling, .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Check3dsVersion").empty(); });
+    ASSERT_NO_FATAL_FAILURE(endTheHostWhileHeld("acquiring"));
+    ASSERT_TRUE(sandbox.requests("acquiring", "/FinishAuthorize").empty());
+
+    host.reopen();
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+}
+
 } // namespace
 } // namespace parvelo::test
