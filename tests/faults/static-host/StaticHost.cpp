@@ -28,6 +28,10 @@ using parvelo::test::Screen;
 // Made before main and so gone after every static that the SDK makes itself.
 std::unique_ptr<ParveloPaymentCoordinator> globalPurchase;
 
+// Never deleted, as many an application's main window and clock are; held here, where a leak checker sees them.
+parvelo::test::ManualTime* hostClock = nullptr;
+parvelo::test::HostWindow* mainWindow = nullptr;
+
 std::unique_ptr<ParveloPaymentCoordinator>& localPurchase()
 {
     static std::unique_ptr<ParveloPaymentCoordinator> coordinator;
@@ -61,9 +65,10 @@ int main(int argc, char** argv)
     }
     parvelo::Parvelo::shared().configure(*settings);
 
-    // Never deleted, as many an application's main window and clock are.
-    auto& time = *new parvelo::test::ManualTime;
-    auto& window = *new parvelo::test::HostWindow;
+    hostClock = new parvelo::test::ManualTime;
+    mainWindow = new parvelo::test::HostWindow;
+    auto& time = *hostClock;
+    auto& window = *mainWindow;
     parvelo::test::UnguidedCustomer customer(window, time);
     customer.newCards = {arguments[3]};
     parvelo::ParveloPaymentConfiguration order = parvelo::test::sampleConfiguration();

@@ -260,9 +260,10 @@ TEST_F(PresentationTest, AHeldReturnActsOnlyOnTheScreenWhereItWentDown)
     const auto a = shown("a");
     const auto b = screen("b");
     a->setDefaultControl(a->button);
-    a->button->onTap = [this, a, b] {
+    // The screen's own button holds it only weakly, as a screen's presenter would.
+    a->button->onTap = [this, screen = std::weak_ptr(a), b] {
         events.push_back("a.tap");
-        a->present(b, true);
+        screen.lock()->present(b, true);
     };
     // A text of several lines takes every repeat of the key as one more line.
     auto* text = new ui::TextView(b->view());
