@@ -148,6 +148,23 @@ protected:
         return {.method = "POST", .path = "/GetState", .drop = drop, .held = true};
     }
 
+    /// Starts the order again while a left purchase still looks at its payment, and goes on until the start waits for
+    /// that look (once the order's schedule has reloaded, a spinner on the pay button is the look's) or has ended.
+    /// Gives the number of results before the start.
+    std::size_t startWhileTheLeftPurchaseLooks()
+    {
+        const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
+        const std::size_t ends = results.size();
+        startPurchase();
+        buyer.goOnUntil([&] {
+            const QWidget* pay = findOnTop(host, "schedulePay");
+            const bool isLooking =
+                pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
+            return isLooking || results.size() > ends;
+        });
+        return ends;
+    }
+
     /// Signs in as a customer of the host who has never bought here, with a saved card.
     void becomeAnotherCustomer()
     {
@@ -236,15 +253,7 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookA
     buyer.leave();
     EXPECT_EQ(waitForResult(), dismissed);
 
-    // Once the order's schedule has reloaded, a spinner on the pay button is the look-up's.
-    const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
-    const std::size_t ends = results.size();
-    startPurchase();
-    buyer.goOnUntil([&] {
-        const QWidget* pay = findOnTop(host, "schedulePay");
-        const bool isLooking = pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
-        return isLooking || results.size() > ends;
-    });
+    const std::size_t ends = startWhileTheLeftPurchaseLooks();
     EXPECT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
 
@@ -303,24 +312,13 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseReportsTheMoneyItsLookFound
 TEST_F(UnreportedChargeTest, AStartWaitingForALeftPurchasesLookEndsPendingOnceItFindsTheMoneyNotOnceItReports)
 {
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
-    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
     sandbox.script("backend", {.method = "POST", .path = "/fill", .held = true});
-    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     const std::size_t reports = sandbox.requests("backend", "/fill").size();
-    host.reopen();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    const std::size_t looksBefore = restartUntilRequested("acquiring", heldLookUp());
     buyer.leave();
     EXPECT_EQ(waitForResult(), dismissed);
 
-    const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
-    const std::size_t ends = results.size();
-    startPurchase();
-    buyer.goOnUntil([&] {
-        const QWidget* pay = findOnTop(host, "schedulePay");
-        const bool isLooking = pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
-        return isLooking || results.size() > ends;
-    });
+    const std::size_t ends = startWhileTheLeftPurchaseLooks();
     ASSERT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";
 
     // The report hangs until its deadline.
