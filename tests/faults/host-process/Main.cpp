@@ -2,6 +2,7 @@
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
 #include "platform/store/Database.h"
 #include "tests/faults/UnguidedCustomer.h"
+#include "tests/support/FilePermissions.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/ScopedApplicationId.h"
@@ -10,14 +11,10 @@
 
 #include <QApplication>
 #include <QTextStream>
-#include <array>
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <linux/capability.h>
 #include <string>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 // Runs as the host's application over the files and the sandbox of the test that starts it:
 //
@@ -30,15 +27,10 @@
 namespace parvelo::test {
 namespace {
 
-/// Root writes to read-only files unless it gives that power up, which every program does anew.
-[[gnu::constructor]] void obeyFilePermissions()
+// Before `main`, so that every thread of the program has given the power up.
+[[gnu::constructor]] void obeyFilePermissionsFromTheStart()
 {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
-    if (syscall(SYS_capget, &header, powers.data()) != 0)
-        return;
-    powers[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, powers.data());
+    obeyFilePermissions();
 }
 
 QString nameOf(ParveloPaymentCoordinatorResult result)

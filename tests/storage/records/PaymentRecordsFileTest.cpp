@@ -1,28 +1,20 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/FilePermissions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <array>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace parvelo::test {
 namespace {
 
-/// Root writes to read-only files unless it gives that power up. Threads inherit the loss, so it comes before `main`.
-[[gnu::constructor]] void obeyFilePermissions()
+// Before `main`, so that every thread of the program has given the power up.
+[[gnu::constructor]] void obeyFilePermissionsFromTheStart()
 {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
-    if (syscall(SYS_capget, &header, powers.data()) != 0)
-        return;
-    powers[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, powers.data());
+    obeyFilePermissions();
 }
 
 const QString orderKey = "partner\n1042";
