@@ -126,8 +126,8 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
     QDir().mkpath(recordsFolder());
     if (name == "FullDisk") {
         disk.emplace();
-        if (!disk->isMounted())
-            GTEST_SKIP() << "No disk can be mounted here";
+        ASSERT_TRUE(disk->isMounted())
+            << "A full disk is a small tmpfs over the records' folder, which needs root to mount";
     } else {
         const auto made = PaymentRecords::open(recordsFile());
     }
