@@ -1,5 +1,7 @@
 #include "tests/faults/FaultFixture.h"
 
+#include <tuple>
+
 namespace parvelo::test {
 
 void FaultFixture::prepare(const Route& route)
@@ -33,6 +35,16 @@ void FaultFixture::payTheSameOrder(const QStringList& refusals)
     EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::success);
     expectNoScreenLeft();
     expectOneChargeOnceTheBackendHears(refusals);
+}
+
+void FaultFixture::startTheSameOrderAndExpectOneCharge()
+{
+    startPurchase();
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop; });
+    std::ignore = waitForResult();
+    EXPECT_EQ(charges(), 1);
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
 }
 
 void FaultFixture::expectOneChargeOnceTheBackendHears(const QStringList& refusals)

@@ -43,6 +43,9 @@ protected:
 
     /// The order started again and paid by the one charge, after which no screen is left.
     void payTheSameOrder(const QStringList& refusals = {});
+    /// The order started again and taken as far as the shop, however it ends: one charge in all, and the order paid
+    /// once the acquirer's late notification has come.
+    void startTheSameOrderAndExpectOneCharge();
 
     /// The one result, after which no screen lives and nothing more is heard. It is `success` only after a charge, and
     /// there is never a second charge.

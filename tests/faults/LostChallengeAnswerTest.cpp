@@ -145,12 +145,7 @@ TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
         EXPECT_THAT(console.linesWith("cancelled the order"), ::testing::IsEmpty());
     }
 
-    startPurchase();
-    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop; });
-    std::ignore = waitForResult();
-    EXPECT_EQ(charges(), 1);
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    startTheSameOrderAndExpectOneCharge();
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ClosedBankPageTest, ::testing::ValuesIn(closedPages),

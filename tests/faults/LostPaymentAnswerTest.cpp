@@ -95,12 +95,7 @@ TEST_P(LostPaymentAnswerTest, TheResultAgreesWithTheMoneyWithinThePollingAndTheO
     }
     EXPECT_EQ(sandbox.requests("acquiring", request().path).size(), 1U);
 
-    startPurchase();
-    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop; });
-    std::ignore = waitForResult();
-    EXPECT_EQ(charges(), 1);
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    startTheSameOrderAndExpectOneCharge();
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LostPaymentAnswerTest,
