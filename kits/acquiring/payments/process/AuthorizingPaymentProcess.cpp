@@ -23,10 +23,8 @@ void AuthorizingPaymentProcess::authorize(const QString& paymentId, std::optiona
     data.deviceInfo = std::move(deviceInfo);
 
     const QString messageVersion = checkedVersion.value_or(uncheckedMessageVersion);
-    sendPaying(
-        paymentsService(), &IAcquiringPaymentsService::finishAuthorize, data,
-        [this, messageVersion](const FinishAuthorizePayload& payload) { follow(payload, messageVersion); },
-        payingFailure(paymentId));
+    sendPaying(paymentsService(), &IAcquiringPaymentsService::finishAuthorize, data,
+               [this, messageVersion](const FinishAuthorizePayload& payload) { follow(payload, messageVersion); });
 }
 
 void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, const QString& messageVersion)

@@ -59,14 +59,19 @@ void BasePaymentProcess::report(const Result<GetPaymentStatePayload>& outcome)
     }
 }
 
-std::function<void(const Error&)> BasePaymentProcess::payingFailure(const QString& paymentId)
+std::function<void(const Error&)> BasePaymentProcess::payingFailure()
 {
-    return [this, paymentId, sentAt = Clock::current()->uptime()](const Error& error) {
-        const auto owner = delegate();
+    return [this, sentAt = Clock::current()->uptime()](const Error& error) {
+        // An answer that may have come from an acquirer which acted on the request leaves the request on its way
+        // until its deadline, as one that was lost does.
         if (!mayHaveReachedTheAcquirer(error)) {
+            notePayingRequest(false);
             report(std::unexpected(error));
-        } else if (!std::exchange(m_hasReported, true) && owner) {
-            owner->paymentProcessDidLoseAnswer(shared_from_this(), {paymentId, error, sentAt}, cardId(), m_rebillId);
+            return;
+        }
+        const auto owner = delegate();
+        if (!std::exchange(m_hasReported, true) && owner) {
+            owner->paymentProcessDidLoseAnswer(shared_from_this(), {*m_paymentId, error, sentAt}, cardId(), m_rebillId);
         }
     };
 }

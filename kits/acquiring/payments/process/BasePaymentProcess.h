@@ -52,20 +52,19 @@ protected:
               std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
               std::function<void(const Error&)> onFailure = {});
     /// As `send`, for a request that could pay the payment: the owner hears of it just before it goes, and again once
-    /// its answer has been read, unless it was lost or may have come after the acquirer acted.
+    /// its answer has been read, unless it was lost or may have come after the acquirer acted. Such an answer is left
+    /// to a look at the payment's state; any other failure is reported.
     template <class Service, class Data, class Payload>
     void sendPaying(Service& service,
                     std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
                     const std::type_identity_t<Data>& data,
-                    std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
-                    std::function<void(const Error&)> onFailure = {});
+                    std::type_identity_t<std::function<void(const Payload&)>> onSuccess);
 
     void report(const Result<GetPaymentStatePayload>& outcome);
-    /// The failure handler of a request that could pay, made as it is sent: an answer lost after the request may have
-    /// reached the acquirer is left to a look at the payment's state.
-    [[nodiscard]] std::function<void(const Error&)> payingFailure(const QString& paymentId);
 
 private:
+    /// The failure handler of the paying request, made as it is sent.
+    [[nodiscard]] std::function<void(const Error&)> payingFailure();
     void open(const PaymentOptions& options);
     /// Tells the owner that the paying request of the payment is about to go, or that its answer has been read.
     void notePayingRequest(bool isSent);
@@ -108,8 +107,7 @@ void BasePaymentProcess::send(Service& service,
 template <class Service, class Data, class Payload>
 void BasePaymentProcess::sendPaying(
     Service& service, std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
-    const std::type_identity_t<Data>& data, std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
-    std::function<void(const Error&)> onFailure)
+    const std::type_identity_t<Data>& data, std::type_identity_t<std::function<void(const Payload&)>> onSuccess)
 {
     if (m_cancellation.isCancelled()) {
         return;
@@ -119,19 +117,7 @@ void BasePaymentProcess::sendPaying(
         notePayingRequest(false);
         onSuccess(payload);
     };
-    const auto onError = [this, onFailure = std::move(onFailure)](const Error& error) {
-        // An answer that may have come from an acquirer which acted on the request leaves the request on its way
-        // until its deadline, as one that was lost does.
-        if (!mayHaveReachedTheAcquirer(error)) {
-            notePayingRequest(false);
-        }
-        if (onFailure) {
-            onFailure(error);
-        } else {
-            report(std::unexpected(error));
-        }
-    };
-    send(service, operation, data, onAnswer, onError);
+    send(service, operation, data, onAnswer, payingFailure());
 }
 
 } // namespace parvelo::acquiring

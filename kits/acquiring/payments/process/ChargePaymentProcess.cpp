@@ -10,9 +10,8 @@ ChargePaymentProcess::ChargePaymentProcess(PaymentProcessContext context)
 void ChargePaymentProcess::pay(const QString& paymentId)
 {
     const ChargeData data{paymentId, rebillId().value_or(QString())};
-    sendPaying(
-        paymentsService(), &IAcquiringPaymentsService::charge, data,
-        [this](const ChargePayload& payload) { report(payload.paymentState); }, payingFailure(paymentId));
+    sendPaying(paymentsService(), &IAcquiringPaymentsService::charge, data,
+               [this](const ChargePayload& payload) { report(payload.paymentState); });
 }
 
 } // namespace parvelo::acquiring
