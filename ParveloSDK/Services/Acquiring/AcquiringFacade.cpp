@@ -3,7 +3,8 @@
 #include "kits/acquiring/api/AcquiringSdk.h"
 #include "kits/acquiring/api/errors/APIError.h"
 #include "kits/acquiring/payments/process/LostPaymentAnswer.h"
-#include "kits/acquiring/payments/status/FinalStatus.h"
+#include "kits/acquiring/payments/status/MoneyReturnedError.h"
+#include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "kits/acquiring/ui/AcquiringUISDK.h"
 #include "platform/core/Callback.h"
@@ -228,6 +229,12 @@ void AcquiringFacade::reportFailure(const Error& error) const
     if (error.is(ThreeDSPresentationError::pageNotLoaded)) {
         receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), m_openedPaymentId,
                                           localErrorCode);
+        return;
+    }
+    // The backend hears the state, as of any other payment that ended without its money.
+    if (const auto* returned = error.as<MoneyReturnedError>()) {
+        receiver->handleAcquiringFinished(AcquiringFacadeError(unsuccessfulPaymentControllerStatus, error),
+                                          m_openedPaymentId, wireName(returned->status));
         return;
     }
     // A payment declined after its answer was lost is told as that loss was.

@@ -108,9 +108,8 @@ TEST_F(PaymentControllerTest, APollingThatEndsBeforeTheBankHasDecidedLeavesThePa
         {{state(authorizing), state(checking3ds)}, "unsettled 3DS_CHECKING"},
         {{state(authorizing), network}, "unsettled AUTHORIZING"},
         // The money has been handed back: however the acquirer lists the payment, it has failed.
-        {{state(authorizing), state(reversed)}, "failed 123001"},
-        {{state(confirming), state(refunded)}, "failed 123001"},
-        {{state(reversed), network}, "failed -1005"},
+        {{state(authorizing), state(reversed)}, "failed 1"},
+        {{state(confirming), state(refunded)}, "failed 1"},
         {{state(authorizing), state(deadlineExpired)}, "failed 123001"},
         {{state(rejected)}, "failed 123002"},
     };

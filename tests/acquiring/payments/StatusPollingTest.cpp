@@ -1,5 +1,6 @@
 #include "kits/acquiring/api/errors/APIError.h"
 #include "kits/acquiring/api/errors/NetworkError.h"
+#include "kits/acquiring/payments/status/MoneyReturnedError.h"
 #include "kits/acquiring/payments/status/RepeatedRequestHelper.h"
 #include "platform/core/TransportError.h"
 #include "tests/acquiring/payments/ScriptedPaymentFixture.h"
@@ -23,7 +24,7 @@ protected:
     ScriptedCalls<GetPaymentStateData, GetPaymentStatePayload>& requests = acquirer->stateRequests;
 };
 
-TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherIsUnsettledWithoutAttemptsUnlessItsMoneyWentBack)
+TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherIsUnsettledWithoutAttempts)
 {
     makeController({}, 0);
     const std::pair<PaymentStatus, QString> cases[] = {
@@ -32,8 +33,9 @@ TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherIsUnsettledWithout
         {cancelled, "cancelled"},
         {rejected, "failed 123002"},
         {deadlineExpired, "failed 123001"},
-        {reversed, "failed 123001"},
-        {refunded, "failed 123001"},
+        // The money went back: a failure of its own, not a polling that gave up.
+        {reversed, "failed 1"},
+        {refunded, "failed 1"},
         {completed, "unsettled COMPLETED"},
         {reversing, "unsettled REVERSING"},
         {refundedPartial, "unsettled PARTIAL_REFUNDED"},
@@ -41,8 +43,27 @@ TEST_F(StatusPollingTest, AFinalStateNeedsNoRequestAndAnyOtherIsUnsettledWithout
     for (const auto& [status, outcome] : cases) {
         handOver(status);
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
+        if (status == reversed || status == refunded) {
+            EXPECT_TRUE(owner->error.value().is<MoneyReturnedError>());
+        }
     }
     EXPECT_EQ(requests.count(), 0u);
+}
+
+TEST_F(StatusPollingTest, MoneyHandedBackEndsAtTheLookThatFindsItAsAFailureThatSaysSo)
+{
+    for (const PaymentStatus status : {reversed, refunded}) {
+        makeController({});
+        requests = {};
+        handOver(authorizing);
+        requests.answer(state(status));
+        time.advance(60s);
+        EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+        const auto* returned = owner->error.value().as<MoneyReturnedError>();
+        ASSERT_TRUE(returned);
+        EXPECT_EQ(returned->status, status);
+        EXPECT_EQ(requests.count(), 1u);
+    }
 }
 
 TEST_F(StatusPollingTest, AsksTenTimesWithStartsThreeSecondsApart)

@@ -274,8 +274,14 @@ TEST_F(PaymentProgressTest, APaymentLeftUnsettledIsPendingAndOneWhoseMoneyWentBa
         sandbox.call("acquiring", "settle", {{"payment_id", paymentId}, {"status", each.lastState}});
 
         ASSERT_TRUE(passTimeUntil([&] { return host.shows(each.sheetText); }));
-        EXPECT_EQ(sandbox.requests("acquiring", "v2/GetState").size(), earlierLooks + 10);
         const bool isPending = each.outcome == Outcome::paymentPending;
+        // Money handed back ends at the look that finds it; only a state that may still move is asked about ten times.
+        const std::size_t looks = sandbox.requests("acquiring", "v2/GetState").size() - earlierLooks;
+        if (isPending) {
+            EXPECT_EQ(looks, 10U);
+        } else {
+            EXPECT_LE(looks, 2U);
+        }
         const QStringList line{"ParveloSDK: the payment " + paymentId + " is left pending: the acquirer last had it as "
                                + each.lastState + ", and asking it ended with KorvoError 123001"};
         EXPECT_EQ(console.linesWith("the payment"), isPending ? line : QStringList());
@@ -287,7 +293,11 @@ TEST_F(PaymentProgressTest, APaymentLeftUnsettledIsPendingAndOneWhoseMoneyWentBa
     ASSERT_EQ(reported.size(), 1U);
     EXPECT_EQ(reported.front()["Result"], "pending");
     EXPECT_EQ(reported.front()["Pay_Method"], "New_Card");
-    EXPECT_EQ(eventsBeforeNow("Check_Payment_EACQ_Error").size(), 2U);
+    const auto declined = eventsBeforeNow("Check_Payment_EACQ_Error");
+    ASSERT_EQ(declined.size(), 2U);
+    // The backend's analytics hear that the money went back, not that the polling timed out.
+    EXPECT_EQ(declined[0]["error_code"], "REVERSED");
+    EXPECT_EQ(declined[1]["error_code"], "REFUNDED");
     EXPECT_EQ(charges(), 0);
 }
 

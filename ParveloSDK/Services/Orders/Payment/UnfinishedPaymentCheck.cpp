@@ -1,6 +1,6 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 
-#include "kits/acquiring/payments/status/FinalStatus.h"
+#include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "platform/core/time/Clock.h"
 
 #include <QDateTime>

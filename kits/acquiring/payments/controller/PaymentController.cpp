@@ -1,7 +1,7 @@
 #include "kits/acquiring/payments/controller/PaymentController.h"
 
 #include "kits/acquiring/payments/controller/ChargeRetry.h"
-#include "kits/acquiring/payments/status/FinalStatus.h"
+#include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "kits/acquiring/payments/threeds/ThreeDSAnswerError.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/Overloaded.h"

@@ -1,11 +1,29 @@
 #include "kits/acquiring/payments/status/PaymentStatusUpdateService.h"
 
 #include "kits/acquiring/api/errors/KorvoError.h"
-#include "kits/acquiring/payments/status/FinalStatus.h"
+#include "kits/acquiring/payments/status/MoneyReturnedError.h"
+#include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/time/Clock.h"
 
 namespace parvelo::acquiring {
+
+namespace {
+
+/// How a payment that has reached a final state ends: none for one that is paid, or that the customer cancelled.
+std::optional<Error> failureOf(PaymentStatus status)
+{
+    using enum PaymentStatus;
+    switch (status) {
+    case rejected: return KorvoError{KorvoError::Code::rejected};
+    case deadlineExpired: return KorvoError{KorvoError::Code::timeout};
+    case reversed:
+    case refunded: return MoneyReturnedError{status};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
 
 struct PaymentStatusUpdateService::Poll {
     Poll(FullPaymentData data, int requestRepeatCount, Seconds delay)
@@ -48,14 +66,9 @@ void PaymentStatusUpdateService::startUpdateStatusIfNeeded(const FullPaymentData
 
 void PaymentStatusUpdateService::decide(Poll& poll)
 {
-    using enum PaymentStatus;
     const PaymentStatus status = poll.data.payload.status;
-    if (status == rejected) {
-        end(poll, KorvoError{KorvoError::Code::rejected});
-    } else if (status == deadlineExpired) {
-        end(poll, KorvoError{KorvoError::Code::timeout});
-    } else if (isFinal(status)) {
-        end(poll, std::nullopt);
+    if (isFinal(status)) {
+        end(poll, failureOf(status));
     } else if (!mayAsk(poll)) {
         end(poll, KorvoError{KorvoError::Code::timeout});
     } else {

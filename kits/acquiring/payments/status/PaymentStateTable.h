@@ -4,8 +4,7 @@
 
 namespace parvelo::acquiring {
 
-/// What a payment's state says of its money. The one table of it: the polling, the outcome of a payment and the look
-/// at an earlier one all read it.
+/// What a payment's state says of its money.
 enum class PaymentMoney {
     /// Taken, and kept: authorized, being confirmed or confirmed.
     taken,
@@ -15,12 +14,25 @@ enum class PaymentMoney {
     mayMove,
 };
 
+/// Both meanings of one state of a payment at the acquirer.
+struct PaymentStateMeaning {
+    PaymentStatus status;
+    /// For NEW, once no paying request sent for the payment can reach the acquirer any more.
+    PaymentMoney money;
+    /// The acquirer is done with the payment: it stays in that state, and nothing more is asked about it.
+    bool isFinal;
+};
+
+/// The one table of what a payment's state means, a row for each state. The polling, the outcome of a payment, a
+/// closed bank page and the look at an earlier payment all read it.
+[[nodiscard]] const PaymentStateMeaning& meaningOf(PaymentStatus status);
+
 /// A payment in NEW has taken nothing, but a paying request sent for it may still reach the acquirer: it counts as
 /// moving while `isPayingRequestUnderWay`, and as taking no money when none was sent, its answer has been read or its
-/// deadline has passed.
+/// window has passed.
 [[nodiscard]] PaymentMoney paymentMoney(PaymentStatus status, bool isPayingRequestUnderWay);
 
-/// True for the states in which a payment stays: paid, cancelled, rejected or expired. The polling stops at them.
+/// True for the states in which a payment stays: paid, cancelled, rejected, expired, or its money handed back.
 [[nodiscard]] bool isFinal(PaymentStatus status);
 
 /// True for the states that are not final and from which money has not been handed back in full, once something
