@@ -10,7 +10,6 @@
 #include "platform/core/Callback.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/OnMainQueue.h"
-#include "platform/core/time/Clock.h"
 
 namespace parvelo {
 
@@ -22,11 +21,6 @@ constexpr Seconds payAppStatusCacheLifeTime{300};
 constexpr int paymentStatusRetriesCount = 10;
 /// How long a customer whose payment's outcome is unknown waits for it, the last request included.
 constexpr Seconds longestStatusPolling{120};
-
-/// What a paying request may still take once the transport has given up on it: the transport counts its deadline on a
-/// monotonic clock from the moment the request is on its way, after it has been signed, while the record keeps wall
-/// time, and the last bytes written before the deadline still reach the acquirer, which acts on them, after it.
-constexpr Seconds deadlineSlack{5};
 
 constexpr int noMoneyErrorCode = 1051;
 constexpr char invalidResponseErrorCode[] = "0";
@@ -57,26 +51,23 @@ AcquiringFacade::AcquiringFacade(AcquiringSdkEnvironment environment,
 
 void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                               const QString& publicKey, const PaymentSourceData& paymentSource,
-                              const PaymentFlow& paymentFlow, PaymentNote notePayment)
+                              const PaymentFlow& paymentFlow, std::shared_ptr<PaymentJournal> journal)
 {
     m_paymentController.reset();
-    m_notePayment = std::move(notePayment);
     m_openedPaymentId.reset();
     if (!hasChargeableAmount(paymentFlow)) {
-        endPayment();
         reportFailure(unusableAmountError());
         return;
     }
     const auto controller = makePaymentController({terminalKey, publicKey});
     if (!controller) {
-        endPayment();
         reportFailure(controller.error());
         return;
     }
     m_paymentController = *controller;
     m_paymentController->setUIProvider(std::move(uiProvider));
     m_paymentController->setDelegate(shared_from_this());
-    m_paymentController->perform(paymentFlow, paymentSource);
+    m_paymentController->perform(paymentFlow, paymentSource, std::move(journal));
 }
 
 void AcquiringFacade::paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
@@ -118,54 +109,10 @@ AcquiringFacade::makePaymentController(AcquiringSdkCredential credential) const
     return (*kit)->paymentControllerAssembly()->paymentController();
 }
 
-bool AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
+void AcquiringFacade::paymentControllerDidOpen(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
                                                const QString& paymentId)
 {
     m_openedPaymentId = paymentId;
-    return notePayment(paymentId, std::nullopt);
-}
-
-bool AcquiringFacade::paymentControllerWillSendPayingRequest(IPaymentController& /*controller*/,
-                                                             const PaymentProcess& /*process*/,
-                                                             const QString& paymentId)
-{
-    // The record outlives the process, and so keeps wall time.
-    const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(m_requestsTimeout + deadlineSlack);
-    return notePayment(paymentId, Clock::current()->now().addMSecs(window.count()));
-}
-
-// A note that the file does not take leaves the request's deadline in it, and the payment counts as moving until then.
-void AcquiringFacade::paymentControllerDidReadPayingAnswer(IPaymentController& /*controller*/,
-                                                           const PaymentProcess& /*process*/, const QString& paymentId)
-{
-    if (m_notePayment) {
-        const PaymentNote note = m_notePayment;
-        static_cast<void>(note(paymentId, std::nullopt));
-    }
-}
-
-bool AcquiringFacade::notePayment(const QString& paymentId, const std::optional<QDateTime>& payingDeadline)
-{
-    if (!m_notePayment) {
-        return true;
-    }
-    const PaymentNote note = m_notePayment;
-    const Result<void> noted = note(paymentId, payingDeadline);
-    if (noted) {
-        return true;
-    }
-    endPayment();
-    DispatchQueue::main().async([receiver = m_delegate, paymentId, cause = noted.error()] {
-        if (const auto delegate = receiver.lock()) {
-            delegate->handleAcquiringNotRecorded(paymentId, cause);
-        }
-    });
-    return false;
-}
-
-void AcquiringFacade::endPayment()
-{
-    m_notePayment = nullptr;
 }
 
 void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controller*/, const PaymentProcess& /*process*/,
@@ -173,7 +120,6 @@ void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controlle
                                                  const std::optional<QString>& cardId,
                                                  const std::optional<QString>& rebillId)
 {
-    endPayment();
     const auto receiver = delegate();
     if (!receiver) {
         return;
@@ -192,7 +138,6 @@ void AcquiringFacade::paymentControllerDidCancel(IPaymentController& /*controlle
                                                  const std::optional<QString>& /*cardId*/,
                                                  const std::optional<QString>& /*rebillId*/)
 {
-    endPayment();
     if (const auto receiver = delegate()) {
         receiver->handleAcquiringCancelled();
     }
@@ -202,7 +147,6 @@ void AcquiringFacade::paymentControllerDidFail(IPaymentController& /*controller*
                                                const std::optional<QString>& /*cardId*/,
                                                const std::optional<QString>& /*rebillId*/)
 {
-    endPayment();
     reportFailure(error);
 }
 
@@ -210,7 +154,6 @@ void AcquiringFacade::paymentControllerDidFail(IPaymentController& /*controller*
 void AcquiringFacade::paymentControllerDidLeaveUnsettled(IPaymentController& /*controller*/,
                                                          const GetPaymentStatePayload& lastState, const Error& error)
 {
-    endPayment();
     if (const auto receiver = delegate()) {
         const QString reason = QString("the acquirer last had it as %1, and asking it ended with %2 %3")
                                    .arg(wireName(lastState.status), error.domain())
@@ -224,6 +167,10 @@ void AcquiringFacade::reportFailure(const Error& error) const
     using enum AcquiringFacadeErrorCode;
     const auto receiver = delegate();
     if (!receiver) {
+        return;
+    }
+    if (const auto* notNoted = error.as<PaymentNotNotedError>()) {
+        receiver->handleAcquiringNotRecorded(notNoted->paymentId, notNoted->cause);
         return;
     }
     if (error.is(ThreeDSPresentationError::pageNotLoaded)) {

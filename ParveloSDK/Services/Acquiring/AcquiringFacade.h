@@ -34,19 +34,14 @@ public:
     /// An unusable key, or an amount that is not positive, fails within the call and sends nothing.
     void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                  const QString& publicKey, const acquiring::PaymentSourceData& paymentSource,
-                 const acquiring::PaymentFlow& paymentFlow, PaymentNote notePayment) override;
+                 const acquiring::PaymentFlow& paymentFlow,
+                 std::shared_ptr<acquiring::PaymentJournal> journal) override;
     void paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
                       PaymentStateCompletion completion) override;
 
 private:
-    bool paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
+    void paymentControllerDidOpen(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                   const QString& paymentId) override;
-    bool paymentControllerWillSendPayingRequest(acquiring::IPaymentController& controller,
-                                                const acquiring::PaymentProcess& process,
-                                                const QString& paymentId) override;
-    void paymentControllerDidReadPayingAnswer(acquiring::IPaymentController& controller,
-                                              const acquiring::PaymentProcess& process,
-                                              const QString& paymentId) override;
     void paymentControllerDidFinish(acquiring::IPaymentController& controller, const acquiring::PaymentProcess& process,
                                     const acquiring::GetPaymentStatePayload& state,
                                     const std::optional<QString>& cardId,
@@ -65,16 +60,11 @@ private:
     configuration(acquiring::AcquiringSdkCredential credential) const;
     [[nodiscard]] Result<std::shared_ptr<acquiring::PaymentController>>
     makePaymentController(acquiring::AcquiringSdkCredential credential) const;
-    /// False, and the payment ends unrecorded, if the note is not taken.
-    [[nodiscard]] bool notePayment(const QString& paymentId, const std::optional<QDateTime>& payingDeadline);
-    /// The payment has ended, and nothing more of it is noted.
-    void endPayment();
     void reportFailure(const Error& error) const;
 
     std::weak_ptr<AcquiringFacadeDelegate> m_delegate;
     acquiring::AcquiringSdkEnvironment m_environment;
     std::shared_ptr<acquiring::PaymentController> m_paymentController;
-    PaymentNote m_notePayment;
     /// The acquirer's id of the payment under way, once Init has opened it: a failure may not carry it.
     std::optional<QString> m_openedPaymentId;
     std::shared_ptr<acquiring::IAcquiringAuthChallengeService> m_acquiringAuthChallengeService;

@@ -29,13 +29,14 @@ void AcquiringFacadeDemoDecorator::setDelegate(std::weak_ptr<AcquiringFacadeDele
 void AcquiringFacadeDemoDecorator::payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider,
                                            const QString& terminalKey, const QString& publicKey,
                                            const acquiring::PaymentSourceData& paymentSource,
-                                           const acquiring::PaymentFlow& paymentFlow, PaymentNote notePayment)
+                                           const acquiring::PaymentFlow& paymentFlow,
+                                           std::shared_ptr<acquiring::PaymentJournal> journal)
 {
     if (const auto state = m_demoFlowService->demoFlow()) {
         fakePayment(*state);
     } else {
         m_acquiringFacade->payment(std::move(uiProvider), terminalKey, publicKey, paymentSource, paymentFlow,
-                                   std::move(notePayment));
+                                   std::move(journal));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/time/Clock.h"
 #include "platform/store/Directories.h"
 #include "platform/store/Files.h"
 
@@ -441,6 +442,23 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
     m_record.paymentId = paymentId;
     m_record.payingDeadline = payingDeadline;
     return {};
+}
+
+Result<void> PaymentClaim::notePaymentOpened(const QString& paymentId)
+{
+    return noteOpened(paymentId);
+}
+
+// The record outlives the process, and so keeps wall time.
+Result<void> PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window)
+{
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(window);
+    return noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count()));
+}
+
+void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
+{
+    static_cast<void>(noteOpened(paymentId));
 }
 
 void PaymentClaim::settleUnpaid()

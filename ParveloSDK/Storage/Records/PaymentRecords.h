@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/core/Result.h"
 #include "platform/store/Database.h"
 #include "platform/store/KeyLock.h"
@@ -108,11 +109,11 @@ private:
 };
 
 /// A payment that a purchase of this process runs. While it lives, no other purchase of this or another process pays
-/// the order; its record stays when it goes, unless it was settled.
-class PaymentClaim {
+/// the order; its record stays when it goes, unless it was settled. The payment's process notes in it, as its journal.
+class PaymentClaim final : public acquiring::PaymentJournal {
 public:
     PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecord record, std::unique_ptr<store::KeyLock> lock);
-    ~PaymentClaim();
+    ~PaymentClaim() override;
     PaymentClaim(const PaymentClaim&) = delete;
     PaymentClaim& operator=(const PaymentClaim&) = delete;
 
@@ -124,6 +125,11 @@ public:
     /// be sent then.
     [[nodiscard]] Result<void> noteOpened(const QString& paymentId,
                                           const std::optional<QDateTime>& payingDeadline = std::nullopt);
+
+    [[nodiscard]] Result<void> notePaymentOpened(const QString& paymentId) override;
+    /// The paying request's deadline, on the wall clock, is its window from now.
+    [[nodiscard]] Result<void> notePayingRequest(const QString& paymentId, Seconds window) override;
+    void notePayingAnswerRead(const QString& paymentId) override;
 
     /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
     /// hears so now, rather than once the report has ended.

@@ -355,7 +355,8 @@ TEST_F(PaymentControllerTest, ASourceThatNoProcessSuitsStartsNothing)
 {
     struct NoProcesses final : IPaymentFactory {
         std::shared_ptr<PaymentProcess> createPayment(const PaymentSourceData&, const PaymentFlow&,
-                                                      std::weak_ptr<PaymentProcessDelegate>) const override
+                                                      std::weak_ptr<PaymentProcessDelegate>,
+                                                      std::shared_ptr<PaymentJournal>) const override
         {
             return nullptr;
         }

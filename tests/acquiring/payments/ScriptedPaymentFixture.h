@@ -81,13 +81,13 @@ protected:
                         std::unique_ptr<IPaymentFactory> paymentFactory = nullptr)
     {
         if (!paymentFactory)
-            paymentFactory = std::make_unique<PaymentFactory>(acquirer, acquirer);
+            paymentFactory = std::make_unique<PaymentFactory>(acquirer, acquirer, payingWindow(payingRequestTimeout));
         controller = PaymentController::make({
             .paymentFactory = std::move(paymentFactory),
             .threeDSBrowser = std::make_unique<ThreeDSBrowser>(acquirer->threeDSFacade(), trust),
-            .paymentStatusUpdateService = std::make_unique<PaymentStatusUpdateService>(
-                PaymentStatusService(acquirer), Seconds(3), attempts,
-                UISDKConfiguration::defaultPaymentStatusPollingTime, payingRequestTimeout),
+            .paymentStatusUpdateService =
+                std::make_unique<PaymentStatusUpdateService>(PaymentStatusService(acquirer), Seconds(3), attempts,
+                                                             UISDKConfiguration::defaultPaymentStatusPollingTime),
             .screens = std::move(screens),
         });
         controller->setDelegate(owner);

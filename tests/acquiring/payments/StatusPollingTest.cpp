@@ -128,10 +128,11 @@ TEST_F(StatusPollingTest, SlowAnswersEndThePollingWithinTwoMinutesAsEachLookHasO
 TEST_F(StatusPollingTest, AfterALostPayingAnswerAPaymentStillNewHasTakenNoMoneyOnlyOnceItsDeadlineHasPassed)
 {
     const Error cut = NetworkError::transportError(TransportError{TransportErrorCode::networkConnectionLost});
-    const std::vector<Result<GetPaymentStatePayload>> untouched(11, state(new_));
+    const std::vector<Result<GetPaymentStatePayload>> untouched(13, state(new_));
     const std::vector<Result<GetPaymentStatePayload>> unknown(10, std::unexpected(cut));
     const std::pair<std::vector<Result<GetPaymentStatePayload>>, QString> cases[] = {
-        // Eleven looks, from 10 s to 40 s after the charge went, and none spends an attempt.
+        // The charge's paying window is its 40 s and a slack of 5 s: thirteen looks, from 10 s to 46 s after it went,
+        // and none spends an attempt.
         {untouched, "failed 1"},
         {{state(new_), state(authorizing), state(confirmed)}, "finished CONFIRMED"},
         {{state(rejected)}, "failed 123002"},

@@ -147,6 +147,40 @@ public:
     QStringList webViewHosts;
 };
 
+/// Keeps the notes of the payment's process, and refuses the one of that number, counting from 1.
+class NotingJournal final : public PaymentJournal {
+public:
+    explicit NotingJournal(std::size_t refused = 0)
+        : m_refused(refused)
+    {
+    }
+
+    Result<void> notePaymentOpened(const QString& paymentId) override { return note("opened", paymentId); }
+    Result<void> notePayingRequest(const QString& paymentId, Seconds payingWindow) override
+    {
+        window = payingWindow;
+        return note("sent", paymentId);
+    }
+    void notePayingAnswerRead(const QString& paymentId) override { static_cast<void>(note("answered", paymentId)); }
+
+    QStringList notes;
+    QStringList ids;
+    std::optional<Seconds> window;
+
+private:
+    Result<void> note(const QString& what, const QString& paymentId)
+    {
+        notes << what;
+        ids << paymentId;
+        if (static_cast<std::size_t>(notes.size()) == m_refused) {
+            return std::unexpected(Error("SQLite", 5, "records.sqlite: database is locked"));
+        }
+        return {};
+    }
+
+    std::size_t m_refused;
+};
+
 class AcquiringFacadeTest : public testing::Test {
 protected:
     AcquiringFacadeTest() { facade.setDelegate(screen); }
@@ -154,10 +188,10 @@ protected:
     void TearDown() override { EXPECT_THAT(sandbox.refusals(), IsEmpty()); }
 
     void pay(const PaymentSourceData& source, const OrderStatus& order = orderOf(),
-             IAcquiringFacade::PaymentNote notePayment = {})
+             std::shared_ptr<PaymentJournal> journal = nullptr)
     {
         const payment_flow::Full flow{makeAcquiringPaymentData(source, order, order.phoneNumber, {}, "device")};
-        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, std::move(notePayment));
+        facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, std::move(journal));
     }
 
     QStringList outcomes()
@@ -208,16 +242,11 @@ TEST_F(AcquiringFacadeTest, APaymentWhoseIdOrPayingRequestIsNotNotedSendsNothing
             SCOPED_TRACE(payingPath.toStdString() + " note " + std::to_string(refused));
             const std::size_t paying = sandbox.requests("acquiring", payingPath).size();
             const int charges = sandbox.state("acquiring")["charges"].toInt();
-            QStringList noted;
-            pay(source, orderOf(), [&](const QString& id, const std::optional<QDateTime>&) -> Result<void> {
-                noted << id;
-                if (static_cast<std::size_t>(noted.size()) == refused)
-                    return std::unexpected(Error("SQLite", 5, "records.sqlite: database is locked"));
-                return {};
-            });
+            const auto journal = std::make_shared<NotingJournal>(refused);
+            pay(source, orderOf(), journal);
             const QStringList ends = outcomes();
-            ASSERT_EQ(static_cast<std::size_t>(noted.size()), refused);
-            EXPECT_THAT(ends, ElementsAre("not recorded " + noted[0] + ": records.sqlite: database is locked"));
+            ASSERT_EQ(static_cast<std::size_t>(journal->notes.size()), refused);
+            EXPECT_THAT(ends, ElementsAre("not recorded " + journal->ids[0] + ": records.sqlite: database is locked"));
             EXPECT_EQ(sandbox.requests("acquiring", payingPath).size(), paying);
             EXPECT_EQ(sandbox.state("acquiring")["charges"].toInt(), charges);
         }
@@ -259,22 +288,13 @@ TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilTheAcquirersAnsw
         sandbox.clearScripts("acquiring");
         if (!script.path.isEmpty())
             sandbox.script("acquiring", script);
-        QStringList notes;
-        std::optional<QDateTime> deadline;
-        const QDateTime before = QDateTime::currentDateTimeUtc();
-        pay(source, orderOf(), [&](const QString&, const std::optional<QDateTime>& payingDeadline) -> Result<void> {
-            if (payingDeadline)
-                deadline = payingDeadline;
-            notes << (payingDeadline ? "sent" : notes.isEmpty() ? "opened" : "answered");
-            return {};
-        });
+        const auto journal = std::make_shared<NotingJournal>();
+        pay(source, orderOf(), journal);
         ASSERT_THAT(outcomes(), testing::SizeIs(1));
-        EXPECT_EQ(notes, expected);
+        EXPECT_EQ(journal->notes, expected);
         if (expected.contains("sent")) {
             // The request's own deadline, with the transport's few seconds of slack.
-            ASSERT_TRUE(deadline);
-            EXPECT_GE(*deadline, before.addSecs(40 + 5));
-            EXPECT_LE(*deadline, QDateTime::currentDateTimeUtc().addSecs(40 + 5));
+            EXPECT_EQ(journal->window, Seconds(40 + 5));
         }
     }
 }

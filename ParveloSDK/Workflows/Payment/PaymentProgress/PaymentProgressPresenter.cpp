@@ -206,14 +206,10 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
     if (!claimPayment()) {
         return;
     }
-    const auto notePayment = [claim = m_claim](const QString& paymentId,
-                                               const std::optional<QDateTime>& payingDeadline) {
-        return claim->noteOpened(paymentId, payingDeadline);
-    };
     const auto facade = m_di->acquiringFacadeDecorator();
     facade->setDelegate(weak_from_this());
     facade->payment(view, order.terminal, order.publicKey, m_paymentSource, acquiring::payment_flow::Full{options},
-                    notePayment);
+                    m_claim);
 }
 
 bool PaymentProgressPresenter::claimPayment()

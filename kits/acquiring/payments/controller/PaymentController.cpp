@@ -56,11 +56,12 @@ void PaymentController::performFinishPayment(const QString& paymentId, const Pay
     perform(payment_flow::Finish{paymentId, customerOptions}, paymentSource);
 }
 
-void PaymentController::perform(const PaymentFlow& paymentFlow, const PaymentSourceData& paymentSource)
+void PaymentController::perform(const PaymentFlow& paymentFlow, const PaymentSourceData& paymentSource,
+                                std::shared_ptr<PaymentJournal> journal)
 {
     cancelProcess();
-    const auto start = [this, paymentFlow, paymentSource] {
-        m_paymentProcess = m_paymentFactory->createPayment(paymentSource, paymentFlow, weak_from_this());
+    const auto start = [this, paymentFlow, paymentSource, journal = std::move(journal)] {
+        m_paymentProcess = m_paymentFactory->createPayment(paymentSource, paymentFlow, weak_from_this(), journal);
         if (m_paymentProcess) {
             m_paymentProcess->start();
         }
@@ -148,34 +149,8 @@ void PaymentController::paymentProcessNeedsConfirmation3DS2AppBased(const Proces
 void PaymentController::paymentProcessDidOpen(const Process& process, const QString& paymentId)
 {
     const auto self = shared_from_this();
-    const auto delegate = m_delegate.lock();
-    if (delegate && !delegate->paymentControllerDidOpen(*this, *process, paymentId)) {
-        dropProcess(process);
-    }
-}
-
-void PaymentController::paymentProcessWillSendPayingRequest(const Process& process, const QString& paymentId)
-{
-    const auto self = shared_from_this();
-    const auto delegate = m_delegate.lock();
-    if (delegate && !delegate->paymentControllerWillSendPayingRequest(*this, *process, paymentId)) {
-        dropProcess(process);
-    }
-}
-
-void PaymentController::paymentProcessDidReadPayingAnswer(const Process& process, const QString& paymentId)
-{
-    const auto self = shared_from_this();
     if (const auto delegate = m_delegate.lock()) {
-        delegate->paymentControllerDidReadPayingAnswer(*this, *process, paymentId);
-    }
-}
-
-void PaymentController::dropProcess(const Process& process)
-{
-    process->cancel();
-    if (process == m_paymentProcess) {
-        m_paymentProcess.reset();
+        delegate->paymentControllerDidOpen(*this, *process, paymentId);
     }
 }
 

@@ -39,8 +39,9 @@ public:
     void performPayment(const PaymentOptions& paymentOptions, const PaymentSourceData& paymentSource) override;
     void performFinishPayment(const QString& paymentId, const PaymentSourceData& paymentSource,
                               const std::optional<CustomerOptions>& customerOptions) override;
-    /// Either of the two, as the flow says.
-    void perform(const PaymentFlow& paymentFlow, const PaymentSourceData& paymentSource);
+    /// Either of the two, as the flow says, noting the payment in the journal if there is one.
+    void perform(const PaymentFlow& paymentFlow, const PaymentSourceData& paymentSource,
+                 std::shared_ptr<PaymentJournal> journal = nullptr);
 
 private:
     using Process = std::shared_ptr<PaymentProcess>;
@@ -48,8 +49,6 @@ private:
     explicit PaymentController(Dependencies dependencies);
 
     void paymentProcessDidOpen(const Process& process, const QString& paymentId) override;
-    void paymentProcessWillSendPayingRequest(const Process& process, const QString& paymentId) override;
-    void paymentProcessDidReadPayingAnswer(const Process& process, const QString& paymentId) override;
     void paymentProcessDidFinish(const Process& process, const GetPaymentStatePayload& state,
                                  const std::optional<QString>& cardId, const std::optional<QString>& rebillId) override;
     void paymentProcessDidFail(const Process& process, const Error& error, const std::optional<QString>& cardId,
@@ -74,8 +73,6 @@ private:
     void paymentStatusDidFail(const FullPaymentData& data, const Error& error) override;
 
     void cancelProcess();
-    /// Cancels the process without a report, at its owner's word.
-    void dropProcess(const Process& process);
     void presentChallenge(const Process& process, const Result<net::HttpRequest>& request,
                           std::function<void()> onCancel, Completion<GetPaymentStatePayload> completion);
     /// Lets go of what belongs to the process, and then runs the report from a later turn of the main queue.

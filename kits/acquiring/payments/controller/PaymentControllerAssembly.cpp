@@ -24,9 +24,10 @@ std::shared_ptr<PaymentController> PaymentControllerAssembly::paymentController(
     const auto challengeService = m_uiSDKConfiguration.makeWebViewAuthChallengeService(*m_coreSDK);
     auto statusUpdateService = std::make_unique<PaymentStatusUpdateService>(
         PaymentStatusService(m_coreSDK), statusRequestInterval, m_uiSDKConfiguration.paymentStatusRetriesCount,
-        m_uiSDKConfiguration.paymentStatusPollingTime, m_coreSDK->requestTimeLimit());
+        m_uiSDKConfiguration.paymentStatusPollingTime);
     return PaymentController::make({
-        .paymentFactory = std::make_unique<PaymentFactory>(m_coreSDK, m_coreSDK),
+        .paymentFactory =
+            std::make_unique<PaymentFactory>(m_coreSDK, m_coreSDK, payingWindow(m_coreSDK->requestTimeLimit())),
         .threeDSBrowser = std::make_unique<ThreeDSBrowser>(m_coreSDK->threeDSFacade(), challengeService),
         .paymentStatusUpdateService = std::move(statusUpdateService),
         .screens = m_makeScreens ? m_makeScreens() : PaymentControllerScreens(),

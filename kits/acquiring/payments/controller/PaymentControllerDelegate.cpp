@@ -2,23 +2,9 @@
 
 namespace parvelo::acquiring {
 
-bool PaymentControllerDelegate::paymentControllerDidOpen(IPaymentController& /*controller*/,
+void PaymentControllerDelegate::paymentControllerDidOpen(IPaymentController& /*controller*/,
                                                          const PaymentProcess& /*process*/,
                                                          const QString& /*paymentId*/)
-{
-    return true;
-}
-
-bool PaymentControllerDelegate::paymentControllerWillSendPayingRequest(IPaymentController& /*controller*/,
-                                                                       const PaymentProcess& /*process*/,
-                                                                       const QString& /*paymentId*/)
-{
-    return true;
-}
-
-void PaymentControllerDelegate::paymentControllerDidReadPayingAnswer(IPaymentController& /*controller*/,
-                                                                     const PaymentProcess& /*process*/,
-                                                                     const QString& /*paymentId*/)
 {
 }
 

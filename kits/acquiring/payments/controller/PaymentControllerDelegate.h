@@ -16,21 +16,9 @@ class PaymentControllerDelegate {
 public:
     virtual ~PaymentControllerDelegate() = default;
 
-    /// The acquirer has opened the payment, before anything that could pay it is sent: the moment to note its id
-    /// where it outlives the process. False cancels the payment there, without a report. True unless overridden.
-    [[nodiscard]] virtual bool paymentControllerDidOpen(IPaymentController& controller, const PaymentProcess& process,
-                                                        const QString& paymentId);
-    /// A request that could pay the payment is about to be sent: the moment to note, where it outlives the process,
-    /// that it travels. False cancels the payment there, without a report, and the request is not sent. True unless
-    /// overridden.
-    [[nodiscard]] virtual bool paymentControllerWillSendPayingRequest(IPaymentController& controller,
-                                                                      const PaymentProcess& process,
-                                                                      const QString& paymentId);
-    /// The acquirer's refusal or success has been read, or the request never left. Not called when the answer was
-    /// lost or may have come after the acquirer acted: the request may then still reach the acquirer until its
-    /// deadline.
-    virtual void paymentControllerDidReadPayingAnswer(IPaymentController& controller, const PaymentProcess& process,
-                                                      const QString& paymentId);
+    /// The acquirer has opened the payment, before anything that could pay it is sent. Nothing unless overridden.
+    virtual void paymentControllerDidOpen(IPaymentController& controller, const PaymentProcess& process,
+                                          const QString& paymentId);
 
     virtual void paymentControllerDidFinish(IPaymentController& controller, const PaymentProcess& process,
                                             const GetPaymentStatePayload& state, const std::optional<QString>& cardId,

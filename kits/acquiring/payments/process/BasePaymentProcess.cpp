@@ -40,9 +40,16 @@ void BasePaymentProcess::open(const PaymentOptions& options)
         if (const auto owner = delegate()) {
             owner->paymentProcessDidOpen(self, payload.paymentId);
         }
-        if (!m_cancellation.isCancelled()) {
-            pay(payload.paymentId);
+        if (m_cancellation.isCancelled()) {
+            return;
         }
+        if (const auto& journal = m_context.journal) {
+            if (const Result<void> noted = journal->notePaymentOpened(payload.paymentId); !noted) {
+                report(std::unexpected(PaymentNotNotedError{payload.paymentId, noted.error()}));
+                return;
+            }
+        }
+        pay(payload.paymentId);
     });
 }
 
@@ -59,34 +66,40 @@ void BasePaymentProcess::report(const Result<GetPaymentStatePayload>& outcome)
     }
 }
 
-std::function<void(const Error&)> BasePaymentProcess::payingFailure()
+Result<Seconds> BasePaymentProcess::notePayingRequest()
 {
-    return [this, sentAt = Clock::current()->uptime()](const Error& error) {
+    const Seconds sentAt = Clock::current()->uptime();
+    if (const auto& journal = m_context.journal) {
+        if (const Result<void> noted = journal->notePayingRequest(*m_paymentId, m_context.payingWindow); !noted) {
+            return std::unexpected(PaymentNotNotedError{*m_paymentId, noted.error()});
+        }
+    }
+    return sentAt + m_context.payingWindow;
+}
+
+void BasePaymentProcess::notePayingAnswerRead()
+{
+    if (const auto& journal = m_context.journal) {
+        journal->notePayingAnswerRead(*m_paymentId);
+    }
+}
+
+std::function<void(const Error&)> BasePaymentProcess::payingFailure(Seconds mayArriveUntil)
+{
+    return [this, mayArriveUntil](const Error& error) {
         // An answer that may have come from an acquirer which acted on the request leaves the request on its way
-        // until its deadline, as one that was lost does.
+        // until its window has passed, as one that was lost does.
         if (!mayHaveReachedTheAcquirer(error)) {
-            notePayingRequest(false);
+            notePayingAnswerRead();
             report(std::unexpected(error));
             return;
         }
         const auto owner = delegate();
         if (!std::exchange(m_hasReported, true) && owner) {
-            owner->paymentProcessDidLoseAnswer(shared_from_this(), {*m_paymentId, error, sentAt}, cardId(), m_rebillId);
+            owner->paymentProcessDidLoseAnswer(shared_from_this(), {*m_paymentId, error, mayArriveUntil}, cardId(),
+                                               m_rebillId);
         }
     };
-}
-
-void BasePaymentProcess::notePayingRequest(bool isSent)
-{
-    const auto owner = delegate();
-    if (!owner || !m_paymentId) {
-        return;
-    }
-    if (isSent) {
-        owner->paymentProcessWillSendPayingRequest(shared_from_this(), *m_paymentId);
-    } else {
-        owner->paymentProcessDidReadPayingAnswer(shared_from_this(), *m_paymentId);
-    }
 }
 
 std::optional<QString> BasePaymentProcess::cardId() const

@@ -2,6 +2,7 @@
 
 #include "kits/acquiring/api/cancellation/CancellableNode.h"
 #include "kits/acquiring/api/payment/IAcquiringPaymentsService.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/process/PaymentProcess.h"
 #include "kits/acquiring/payments/process/PaymentProcessDelegate.h"
@@ -20,6 +21,10 @@ struct PaymentProcessContext {
     PaymentSourceData paymentSource;
     PaymentFlow paymentFlow;
     std::weak_ptr<PaymentProcessDelegate> delegate;
+    /// Where the payment's id and its paying request are noted before they matter; none notes nothing.
+    std::shared_ptr<PaymentJournal> journal{};
+    /// How long a paying request may still reach the acquirer after it went.
+    Seconds payingWindow{};
 };
 
 /// Opens the payment unless it exists already, leaves the paying to a subclass, and reports at most once.
@@ -51,9 +56,10 @@ protected:
               const std::type_identity_t<Data>& data,
               std::type_identity_t<std::function<void(const Payload&)>> onSuccess,
               std::function<void(const Error&)> onFailure = {});
-    /// As `send`, for a request that could pay the payment: the owner hears of it just before it goes, and again once
+    /// As `send`, for a request that could pay the payment: the journal notes it just before it goes, and again once
     /// its answer has been read, unless it was lost or may have come after the acquirer acted. Such an answer is left
-    /// to a look at the payment's state; any other failure is reported.
+    /// to a look at the payment's state; any other failure is reported. A note that the journal refuses fails the
+    /// process, and the request is not sent.
     template <class Service, class Data, class Payload>
     void sendPaying(Service& service,
                     std::shared_ptr<Cancellable> (Service::*operation)(const Data&, Completion<Payload>),
@@ -63,11 +69,14 @@ protected:
     void report(const Result<GetPaymentStatePayload>& outcome);
 
 private:
-    /// The failure handler of the paying request, made as it is sent.
-    [[nodiscard]] std::function<void(const Error&)> payingFailure();
+    /// Notes in the journal that the paying request is about to go; the moment until which it may reach the acquirer,
+    /// on the clock's uptime, unless the journal refuses the note.
+    [[nodiscard]] Result<Seconds> notePayingRequest();
+    /// Notes in the journal that the paying request's answer has been read.
+    void notePayingAnswerRead();
+    /// The failure handler of the paying request.
+    [[nodiscard]] std::function<void(const Error&)> payingFailure(Seconds mayArriveUntil);
     void open(const PaymentOptions& options);
-    /// Tells the owner that the paying request of the payment is about to go, or that its answer has been read.
-    void notePayingRequest(bool isSent);
     [[nodiscard]] std::optional<QString> cardId() const;
 
     PaymentProcessContext m_context;
@@ -112,12 +121,18 @@ void BasePaymentProcess::sendPaying(
     if (m_cancellation.isCancelled()) {
         return;
     }
-    notePayingRequest(true);
+    // The report of a refused note may let the owner release this process.
+    const std::shared_ptr<BasePaymentProcess> self = shared_from_this();
+    const Result<Seconds> mayArriveUntil = notePayingRequest();
+    if (!mayArriveUntil) {
+        report(std::unexpected(mayArriveUntil.error()));
+        return;
+    }
     const auto onAnswer = [this, onSuccess = std::move(onSuccess)](const Payload& payload) {
-        notePayingRequest(false);
+        notePayingAnswerRead();
         onSuccess(payload);
     };
-    send(service, operation, data, onAnswer, payingFailure());
+    send(service, operation, data, onAnswer, payingFailure(*mayArriveUntil));
 }
 
 } // namespace parvelo::acquiring

@@ -12,8 +12,9 @@ struct LostPaymentAnswer {
     QString paymentId;
     /// How the answer was lost.
     Error cause;
-    /// On the clock's uptime.
-    Seconds sentAt;
+    /// Until when, on the clock's uptime, the request may still reach the acquirer: its paying window from the moment
+    /// it went, as the journal noted it.
+    Seconds mayArriveUntil;
 };
 
 /// Whether a failed request may have reached the acquirer, which may then have acted on it: the connection was lost,

@@ -7,17 +7,20 @@
 namespace parvelo::acquiring {
 
 PaymentFactory::PaymentFactory(std::shared_ptr<IAcquiringPaymentsService> paymentsService,
-                               std::shared_ptr<IAcquiringThreeDSService> threeDsService)
+                               std::shared_ptr<IAcquiringThreeDSService> threeDsService, Seconds payingWindow)
     : m_paymentsService(std::move(paymentsService))
     , m_threeDsService(std::move(threeDsService))
+    , m_payingWindow(payingWindow)
 {
 }
 
-std::shared_ptr<PaymentProcess>
-PaymentFactory::createPayment(const PaymentSourceData& paymentSource, const PaymentFlow& paymentFlow,
-                              std::weak_ptr<PaymentProcessDelegate> paymentDelegate) const
+std::shared_ptr<PaymentProcess> PaymentFactory::createPayment(const PaymentSourceData& paymentSource,
+                                                              const PaymentFlow& paymentFlow,
+                                                              std::weak_ptr<PaymentProcessDelegate> paymentDelegate,
+                                                              std::shared_ptr<PaymentJournal> journal) const
 {
-    PaymentProcessContext context{m_paymentsService, paymentSource, paymentFlow, std::move(paymentDelegate)};
+    PaymentProcessContext context{m_paymentsService,          paymentSource,      paymentFlow,
+                                  std::move(paymentDelegate), std::move(journal), m_payingWindow};
     if (std::holds_alternative<payment_source::ParentPayment>(paymentSource)) {
         return std::make_shared<ChargePaymentProcess>(std::move(context));
     }

@@ -7,14 +7,4 @@ void PaymentProcessDelegate::paymentProcessDidOpen(const std::shared_ptr<Payment
 {
 }
 
-void PaymentProcessDelegate::paymentProcessWillSendPayingRequest(const std::shared_ptr<PaymentProcess>& /*process*/,
-                                                                 const QString& /*paymentId*/)
-{
-}
-
-void PaymentProcessDelegate::paymentProcessDidReadPayingAnswer(const std::shared_ptr<PaymentProcess>& /*process*/,
-                                                               const QString& /*paymentId*/)
-{
-}
-
 } // namespace parvelo::acquiring

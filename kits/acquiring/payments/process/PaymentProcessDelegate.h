@@ -23,18 +23,9 @@ class PaymentProcessDelegate {
 public:
     virtual ~PaymentProcessDelegate() = default;
 
-    /// The acquirer has opened the payment, and nothing that could pay it has been sent yet. The process goes on
-    /// after the call unless it is cancelled in it.
+    /// The acquirer has opened the payment, and nothing that could pay it has been sent yet. The process notes it in
+    /// its journal after the call, and goes on, unless it is cancelled in it.
     virtual void paymentProcessDidOpen(const std::shared_ptr<PaymentProcess>& process, const QString& paymentId);
-
-    /// A request that could pay the payment, Charge or FinishAuthorize, is about to be sent. It goes after the call
-    /// unless the process is cancelled in it.
-    virtual void paymentProcessWillSendPayingRequest(const std::shared_ptr<PaymentProcess>& process,
-                                                     const QString& paymentId);
-    /// The acquirer's refusal or success has been read, or the request never left: it no longer travels. Not called
-    /// when the answer was lost or may have come after the acquirer acted, nor once the process has been cancelled.
-    virtual void paymentProcessDidReadPayingAnswer(const std::shared_ptr<PaymentProcess>& process,
-                                                   const QString& paymentId);
 
     /// The state need not be final.
     virtual void paymentProcessDidFinish(const std::shared_ptr<PaymentProcess>& process,

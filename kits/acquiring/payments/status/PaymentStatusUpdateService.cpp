@@ -43,13 +43,11 @@ struct PaymentStatusUpdateService::Poll {
 };
 
 PaymentStatusUpdateService::PaymentStatusUpdateService(PaymentStatusService paymentStatusService, Seconds delay,
-                                                       int maxRequestRepeatCount, Seconds timeLimit,
-                                                       Seconds payingRequestTimeout)
+                                                       int maxRequestRepeatCount, Seconds timeLimit)
     : m_paymentStatusService(std::move(paymentStatusService))
     , m_delay(delay)
     , m_maxRequestRepeatCount(maxRequestRepeatCount)
     , m_timeLimit(timeLimit)
-    , m_payingRequestTimeout(payingRequestTimeout)
 {
 }
 
@@ -135,10 +133,10 @@ bool PaymentStatusUpdateService::mayAsk(const Poll& poll) const
     return poll.requestRepeatCount >= 1 && Clock::current()->uptime() - poll.start + m_delay < m_timeLimit;
 }
 
-bool PaymentStatusUpdateService::mayYetBeActedOn(const Poll& poll) const
+bool PaymentStatusUpdateService::mayYetBeActedOn(const Poll& poll)
 {
     const auto& lost = poll.data.lostAnswer;
-    return lost && Clock::current()->uptime() - lost->sentAt < m_payingRequestTimeout;
+    return lost && Clock::current()->uptime() < lost->mayArriveUntil;
 }
 
 } // namespace parvelo::acquiring

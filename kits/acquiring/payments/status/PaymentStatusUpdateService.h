@@ -13,13 +13,13 @@ namespace parvelo::acquiring {
 ///
 /// A poll ends within `timeLimit`, its last request included: it asks again only while the next request can start
 /// within it, however many attempts are left, and each request may take only what is left of it. After a lost answer
-/// of a paying request, a payment still NEW has not been acted on yet until `payingRequestTimeout` has passed since
-/// that request went, and such a look spends no attempt; after that it has taken no money. A CANCELLED state that is
+/// of a paying request, a payment still NEW has not been acted on yet until that request's paying window has passed,
+/// and such a look spends no attempt; after that it has taken no money. A CANCELLED state that is
 /// handed over is reported as cancelled; one that a look finds was the acquirer's own end, and fails as REJECTED does.
 class PaymentStatusUpdateService final : public IPaymentStatusUpdateService {
 public:
     PaymentStatusUpdateService(PaymentStatusService paymentStatusService, Seconds delay, int maxRequestRepeatCount,
-                               Seconds timeLimit = Seconds::max(), Seconds payingRequestTimeout = Seconds::zero());
+                               Seconds timeLimit = Seconds::max());
 
     void setDelegate(std::weak_ptr<IPaymentStatusUpdateServiceDelegate> delegate) override;
     void startUpdateStatusIfNeeded(const FullPaymentData& data) override;
@@ -33,13 +33,12 @@ private:
     void end(Poll& poll, const std::optional<Error>& failure);
     [[nodiscard]] bool mayAsk(const Poll& poll) const;
     /// Whether the answer's payment may still be acted on by a paying request whose answer was lost.
-    [[nodiscard]] bool mayYetBeActedOn(const Poll& poll) const;
+    [[nodiscard]] static bool mayYetBeActedOn(const Poll& poll);
 
     PaymentStatusService m_paymentStatusService;
     Seconds m_delay;
     int m_maxRequestRepeatCount;
     Seconds m_timeLimit;
-    Seconds m_payingRequestTimeout;
     std::weak_ptr<IPaymentStatusUpdateServiceDelegate> m_delegate;
     std::vector<std::shared_ptr<Poll>> m_polls;
 };

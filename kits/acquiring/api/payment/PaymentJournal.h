@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Error.h"
+#include "platform/core/Result.h"
+#include "platform/core/time/Seconds.h"
+
+#include <QString>
+
+namespace parvelo::acquiring {
+
+/// How long a paying request (Charge or FinishAuthorize) may still reach the acquirer, which then acts on it, after it
+/// went: its deadline, which the transport counts from a little later (once the request is signed and on its way),
+/// and the slack of the last bytes written before that deadline, which arrive after it. The one figure of it: the
+/// polling of a payment whose paying answer was lost and the note that outlives the process both read it.
+[[nodiscard]] Seconds payingWindow(Seconds requestTimeout);
+
+/// Where a payment's process writes what must outlive it, for a later process to read before it pays the same order
+/// again. The process calls it directly, on the main queue. A note that it refuses stops the payment before anything
+/// more is sent: the process then fails with `PaymentNotNotedError`.
+class PaymentJournal {
+public:
+    virtual ~PaymentJournal() = default;
+
+    /// The acquirer has opened the payment; nothing that could pay it has been sent yet.
+    [[nodiscard]] virtual Result<void> notePaymentOpened(const QString& paymentId) = 0;
+    /// A paying request for the payment is about to go, and may reach the acquirer until `window` from now.
+    [[nodiscard]] virtual Result<void> notePayingRequest(const QString& paymentId, Seconds window) = 0;
+    /// The acquirer's refusal or success has been read, or the request never left: it no longer travels. Not noted
+    /// for an answer that was lost or may have come after the acquirer acted. A note that is not taken leaves the
+    /// request's window standing, which errs on the safe side.
+    virtual void notePayingAnswerRead(const QString& paymentId) = 0;
+};
+
+/// The journal did not take a note of the payment, so nothing more was sent for it.
+struct PaymentNotNotedError {
+    QString paymentId;
+    /// What refused the note.
+    Error cause;
+
+    [[nodiscard]] ErrorInfo errorInfo() const;
+};
+
+} // namespace parvelo::acquiring
