@@ -40,9 +40,12 @@ class Connection(BaseHTTPRequestHandler):
         """Requests are recorded by the host instead."""
 
     def exchange(self):
-        response, script = self.server.answer(self._read_request())
+        request = self._read_request()
+        response, script = self.server.answer(request)
         if script.held:
             script.released.wait()
+        if script.held and script.handled_on_release:
+            response = self.server.answer_late(request, script)
         time.sleep(script.delay_seconds)
         if script.drop != "never" or (response and response.is_cut):
             self.close_connection = True

@@ -18,6 +18,8 @@ class Script:
     #: "never", "beforeHandling", "afterHandling" or "midBody".
     drop: str = "never"
     held: bool = False
+    #: With `held`, the service sees the request only once it is released.
+    handled_on_release: bool = False
     #: How many more requests it takes; a negative number never runs out.
     times: int = 1
     released: threading.Event = field(default_factory=threading.Event)

@@ -186,6 +186,41 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Ended{"Cancelled", "CANCELLED"}, Ended{"Rejected", "REJECTED"})),
     [](const auto& each) { return std::get<PayingRequest>(each.param).name + std::get<Ended>(each.param).name; });
 
+class LateActingAcquirerTest : public FaultFixture, public ::testing::WithParamInterface<PayingRequest> {};
+
+// The request's last bytes reach the acquirer after its deadline, which the transport counts from a little after the
+// request went: until its paying window has passed, a payment still NEW has not been acted on yet.
+TEST_P(LateActingAcquirerTest, APayingRequestThatReachesTheAcquirerJustAfterItsDeadlineChargesOnce)
+{
+    constexpr auto shortTimeout = 2s;
+    const PayingRequest& request = GetParam();
+    prepare(request.route);
+    settings.requestTimeout = shortTimeout;
+    sandbox.setSwitch("acquiring", "notification", "late");
+    sandbox.script(
+        "acquiring",
+        {.method = "POST", .path = request.path, .drop = Drop::afterHandling, .held = true, .handledOnRelease = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", request.path).empty(); });
+
+    // The SDK's clock stands still while the transport gives up: the first look comes as the request's answer is lost.
+    ASSERT_TRUE(waitUntil([this] { return !sandbox.requests("acquiring", "/GetState").empty(); }));
+    time.advance(shortTimeout + 1s);
+    ASSERT_TRUE(waitUntil([this] { return sandbox.requests("acquiring", "/GetState").size() == 2; }));
+    EXPECT_EQ(screenOf(host), Screen::paymentProgress);
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitUntil([this] { return charges() == 1; }));
+
+    buyer.goOnUntil([this] { return screenOf(host) != Screen::paymentProgress; });
+    buyer.leave();
+    EXPECT_THAT(soundResult(), Optional(AnyOf(success, pending)));
+    EXPECT_EQ(sandbox.requests("acquiring", request.path).size(), 1U);
+    startTheSameOrderAndExpectOneCharge();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LateActingAcquirerTest, ::testing::ValuesIn(payingRequests),
+                         [](const auto& each) { return each.param.name; });
+
 class LongRequestTimeoutTest : public FaultFixture {};
 
 // A look may take what is left of the two minutes, but one that is answered at once leaves room for the next, also

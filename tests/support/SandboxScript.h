@@ -40,6 +40,9 @@ struct SandboxScript {
     Drop drop = Drop::never;
     /// Keeps the answer back until `Sandbox::release`.
     bool held = false;
+    /// With `held`, the service sees the request only once it is released, as a server that its bytes reach late;
+    /// its answer then goes to a client that may have given up.
+    bool handledOnRelease = false;
 
     /// How many requests it takes.
     int times = 1;
