@@ -183,6 +183,10 @@ private:
 
 class AcquiringFacadeTest : public testing::Test {
 protected:
+    /// Short, so that a payment whose paying answer was lost is settled in seconds: its state is looked at until the
+    /// request's deadline has passed.
+    static constexpr Seconds requestTimeout{3};
+
     AcquiringFacadeTest() { facade.setDelegate(screen); }
 
     void TearDown() override { EXPECT_THAT(sandbox.refusals(), IsEmpty()); }
@@ -211,7 +215,7 @@ protected:
         std::make_shared<AcquiringFacade>(
             AcquiringSdkEnvironment::prod(QUrl(sandbox.url("acquiring")).authority(),
                                           QUrl(sandbox.url("acquiring-config")).authority()),
-            std::make_shared<AcquiringAuthChallengeService>(pins)),
+            std::make_shared<AcquiringAuthChallengeService>(pins), QString(), requestTimeout),
         demo};
 };
 
@@ -294,7 +298,7 @@ TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilTheAcquirersAnsw
         EXPECT_EQ(journal->notes, expected);
         if (expected.contains("sent")) {
             // The request's own deadline, with the transport's few seconds of slack.
-            EXPECT_EQ(journal->window, Seconds(40 + 5));
+            EXPECT_EQ(journal->window, requestTimeout + Seconds(5));
         }
     }
 }
