@@ -107,14 +107,21 @@ const std::vector<ClosedPage> closedPages{
     {"OlderChallengeUnchanged", routes::olderChallenge, {}, Screen::cancelled, failure, 0},
 };
 
-class ClosedBankPageTest : public FaultFixture, public ::testing::WithParamInterface<ClosedPage> {
-protected:
-    [[nodiscard]] QString lastPaymentId() const
-    {
-        const QStringList ids = sandbox.state("acquiring")["payments"].toObject().keys();
-        return ids.isEmpty() ? QString() : ids.last();
-    }
-};
+/// The acquirer's id of the payment opened last.
+QString lastPaymentId(Sandbox& sandbox)
+{
+    const QStringList ids = sandbox.state("acquiring")["payments"].toObject().keys();
+    return ids.isEmpty() ? QString() : ids.last();
+}
+
+/// The customer has left the challenge by the page's close button.
+bool hasLeftTheChallenge(const HostWindow& host)
+{
+    const Screen screen = screenOf(host);
+    return screen != Screen::challenge && screen != Screen::paymentProgress && screen != Screen::waiting;
+}
+
+class ClosedBankPageTest : public FaultFixture, public ::testing::WithParamInterface<ClosedPage> {};
 
 TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
 {
@@ -125,15 +132,12 @@ TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
     startPurchase();
     buyer.goOnUntil([this] { return screenOf(host) == Screen::challenge && WebPage(host).shows("#code"); });
     if (closed.settledAs) {
-        sandbox.call("acquiring", "settle", {{"payment_id", lastPaymentId()}, {"status", *closed.settledAs}});
+        sandbox.call("acquiring", "settle", {{"payment_id", lastPaymentId(sandbox)}, {"status", *closed.settledAs}});
     }
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     host.click(findOnTop(host, "navigationRight"));
 
-    buyer.goOnUntil([this] {
-        const Screen screen = screenOf(host);
-        return screen != Screen::challenge && screen != Screen::paymentProgress && screen != Screen::waiting;
-    });
+    buyer.goOnUntil([this] { return hasLeftTheChallenge(host); });
     EXPECT_EQ(screenOf(host), closed.outcomeScreen);
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
     buyer.leave();
@@ -149,6 +153,78 @@ TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ClosedBankPageTest, ::testing::ValuesIn(closedPages),
+                         [](const auto& each) { return each.param.name; });
+
+/// The issuer's result of a bank page that the customer closed with the payment unchanged, which reaches the acquirer
+/// afterwards, or never.
+struct LateResult {
+    std::string name;
+    Route route;
+    /// What the result makes of the payment at the acquirer; none leaves it as it was.
+    std::optional<QString> settledAs;
+    /// The same order is started again while the result may still arrive, and the result comes while it waits.
+    bool isWithinTheWindow;
+};
+
+const std::vector<LateResult> lateResults{
+    {"ConfirmedAfterTheClose", routes::challenge, "CONFIRMED", false},
+    {"OlderChallengeConfirmedAfterTheClose", routes::olderChallenge, "CONFIRMED", false},
+    {"ConfirmedWhileTheSameOrderWaits", routes::challenge, "CONFIRMED", true},
+    {"OlderChallengeConfirmedWhileTheSameOrderWaits", routes::olderChallenge, "CONFIRMED", true},
+    {"NeverWhileTheSameOrderWaits", routes::challenge, std::nullopt, true},
+};
+
+class LateBankResultTest : public FaultFixture, public ::testing::WithParamInterface<LateResult> {
+protected:
+    [[nodiscard]] std::size_t looks() const { return sandbox.requests("acquiring", "/GetState").size(); }
+
+    void settle(const LateResult& late)
+    {
+        if (late.settledAs) {
+            sandbox.call("acquiring", "settle", {{"payment_id", lastPaymentId(sandbox)}, {"status", *late.settledAs}});
+        }
+    }
+};
+
+// A closed page is not proof that nothing is on its way: the payment's record stays for the paying window, and the
+// order started again asks the acquirer first, waiting within that window for the result, before it pays anew.
+TEST_P(LateBankResultTest, TheSameOrderStartedAgainAsksFirstAndIsChargedOnce)
+{
+    const LateResult& late = GetParam();
+    prepare(late.route);
+    sandbox.setSwitch("acquiring", "notification", "late");
+    startPurchase();
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::challenge && WebPage(host).shows("#code"); });
+    host.click(findOnTop(host, "navigationRight"));
+    buyer.goOnUntil([this] { return hasLeftTheChallenge(host); });
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), failure);
+    EXPECT_EQ(charges(), 0);
+
+    if (!late.isWithinTheWindow) {
+        time.advance(std::chrono::minutes(2));
+        settle(late);
+    }
+    const std::size_t looksBefore = looks();
+    startPurchase();
+    buyer.goOnUntil([&] { return looks() > looksBefore; });
+    if (late.isWithinTheWindow) {
+        settle(late);
+        // The looks go on, three seconds apart, until the state moves or the window has passed.
+        for (int step = 0; step < 20 && screenOf(host) == Screen::schedule; ++step) {
+            time.advance(3s);
+            ASSERT_TRUE(waitForQuietNetwork());
+        }
+    }
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop; });
+    EXPECT_EQ(waitForResult(), success);
+    EXPECT_EQ(charges(), 1);
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(orderStages(), QStringList{"paid"});
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), late.settledAs ? 1U : 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LateBankResultTest, ::testing::ValuesIn(lateResults),
                          [](const auto& each) { return each.param.name; });
 
 class BankPageTest : public FaultFixture {};

@@ -4,6 +4,8 @@
 #include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
 #include "platform/crypto/Digest.h"
 
+#include <algorithm>
+
 namespace parvelo {
 
 namespace {
@@ -31,6 +33,14 @@ acquiring::PaymentSourceData PaymentRecord::blankSource() const
 bool PaymentRecord::isPayingRequestUnderWay(const QDateTime& now) const
 {
     return paymentId && payingDeadline && now <= *payingDeadline;
+}
+
+std::optional<Seconds> PaymentRecord::arrivalTimeLeft(const QDateTime& now) const
+{
+    if (!paymentId || !payingDeadline) {
+        return std::nullopt;
+    }
+    return std::max<Seconds>(Seconds::zero(), std::chrono::milliseconds(now.msecsTo(*payingDeadline)));
 }
 
 QString paymentRecordOrderKey(const ParveloPaymentConfiguration& configuration)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
+#include "platform/core/time/Seconds.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,7 +26,8 @@ struct PaymentRecord {
     /// None until the acquirer has opened the payment. Nothing that could pay it is sent before it is in the file.
     std::optional<QString> paymentId;
     /// Noted as the request that could pay the payment goes: the latest moment at which it may still reach the
-    /// acquirer. None before it has gone, once its answer has been read, and in a record of an older release.
+    /// acquirer. None before it has gone, once its answer has been read, and in a record of an older release. Noted
+    /// again, as the end of the same window, when the customer closes the bank's page with the payment unchanged.
     std::optional<QDateTime> payingDeadline;
     /// The acquirer's terminal, which is asked for the payment's state.
     QString terminalKey;
@@ -38,6 +40,10 @@ struct PaymentRecord {
 
     /// Whether a paying request sent for the payment may still reach the acquirer at that moment.
     [[nodiscard]] bool isPayingRequestUnderWay(const QDateTime& now) const;
+    /// How long from that moment what was sent for the payment (its paying request, or the issuer's result of a bank
+    /// page that the customer closed) may still reach the acquirer: none when nothing was noted, zero once that
+    /// window has passed.
+    [[nodiscard]] std::optional<Seconds> arrivalTimeLeft(const QDateTime& now) const;
 
     bool operator==(const PaymentRecord&) const = default;
 };

@@ -456,6 +456,11 @@ Result<void> PaymentClaim::notePayingRequest(const QString& paymentId, Seconds w
     return noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count()));
 }
 
+void PaymentClaim::notePageClosed(const QString& paymentId, Seconds window)
+{
+    static_cast<void>(notePayingRequest(paymentId, window));
+}
+
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
 {
     static_cast<void>(noteOpened(paymentId));

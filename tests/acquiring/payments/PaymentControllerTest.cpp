@@ -325,6 +325,7 @@ TEST_F(PaymentControllerTest, AClosedChallengeHasTheAcquirerAskedOnceAndGoesOnFr
     };
     for (const auto& [answers, outcome] : cases) {
         const std::size_t earlierLooks = acquirer->stateRequests.count();
+        journal->notes.clear();
         showChallenge();
         host.click("navigationRight");
         test::finishAnimations();
@@ -336,6 +337,31 @@ TEST_F(PaymentControllerTest, AClosedChallengeHasTheAcquirerAskedOnceAndGoesOnFr
         }
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
         EXPECT_EQ(acquirer->stateRequests.count(), earlierLooks + answers.size());
+        // Only a payment still as the challenge found it may yet have the issuer's result arrive: for the paying
+        // window, the request's 40 s and a slack of 5 s.
+        const QStringList notes{"opened 7", "paying 7 for 45 s", "answered 7", "page closed 7 for 45 s"};
+        EXPECT_EQ(journal->notes, outcome == "cancelled" ? notes : notes.mid(0, 3));
+    }
+}
+
+// The process goes no further than a note that its journal refuses, and its owner may let it go at that report.
+TEST_F(PaymentControllerTest, ANoteThatTheJournalRefusesSendsNothingThatPays)
+{
+    for (const QString refused : {"opened", "paying"}) {
+        journal->refused = refused;
+        owner->onNextOutcome = [this] { controller.reset(); };
+        open(card);
+        if (refused == "paying") {
+            acquirer->versionChecks.answer(Check3DSVersionPayload{.version = "2.2.0"});
+        }
+        EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+        const auto* notNoted = owner->error ? owner->error->as<PaymentNotNotedError>() : nullptr;
+        ASSERT_TRUE(notNoted);
+        EXPECT_EQ(notNoted->paymentId, "7");
+        EXPECT_EQ(acquirer->versionChecks.count(), refused == "paying" ? 1u : 0u);
+        EXPECT_EQ(acquirer->authorizations.count(), 0u);
+        makeController({tdsController, retrySheet});
+        acquirer->versionChecks = {};
     }
 }
 

@@ -63,6 +63,35 @@ public:
     Choice choose;
 };
 
+/// Keeps what the payment's process notes in its journal, and refuses the notes of one kind.
+class RecordingJournal final : public PaymentJournal {
+public:
+    Result<void> notePaymentOpened(const QString& paymentId) override { return note("opened " + paymentId); }
+    Result<void> notePayingRequest(const QString& paymentId, Seconds window) override
+    {
+        return note(QString("paying %1 for %2 s").arg(paymentId).arg(window.count()));
+    }
+    void notePayingAnswerRead(const QString& paymentId) override { static_cast<void>(note("answered " + paymentId)); }
+    void notePageClosed(const QString& paymentId, Seconds window) override
+    {
+        static_cast<void>(note(QString("page closed %1 for %2 s").arg(paymentId).arg(window.count())));
+    }
+
+    QStringList notes;
+    /// The first word of the notes that are refused.
+    QString refused;
+
+private:
+    Result<void> note(const QString& text)
+    {
+        notes << text;
+        if (!refused.isEmpty() && text.startsWith(refused + " ")) {
+            return std::unexpected(Error("Journal", 5, "refused"));
+        }
+        return {};
+    }
+};
+
 /// A controller whose acquirer answers only when the test says so. No page that it opens ever loads: one from
 /// `silentIssuer` stays on its way.
 class ScriptedPaymentFixture : public testing::Test {
@@ -101,7 +130,7 @@ protected:
 
     void open(const PaymentSourceData& source)
     {
-        controller->performPayment(sampleOptions(), source);
+        controller->perform(payment_flow::Full{sampleOptions()}, source, journal);
         acquirer->inits.answer(InitPayload{.paymentId = "7"});
     }
 
@@ -134,6 +163,7 @@ protected:
     std::shared_ptr<RecordingTDSController> tdsController = std::make_shared<RecordingTDSController>();
     std::shared_ptr<RecordingRetrySheet> retrySheet = std::make_shared<RecordingRetrySheet>();
     std::shared_ptr<PaymentOwner> owner = std::make_shared<PaymentOwner>();
+    std::shared_ptr<RecordingJournal> journal = std::make_shared<RecordingJournal>();
     std::shared_ptr<PaymentController> controller;
 
 private:

@@ -162,6 +162,10 @@ public:
         return note("sent", paymentId);
     }
     void notePayingAnswerRead(const QString& paymentId) override { static_cast<void>(note("answered", paymentId)); }
+    void notePageClosed(const QString& paymentId, Seconds /*window*/) override
+    {
+        static_cast<void>(note("closed", paymentId));
+    }
 
     QStringList notes;
     QStringList ids;

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "tests/storage/records/SampleRecord.h"
+#include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ struct LookUp {
     std::size_t expectedIndex;
     bool keepsRecord;
     bool isReported = false;
-    QDateTime payingDeadline = pastDeadline;
+    std::optional<QDateTime> payingDeadline = pastDeadline;
 };
 
 class UnfinishedPaymentCheckTest : public testing::TestWithParam<LookUp> {};
@@ -112,15 +113,68 @@ INSTANTIATE_TEST_SUITE_P(
                     LookUp{"Authorized", PaymentStatus::authorized, owner, reported, false, true},
                     LookUp{"Rejected", PaymentStatus::rejected, owner, none, false},
                     LookUp{"NeverPaid", PaymentStatus::new_, owner, none, false},
-                    LookUp{"NewWhileItsPayingRequestMayArrive", PaymentStatus::new_, owner, underWay, true, false,
-                           comingDeadline},
                     LookUp{"Confirming", PaymentStatus::confirming, owner, reported, false, true},
                     LookUp{"Refunded", PaymentStatus::refunded, owner, none, false},
                     LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, true},
-                    LookUp{"InAChallenge", PaymentStatus::checking3ds, owner, underWay, true},
+                    // Left in a challenge whose page was never closed: the issuer may still have its result.
+                    LookUp{"InAChallenge", PaymentStatus::checking3ds, owner, underWay, true, false, std::nullopt},
+                    // Its page was closed long ago, and nothing has come of it.
+                    LookUp{"InAChallengeWhosePageWasClosed", PaymentStatus::checking3ds, owner, none, false},
                     LookUp{"LookUpFailed", std::nullopt, owner, unknown, true},
                     LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, unknown, true},
                     LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, false}),
+    [](const auto& each) { return each.param.name; });
+
+/// A payment whose record notes that what was sent for it may still reach the acquirer for nine more seconds, and the
+/// states in which the looks three seconds apart find it.
+struct AwaitedLook {
+    std::string name;
+    std::vector<PaymentStatus> states;
+    std::size_t expectedIndex;
+    bool keepsRecord;
+};
+
+class AwaitedLookTest : public testing::TestWithParam<AwaitedLook> {};
+
+TEST_P(AwaitedLookTest, IsAskedAboutUntilItMovesOrTheWindowEndsAndThenTookNothingIfItStillAwaits)
+{
+    const AwaitedLook& look = GetParam();
+    ManualTime time;
+    const auto records = PaymentRecords::open(":memory:");
+    openedPayment(*records, time.now().addSecs(9));
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    const auto state = [](PaymentStatus status) {
+        return acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = status};
+    };
+
+    std::vector<UnfinishedPayment> outcomes;
+    acquirer->state = state(look.states.front());
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>())
+        .check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
+    for (std::size_t next = 1; next < look.states.size(); ++next) {
+        EXPECT_TRUE(outcomes.empty()) << "Decided at look " << next;
+        acquirer->state = state(look.states[next]);
+        time.advance(std::chrono::seconds(3));
+    }
+    time.advance(std::chrono::seconds(60));
+
+    ASSERT_EQ(outcomes.size(), 1U);
+    EXPECT_EQ(outcomes[0].index(), look.expectedIndex);
+    EXPECT_EQ(acquirer->askedFor.size(), look.states.size());
+    EXPECT_EQ(records->find(orderKey).has_value(), look.keepsRecord);
+}
+
+constexpr PaymentStatus closedPage = PaymentStatus::checking3ds;
+constexpr PaymentStatus unpaid = PaymentStatus::new_;
+
+INSTANTIATE_TEST_SUITE_P(
+    Awaited, AwaitedLookTest,
+    testing::Values(
+        AwaitedLook{
+            "ClosedPageConfirmedMeanwhile", {closedPage, closedPage, PaymentStatus::confirmed}, reported, false},
+        AwaitedLook{"ClosedPageUnchangedToTheEnd", {closedPage, closedPage, closedPage, closedPage}, none, false},
+        AwaitedLook{"PayingRequestActedOn", {unpaid, PaymentStatus::authorizing}, underWay, true},
+        AwaitedLook{"PayingRequestNeverArrived", {unpaid, unpaid, unpaid, unpaid}, none, false}),
     [](const auto& each) { return each.param.name; });
 
 TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)

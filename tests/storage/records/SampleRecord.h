@@ -28,7 +28,7 @@ inline PaymentRecord sampleRecord()
 
 /// Claims the sample order's payment and notes it as opened, failing the test if either is refused.
 inline std::shared_ptr<PaymentClaim> openedPayment(PaymentRecords& records,
-                                                   const QDateTime& payingDeadline = pastDeadline)
+                                                   const std::optional<QDateTime>& payingDeadline = pastDeadline)
 {
     auto claim = records.claim(sampleRecord());
     EXPECT_TRUE(claim && *claim);

@@ -1,15 +1,80 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 
 #include "kits/acquiring/payments/status/PaymentStateTable.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/time/Clock.h"
 
-#include <QDateTime>
+#include <algorithm>
 #include <utility>
 
 namespace parvelo {
 
 using namespace unfinished_payment;
 using acquiring::PaymentMoney;
+
+namespace {
+
+/// How far apart the looks are while what was sent for the payment may still reach the acquirer.
+constexpr Seconds lookPace{3};
+
+} // namespace
+
+struct UnfinishedPaymentCheck::Look {
+    std::shared_ptr<IAcquiringFacade> acquiringFacade;
+    std::shared_ptr<IPaymentService> paymentService;
+    std::shared_ptr<PaymentClaim> claim;
+    /// The payment is the customer's who would pay now.
+    bool isOwn;
+    std::function<void(UnfinishedPayment)> completion;
+};
+
+void UnfinishedPaymentCheck::ask(const std::shared_ptr<const Look>& look)
+{
+    const PaymentRecord& record = look->claim->record();
+    look->acquiringFacade->paymentState(
+        record.terminalKey, record.publicKey, *record.paymentId,
+        [look](const Result<acquiring::GetPaymentStatePayload>& state) { decide(look, state); });
+}
+
+// A payment that still awaits what was sent for it (its paying request, or the issuer's result of a closed bank page)
+// is asked about again, within the window in which that may arrive, the last time as the window ends: a payment still
+// so then took nothing.
+void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
+                                    const Result<acquiring::GetPaymentStatePayload>& state)
+{
+    if (!state) {
+        return look->completion(Unknown{});
+    }
+    const std::shared_ptr<PaymentClaim>& claim = look->claim;
+    const std::optional<Seconds> arrivalTimeLeft = claim->record().arrivalTimeLeft(Clock::current()->now());
+    const bool awaitsArrival = arrivalTimeLeft && acquiring::awaitsArrival(state->status);
+    if (awaitsArrival && *arrivalTimeLeft > Seconds::zero()) {
+        DispatchQueue::main().asyncAfter(std::min(lookPace, *arrivalTimeLeft), [look] { ask(look); });
+        return;
+    }
+    switch (awaitsArrival ? PaymentMoney::none : acquiring::paymentMoney(state->status, false)) {
+    case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{});
+    case PaymentMoney::mayMove: return look->completion(look->isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
+    case PaymentMoney::taken: break;
+    }
+    if (!look->isOwn) {
+        return look->completion(Unknown{});
+    }
+    // Whoever waits for this look need not wait for the report as well: the order is being paid.
+    claim->noteTaken();
+    const PaymentRecord& record = claim->record();
+    const PaymentDetails payment{
+        .appId = record.appId,
+        .paymentId = *record.paymentId,
+        .paymentSource = record.blankSource(),
+    };
+    look->paymentService->confirmPayment(payment, [look](PaymentConfirmationDetails details) {
+        if (details.result != PaymentConfirmationResult::confirmationPending) {
+            look->claim->settle();
+        }
+        look->completion(Reported{std::move(details)});
+    });
+}
 
 UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records,
                                                std::shared_ptr<IAcquiringFacade> acquiringFacade,
@@ -48,41 +113,15 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         claim->settleUnpaid();
         return completion(None{});
     }
-    const bool isOwn = record->customer == customer;
     // The services are held, not this object, until the report has ended: the answer must be reported and the record
     // settled even if the purchase has ended.
-    const auto onState = [paymentService = m_paymentService, claim, isOwn,
-                          completion](const Result<acquiring::GetPaymentStatePayload>& state) {
-        if (!state) {
-            return completion(Unknown{});
-        }
-        // A payment still in NEW whose paying request may yet arrive is as much on its way as one with the bank.
-        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(Clock::current()->now());
-        switch (acquiring::paymentMoney(state->status, isPayingRequestUnderWay)) {
-        case PaymentMoney::none: claim->settleUnpaid(); return completion(None{});
-        case PaymentMoney::mayMove: return completion(isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
-        case PaymentMoney::taken: break;
-        }
-        if (!isOwn) {
-            return completion(Unknown{});
-        }
-        // Whoever waits for this look need not wait for the report as well: the order is being paid.
-        claim->noteTaken();
-        const PaymentRecord& record = claim->record();
-        const PaymentDetails payment{
-            .appId = record.appId,
-            .paymentId = *record.paymentId,
-            .paymentSource = record.blankSource(),
-        };
-        paymentService->confirmPayment(payment,
-                                       [paymentService, claim, completion](PaymentConfirmationDetails details) {
-                                           if (details.result != PaymentConfirmationResult::confirmationPending) {
-                                               claim->settle();
-                                           }
-                                           completion(Reported{std::move(details)});
-                                       });
-    };
-    m_acquiringFacade->paymentState(record->terminalKey, record->publicKey, *record->paymentId, onState);
+    ask(std::make_shared<const Look>(Look{
+        .acquiringFacade = m_acquiringFacade,
+        .paymentService = m_paymentService,
+        .claim = claim,
+        .isOwn = record->customer == customer,
+        .completion = std::move(completion),
+    }));
 }
 
 void UnfinishedPaymentCheck::noteOrderPaid(const QString& orderKey, const QByteArray& customer)

@@ -21,13 +21,21 @@ public:
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
     /// of the main queue or within the call. While another purchase of this process asks about the same payment, it
     /// waits for the acquirer's answer to that look-up, which the request's deadline bounds, and not for the report
-    /// that may follow it. A report, once started, goes to its end even if the purchase that started it has ended.
+    /// that may follow it. A payment that still awaits what the record notes was sent for it (a paying request, or the
+    /// issuer's result of a closed bank page) is asked about until the state moves or the note's window has passed,
+    /// and then took nothing if it still awaits. A report, once started, goes to its end even if the purchase that
+    /// started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
     /// The backend holds the order as paid: that customer's record of it has done its work.
     void noteOrderPaid(const QString& orderKey, const QByteArray& customer);
 
 private:
+    struct Look;
+
+    static void ask(const std::shared_ptr<const Look>& look);
+    static void decide(const std::shared_ptr<const Look>& look, const Result<acquiring::GetPaymentStatePayload>& state);
+
     const std::shared_ptr<PaymentRecords> m_records;
     const std::shared_ptr<IAcquiringFacade> m_acquiringFacade;
     const std::shared_ptr<IPaymentService> m_paymentService;

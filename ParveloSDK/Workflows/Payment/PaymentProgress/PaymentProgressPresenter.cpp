@@ -123,10 +123,11 @@ void PaymentProgressPresenter::handleAcquiringFinished(const AcquiringFacadeErro
     notifyBackendOfPaymentFailure({acquiringError, paymentId, eacqErrorCode});
 }
 
-// The customer left the challenge before its result was sent, and the acquirer has not heard of one since.
+// The customer left the challenge before its result was sent, and the acquirer has not heard of one since. The result
+// may still reach it for a while, so the record stays: the order's next start asks first.
 void PaymentProgressPresenter::handleAcquiringCancelled()
 {
-    releasePayment(true);
+    releasePayment(false);
     callIfSet(navigation.onBankPageClosed);
 }
 

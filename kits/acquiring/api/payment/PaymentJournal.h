@@ -11,7 +11,8 @@ namespace parvelo::acquiring {
 /// How long a paying request (Charge or FinishAuthorize) may still reach the acquirer, which then acts on it, after it
 /// went: its deadline, which the transport counts from a little later (once the request is signed and on its way),
 /// and the slack of the last bytes written before that deadline, which arrive after it. The one figure of it: the
-/// polling of a payment whose paying answer was lost and the note that outlives the process both read it.
+/// polling of a payment whose paying answer was lost and the note that outlives the process both read it. The issuer's
+/// result of a bank page that the customer closed is given as long.
 [[nodiscard]] Seconds payingWindow(Seconds requestTimeout);
 
 /// Where a payment's process writes what must outlive it, for a later process to read before it pays the same order
@@ -29,6 +30,10 @@ public:
     /// for an answer that was lost or may have come after the acquirer acted. A note that is not taken leaves the
     /// request's window standing, which errs on the safe side.
     virtual void notePayingAnswerRead(const QString& paymentId) = 0;
+    /// The customer closed the bank's page, and the acquirer still had the payment as the challenge found it: the
+    /// issuer's result, which may have left the page already or be passed by the issuer's own way, may still reach
+    /// the acquirer until `window` from now. A note that is not taken leaves the payment as one still with the bank.
+    virtual void notePageClosed(const QString& paymentId, Seconds window) = 0;
 };
 
 /// The journal did not take a note of the payment, so nothing more was sent for it.

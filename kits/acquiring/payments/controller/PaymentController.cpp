@@ -176,6 +176,16 @@ void PaymentController::paymentProcessDidFail(const Process& process, const Erro
     });
 }
 
+void PaymentController::paymentProcessDidCancel(const Process& process, const std::optional<QString>& cardId,
+                                                const std::optional<QString>& rebillId)
+{
+    endProcess(process, [this, process, cardId, rebillId] {
+        if (const auto delegate = m_delegate.lock()) {
+            delegate->paymentControllerDidCancel(*this, *process, cardId, rebillId);
+        }
+    });
+}
+
 void PaymentController::paymentProcessDidLoseAnswer(const Process& process, const LostPaymentAnswer& lostAnswer,
                                                     const std::optional<QString>& cardId,
                                                     const std::optional<QString>& rebillId)

@@ -53,6 +53,8 @@ private:
                                  const std::optional<QString>& cardId, const std::optional<QString>& rebillId) override;
     void paymentProcessDidFail(const Process& process, const Error& error, const std::optional<QString>& cardId,
                                const std::optional<QString>& rebillId) override;
+    void paymentProcessDidCancel(const Process& process, const std::optional<QString>& cardId,
+                                 const std::optional<QString>& rebillId) override;
     void paymentProcessDidLoseAnswer(const Process& process, const LostPaymentAnswer& lostAnswer,
                                      const std::optional<QString>& cardId,
                                      const std::optional<QString>& rebillId) override;

@@ -1,6 +1,7 @@
 #include "kits/acquiring/payments/process/AuthorizingPaymentProcess.h"
 
 #include "kits/acquiring/payments/process/FlowCustomer.h"
+#include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "kits/acquiring/payments/threeds/ThreeDSAnswerError.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/Overloaded.h"
@@ -47,7 +48,7 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
             owner->paymentProcessNeedsConfirmation3DSACS(self, need.data, messageVersion, onClosedPage, completion);
         },
         [&](const finish_status::NeedConfirmation3DS2AppBased& need) {
-            const auto onCancel = cancellationReport(payload.paymentState);
+            const auto onCancel = ifAlive(weak_from_this(), [this] { reportCancelled(); });
             owner->paymentProcessNeedsConfirmation3DS2AppBased(self, need.data, onCancel, completion);
         },
         [&](const finish_status::Done&) { report(payload.paymentState); },
@@ -56,24 +57,21 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
     std::visit(nextStep, payload.responseStatus);
 }
 
-std::function<void()> AuthorizingPaymentProcess::cancellationReport(GetPaymentStatePayload state)
-{
-    state.status = PaymentStatus::cancelled;
-    return ifAlive(weak_from_this(), [this, state] { report(state); });
-}
-
-// While the bank's page showed, the issuer may have passed its result to the acquirer by a way of its own (the customer
-// confirms in the bank's app). Only a payment that the acquirer still has as it stood before the challenge is cancelled
-// by the close; one it cannot tell of is followed up as a lost answer would be.
+// A closed page ends the channel that carries the bank's result, but not the result: one that had already left the
+// page, or that the issuer passes by a way of its own (the customer confirms in the bank's app), may still reach the
+// acquirer. A payment that the acquirer still has as it stood before the challenge, in a state that may yet move, is
+// cancelled for the customer, but noted as one whose result may arrive for the paying window; one it cannot tell of
+// is followed up as a lost answer would be.
 std::function<void()> AuthorizingPaymentProcess::closedPageReport(GetPaymentStatePayload before)
 {
     return ifAlive(weak_from_this(), [this, before] {
         const auto onState = [this, before](const GetPaymentStatePayload& now) {
-            if (now.status == before.status) {
-                cancellationReport(before)();
-            } else {
+            if (now.status != before.status || isFinal(now.status)) {
                 report(now);
+                return;
             }
+            notePageClosed();
+            reportCancelled();
         };
         const auto onFailure = [this, before](const Error& /*lookError*/) { report(before); };
         send(paymentsService(), &IAcquiringPaymentsService::getPaymentState, {before.paymentId}, onState, onFailure);

@@ -17,7 +17,6 @@ protected:
 
 private:
     void follow(const FinishAuthorizePayload& payload, const QString& messageVersion);
-    [[nodiscard]] std::function<void()> cancellationReport(GetPaymentStatePayload state);
     /// Asks the acquirer once for the state of a payment whose challenge page the customer has closed.
     [[nodiscard]] std::function<void()> closedPageReport(GetPaymentStatePayload before);
     [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport(GetPaymentStatePayload state);

@@ -66,6 +66,21 @@ void BasePaymentProcess::report(const Result<GetPaymentStatePayload>& outcome)
     }
 }
 
+void BasePaymentProcess::reportCancelled()
+{
+    const auto owner = delegate();
+    if (!std::exchange(m_hasReported, true) && owner) {
+        owner->paymentProcessDidCancel(shared_from_this(), cardId(), m_rebillId);
+    }
+}
+
+void BasePaymentProcess::notePageClosed()
+{
+    if (const auto& journal = m_context.journal) {
+        journal->notePageClosed(*m_paymentId, m_context.payingWindow);
+    }
+}
+
 Result<Seconds> BasePaymentProcess::notePayingRequest()
 {
     const Seconds sentAt = Clock::current()->uptime();

@@ -67,6 +67,11 @@ protected:
                     std::type_identity_t<std::function<void(const Payload&)>> onSuccess);
 
     void report(const Result<GetPaymentStatePayload>& outcome);
+    /// The customer cancelled the payment before anything of their confirmation reached the acquirer.
+    void reportCancelled();
+    /// Notes in the journal that the customer closed the bank's page with the payment unchanged, so that the issuer's
+    /// result may still reach the acquirer for the paying window.
+    void notePageClosed();
 
 private:
     /// Notes in the journal that the paying request is about to go; the moment until which it may reach the acquirer,

@@ -34,6 +34,11 @@ public:
     virtual void paymentProcessDidFail(const std::shared_ptr<PaymentProcess>& process, const Error& error,
                                        const std::optional<QString>& cardId,
                                        const std::optional<QString>& rebillId) = 0;
+    /// The customer cancelled the payment: closed the bank's page while the acquirer still had it as the challenge
+    /// found it, or left an app-based challenge.
+    virtual void paymentProcessDidCancel(const std::shared_ptr<PaymentProcess>& process,
+                                         const std::optional<QString>& cardId,
+                                         const std::optional<QString>& rebillId) = 0;
     /// The process ended with its paying request sent and its answer lost: only the payment's state can tell whether
     /// it took money.
     virtual void paymentProcessDidLoseAnswer(const std::shared_ptr<PaymentProcess>& process,

@@ -13,28 +13,17 @@ using enum PaymentMoney;
 
 // In the order of `PaymentStatus`, which the check below holds it to.
 constexpr std::array table{
-    PaymentStateMeaning{new_, none, false},
-    PaymentStateMeaning{cancelled, none, true},
-    PaymentStateMeaning{preauthorizing, mayMove, false},
-    PaymentStateMeaning{formshowed, mayMove, false},
-    PaymentStateMeaning{authorizing, mayMove, false},
-    PaymentStateMeaning{authorized, taken, true},
-    PaymentStateMeaning{checking3ds, mayMove, false},
-    PaymentStateMeaning{checked3ds, mayMove, false},
-    PaymentStateMeaning{reversing, mayMove, false},
-    PaymentStateMeaning{reversed, none, true},
-    PaymentStateMeaning{confirming, taken, false},
-    PaymentStateMeaning{confirmed, taken, true},
-    PaymentStateMeaning{refunding, mayMove, false},
-    PaymentStateMeaning{refunded, none, true},
-    PaymentStateMeaning{refundedPartial, mayMove, false},
-    PaymentStateMeaning{rejected, none, true},
-    PaymentStateMeaning{completed, mayMove, false},
-    PaymentStateMeaning{hold, mayMove, false},
-    PaymentStateMeaning{hold3ds, mayMove, false},
-    PaymentStateMeaning{loop, mayMove, false},
-    PaymentStateMeaning{unknown, mayMove, false},
-    PaymentStateMeaning{formShowed, mayMove, false},
+    PaymentStateMeaning{new_, none, false, true},           PaymentStateMeaning{cancelled, none, true},
+    PaymentStateMeaning{preauthorizing, mayMove, false},    PaymentStateMeaning{formshowed, mayMove, false},
+    PaymentStateMeaning{authorizing, mayMove, false},       PaymentStateMeaning{authorized, taken, true},
+    PaymentStateMeaning{checking3ds, mayMove, false, true}, PaymentStateMeaning{checked3ds, mayMove, false},
+    PaymentStateMeaning{reversing, mayMove, false},         PaymentStateMeaning{reversed, none, true},
+    PaymentStateMeaning{confirming, taken, false},          PaymentStateMeaning{confirmed, taken, true},
+    PaymentStateMeaning{refunding, mayMove, false},         PaymentStateMeaning{refunded, none, true},
+    PaymentStateMeaning{refundedPartial, mayMove, false},   PaymentStateMeaning{rejected, none, true},
+    PaymentStateMeaning{completed, mayMove, false},         PaymentStateMeaning{hold, mayMove, false},
+    PaymentStateMeaning{hold3ds, mayMove, false},           PaymentStateMeaning{loop, mayMove, false},
+    PaymentStateMeaning{unknown, mayMove, false},           PaymentStateMeaning{formShowed, mayMove, false},
     PaymentStateMeaning{deadlineExpired, none, true},
 };
 
@@ -59,15 +48,18 @@ const PaymentStateMeaning& meaningOf(PaymentStatus status)
 
 PaymentMoney paymentMoney(PaymentStatus status, bool isPayingRequestUnderWay)
 {
-    if (status == new_ && isPayingRequestUnderWay) {
-        return mayMove;
-    }
-    return meaningOf(status).money;
+    const PaymentStateMeaning& meaning = meaningOf(status);
+    return isPayingRequestUnderWay && meaning.awaitsArrival ? mayMove : meaning.money;
 }
 
 bool isFinal(PaymentStatus status)
 {
     return meaningOf(status).isFinal;
+}
+
+bool awaitsArrival(PaymentStatus status)
+{
+    return meaningOf(status).awaitsArrival;
 }
 
 bool isUnsettled(PaymentStatus status)

@@ -21,6 +21,10 @@ struct PaymentStateMeaning {
     PaymentMoney money;
     /// The acquirer is done with the payment: it stays in that state, and nothing more is asked about it.
     bool isFinal;
+    /// The payment stands as it did before something sent for it reached the acquirer: a paying request (NEW), or the
+    /// issuer's result of its challenge (3DS_CHECKING). While that may still arrive its money may move, and once it no
+    /// longer can, a payment still in this state took nothing.
+    bool awaitsArrival = false;
 };
 
 /// The one table of what a payment's state means, a row for each state. The polling, the outcome of a payment, a
@@ -34,6 +38,9 @@ struct PaymentStateMeaning {
 
 /// True for the states in which a payment stays: paid, cancelled, rejected, expired, or its money handed back.
 [[nodiscard]] bool isFinal(PaymentStatus status);
+
+/// The payment is in a state that awaits what was sent for it, as `PaymentStateMeaning::awaitsArrival` says.
+[[nodiscard]] bool awaitsArrival(PaymentStatus status);
 
 /// True for the states that are not final and from which money has not been handed back in full, once something
 /// that pays has been sent: a polling that gives up on such a state leaves the payment unsettled rather than failed.
