@@ -423,6 +423,10 @@ TEST_F(ChargeRetryTest, RepeatsTheOrderOnceWithTheChosenCard)
     EXPECT_EQ(repeated.savingAsParentPayment, true);
     EXPECT_EQ(repeated.paymentFormData,
               (std::map<QString, QString>{{"failMapiSessionId", "7"}, {"recurringType", "12"}}));
+
+    // The repeated payment is noted in the same journal before anything that could pay it goes.
+    acquirer->inits.answer(InitPayload{.paymentId = "8"});
+    EXPECT_EQ(journal->notes.mid(journal->notes.size() - 1), QStringList{"opened 8"});
 }
 
 TEST_F(ChargeRetryTest, AsksTheDataSourceAndReportsAClosedSheetAsCancelled)

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LookUp{"Authorized", PaymentStatus::authorized, owner, reported, false, true},
                     LookUp{"Rejected", PaymentStatus::rejected, owner, none, false},
                     LookUp{"NeverPaid", PaymentStatus::new_, owner, none, false},
+                    LookUp{"NewWhileItsPayingRequestMayArrive", PaymentStatus::new_, owner, underWay, true, false,
+                           comingDeadline},
                     LookUp{"Confirming", PaymentStatus::confirming, owner, reported, false, true},
                     LookUp{"Refunded", PaymentStatus::refunded, owner, none, false},
                     LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, true},
@@ -125,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, false}),
     [](const auto& each) { return each.param.name; });
 
-/// A payment whose record notes that what was sent for it may still reach the acquirer for nine more seconds, and the
-/// states in which the looks three seconds apart find it.
+/// A payment whose bank page was closed, with the record's window nine more seconds, and the states in which the looks
+/// three seconds apart find it.
 struct AwaitedLook {
     std::string name;
     std::vector<PaymentStatus> states;
@@ -136,7 +138,7 @@ struct AwaitedLook {
 
 class AwaitedLookTest : public testing::TestWithParam<AwaitedLook> {};
 
-TEST_P(AwaitedLookTest, IsAskedAboutUntilItMovesOrTheWindowEndsAndThenTookNothingIfItStillAwaits)
+TEST_P(AwaitedLookTest, IsAskedAboutUntilItMovesOrTheWindowEndsAndThenTookNothingIfItIsStillInItsChallenge)
 {
     const AwaitedLook& look = GetParam();
     ManualTime time;
@@ -165,7 +167,6 @@ TEST_P(AwaitedLookTest, IsAskedAboutUntilItMovesOrTheWindowEndsAndThenTookNothin
 }
 
 constexpr PaymentStatus closedPage = PaymentStatus::checking3ds;
-constexpr PaymentStatus unpaid = PaymentStatus::new_;
 
 INSTANTIATE_TEST_SUITE_P(
     Awaited, AwaitedLookTest,
@@ -173,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         AwaitedLook{
             "ClosedPageConfirmedMeanwhile", {closedPage, closedPage, PaymentStatus::confirmed}, reported, false},
         AwaitedLook{"ClosedPageUnchangedToTheEnd", {closedPage, closedPage, closedPage, closedPage}, none, false},
-        AwaitedLook{"PayingRequestActedOn", {unpaid, PaymentStatus::authorizing}, underWay, true},
-        AwaitedLook{"PayingRequestNeverArrived", {unpaid, unpaid, unpaid, unpaid}, none, false}),
+        AwaitedLook{"ClosedPageMovedOnWithTheBank", {closedPage, PaymentStatus::authorizing}, underWay, true}),
     [](const auto& each) { return each.param.name; });
 
 TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)

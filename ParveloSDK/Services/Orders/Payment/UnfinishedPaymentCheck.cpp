@@ -36,23 +36,29 @@ void UnfinishedPaymentCheck::ask(const std::shared_ptr<const Look>& look)
         [look](const Result<acquiring::GetPaymentStatePayload>& state) { decide(look, state); });
 }
 
-// A payment that still awaits what was sent for it (its paying request, or the issuer's result of a closed bank page)
-// is asked about again, within the window in which that may arrive, the last time as the window ends: a payment still
-// so then took nothing.
+// A payment that still stands as it did before what its record notes was sent for it took nothing once that can no
+// longer arrive. Until then, one whose paying request a process of this machine sent is on its way, and one whose
+// challenge's result the issuer may still pass on is asked about again, three seconds apart and the last time as the
+// window ends: the customer waits for that result, which no one else will bring.
 void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
                                     const Result<acquiring::GetPaymentStatePayload>& state)
 {
+    using acquiring::PaymentAwaits;
     if (!state) {
         return look->completion(Unknown{});
     }
     const std::shared_ptr<PaymentClaim>& claim = look->claim;
-    const std::optional<Seconds> arrivalTimeLeft = claim->record().arrivalTimeLeft(Clock::current()->now());
-    const bool awaitsArrival = arrivalTimeLeft && acquiring::awaitsArrival(state->status);
-    if (awaitsArrival && *arrivalTimeLeft > Seconds::zero()) {
-        DispatchQueue::main().asyncAfter(std::min(lookPace, *arrivalTimeLeft), [look] { ask(look); });
+    const std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(Clock::current()->now());
+    const PaymentAwaits awaits = timeLeft ? acquiring::awaitsOf(state->status) : PaymentAwaits::nothing;
+    const bool mayArrive = timeLeft && *timeLeft > Seconds::zero();
+    if (awaits == PaymentAwaits::issuersResult && mayArrive) {
+        DispatchQueue::main().asyncAfter(std::min(lookPace, *timeLeft), [look] { ask(look); });
         return;
     }
-    switch (awaitsArrival ? PaymentMoney::none : acquiring::paymentMoney(state->status, false)) {
+    const PaymentMoney money = awaits == PaymentAwaits::nothing ? acquiring::paymentMoney(state->status, false)
+                               : mayArrive                      ? PaymentMoney::mayMove
+                                                                : PaymentMoney::none;
+    switch (money) {
     case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{});
     case PaymentMoney::mayMove: return look->completion(look->isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
     case PaymentMoney::taken: break;

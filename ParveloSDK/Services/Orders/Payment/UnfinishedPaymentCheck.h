@@ -20,11 +20,11 @@ public:
 
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
     /// of the main queue or within the call. While another purchase of this process asks about the same payment, it
-    /// waits for the acquirer's answer to that look-up, which the request's deadline bounds, and not for the report
-    /// that may follow it. A payment that still awaits what the record notes was sent for it (a paying request, or the
-    /// issuer's result of a closed bank page) is asked about until the state moves or the note's window has passed,
-    /// and then took nothing if it still awaits. A report, once started, goes to its end even if the purchase that
-    /// started it has ended.
+    /// waits for the acquirer's answer to that look-up, which the request's deadline and the record's window bound,
+    /// and not for the report that may follow it. A payment that still awaits what the record notes was sent for it (a
+    /// paying request, or the issuer's result of a closed bank page) is asked about until the state moves or the note's
+    /// window has passed, and then took nothing if it still awaits. A report, once started, goes to its end even if the
+    /// purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
     /// The backend holds the order as paid: that customer's record of it has done its work.

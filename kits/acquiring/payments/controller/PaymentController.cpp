@@ -60,6 +60,7 @@ void PaymentController::perform(const PaymentFlow& paymentFlow, const PaymentSou
                                 std::shared_ptr<PaymentJournal> journal)
 {
     cancelProcess();
+    m_journal = journal;
     const auto start = [this, paymentFlow, paymentSource, journal = std::move(journal)] {
         m_paymentProcess = m_paymentFactory->createPayment(paymentSource, paymentFlow, weak_from_this(), journal);
         if (m_paymentProcess) {
@@ -255,7 +256,7 @@ bool PaymentController::startChargeRetry(const Process& process, const Error& er
             return;
         }
         if (choice) {
-            performPayment(retry->paymentOptions, *choice);
+            perform(payment_flow::Full{retry->paymentOptions}, *choice, m_journal);
         } else if (const auto delegate = m_delegate.lock()) {
             delegate->paymentControllerDidCancel(*this, *process, cardId, rebillId);
         }

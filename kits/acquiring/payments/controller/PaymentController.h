@@ -95,6 +95,8 @@ private:
     std::weak_ptr<PaymentControllerDataSource> m_dataSource;
 
     Process m_paymentProcess;
+    /// Where the running payment is noted, and the one that the customer repeats with another card.
+    std::shared_ptr<PaymentJournal> m_journal;
     /// Disarms a start that still waits for the challenge screen to go.
     Lifetime m_pendingStart;
 };

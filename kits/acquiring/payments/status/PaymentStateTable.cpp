@@ -10,20 +10,32 @@ namespace {
 
 using enum PaymentStatus;
 using enum PaymentMoney;
+using enum PaymentAwaits;
 
 // In the order of `PaymentStatus`, which the check below holds it to.
 constexpr std::array table{
-    PaymentStateMeaning{new_, none, false, true},           PaymentStateMeaning{cancelled, none, true},
-    PaymentStateMeaning{preauthorizing, mayMove, false},    PaymentStateMeaning{formshowed, mayMove, false},
-    PaymentStateMeaning{authorizing, mayMove, false},       PaymentStateMeaning{authorized, taken, true},
-    PaymentStateMeaning{checking3ds, mayMove, false, true}, PaymentStateMeaning{checked3ds, mayMove, false},
-    PaymentStateMeaning{reversing, mayMove, false},         PaymentStateMeaning{reversed, none, true},
-    PaymentStateMeaning{confirming, taken, false},          PaymentStateMeaning{confirmed, taken, true},
-    PaymentStateMeaning{refunding, mayMove, false},         PaymentStateMeaning{refunded, none, true},
-    PaymentStateMeaning{refundedPartial, mayMove, false},   PaymentStateMeaning{rejected, none, true},
-    PaymentStateMeaning{completed, mayMove, false},         PaymentStateMeaning{hold, mayMove, false},
-    PaymentStateMeaning{hold3ds, mayMove, false},           PaymentStateMeaning{loop, mayMove, false},
-    PaymentStateMeaning{unknown, mayMove, false},           PaymentStateMeaning{formShowed, mayMove, false},
+    PaymentStateMeaning{new_, none, false, payingRequest},
+    PaymentStateMeaning{cancelled, none, true},
+    PaymentStateMeaning{preauthorizing, mayMove, false},
+    PaymentStateMeaning{formshowed, mayMove, false},
+    PaymentStateMeaning{authorizing, mayMove, false},
+    PaymentStateMeaning{authorized, taken, true},
+    PaymentStateMeaning{checking3ds, mayMove, false, issuersResult},
+    PaymentStateMeaning{checked3ds, mayMove, false},
+    PaymentStateMeaning{reversing, mayMove, false},
+    PaymentStateMeaning{reversed, none, true},
+    PaymentStateMeaning{confirming, taken, false},
+    PaymentStateMeaning{confirmed, taken, true},
+    PaymentStateMeaning{refunding, mayMove, false},
+    PaymentStateMeaning{refunded, none, true},
+    PaymentStateMeaning{refundedPartial, mayMove, false},
+    PaymentStateMeaning{rejected, none, true},
+    PaymentStateMeaning{completed, mayMove, false},
+    PaymentStateMeaning{hold, mayMove, false},
+    PaymentStateMeaning{hold3ds, mayMove, false},
+    PaymentStateMeaning{loop, mayMove, false},
+    PaymentStateMeaning{unknown, mayMove, false},
+    PaymentStateMeaning{formShowed, mayMove, false},
     PaymentStateMeaning{deadlineExpired, none, true},
 };
 
@@ -49,7 +61,7 @@ const PaymentStateMeaning& meaningOf(PaymentStatus status)
 PaymentMoney paymentMoney(PaymentStatus status, bool isPayingRequestUnderWay)
 {
     const PaymentStateMeaning& meaning = meaningOf(status);
-    return isPayingRequestUnderWay && meaning.awaitsArrival ? mayMove : meaning.money;
+    return isPayingRequestUnderWay && meaning.awaits != nothing ? mayMove : meaning.money;
 }
 
 bool isFinal(PaymentStatus status)
@@ -57,9 +69,9 @@ bool isFinal(PaymentStatus status)
     return meaningOf(status).isFinal;
 }
 
-bool awaitsArrival(PaymentStatus status)
+PaymentAwaits awaitsOf(PaymentStatus status)
 {
-    return meaningOf(status).awaitsArrival;
+    return meaningOf(status).awaits;
 }
 
 bool isUnsettled(PaymentStatus status)

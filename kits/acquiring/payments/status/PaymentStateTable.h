@@ -14,6 +14,18 @@ enum class PaymentMoney {
     mayMove,
 };
 
+/// What may still move a payment that stands in a state, once it has been sent and while it has not reached the
+/// acquirer: while it may arrive the payment's money may move, and once it no longer can, a payment still in that state
+/// took nothing.
+enum class PaymentAwaits {
+    nothing,
+    /// Charge or FinishAuthorize, which a process of this machine sent.
+    payingRequest,
+    /// The issuer's result of the challenge, which may have left a page that the customer closed, or come by the
+    /// issuer's own way.
+    issuersResult,
+};
+
 /// Both meanings of one state of a payment at the acquirer.
 struct PaymentStateMeaning {
     PaymentStatus status;
@@ -21,10 +33,7 @@ struct PaymentStateMeaning {
     PaymentMoney money;
     /// The acquirer is done with the payment: it stays in that state, and nothing more is asked about it.
     bool isFinal;
-    /// The payment stands as it did before something sent for it reached the acquirer: a paying request (NEW), or the
-    /// issuer's result of its challenge (3DS_CHECKING). While that may still arrive its money may move, and once it no
-    /// longer can, a payment still in this state took nothing.
-    bool awaitsArrival = false;
+    PaymentAwaits awaits = PaymentAwaits::nothing;
 };
 
 /// The one table of what a payment's state means, a row for each state. The polling, the outcome of a payment, a
@@ -39,8 +48,8 @@ struct PaymentStateMeaning {
 /// True for the states in which a payment stays: paid, cancelled, rejected, expired, or its money handed back.
 [[nodiscard]] bool isFinal(PaymentStatus status);
 
-/// The payment is in a state that awaits what was sent for it, as `PaymentStateMeaning::awaitsArrival` says.
-[[nodiscard]] bool awaitsArrival(PaymentStatus status);
+/// What a payment in that state may still be moved by.
+[[nodiscard]] PaymentAwaits awaitsOf(PaymentStatus status);
 
 /// True for the states that are not final and from which money has not been handed back in full, once something
 /// that pays has been sent: a polling that gives up on such a state leaves the payment unsettled rather than failed.
