@@ -48,12 +48,17 @@ Result<HttpRequest> redirected(HttpRequest request, const HttpResponse& redirect
     if (request.url.scheme() == "https" && target->scheme() == "http")
         return std::unexpected(TransportError{TransportErrorCode::appTransportSecurityRequiresSecureConnection});
 
+    if (continuesAsGet(request.method, redirect.statusCode))
+        turnIntoGet(request);
     if (originOf(*target) != originOf(request.url)) {
+        // A body holds what only its first addressee may read: a refresh token, a customer's name. The server has
+        // read the request, so this counts as an unusable answer, not as a request that never left.
+        if (request.body)
+            return std::unexpected(
+                TransportError{TransportErrorCode::badServerResponse, "Refused to send the body on to another origin"});
         for (const char* name : {"Authorization", "Cookie", "Host"})
             request.headers.remove(name);
     }
-    if (continuesAsGet(request.method, redirect.statusCode))
-        turnIntoGet(request);
     request.url = *target;
     return request;
 }
