@@ -224,11 +224,16 @@ TEST_F(HttpSessionTest, ABodyNeverFollowsARedirectToAnotherOrigin)
     EXPECT_EQ(lastRequest("mirror").body, "");
 }
 
-TEST_F(HttpSessionTest, RefusesUnsafeAndEndlessRedirects)
+/// The server has read the request by then, so none of these may look like a request that never left.
+TEST_F(HttpSessionTest, RefusesUnsafeAndEndlessRedirectsAsUnusableAnswers)
 {
+    QUrl withUser = url("/next");
+    withUser.setUserInfo("shop:secret");
     const std::pair<QString, Code> cases[] = {
-        {sandbox.url("plain", "/"), Code::appTransportSecurityRequiresSecureConnection},
-        {"file:///etc/passwd", Code::unsupportedURL},
+        {sandbox.url("plain", "/"), Code::badServerResponse},
+        {"file:///etc/passwd", Code::badServerResponse},
+        {withUser.toString(), Code::badServerResponse},
+        {"https://a.ru/a b", Code::badServerResponse},
         {"/again", Code::httpTooManyRedirects},
     };
     for (const auto& [location, code] : cases) {
@@ -237,6 +242,8 @@ TEST_F(HttpSessionTest, RefusesUnsafeAndEndlessRedirects)
                        {.status = 302, .headers = {{"Location", location}}, .times = test::SandboxScript::always});
         EXPECT_EQ(failureOf(fetch({url()})), code) << qPrintable(location);
     }
+    EXPECT_TRUE(sandbox.requests("echo", "/next").empty());
+    EXPECT_EQ(sandbox.traffic("plain").connections, 0);
 }
 
 TEST(HttpSessionExitTest, ExitingWithARequestUnderWayNeitherHangsNorCrashes)
