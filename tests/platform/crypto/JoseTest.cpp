@@ -231,6 +231,23 @@ TEST(JoseHeaderTest, RefusesAMemberNamedTwiceWhicheverOfThemWouldWin)
     EXPECT_TRUE(Jws::parse(replacingSegment(signedEs256, 0, R"({"alg":"ES256","jwk":{"alg":"ES256","a":{"alg":1}}})")));
 }
 
+/// No check covers a signature or a tag itself, so a second spelling of either would pass for the first.
+TEST(JoseCompactTest, TakesEachSegmentInItsOneSpellingOnly)
+{
+    const auto respelt = [](const QByteArray& compact, const QByteArray& lastCharacters) {
+        return compact.chopped(1) + lastCharacters;
+    };
+    ASSERT_TRUE(signedEs256.endsWith('g') && encrypted.endsWith('Q'));
+    const std::vector<std::pair<std::optional<JoseError>, QByteArray>> cases{
+        {failureOf(Jws::parse(signedEs256 + "==")), "a signature padded"},
+        {failureOf(Jws::parse(respelt(signedEs256, "h"))), "a signature with a set unused bit"},
+        {failureOf(Jwe::parse(encrypted + "==")), "a tag padded"},
+        {failureOf(Jwe::parse(respelt(encrypted, "R"))), "a tag with a set unused bit"},
+    };
+    for (const auto& [failure, label] : cases)
+        EXPECT_EQ(failure, JoseError::invalidCompactSerialization) << label.toStdString();
+}
+
 TEST(EcPublicKeyTest, TakesExplicitParametersOnlyWhenTheyAreP256s)
 {
     EXPECT_TRUE(EcPublicKey::fromDer(explicitSpki("P-256")));
