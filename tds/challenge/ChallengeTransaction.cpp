@@ -48,6 +48,13 @@ QByteArray encode(const Erro& erro)
     return Json(erro).serialize();
 }
 
+/// Told the ACS in place of a request that the counter's three digits cannot number.
+TdsError counterUsedUp()
+{
+    return {TdsError::permanentSystemFailure, "Permanent system failure.",
+            "sdkCounterStoA has no number left for another request."};
+}
+
 } // namespace
 
 ChallengeTransaction::ChallengeTransaction(QString deviceData, QString sdkReferenceNum, KeysContainer keysContainer,
@@ -127,7 +134,10 @@ void ChallengeTransaction::sendCancel()
     if (m_phase == Phase::ended) {
         return;
     }
-    ++m_context.sdkToAcsCounter;
+    if (!m_context.advanceCounter()) {
+        end(&ChallengeStatusReceiver::cancelled, toOptional(mapValue(m_context.makeErro(counterUsedUp()), encode)));
+        return;
+    }
     const auto data = makeCReqData({.challengeCancel = ChallengeCancelationInd::CARDHOLDER_SELECTED_CANCEL});
     if (!data) {
         endWithError(data.error(), "Can not send cancel CReq: ");
@@ -186,7 +196,15 @@ void ChallengeTransaction::sendCReq(CReq cReq, const QString& failurePrefix)
     if (m_phase != Phase::awaitingCardholder) {
         return;
     }
-    ++m_context.sdkToAcsCounter;
+    if (!m_context.advanceCounter()) {
+        const auto erro = m_context.makeErro(counterUsedUp());
+        if (!erro) {
+            endWithError(erro.error(), failurePrefix);
+            return;
+        }
+        endWithProtocolError(*erro, false);
+        return;
+    }
     const auto complete = m_context.completeCReq(std::move(cReq));
     if (!complete) {
         endWithError(complete.error(), failurePrefix);

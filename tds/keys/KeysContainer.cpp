@@ -97,7 +97,7 @@ Result<QString> KeysContainer::verifyAcsSignedContent(const QString& compactJws,
     }
     // Else a signed content that the ACS made for another transaction could be replayed into this one.
     if (content->sdkEphemPubKey != m_ephemeralKeyPair->publicKey()) {
-        return invalidAcsResponse("AcsSignedContent JWS is not valid.");
+        return invalidAcsSignedContent();
     }
     const auto cek = deriveCek(*m_ephemeralKeyPair, content->acsEphemPubKey, sdkReferenceNumber);
     if (!cek) {

@@ -139,6 +139,23 @@ TEST_F(ChallengeTest, AResponsePackedWithDeflateIsRead)
     EXPECT_EQ(receiver->awaitEnd(), "completed Y");
 }
 
+/// Three digits number a thousand requests: the one that would need a fourth is not sent, and the ACS is told why.
+TEST_F(ChallengeTest, AChallengeEndsWhenItsCounterHasNoNumberLeft)
+{
+    start();
+    for (std::size_t screen = 1; screen <= 1000; ++screen) {
+        ASSERT_TRUE(reachScreen(screen));
+        screens->actions->resendChallenge();
+    }
+    EXPECT_EQ(receiver->awaitEnd(), "protocolError 404: sdkCounterStoA has no number left for another request.");
+    ASSERT_TRUE(release());
+    const QJsonArray creqs = received("creqs");
+    ASSERT_EQ(creqs.size(), 1000);
+    EXPECT_EQ(creqs.last()["sdkCounterStoA"], "999");
+    ASSERT_EQ(received("erros").size(), 1);
+    EXPECT_EQ(received("erros").at(0)["errorCode"], "404");
+}
+
 TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
 {
     const QString prefix = "runtimeError -1: Can not get acsUrlString from AcsSignedContent: ";
