@@ -223,10 +223,20 @@ void ChallengeTransaction::sendCReq(CReq cReq, const QString& failurePrefix)
 void ChallengeTransaction::exchange(const QByteArray& cReqData)
 {
     m_cResTimer.startOnce(cResTimeout, ifAlive(weak_from_this(), [this] { endTimedOut(reportCResTimeout); }));
-    m_httpClient->send(cReqData, [this, self = shared_from_this()](const HttpAnswer& answer) {
-        if (m_phase != Phase::ended) {
-            m_cResTimer.stop();
-            handleCReqSendingResult(CReqSendingResult::read(answer, m_keysContainer, m_context));
+    // Decrypting, unpacking and parsing an answer is left to a background queue, so that the screens go on meanwhile.
+    // The transaction goes back to the main queue with the result, which is the last to let go of it.
+    const auto read = [keys = m_keysContainer, context = m_context](std::shared_ptr<ChallengeTransaction> self,
+                                                                   const HttpAnswer& answer) {
+        DispatchQueue::main().async([self = std::move(self), result = CReqSendingResult::read(answer, keys, context)] {
+            if (self->m_phase != Phase::ended) {
+                self->m_cResTimer.stop();
+                self->handleCReqSendingResult(result);
+            }
+        });
+    };
+    m_httpClient->send(cReqData, [self = shared_from_this(), read](const HttpAnswer& answer) {
+        if (self->m_phase != Phase::ended) {
+            DispatchQueue::global().async([self, read, answer]() mutable { read(std::move(self), answer); });
         }
     });
 }

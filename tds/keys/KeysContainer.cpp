@@ -125,7 +125,7 @@ Result<QByteArray> KeysContainer::decryptCRes(const QByteArray& compactJwe) cons
     if (!m_cek) {
         return invalidInput(noCekMessage);
     }
-    return jwe->decryptDirect(*m_cek);
+    return jwe->decryptDirect(*m_cek, mostMessageBytes);
 }
 
 } // namespace parvelo::tds

@@ -139,6 +139,16 @@ TEST(JweTest, ReadsAPeersMessagesAndItsOwn)
     EXPECT_NE(own, Jwe::encryptDirect("sixteen bytes...", sharedKey, {{"kid", "7"}}).value());
 }
 
+TEST(JweTest, GivesAPayloadUpToTheLengthAskedFor)
+{
+    const QByteArray payload = "secret message";
+    for (const QByteArray& compact : {encrypted, compressedAndEncrypted}) {
+        const Jwe jwe = Jwe::parse(compact).value();
+        EXPECT_EQ(jwe.decryptDirect(sharedKey, payload.size()).value(), payload);
+        EXPECT_EQ(jwe.decryptDirect(sharedKey, payload.size() - 1), std::unexpected(JoseError::payloadTooLong));
+    }
+}
+
 TEST(JweTest, RefusesWhatWasTamperedWith)
 {
     const QByteArray block(16, 'x');
@@ -173,7 +183,7 @@ TEST(JweTest, RefusesAHeaderThatAsksForWhatIsNotUnderstood)
         {sealed({{"crit", Json::Array{"zip"}}, {"zip", "DEF"}}, deflateRaw("secret message")),
          JoseError::criticalExtensionNotUnderstood},
         // Unpacked, past the bound that keeps a small message from taking all of the memory.
-        {sealed({{"zip", "DEF"}}, deflateRaw(QByteArray(defaultUnpackedLimit + 1, '\0'))), JoseError::decryptionFailed},
+        {sealed({{"zip", "DEF"}}, deflateRaw(QByteArray(defaultUnpackedLimit + 1, '\0'))), JoseError::payloadTooLong},
     };
     for (const auto& [compact, error] : cases)
         EXPECT_EQ(decrypt(compact), std::unexpected(error)) << compact.toStdString();

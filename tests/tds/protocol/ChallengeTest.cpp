@@ -240,7 +240,11 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {"criticalHeader", {}, "302", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
         {"otherCompression", {}, "302", Error(crypto::JoseError::unsupportedCompression).localizedDescription()},
         {"repeatedNestedMember", {}, "302", Error(crypto::JoseError::repeatedHeaderMember).localizedDescription()},
-        {"deflateBomb", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
+        // Too long to read, packed or not: the element at fault is not read far enough to be named.
+        {"deflateBomb", {}, "203", ""},
+        {"deflated", {{"challengeInfoText", QString(15'000'000, u'x')}}, "203", ""},
+        {{}, {{"challengeInfoText", QString(8'000'000, u'x')}}, "203", ""},
+        {{}, {{"challengeInfoText", QString(351, u'x')}}, "203", "challengeInfoText"},
         {"changedTag", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"truncatedJson", {}, "203", ""},
         {{}, {{"challengeInfoText", 5}}, "203", "challengeInfoText"},
