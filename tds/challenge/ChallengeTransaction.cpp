@@ -226,7 +226,7 @@ void ChallengeTransaction::exchange(const QByteArray& cReqData)
     // Decrypting, unpacking and parsing an answer is left to a background queue, so that the screens go on meanwhile.
     // The transaction goes back to the main queue with the result, which is the last to let go of it.
     const auto read = [keys = m_keysContainer, context = m_context](std::shared_ptr<ChallengeTransaction> self,
-                                                                   const HttpAnswer& answer) {
+                                                                    const HttpAnswer& answer) {
         DispatchQueue::main().async([self = std::move(self), result = CReqSendingResult::read(answer, keys, context)] {
             if (self->m_phase != Phase::ended) {
                 self->m_cResTimer.stop();

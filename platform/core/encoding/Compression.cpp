@@ -20,8 +20,8 @@ constexpr int memoryLevel = 9;
 constexpr std::size_t chunkSize = 16 * 1024;
 
 /// Calls `step` until the stream ends; a failure unless it ends with the input and within `limit`.
-std::expected<QByteArray, UnpackFailure> pump(z_stream& stream, const QByteArray& input, qsizetype limit, int (*step)(z_streamp, int),
-                               int flush)
+std::expected<QByteArray, UnpackFailure> pump(z_stream& stream, const QByteArray& input, qsizetype limit,
+                                              int (*step)(z_streamp, int), int flush)
 {
     stream.next_in = reinterpret_cast<const Bytef*>(input.constData());
     stream.avail_in = static_cast<uInt>(input.size());

@@ -134,7 +134,7 @@ Result<QByteArray, JoseError> Jwe::decryptDirect(const QByteArray& key, qsizetyp
         return std::unexpected(JoseError::payloadTooLong);
     if (!inflated)
         return std::unexpected(inflated.error() == UnpackFailure::tooLong ? JoseError::payloadTooLong
-                                                                           : JoseError::decryptionFailed);
+                                                                          : JoseError::decryptionFailed);
     return *inflated;
 }
 
