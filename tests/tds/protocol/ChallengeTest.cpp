@@ -142,18 +142,28 @@ TEST_F(ChallengeTest, AResponsePackedWithDeflateIsRead)
 /// Three digits number a thousand requests: the one that would need a fourth is not sent, and the ACS is told why.
 TEST_F(ChallengeTest, AChallengeEndsWhenItsCounterHasNoNumberLeft)
 {
-    start();
-    for (std::size_t screen = 1; screen <= 1000; ++screen) {
-        ASSERT_TRUE(reachScreen(screen));
-        screens->actions->resendChallenge();
+    const std::vector<std::pair<std::function<void()>, QString>> lastActions{
+        {[this] { screens->actions->resendChallenge(); },
+         "protocolError 404: sdkCounterStoA has no number left for another request."},
+        {[this] { screens->actions->sendCancel(); }, "cancelled"},
+    };
+    qsizetype challenges = 0;
+    for (const auto& [lastAction, end] : lastActions) {
+        start();
+        for (std::size_t screen = 1; screen < 1000; ++screen) {
+            ASSERT_TRUE(reachScreen(screen));
+            screens->actions->resendChallenge();
+        }
+        ASSERT_TRUE(reachScreen(1000));
+        lastAction();
+        EXPECT_EQ(receiver->awaitEnd(), end);
+        ASSERT_TRUE(release());
+        const QJsonArray creqs = received("creqs");
+        ASSERT_EQ(creqs.size(), 1000 * ++challenges);
+        EXPECT_EQ(creqs.last()["sdkCounterStoA"], "999");
+        ASSERT_EQ(received("erros").size(), challenges);
+        EXPECT_EQ(received("erros").last()["errorCode"], "404");
     }
-    EXPECT_EQ(receiver->awaitEnd(), "protocolError 404: sdkCounterStoA has no number left for another request.");
-    ASSERT_TRUE(release());
-    const QJsonArray creqs = received("creqs");
-    ASSERT_EQ(creqs.size(), 1000);
-    EXPECT_EQ(creqs.last()["sdkCounterStoA"], "999");
-    ASSERT_EQ(received("erros").size(), 1);
-    EXPECT_EQ(received("erros").at(0)["errorCode"], "404");
 }
 
 TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
