@@ -14,6 +14,7 @@ inline constexpr qsizetype defaultUnpackedLimit = 16 * 1024 * 1024;
 /// Nothing for damaged, truncated or overlong input, or more than `limit` bytes of output.
 [[nodiscard]] std::optional<QByteArray> gunzip(const QByteArray& bytes, qsizetype limit = defaultUnpackedLimit);
 
+/// Why `inflateRaw` gave no bytes.
 enum class UnpackFailure {
     damaged,
     /// Unpacking stopped as the output passed the limit.
