@@ -152,7 +152,8 @@ configure_host("
 " "-DCMAKE_PREFIX_PATH=${prefix}")
 run("${CMAKE_COMMAND}" --build "${SCRATCH}/build" --parallel 2)
 
-set(isolated "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "HOME=${SCRATCH}" ASAN_OPTIONS=detect_leaks=0)
+# Every symbol is bound at the start, so that one that a library lacks stops the program there.
+set(isolated "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "HOME=${SCRATCH}" ASAN_OPTIONS=detect_leaks=0 LD_BIND_NOW=1)
 run(${isolated} "${SCRATCH}/build/shop/shop" --help)
 run(${isolated} "${SCRATCH}/build/three_ds")
 
