@@ -99,6 +99,8 @@ private:
     void didTapOnClearButton() override;
     bool sfTextInputViewDidPressReturn() override;
     bool sfTextInputViewDidPressVerticalArrow(bool down) override;
+    /// Takes the list of suggestions away, and only that.
+    bool sfTextInputViewDidPressEscape() override;
 
     void showSuggestController(const std::shared_ptr<ui::ViewController>& controller) override;
     void hideSuggestController(const std::shared_ptr<ui::ViewController>& controller,

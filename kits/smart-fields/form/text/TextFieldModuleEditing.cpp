@@ -89,6 +89,11 @@ bool TextFieldModule::sfTextInputViewDidPressVerticalArrow(bool down)
     return m_context.suggestCoordinator->moveSuggestHighlight(down ? 1 : -1);
 }
 
+bool TextFieldModule::sfTextInputViewDidPressEscape()
+{
+    return closeSuggests();
+}
+
 void TextFieldModule::showSuggestController(const std::shared_ptr<ui::ViewController>& controller)
 {
     if (m_needToShowError || !isActive()) {
