@@ -1,5 +1,6 @@
 #include "tds/keys/AcsSignedContent.h"
 
+#include "platform/core/Url.h"
 #include "platform/core/encoding/Base64.h"
 #include "platform/core/json/JsonReader.h"
 #include "platform/crypto/Trust.h"
@@ -10,7 +11,6 @@ namespace parvelo::tds {
 
 namespace {
 
-constexpr auto invalidJwsMessage = "AcsSignedContent JWS is not valid.";
 constexpr auto untrustedChainMessage = "SecTrust cert chain validation fail.";
 /// A directory's signer stands one or two authorities below its root. A longer list is refused before any of it is
 /// decoded, since decoding and searching it costs more than a challenge can wait; so is a text that could not be
@@ -74,11 +74,24 @@ Result<QByteArray> validateCertificateChain(const QStringList& x5c,
     return chain->front().subjectPublicKeyInfo();
 }
 
-Result<AcsSignedContent> decodePayload(const QByteArray& json)
+Result<AcsSignedContent> decodePayload(const QByteArray& text)
 {
-    const auto payload = decodeJson<Payload>(json);
+    const auto json = Json::parse(text);
+    if (!json) {
+        return std::unexpected(json.error());
+    }
+    // As in a header: readers differ on which of two members of one name counts, so that another reader of what the
+    // ACS signed could take the other.
+    if (!JsonReader(*json).repeatedMembers().isEmpty()) {
+        return invalidAcsSignedContent();
+    }
+    const auto payload = decodeJson<Payload>(*json);
     if (!payload) {
         return std::unexpected(payload.error());
+    }
+    // Every challenge message and the customer's answers go there.
+    if (const auto acsUrl = parseUrl(payload->acsURL); !acsUrl || !isSecureWebUrl(*acsUrl)) {
+        return invalidAcsSignedContent();
     }
     const auto acsKey = crypto::EcPublicKey::fromJwk(payload->acsEphemPubKey);
     if (!acsKey) {
@@ -93,11 +106,16 @@ Result<AcsSignedContent> decodePayload(const QByteArray& json)
 
 } // namespace
 
+std::unexpected<Error> invalidAcsSignedContent()
+{
+    return invalidAcsResponse("AcsSignedContent JWS is not valid.");
+}
+
 Result<AcsSignedContent> AcsSignedContent::verify(const QString& compactJws,
                                                   const std::function<Result<crypto::Certificate>()>& loadRoot)
 {
     if (compactJws.size() > mostSignedContentBytes) {
-        return invalidAcsResponse(invalidJwsMessage);
+        return invalidAcsSignedContent();
     }
     const auto jws = crypto::Jws::parse(compactJws.toUtf8());
     if (!jws) {
@@ -105,14 +123,14 @@ Result<AcsSignedContent> AcsSignedContent::verify(const QString& compactJws,
     }
     const auto x5c = decodeJson<QStringList>(jws->header()["x5c"]);
     if (!x5c) {
-        return invalidAcsResponse(invalidJwsMessage);
+        return invalidAcsSignedContent();
     }
     const auto signerKey = validateCertificateChain(*x5c, loadRoot);
     if (!signerKey) {
         return std::unexpected(signerKey.error());
     }
     if (!jws->algorithm()) {
-        return invalidAcsResponse(invalidJwsMessage);
+        return invalidAcsSignedContent();
     }
     const auto payload = jws->verifiedPayload(*signerKey);
     if (!payload) {
