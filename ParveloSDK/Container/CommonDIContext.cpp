@@ -243,6 +243,7 @@ std::shared_ptr<IBRKOrderService> CommonDIContext::brkOrderService()
             .loggingService = loggingService(),
             .brkOrderIdHolder = brkOrderIdHolder(),
             .demoFlowService = demoFlowService(),
+            .paymentRecords = paymentRecords(),
         });
     });
 }

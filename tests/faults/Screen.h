@@ -25,6 +25,8 @@ enum class Screen {
     pending,
     cancelled,
     rejected,
+    /// Another customer pays the order.
+    anotherCustomers,
     paymentFailed,
     signInFailed,
     somethingWrong,
