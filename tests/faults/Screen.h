@@ -27,6 +27,8 @@ enum class Screen {
     rejected,
     /// Another customer pays the order.
     anotherCustomers,
+    /// The customer closed the bank's page, and the order can be paid again.
+    bankPageClosed,
     paymentFailed,
     signInFailed,
     somethingWrong,

@@ -57,7 +57,7 @@ bool isOutcome(Screen screen)
 {
     using enum Screen;
     constexpr Screen outcomes[] = {paid,          pending,      cancelled,    rejected, anotherCustomers,
-                                   paymentFailed, signInFailed, terminalError};
+                                   bankPageClosed, paymentFailed, signInFailed, terminalError};
     return std::ranges::count(outcomes, screen) > 0;
 }
 

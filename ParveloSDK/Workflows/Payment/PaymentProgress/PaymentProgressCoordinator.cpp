@@ -114,11 +114,20 @@ void PaymentProgressCoordinator::confirmClose()
     screen->present(alert, true);
 }
 
+std::any PaymentProgressCoordinator::resultWhenDismissed() const
+{
+    if (const auto presenter = m_presenter.lock()) {
+        presenter->notePaymentLeft("the host's window went while it was under way");
+    }
+    return PaymentProgressCoordinatorResult::paymentPending;
+}
+
 void PaymentProgressCoordinator::close()
 {
     // The screen lives on while it slides away; a charge begun in that time would never be reported to the backend.
     if (const auto presenter = m_presenter.lock()) {
         presenter->view.reset();
+        presenter->notePaymentLeft("the customer closed the purchase while it was under way");
     }
     finish(Outcome::userClosed);
 }

@@ -86,6 +86,13 @@ void PaymentProgressPresenter::closeButtonTapped()
     callIfSet(navigation.onClose);
 }
 
+void PaymentProgressPresenter::notePaymentLeft(const QString& reason) const
+{
+    if (m_claim) {
+        writePendingPaymentLine(m_claim->record().paymentId, reason);
+    }
+}
+
 void PaymentProgressPresenter::retryPayment()
 {
     if (!m_state.paymentFailedFillFailed) {
@@ -285,6 +292,10 @@ void PaymentProgressPresenter::reportPaymentStatus(const PaymentConfirmationDeta
         m_di->loggingService()->log(SDKEvents::notifiedPaidError(*details.stage));
     }
     const bool isPending = details.result == PaymentConfirmationResult::confirmationPending;
+    if (isPending) {
+        writePendingPaymentLine(m_claim ? m_claim->record().paymentId : std::nullopt,
+                                "it took the money, but the backend has not confirmed the order");
+    }
     releasePayment(isPending ? Release::keep : Release::reported);
     routeConfirmation(details);
 }
@@ -327,7 +338,9 @@ void PaymentProgressPresenter::routeFailure(const FailedPayment& payment,
         return callIfSet(navigation.onPaymentFailureFillFailed,
                          PaymentProgressPresenterError(Code::paymentFailedFillFailed, details.error));
     case alreadyPaid: return callIfSet(navigation.onPaymentSuccess);
-    case paymentPending: return callIfSet(navigation.onPaymentPending);
+    case paymentPending:
+        writePendingPaymentLine(payment.paymentId, "the backend holds the order as still being paid");
+        return callIfSet(navigation.onPaymentPending);
     case cancelled: return callIfSet(navigation.onOrderCancelled);
     case tryToPayAgain: return reportDeclined(payment);
     }

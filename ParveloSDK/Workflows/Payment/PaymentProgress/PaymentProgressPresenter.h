@@ -56,6 +56,10 @@ public:
     void updateOrderStatusAndPay() override;
     void closeButtonTapped() override;
 
+    /// The purchase ends `pending` while the payment may still be on its way: the console names the payment, unless
+    /// it has ended and said so already.
+    void notePaymentLeft(const QString& reason) const;
+
     /// Tries again to record the failed payment that the backend has not heard of. It never pays a second time.
     void retryPayment();
 
