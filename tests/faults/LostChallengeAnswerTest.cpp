@@ -194,7 +194,8 @@ TEST_F(BankPageTest, APaymentLeftOnTheBankPageIsNamedByEachPendingEnd)
     expectNoScreenLeft();
     const QStringList lines = console.linesWith("is left pending");
     ASSERT_EQ(lines.size(), 2) << console.lines().join('\n').toStdString();
-    EXPECT_TRUE(lines[1].contains("the payment " + payments[0] + " is left pending: the acquirer has it as 3DS_CHECKING"))
+    EXPECT_TRUE(
+        lines[1].contains("the payment " + payments[0] + " is left pending: the acquirer has it as 3DS_CHECKING"))
         << lines[1].toStdString();
     EXPECT_EQ(charges(), 0);
 }

@@ -432,8 +432,8 @@ void PaymentRecords::keepAsMark(const PaymentRecord& record)
     }
     if (m_database && !m_unwritable) {
         const QDateTime now = Clock::current()->now();
-        static_cast<void>(m_database->execute(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey,
-                                                              sqlValue(record.paymentId)}));
+        static_cast<void>(
+            m_database->execute(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey, sqlValue(record.paymentId)}));
     }
 }
 

@@ -56,7 +56,7 @@ void say(const QString& line)
 bool isOutcome(Screen screen)
 {
     using enum Screen;
-    constexpr Screen outcomes[] = {paid,          pending,      cancelled,    rejected, anotherCustomers,
+    constexpr Screen outcomes[] = {paid,           pending,       cancelled,    rejected,     anotherCustomers,
                                    bankPageClosed, paymentFailed, signInFailed, terminalError};
     return std::ranges::count(outcomes, screen) > 0;
 }

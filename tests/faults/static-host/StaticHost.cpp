@@ -76,7 +76,9 @@ int main(int argc, char** argv)
     parvelo::ParveloPaymentConfiguration order = parvelo::test::sampleConfiguration();
     order.customer.phone = arguments[2];
 
-    auto& purchase = arguments[5] == "main" ? mainPurchase : arguments[5] == "global" ? globalPurchase : localPurchase();
+    auto& purchase = arguments[5] == "main"     ? mainPurchase
+                     : arguments[5] == "global" ? globalPurchase
+                                                : localPurchase();
     purchase = std::make_unique<ParveloPaymentCoordinator>(order, window.widget());
     if (arguments[4] != "none") {
         purchase->start();

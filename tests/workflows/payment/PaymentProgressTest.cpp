@@ -393,9 +393,9 @@ TEST_F(PaymentProgressTest, NoChargeBeginsWhileTheClosedScreenSlidesAway)
 TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLetsTheCustomerPayAgain)
 {
     const OrderStatus order = payableOrder();
-    for (const auto& [button, outcome] : {std::pair{L10n::returnToPartner(), Outcome::bankPageClosed},
-                                          std::pair{L10n::errorChoosePaymentMethod(),
-                                                    Outcome::changePaymentMethodRequested}}) {
+    for (const auto& [button, outcome] :
+         {std::pair{L10n::returnToPartner(), Outcome::bankPageClosed},
+          std::pair{L10n::errorChoosePaymentMethod(), Outcome::changePaymentMethodRequested}}) {
         SCOPED_TRACE(button.toStdString());
         const auto results = pay(order, cards::challengeV1);
         ASSERT_TRUE(waitFor([this] { return host.find("threeDSWebView") != nullptr; }));

@@ -58,9 +58,9 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         const QString& paymentId = *claim->record().paymentId;
         if (!state) {
             const Error& error = state.error();
-            return completion(Unknown{paymentId, QString("asking the acquirer about it ended with %1 %2")
-                                                     .arg(error.domain())
-                                                     .arg(error.code())});
+            return completion(Unknown{
+                paymentId,
+                QString("asking the acquirer about it ended with %1 %2").arg(error.domain()).arg(error.code())});
         }
         // A payment still in NEW whose paying request may yet arrive is as much on its way as one with the bank.
         const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(Clock::current()->now());

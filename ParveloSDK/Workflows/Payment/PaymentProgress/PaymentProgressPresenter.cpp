@@ -143,9 +143,8 @@ void PaymentProgressPresenter::handleAcquiringNotRecorded(const QString& payment
     if (const auto claim = std::exchange(m_claim, nullptr)) {
         claim->settleUnpaid();
     }
-    const QString description =
-        QString("the acquirer opened the payment %1, which was never paid, but ").arg(paymentId) +
-        cause.localizedDescription();
+    const QString description = QString("the acquirer opened the payment %1, which was never paid, but ").arg(paymentId)
+                                + cause.localizedDescription();
     reportNotRecorded(Error(ErrorInfo{
         .domain = cause.domain(),
         .code = cause.code(),
