@@ -188,6 +188,11 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
     const QStringList lines = other->consoleLinesWith(recordsFile());
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains("database is locked")) << lines[0].toStdString();
+    // The opened payment is named, so that the merchant can tell it from the one that pays the order.
+    const QStringList opened = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(lines[0].contains("the acquirer opened the payment " + opened[0] + ", which was never paid"))
+        << lines[0].toStdString();
 
     payTheSameOrder();
 }

@@ -361,8 +361,6 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         sqlValue(record.payingDeadline),
         oldestHoldingMark(),
     };
-    // Marks past their time, of any order, have done their work; one that cannot go now goes at a later claim.
-    static_cast<void>(m_database->execute(deleteOldMarks, {oldestHoldingMark()}));
     // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
     const auto inserted = change(insertRecord, values);
     if (!inserted) {
@@ -371,6 +369,9 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     if (inserted->empty()) {
         return nullptr;
     }
+    // Marks past their time, of any order, have done their work. Only a file that has just taken a record is asked,
+    // so that a busy one keeps the claim no longer; a mark that cannot go now goes at a later claim.
+    static_cast<void>(m_database->execute(deleteOldMarks, {oldestHoldingMark()}));
     return hold(record, false, std::move(lock));
 }
 
