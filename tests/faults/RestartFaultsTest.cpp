@@ -191,9 +191,11 @@ TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrde
     becomeAnotherCustomer();
     host.reopen();
     startPurchase();
-    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
-    buyer.leave();
-    EXPECT_NE(waitForResult(), success);
+    // The schedule's order is refused, and says why, rather than offering a retry that can never pay.
+    buyer.goOnTo(Screen::anotherCustomers);
+    EXPECT_EQ(buyer.errorCount(), 0);
+    buy();
+    EXPECT_EQ(waitForResult(), pending);
     EXPECT_EQ(charges(), 1);
     const QStringList refusals = sandbox.refusals();
     EXPECT_FALSE(refusals.isEmpty());
