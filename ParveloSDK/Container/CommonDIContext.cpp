@@ -245,6 +245,7 @@ std::shared_ptr<IBRKOrderService> CommonDIContext::brkOrderService()
             .loggingService = loggingService(),
             .brkOrderIdHolder = brkOrderIdHolder(),
             .demoFlowService = demoFlowService(),
+            .paymentRecords = paymentRecords(),
         });
     });
 }

@@ -264,8 +264,8 @@ struct StaticCoordinator {
 
 class StaticCoordinatorTest : public ::testing::TestWithParam<StaticCoordinator> {};
 
-// The coordinator goes after the application, with screens still up that nothing can take down any more: the host's
-// process ends with it, without a crash and without a word from the SDK.
+// The coordinator goes after the application, or after its loop, with screens still up: the host's process ends with
+// it, without a crash and without a word from the SDK.
 TEST_P(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuietly)
 {
     Sandbox sandbox;
@@ -301,7 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
         StaticCoordinator{"OnTheCardScreen", {phones::scored, cards::approved, "newCard", "local", "quit"}},
         StaticCoordinator{"OnTheBankPage", {phones::scored, cards::challengeV2, "challenge", "global", "quit"}},
         StaticCoordinator{
-            "OnAnErrorScreen", {phones::scored, cards::approved, "somethingWrong", "local", "quit"}, true}),
+            "OnAnErrorScreen", {phones::scored, cards::approved, "somethingWrong", "local", "quit"}, true},
+        // The host hears nothing of a purchase whose coordinator goes after the loop, and so reads of no failure.
+        StaticCoordinator{
+            "OnAnErrorScreenAfterTheLoop", {phones::scored, cards::approved, "somethingWrong", "main", "quit"}, true}),
     [](const auto& row) { return row.param.name; });
 
 } // namespace
