@@ -181,6 +181,14 @@ const std::vector<PurchaseMistake> purchaseMistakes{
     {"PartnerIdWithASpace", [](SetupMistakeTest& test) { test.configuration.partner.id = "shop 1"; }, failure,
      R"(ParveloSDK cannot start a purchase. partner.id: "shop 1" cannot go into an address as it is: it must be )"
      R"(Latin letters, digits and -._~:@!$&'()*+,;= only, with no space or slash.)"},
+    {"AmountFinerThanAKopeck",
+     [](SetupMistakeTest& test) { test.configuration.order.amount = *Decimal::parse("6990.555"); }, failure,
+     "ParveloSDK cannot start a purchase. order.amount: 6990.555 is finer than a kopeck: an amount has at most two "
+     "digits after the point."},
+    {"PriceFinerThanAKopeck",
+     [](SetupMistakeTest& test) { test.configuration.order.items[0].price = *Decimal::parse("0.001"); }, failure,
+     "ParveloSDK cannot start a purchase. order.items[0].price: 0.001 is finer than a kopeck: an amount has at most "
+     "two digits after the point."},
     {"ItemWithoutAName", [](SetupMistakeTest& test) { test.configuration.order.items[0].name = ""; }, failure,
      "ParveloSDK: the customer is shown an error screen, error code OSE3-BRKRS4: BRKOrderServiceError(wrongResponse) - "
      "BRKResponseError(4): an item has no name"},
