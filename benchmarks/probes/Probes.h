@@ -29,6 +29,10 @@ namespace parvelo::benchmarks {
 /// lock.
 [[nodiscard]] Figures probeRecords();
 
+/// `Parvelo::configure()` at the launch after a logout that a locked keyring left undone, with a real Secret Service:
+/// the time that it holds the main thread, and that of the keyring's work until the last item is deleted.
+[[nodiscard]] Figures probeConfigure();
+
 /// Threads, descriptors and memory before and after a long row of purchases.
 [[nodiscard]] Figures probeEndurance();
 
