@@ -40,13 +40,14 @@ public:
     /// purchase that ends in `failure` go to the logging category "parvelo.sdk".
     void start();
 
-    /// Called once for each start, never from inside `start()`. The screens may still be sliding away.
+    /// Called once for each purchase, and once for each start that is refused, never from inside `start()`. The
+    /// screens may still be sliding away.
     ///
-    /// A start refused while this coordinator's purchase runs, as one made on another thread is, gets a `failure` of
-    /// its own, and the running purchase later its own result: a `failure` may so come before the purchase's end.
-    /// Destroy the coordinator or start it again from here only once the purchase that you started has ended: keep
-    /// track of the starts that you made and of their results, or make no start but on the main thread, where a start
-    /// while the purchase runs does nothing and has no result.
+    /// A start refused while this coordinator's purchase runs, as one made on another thread is, has a `failure` of its
+    /// own, and the running purchase later its own result: that `failure` is not the purchase's end. Destroy the
+    /// coordinator or start it again from here only once the purchase that you started has ended: keep count of your
+    /// starts and their results, or start only on the main thread, where a start while the purchase runs does nothing
+    /// and has no result.
     ///
     /// If your window is destroyed in mid-purchase the result is `dismissed`, or `pending` when a payment was under
     /// way, and `failure` while an error screen is up or after one that the customer did not try again from.
