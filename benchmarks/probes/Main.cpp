@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         {"backend", probeBackendCall}, {"stalls", [&] { return probeStalls(application); }},
         {"idle", probeIdle},           {"records", probeRecords},
         {"endurance", probeEndurance}, {"basket", [&] { return probeBasket(application); }},
-        {"configure", probeConfigure},
+        {"configure", probeConfigure}, {"challenge", [&] { return probeChallengeAnswers(application); }},
     };
 
     const auto probe = probes.find(QApplication::arguments().value(1));
