@@ -90,14 +90,21 @@ QString failureLine(ScheduleCoordinatorResult result, const ShownErrorCode& show
     return line;
 }
 
-/// The configuration's first identifier that is blank, or the partner's that cannot name its configuration's file.
-Result<void, ParveloSettingsError> checkIdentifiers(const ParveloPaymentConfiguration& configuration)
+/// The configuration's first identifier that is blank, or the partner's that cannot name its configuration's file, or
+/// its first amount that is finer than a kopeck, which the backend would be sent as it is.
+Result<void, ParveloSettingsError> checkConfiguration(const ParveloPaymentConfiguration& configuration)
 {
     SettingsCheck check;
     check.text("partner.id", configuration.partner.id.trimmed());
     check.text("order.id", configuration.order.id.trimmed());
     check.text("customer.id", configuration.customer.id.trimmed());
     check.pathSegment("partner.id", configuration.partner.id);
+    const ParveloPaymentConfiguration::Order& order = configuration.order;
+    check.kopecks("order.amount", order.amount);
+    check.kopecks("order.prepaidAmount", order.prepaidAmount);
+    for (std::size_t index = 0; index < order.items.size(); ++index) {
+        check.kopecks(QStringLiteral("order.items[%1].price").arg(index), order.items[index].price);
+    }
     return check.result();
 }
 
@@ -182,9 +189,9 @@ void ParveloPaymentCoordinator::Private::start()
         refuse(settings.error());
         return;
     }
-    if (const auto identifiers = checkIdentifiers(m_configuration); !identifiers) {
+    if (const auto mistake = checkConfiguration(m_configuration); !mistake) {
         const bool isPartnerMissing = m_configuration.partner.id.trimmed().isEmpty();
-        refuse(identifiers.error().description(),
+        refuse(mistake.error().description(),
                isPartnerMissing ? std::optional(ParveloUnexpectedEvent::noPartnerForClient) : std::nullopt);
         return;
     }
