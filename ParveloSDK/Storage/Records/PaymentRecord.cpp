@@ -43,6 +43,11 @@ std::optional<Seconds> PaymentRecord::arrivalTimeLeft(const QDateTime& now) cons
     return std::max<Seconds>(Seconds::zero(), std::chrono::milliseconds(now.msecsTo(*payingDeadline)));
 }
 
+bool PaymentRecord::isSettledMark(const QDateTime& now) const
+{
+    return settledAt && now < settledAt->addSecs(std::chrono::seconds(settledMarkLifetime).count());
+}
+
 QString paymentRecordOrderKey(const ParveloPaymentConfiguration& configuration)
 {
     return configuration.partner.id + separator + configuration.order.id;

@@ -44,10 +44,13 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
                                     const Result<acquiring::GetPaymentStatePayload>& state)
 {
     using acquiring::PaymentAwaits;
-    if (!state) {
-        return look->completion(Unknown{});
-    }
     const std::shared_ptr<PaymentClaim>& claim = look->claim;
+    const QString& paymentId = *claim->record().paymentId;
+    if (!state) {
+        const Error& error = state.error();
+        return look->completion(Unknown{
+            paymentId, QString("asking the acquirer about it ended with %1 %2").arg(error.domain()).arg(error.code())});
+    }
     const std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(Clock::current()->now());
     const PaymentAwaits awaits = timeLeft ? acquiring::awaitsOf(state->status) : PaymentAwaits::nothing;
     const bool mayArrive = timeLeft && *timeLeft > Seconds::zero();
@@ -60,25 +63,29 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
                                                                 : PaymentMoney::none;
     switch (money) {
     case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{});
-    case PaymentMoney::mayMove: return look->completion(look->isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
+    case PaymentMoney::mayMove:
+        if (!look->isOwn) {
+            return look->completion(AnotherCustomers{paymentId});
+        }
+        return look->completion(UnderWay{paymentId, "the acquirer has it as " + wireName(state->status)});
     case PaymentMoney::taken: break;
     }
     if (!look->isOwn) {
-        return look->completion(Unknown{});
+        return look->completion(AnotherCustomers{paymentId});
     }
     // Whoever waits for this look need not wait for the report as well: the order is being paid.
     claim->noteTaken();
     const PaymentRecord& record = claim->record();
     const PaymentDetails payment{
         .appId = record.appId,
-        .paymentId = *record.paymentId,
+        .paymentId = paymentId,
         .paymentSource = record.blankSource(),
     };
     look->paymentService->confirmPayment(payment, [look](PaymentConfirmationDetails details) {
         if (details.result != PaymentConfirmationResult::confirmationPending) {
             look->claim->settle();
         }
-        look->completion(Reported{std::move(details)});
+        look->completion(Reported{std::move(details), *look->claim->record().paymentId});
     });
 }
 
@@ -103,16 +110,18 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     if (!claim) {
         // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
         // was taken: the order is being paid then, although the order this purchase read is not.
-        const auto again = [check = *this, orderKey, customer, completion](bool isTaken) mutable {
+        const auto again = [check = *this, orderKey, customer, completion,
+                            paymentId = record->paymentId](bool isTaken) mutable {
             if (isTaken) {
-                return completion(UnderWay{});
+                return completion(UnderWay{paymentId, "another purchase of this app has found that it took the money, "
+                                                      "and reports it"});
             }
             check.check(orderKey, customer, std::move(completion));
         };
         if (m_records->afterSettling(orderKey, again)) {
             return;
         }
-        return completion(UnderWay{});
+        return completion(UnderWay{record->paymentId, "another purchase of this app runs it"});
     }
     if (!record->paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
@@ -128,13 +137,6 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         .isOwn = record->customer == customer,
         .completion = std::move(completion),
     }));
-}
-
-void UnfinishedPaymentCheck::noteOrderPaid(const QString& orderKey, const QByteArray& customer)
-{
-    if (const auto record = m_records->find(orderKey); record && record->customer == customer) {
-        m_records->remove(*record);
-    }
 }
 
 } // namespace parvelo

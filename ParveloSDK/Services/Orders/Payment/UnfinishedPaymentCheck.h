@@ -27,9 +27,6 @@ public:
     /// purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
-    /// The backend holds the order as paid: that customer's record of it has done its work.
-    void noteOrderPaid(const QString& orderKey, const QByteArray& customer);
-
 private:
     struct Look;
 
