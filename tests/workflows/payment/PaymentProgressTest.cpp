@@ -407,8 +407,9 @@ TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLetsTheCustomerP
          {std::pair{L10n::returnToPartner(), Outcome::bankPageClosed},
           std::pair{L10n::errorChoosePaymentMethod(), Outcome::changePaymentMethodRequested}}) {
         SCOPED_TRACE(button.toStdString());
+        // The second time, the payment whose page was closed is asked about first, until its window has passed.
         const auto results = pay(order, cards::challengeV1);
-        ASSERT_TRUE(waitFor([this] { return host.find("threeDSWebView") != nullptr; }));
+        ASSERT_TRUE(passTimeUntil([this] { return host.find("threeDSWebView") != nullptr; }));
         tap("navigationRight");
 
         ASSERT_TRUE(waitForSheet(L10n::errorBankPageClosedTitle()));

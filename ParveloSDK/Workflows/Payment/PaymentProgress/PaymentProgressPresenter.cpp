@@ -7,6 +7,7 @@
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
 #include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
@@ -16,6 +17,8 @@
 #include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Overloaded.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/time/Clock.h"
 
 #include <chrono>
@@ -215,6 +218,51 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
         return;
     }
 
+    // An earlier payment of the order that no purchase runs, such as one of this purchase whose bank page the customer
+    // has just closed, may still take the money: it is asked about first, as a start of the order would.
+    const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
+    const QString orderKey = paymentRecordOrderKey(configuration);
+    const auto records = m_di->paymentRecords();
+    if (const auto earlier = records->find(orderKey);
+        earlier && earlier->paymentId && !earlier->settledAt && !records->isUnderWay(orderKey)) {
+        const auto onChecked = [this, email](const UnfinishedPayment& found) { payAfterEarlierPayment(found, email); };
+        m_di->unfinishedPaymentCheck()->check(orderKey, paymentRecordCustomer(configuration, order),
+                                              ifAlive(weak_from_this(), onChecked));
+        return;
+    }
+    payFirstPart(email);
+}
+
+void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& found,
+                                                      const std::optional<QString>& email)
+{
+    using namespace unfinished_payment;
+    const Overloaded next{
+        // On a later turn, once the look has let go of the order's record.
+        [&](None) { DispatchQueue::main().async(ifAlive(weak_from_this(), [this, email] { payFirstPart(email); })); },
+        [this](const Reported& report) { reportPaymentStatus(report.confirmation); },
+        [this](const UnderWay& underWay) {
+            writePendingPaymentLine(underWay.paymentId, underWay.reason);
+            callIfSet(navigation.onPaymentPending);
+        },
+        [this](const Unknown& unknown) {
+            writePendingPaymentLine(unknown.paymentId, unknown.cause);
+            callIfSet(navigation.onPaymentPending);
+        },
+        [this](const AnotherCustomers& other) {
+            writePendingPaymentLine(other.paymentId, "another customer of this app pays the order");
+            callIfSet(navigation.onPaymentPending);
+        },
+    };
+    std::visit(next, found);
+}
+
+void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email)
+{
+    if (view.expired()) {
+        return;
+    }
+    const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
     const auto phone = m_di->ssoCredentialsStorage()->phoneNumber();
     const QString deviceId = m_di->deviceIdService()->deviceId();
     const auto options = makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, deviceId);

@@ -7,6 +7,7 @@
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentConfirmationDetails.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentFailureConfirmationDetails.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewOutput.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterError.h"
@@ -82,6 +83,9 @@ private:
     /// False, with nothing reported, for an order that is not paid, cancelled or rejected.
     [[nodiscard]] bool reportIfSettled(const BRKOrderStatusResponse& order);
     void startAcquiringPayment(const std::optional<QString>& email);
+    /// Goes on as the look at an earlier payment of the order says: pays only where it took nothing.
+    void payAfterEarlierPayment(const UnfinishedPayment& found, const std::optional<QString>& email);
+    void payFirstPart(const std::optional<QString>& email);
 
     void reportPaymentStatus(const PaymentConfirmationDetails& details);
     void routeConfirmation(const PaymentConfirmationDetails& details);

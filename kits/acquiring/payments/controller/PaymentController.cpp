@@ -60,9 +60,10 @@ void PaymentController::perform(const PaymentFlow& paymentFlow, const PaymentSou
                                 std::shared_ptr<PaymentJournal> journal)
 {
     cancelProcess();
-    m_journal = journal;
-    const auto start = [this, paymentFlow, paymentSource, journal = std::move(journal)] {
-        m_paymentProcess = m_paymentFactory->createPayment(paymentSource, paymentFlow, weak_from_this(), journal);
+    // Held here, not by the start, which the browser may keep: the journal goes with the payment.
+    m_journal = std::move(journal);
+    const auto start = [this, paymentFlow, paymentSource] {
+        m_paymentProcess = m_paymentFactory->createPayment(paymentSource, paymentFlow, weak_from_this(), m_journal);
         if (m_paymentProcess) {
             m_paymentProcess->start();
         }
@@ -73,6 +74,7 @@ void PaymentController::perform(const PaymentFlow& paymentFlow, const PaymentSou
 void PaymentController::cancelProcess()
 {
     m_pendingStart.reset();
+    m_journal.reset();
     if (const Process process = std::exchange(m_paymentProcess, nullptr)) {
         process->cancel();
     }
@@ -167,8 +169,10 @@ void PaymentController::paymentProcessDidFail(const Process& process, const Erro
                                               const std::optional<QString>& cardId,
                                               const std::optional<QString>& rebillId)
 {
+    // A payment that the customer repeats with another card is noted where this one was.
+    const std::shared_ptr<PaymentJournal> journal = process == m_paymentProcess ? m_journal : nullptr;
     endProcess(process, [=, this] {
-        if (startChargeRetry(process, error, cardId, rebillId)) {
+        if (startChargeRetry(process, error, cardId, rebillId, journal)) {
             return;
         }
         if (const auto delegate = m_delegate.lock()) {
@@ -235,11 +239,13 @@ void PaymentController::endProcess(const Process& process, std::function<void()>
         return;
     }
     m_paymentProcess.reset();
+    m_journal.reset();
     m_threeDSBrowser->closeChallenge(reportLater);
 }
 
 bool PaymentController::startChargeRetry(const Process& process, const Error& error,
-                                         const std::optional<QString>& cardId, const std::optional<QString>& rebillId)
+                                         const std::optional<QString>& cardId, const std::optional<QString>& rebillId,
+                                         const std::shared_ptr<PaymentJournal>& journal)
 {
     const auto source = presenter();
     const auto dataSource = std::dynamic_pointer_cast<ChargePaymentControllerDataSource>(m_dataSource.lock());
@@ -256,7 +262,7 @@ bool PaymentController::startChargeRetry(const Process& process, const Error& er
             return;
         }
         if (choice) {
-            perform(payment_flow::Full{retry->paymentOptions}, *choice, m_journal);
+            perform(payment_flow::Full{retry->paymentOptions}, *choice, journal);
         } else if (const auto delegate = m_delegate.lock()) {
             delegate->paymentControllerDidCancel(*this, *process, cardId, rebillId);
         }

@@ -81,7 +81,8 @@ private:
     void endProcess(const Process& process, std::function<void()> report);
     /// True if the customer has been offered to pay again, which takes the place of the failure's report.
     [[nodiscard]] bool startChargeRetry(const Process& process, const Error& error,
-                                        const std::optional<QString>& cardId, const std::optional<QString>& rebillId);
+                                        const std::optional<QString>& cardId, const std::optional<QString>& rebillId,
+                                        const std::shared_ptr<PaymentJournal>& journal);
     /// None unless it is in a window.
     [[nodiscard]] std::shared_ptr<ui::ViewController> presenter() const;
 
@@ -95,7 +96,7 @@ private:
     std::weak_ptr<PaymentControllerDataSource> m_dataSource;
 
     Process m_paymentProcess;
-    /// Where the running payment is noted, and the one that the customer repeats with another card.
+    /// Where the running payment is noted, until it ends.
     std::shared_ptr<PaymentJournal> m_journal;
     /// Disarms a start that still waits for the challenge screen to go.
     Lifetime m_pendingStart;

@@ -59,6 +59,7 @@ void BasePaymentProcess::report(const Result<GetPaymentStatePayload>& outcome)
     if (std::exchange(m_hasReported, true) || !owner) {
         return;
     }
+    releaseJournal();
     if (outcome) {
         owner->paymentProcessDidFinish(shared_from_this(), *outcome, cardId(), m_rebillId);
     } else {
@@ -70,8 +71,15 @@ void BasePaymentProcess::reportCancelled()
 {
     const auto owner = delegate();
     if (!std::exchange(m_hasReported, true) && owner) {
+        releaseJournal();
         owner->paymentProcessDidCancel(shared_from_this(), cardId(), m_rebillId);
     }
+}
+
+// Whatever may keep a process that has reported, such as a closure of a screen, keeps no claim on its payment.
+void BasePaymentProcess::releaseJournal()
+{
+    m_context.journal.reset();
 }
 
 void BasePaymentProcess::notePageClosed()
@@ -111,6 +119,7 @@ std::function<void(const Error&)> BasePaymentProcess::payingFailure(Seconds mayA
         }
         const auto owner = delegate();
         if (!std::exchange(m_hasReported, true) && owner) {
+            releaseJournal();
             owner->paymentProcessDidLoseAnswer(shared_from_this(), {*m_paymentId, error, mayArriveUntil}, cardId(),
                                                m_rebillId);
         }

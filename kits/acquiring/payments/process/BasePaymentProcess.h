@@ -79,6 +79,8 @@ private:
     [[nodiscard]] Result<Seconds> notePayingRequest();
     /// Notes in the journal that the paying request's answer has been read.
     void notePayingAnswerRead();
+    /// Nothing more is noted once the process has reported.
+    void releaseJournal();
     /// The failure handler of the paying request.
     [[nodiscard]] std::function<void(const Error&)> payingFailure(Seconds mayArriveUntil);
     void open(const PaymentOptions& options);
