@@ -105,8 +105,10 @@ void Presentation::didEnter()
 void Presentation::willLeave(bool animated)
 {
     m_isLeaving = true;
-    if (m_container)
+    if (m_container) {
         withdrawFocusFrom(m_container);
+        m_container->markLeaving();
+    }
     if (m_presentationController && !std::exchange(m_hasBegunToLeave, true))
         m_presentationController->dismissalTransitionWillBegin();
     m_controller->beginAppearanceTransition(false, animated);

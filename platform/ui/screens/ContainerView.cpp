@@ -4,6 +4,7 @@
 #include "platform/ui/text/Responder.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 namespace parvelo::ui {
 
@@ -11,6 +12,12 @@ ContainerView::ContainerView(QWidget* area)
     : View(area)
 {
     setGeometry(area->rect());
+}
+
+void ContainerView::markLeaving()
+{
+    if (!std::exchange(m_isLeaving, true))
+        callIfSet(onLeave);
 }
 
 void ContainerView::keyPressEvent(QKeyEvent* event)
