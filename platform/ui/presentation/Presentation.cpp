@@ -147,6 +147,12 @@ void Presentation::removeViews()
     m_container->deleteLater();
 }
 
+void Presentation::hideViews()
+{
+    if (m_container)
+        m_container->hide();
+}
+
 void Presentation::presenterDidReappear()
 {
     if (const auto below = presenter(); below && m_coversPresenter)

@@ -1,6 +1,7 @@
 #include "platform/ui/screens/ContainerView.h"
 
 #include "platform/core/Callback.h"
+#include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 
 #include <QKeyEvent>
@@ -33,8 +34,31 @@ void ContainerView::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             callIfSet(onReturn);
         break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!scrollContentForKey(event->key()))
+            View::keyPressEvent(event);
+        break;
     default: View::keyPressEvent(event);
     }
+}
+
+/// A paging key that no widget around the focus has taken scrolls the largest content on show, as it would if the
+/// focus were there: the customer reaches what lies below the screen's bottom from wherever the focus is.
+bool ContainerView::scrollContentForKey(int key)
+{
+    ScrollView* largest = nullptr;
+    const auto area = [](const QWidget* widget) { return widget->width() * widget->height(); };
+    for (ScrollView* scrollView : findChildren<ScrollView*>()) {
+        if (scrollView->isVisible() && acceptsInteraction(*scrollView)
+            && (!largest || area(scrollView) > area(largest)))
+            largest = scrollView;
+    }
+    return largest && largest->scrollForKey(key);
 }
 
 void withdrawFocusFrom(QWidget* widget)

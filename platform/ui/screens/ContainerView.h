@@ -26,6 +26,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool scrollContentForKey(int key);
+
     bool m_isLeaving = false;
 };
 

@@ -231,12 +231,14 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
     m_needToShowError = true;
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->showError(*message);
+        m_view->setErrorMessage(message);
     }
 }
 
 void TextFieldModule::hideValidationError()
 {
     m_needToShowError = false;
+    m_view->setErrorMessage(std::nullopt);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->hideError();
     }
