@@ -225,9 +225,6 @@ void SmartForm::refreshNextButtonTitle(const ISmartFieldModule& module)
     const QString& title = isLast ? BRFLocalizable::Common::Done() : BRFLocalizable::Common::Next();
     const auto configuration = m_setup.configurationDataSource.lock();
     m_nextButton.setTitle(configuration ? configuration->nextButtonTitle().value_or(title) : title);
-    // From the last input the next button would end the form as the screen's main button does, beside it.
-    const auto screen = containerViewController();
-    m_nextButton.setStandingDown(isLast && screen && screen->defaultControl());
 }
 
 SmartFormUpdateCompletion SmartForm::updateCompletion(ISmartFieldModule& module)

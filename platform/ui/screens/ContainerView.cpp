@@ -5,7 +5,9 @@
 #include "platform/ui/text/Responder.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace parvelo::ui {
 
@@ -47,18 +49,18 @@ void ContainerView::keyPressEvent(QKeyEvent* event)
     }
 }
 
-/// A paging key that no widget around the focus has taken scrolls the largest content on show, as it would if the
-/// focus were there: the customer reaches what lies below the screen's bottom from wherever the focus is.
+/// A paging key that no widget around the focus has taken scrolls the largest content on show that it can move, as it
+/// would if the focus were there: the customer reaches what lies below the screen's bottom from wherever the focus is.
 bool ContainerView::scrollContentForKey(int key)
 {
-    ScrollView* largest = nullptr;
-    const auto area = [](const QWidget* widget) { return widget->width() * widget->height(); };
+    std::vector<ScrollView*> candidates;
     for (ScrollView* scrollView : findChildren<ScrollView*>()) {
-        if (scrollView->isVisible() && acceptsInteraction(*scrollView)
-            && (!largest || area(scrollView) > area(largest)))
-            largest = scrollView;
+        if (scrollView->isVisible() && acceptsInteraction(*scrollView))
+            candidates.push_back(scrollView);
     }
-    return largest && largest->scrollForKey(key);
+    const auto area = [](const QWidget* widget) { return widget->width() * widget->height(); };
+    std::ranges::stable_sort(candidates, std::ranges::greater(), area);
+    return std::ranges::any_of(candidates, [key](ScrollView* scrollView) { return scrollView->scrollForKey(key); });
 }
 
 void withdrawFocusFrom(QWidget* widget)

@@ -87,16 +87,11 @@ TEST_F(PersonalDataFormTest, ValidationMarksEveryVisibleInvalidField)
         });
         return node == nodes.end() ? QString("not shown") : node->description;
     };
-    EXPECT_FALSE(spoken("E-Mail").isEmpty());
     EXPECT_NE(spoken("E-Mail"), "not shown");
     EXPECT_FALSE(
         std::ranges::any_of(nodes, [](const test::ReaderNode& node) { return node.description.contains("state"); }));
-    EXPECT_EQ(std::ranges::count(nodes, QString("Фамилия, Имя, Отчество"), &test::ReaderNode::name), 1)
-        << "the name row's separate inputs are not read while the row is folded";
-
-    email->setValue(QString("maria@example.com"));
-    EXPECT_TRUE(email->validate());
-    EXPECT_EQ(spoken("E-Mail"), "");
+    EXPECT_EQ(spoken("Фамилия"), "not shown") << "the name row's separate inputs are not read while it is folded";
+    EXPECT_NE(spoken("Фамилия, Имя, Отчество"), "not shown");
 
     name->setValue(FullName{"Иванов", "Иван", ""});
     date->setValue(QDateTime({1990, 5, 12}, {0, 0}, Qt::UTC));

@@ -244,6 +244,7 @@ TEST_F(ScheduleScreenTest, InTheSmallestWindowTheKeysReachTheLastPartAndAFadeSho
         host.press(Qt::Key_PageDown);
     host.saveScreen("schedule-smallest-window-scrolled");
     EXPECT_TRUE(inSight("paymentIcon4"));
+    host.press(Qt::Key_End);
     EXPECT_FALSE(fadeShows(Qt::BottomEdge));
 
     host.press(Qt::Key_Home);

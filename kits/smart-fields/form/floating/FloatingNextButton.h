@@ -35,12 +35,9 @@ public:
     /// The control that the button never covers; asked again whenever the button might show.
     void setKeptClear(std::function<QWidget*()> keptClear);
 
-    /// While set, the button is invisible, as where it would only repeat a button that the screen shows.
-    void setStandingDown(bool isStandingDown);
-
 private:
     /// Whether the button is wanted and has room to show.
-    [[nodiscard]] bool isShown() const { return m_isWanted && !m_isCovering && !m_isStandingDown; }
+    [[nodiscard]] bool isShown() const { return m_isWanted && !m_isCovering; }
     void place();
     [[nodiscard]] int coveredHeight() const;
     [[nodiscard]] QRect frame() const;
@@ -59,7 +56,6 @@ private:
     QPointer<QWidget> m_watchedKeptClear;
     bool m_isWanted = false;
     bool m_isCovering = false;
-    bool m_isStandingDown = false;
 };
 
 } // namespace parvelo::fields

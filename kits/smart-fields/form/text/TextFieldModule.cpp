@@ -243,9 +243,9 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
         return;
     }
     m_needToShowError = true;
+    m_view->setErrorMessage(message);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->showError(*message);
-        m_view->setErrorMessage(message);
     }
 }
 
