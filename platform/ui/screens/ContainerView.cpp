@@ -54,8 +54,10 @@ void ContainerView::keyPressEvent(QKeyEvent* event)
 bool ContainerView::scrollContentForKey(int key)
 {
     std::vector<ScrollView*> candidates;
-    for (ScrollView* scrollView : findChildren<ScrollView*>()) {
-        if (scrollView->isVisible() && acceptsInteraction(*scrollView))
+    // Without moc, `findChildren` cannot tell the type.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        auto* scrollView = dynamic_cast<ScrollView*>(child);
+        if (scrollView && scrollView->isVisible() && acceptsInteraction(*scrollView))
             candidates.push_back(scrollView);
     }
     const auto area = [](const QWidget* widget) { return widget->width() * widget->height(); };
