@@ -49,7 +49,8 @@ bool isRefusal(const AcquiringFacadeError& error)
     switch (error.errorCode()) {
     case noMoney:
     case unsuccessfulPaymentControllerStatus:
-    case bankPageNotLoaded: return true;
+    case bankPageNotLoaded:
+    case notAuthenticated: return true;
     case paymentControllerFailed:
         return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>()
                || error.firstError<acquiring::UnansweredPaymentError>();
