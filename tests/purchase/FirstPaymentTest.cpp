@@ -171,7 +171,9 @@ TEST_P(WrongChallengeCodesTest, AreToldAsTheBanksRefusalAndTheSameCardPaysAtTheN
 }
 
 INSTANTIATE_TEST_SUITE_P(, WrongChallengeCodesTest, ::testing::Values(cards::challengeV1, cards::challengeV2),
-                         [](const auto& info) { return info.param == cards::challengeV1 ? "VersionOne" : "VersionTwo"; });
+                         [](const auto& info) {
+                             return info.param == cards::challengeV1 ? "VersionOne" : "VersionTwo";
+                         });
 
 TEST_F(FirstPaymentTest, OrderThatStaysInPaymentIsPendingAfterOneCharge)
 {

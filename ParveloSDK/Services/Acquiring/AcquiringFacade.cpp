@@ -242,7 +242,7 @@ void AcquiringFacade::reportFailure(const Error& error) const
         return;
     }
     const APIFailureError& refusal = *apiError->failureError;
-    const auto code = refusal.errorCode == noMoneyErrorCode           ? noMoney
+    const auto code = refusal.errorCode == noMoneyErrorCode            ? noMoney
                       : refusal.errorCode == notAuthenticatedErrorCode ? notAuthenticated
                                                                        : paymentControllerFailed;
     const std::optional<QString> paymentId = refusal.paymentId ? refusal.paymentId : m_openedPaymentId;

@@ -92,7 +92,7 @@ void AuthErrorCoordinator::changePhoneTapped()
     m_di->analyticsService()->changePhoneButton(m_di->partnerPaymentConfig().partner.id);
     m_di->shownErrorCode()->noteRetried();
     finish(isCodeLimitExceeded(m_ssoErrorCode) ? std::optional(AuthErrorCoordinatorResult::requestNewCode)
-                                                : std::nullopt);
+                                               : std::nullopt);
 }
 
 void AuthErrorCoordinator::reportClosed(BRMAAuth callSupport)

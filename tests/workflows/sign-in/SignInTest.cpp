@@ -271,8 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SignInErrorSheet{"TooManyWrongCodes",
                          [](test::Sandbox& sandbox) { sandbox.setSwitch("sso", "callbackError", "limit_exceeded"); },
-                         false,
-                         [] { return L10n::errorAuthLimitExceeded() + '\n' + L10n::commonErrorCode("ASCP1"); }},
+                         false, [] { return L10n::errorAuthLimitExceeded() + '\n' + L10n::commonErrorCode("ASCP1"); }},
         SignInErrorSheet{"OrderNotCreatedAfterTheSmsStep",
                          [](test::Sandbox& sandbox) { sandbox.script("backend", {.path = "/create", .status = 500}); },
                          false, &L10n::errorTryAgain},

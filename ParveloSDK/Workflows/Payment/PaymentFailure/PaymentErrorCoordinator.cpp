@@ -39,7 +39,7 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
     , m_cause(describeForDeveloper(error))
     , m_eacqErrorCode(std::move(eacqErrorCode))
     , m_title(failureOf(error) == AcquiringFacadeErrorCode::bankPageNotLoaded ? L10n::errorBankPageTitle()
-                                                                               : L10n::errorEacqTitle())
+                                                                              : L10n::errorEacqTitle())
     , m_text(failureText(failureOf(error)))
 {
 }
