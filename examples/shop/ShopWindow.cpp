@@ -2,6 +2,7 @@
 
 #include "BasketView.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QScreen>
 #include <QUuid>
@@ -89,6 +90,8 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const
     m_status->hide();
     m_button->onButtonPressed = [this] { pay(); };
     m_checkButton->setObjectName("checkPayment");
+    // Outside a dialog a push button takes only Space.
+    m_checkButton->setAutoDefault(true);
     QObject::connect(m_checkButton, &QPushButton::clicked, this, [this] { pay(); });
 
     auto* totalRow = new QHBoxLayout;
@@ -115,6 +118,13 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const
 }
 
 ShopWindow::~ShopWindow() = default;
+
+void ShopWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!isAncestorOf(QApplication::focusWidget()))
+        focusMainButton();
+}
 
 void ShopWindow::setOrder(const Order& order)
 {
@@ -198,8 +208,19 @@ void ShopWindow::showOrder()
         m_status->setText(messageOf(*result));
     // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
     // may only look again.
+    const bool hadFocus = m_button->hasFocus() || m_checkButton->hasFocus();
     m_button->setVisible(result != Outcome::pending);
     m_checkButton->setVisible(result == Outcome::pending);
+    if (hadFocus)
+        focusMainButton();
+}
+
+void ShopWindow::focusMainButton()
+{
+    if (m_checkButton->isVisibleTo(this))
+        m_checkButton->setFocus();
+    else
+        m_button->setFocus();
 }
 
 } // namespace shop

@@ -118,6 +118,23 @@ TEST_F(ShopTest, TheOrderFileIsPaidForAndTheResultPrinted)
     EXPECT_EQ(printed.view(), "result: success\n");
 }
 
+TEST_F(ShopTest, ReturnPressesTheButtonOfTheBasketAsItOpens)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+
+    // The next basket's button has it too.
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+}
+
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
 {
     shop::Order order = shop::sampleOrder();
@@ -241,6 +258,11 @@ TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
     host.saveScreen("shop-pending-started-again");
     expectPending();
     expectSettled({"payment"}, 1);
+
+    // Return looks again.
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
 }
 
 TEST_F(ShopTest, NoPurchaseStartsForAnOrderThatTheShopCannotKeep)
