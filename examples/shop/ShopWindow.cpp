@@ -36,6 +36,7 @@ constexpr auto shopStyle = R"(
 
 constexpr auto unsavedOrder = "Не получилось сохранить заказ, поэтому оплатить его сейчас нельзя. Попробуйте ещё раз.";
 constexpr auto unreadOrders = "Не получилось прочитать сохранённые заказы, поэтому оплатить заказ сейчас нельзя.";
+constexpr auto interruptedPurchase = "Покупка прервалась. Проверьте оплату, прежде чем платить снова.";
 
 const char* messageOf(Outcome result)
 {
@@ -141,6 +142,9 @@ void ShopWindow::pay()
 {
     if (m_purchase)
         return;
+    // The app may go at any moment of the purchase: its next start must know that a payment may have gone.
+    if (m_orders.isSaved())
+        m_orders.noteStarted(m_configuration.order.id);
     if (!m_orders.isSaved()) {
         m_status->setText(m_orders.isRead() ? unsavedOrder : unreadOrders);
         m_status->show();
@@ -169,8 +173,7 @@ void ShopWindow::finish(const QString& orderId, Outcome result)
     if (result != Outcome::success) {
         // Money may have been taken. Only a purchase that ends paid knows more of it, so a check that is left, or
         // that meets an error, leaves the order pending.
-        if (order->lastResult != Outcome::pending)
-            m_orders.setLastResult(orderId, result);
+        m_orders.setLastResult(orderId, order->lastResult == Outcome::pending ? Outcome::pending : result);
         if (orderId == m_configuration.order.id)
             showOrder();
         return;
@@ -203,14 +206,19 @@ void ShopWindow::showOrder()
 {
     const OpenOrder* order = m_orders.find(m_configuration.order.id);
     const std::optional<Outcome> result = order ? order->lastResult : std::nullopt;
-    m_status->setVisible(result.has_value());
-    if (result)
+    // A purchase of an earlier start that never ended: whatever became of the one before it, this one may have paid.
+    const bool isInterrupted = order && order->isUnderWay && !m_purchase;
+    m_status->setVisible(result.has_value() || isInterrupted);
+    if (isInterrupted)
+        m_status->setText(interruptedPurchase);
+    else if (result)
         m_status->setText(messageOf(*result));
     // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
     // may only look again.
+    const bool mayHavePaid = isInterrupted || result == Outcome::pending;
     const bool hadFocus = m_button->hasFocus() || m_checkButton->hasFocus();
-    m_button->setVisible(result != Outcome::pending);
-    m_checkButton->setVisible(result == Outcome::pending);
+    m_button->setVisible(!mayHavePaid);
+    m_checkButton->setVisible(mayHavePaid);
     if (hadFocus)
         focusMainButton();
 }
