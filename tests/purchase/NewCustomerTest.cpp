@@ -231,6 +231,37 @@ TEST_F(NewCustomerTest, KeepsWhatItTypedWhenEscapeClosesTheNamesAndWhenItStepsBa
               (QJsonObject{{"lastName", "Смирнова"}, {"firstName", "Мария"}}));
 }
 
+TEST_F(NewCustomerTest, IsShownTheRefusalAgainInPlaceOfAPaymentUntilItIsLifted)
+{
+    constexpr char refusal[] = "Не получится оплатить частями";
+    signInAs(phones::rejected);
+    customer.fillScoringForm({.firstName = "Пётр"});
+    customer.returnToShop(refusal);
+    EXPECT_EQ(waitForResult(), failure);
+
+    // The same order again: the refusal, without a tap on a payment offered first.
+    startPurchase();
+    customer.waitForText(refusal);
+    host.saveScreen("schedule-refused-again");
+    EXPECT_EQ(sandbox.requests("backend", "/create").size(), 2U);
+    customer.returnToShop(refusal);
+    EXPECT_EQ(waitForResult(), failure);
+
+    // Once the backend has lifted it, the payment is offered again, for that same order.
+    sandbox.call("backend", "set_stage", {{"app_id", "order-1"}, {"stage", "payment"}});
+    startPurchase();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
+    customer.waitFor("the schedule's button", [this] {
+        const QWidget* button = host.find("schedulePay");
+        return button && button->isEnabled();
+    });
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
 TEST_F(NewCustomerTest, IsToldInWordsOfThreeWrongSmsCodesAndLeavesWithOneClose)
 {
     const ConsoleMessages console;
