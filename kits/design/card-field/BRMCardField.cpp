@@ -347,6 +347,10 @@ void BRMCardField::collapseNumber()
 void BRMCardField::updateButtons()
 {
     m_buttonsView->updateButtons(m_inputView->expanded(), true);
+    // Return moves on from a number that could still grow, as the next button does; any other Return goes on to the
+    // screen, whose main button it may work.
+    m_inputView->numberTextField().delegate.didPressReturn =
+        m_buttonsView->offersNext() ? std::function<void()>([this] { collapseNumber(); }) : nullptr;
 }
 
 void BRMCardField::updateIcons()
