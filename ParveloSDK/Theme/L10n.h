@@ -90,6 +90,10 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorNotAuthenticatedText();
 [[nodiscard]] QString errorBankPageTitle();
 [[nodiscard]] QString errorBankPageText();
+[[nodiscard]] QString errorBankPageClosedTitle();
+[[nodiscard]] QString errorBankPageClosedText();
+[[nodiscard]] QString errorOtherCustomerTitle();
+[[nodiscard]] QString errorOtherCustomerText();
 [[nodiscard]] QString errorChoosePaymentMethod();
 
 // Demo
