@@ -312,7 +312,7 @@ std::shared_ptr<UnfinishedPaymentCheck> CommonDIContext::unfinishedPaymentCheck(
 
 std::shared_ptr<RefusedOrders> CommonDIContext::refusedOrders()
 {
-    return builtOnce(m_refusedOrders, [] { return std::make_shared<RefusedOrders>(store::UserDefaults::standard()); });
+    return builtOnce(m_refusedOrders, [] { return RefusedOrders::shared(); });
 }
 
 std::shared_ptr<IBRKScoringFacade> CommonDIContext::makeScoringFacade()

@@ -118,6 +118,7 @@ public:
     /// Shared by every purchase of the process.
     [[nodiscard]] std::shared_ptr<PaymentRecords> paymentRecords();
     [[nodiscard]] std::shared_ptr<UnfinishedPaymentCheck> unfinishedPaymentCheck();
+    /// Shared by every purchase of the process.
     [[nodiscard]] std::shared_ptr<RefusedOrders> refusedOrders();
 
     /// A new one on every call: it follows a single order, and stops when it is released.
