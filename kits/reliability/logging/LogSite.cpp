@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <array>
 #include <utility>
 
 namespace parvelo::reliability {
@@ -21,8 +22,14 @@ QString sourceRoot()
     return root;
 }
 
+/// The folders at the sources' root that hold code.
+constexpr std::array topFolders{"/ParveloSDK/",  "/kits/",  "/platform/", "/tds/",
+                                "/tds-wrapper/", "/tests/", "/examples/", "/benchmarks/"};
+
 /// A place below the sources' root, as "ParveloSDK/Parvelo.cpp": the logs are uploaded, and the builder's disk is none
-/// of their readers' business. A file from elsewhere is named alone.
+/// of their readers' business. A compiler cache shared between checkouts can hand over objects built in another one,
+/// whose names begin elsewhere: those are named from the first folder of the sources in them. A file from elsewhere is
+/// named alone.
 QString placeInSources(const char* fileName)
 {
     const QString file = QDir::fromNativeSeparators(QString::fromUtf8(fileName));
@@ -30,7 +37,17 @@ QString placeInSources(const char* fileName)
     if (!root.isEmpty() && file.startsWith(root)) {
         return file.sliced(root.size());
     }
-    return QDir::isRelativePath(file) ? file : file.section(u'/', -1);
+    if (QDir::isRelativePath(file)) {
+        return file;
+    }
+    qsizetype first = -1;
+    for (const char* folder : topFolders) {
+        const qsizetype at = file.indexOf(QLatin1String(folder));
+        if (at >= 0 && (first < 0 || at < first)) {
+            first = at;
+        }
+    }
+    return first >= 0 ? file.sliced(first + 1) : file.section(u'/', -1);
 }
 
 } // namespace
