@@ -2,6 +2,7 @@
 
 #include "platform/core/Overloaded.h"
 
+#include <QScopedValueRollback>
 #include <utility>
 #include <variant>
 
@@ -73,6 +74,7 @@ void TextFieldModule::setAnyValue(const std::any& value)
 
 bool TextFieldModule::validate()
 {
+    const QScopedValueRollback validating(m_isValidating, true);
     const ValidationResult failure = validateModel();
     if (failure) {
         showValidationError(wordsForFailure(failure->message));
@@ -245,14 +247,21 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
     m_needToShowError = true;
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->showError(*message);
+        // The words stay under a field that is not edited, as its red title does.
+        if (!isActive()) {
+            report(&Delegate::smartFieldModuleShowAttachedView, hint, false);
+        }
     }
 }
 
 void TextFieldModule::hideValidationError()
 {
-    m_needToShowError = false;
+    const bool wasShown = std::exchange(m_needToShowError, false);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->hideError();
+        if (wasShown && !isActive()) {
+            report(&Delegate::smartFieldModuleHideAttachedView, hint, false);
+        }
     }
 }
 

@@ -125,6 +125,7 @@ private:
     std::optional<QString> m_refusalMessage;
     bool m_isDisabled = false;
     bool m_needToShowError = false;
+    bool m_isValidating = false;
 };
 
 } // namespace parvelo::fields
