@@ -19,10 +19,13 @@ constexpr std::chrono::minutes purchaseLimit{3};
 
 } // namespace
 
-std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const QString& phone)
+std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const QString& phone,
+                                                 const QString& screenName)
 {
-    return std::unique_ptr<HostProcess>(
-        new HostProcess({"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone}));
+    QStringList arguments{"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone};
+    if (!screenName.isEmpty())
+        arguments << screenName;
+    return std::unique_ptr<HostProcess>(new HostProcess(arguments));
 }
 
 std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)

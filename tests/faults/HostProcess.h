@@ -14,8 +14,9 @@ class Sandbox;
 class HostProcess {
 public:
     /// Buys the sample order as the customer of that phone, who signs in by SMS, and ends with the purchase or once
-    /// its first error screen has been closed.
-    [[nodiscard]] static std::unique_ptr<HostProcess> buying(const Sandbox& sandbox, const QString& phone);
+    /// its first error screen has been closed. With a name, the screen that ends the purchase is saved under it.
+    [[nodiscard]] static std::unique_ptr<HostProcess> buying(const Sandbox& sandbox, const QString& phone,
+                                                             const QString& screenName = {});
     /// Holds the file's write lock until it goes; it holds it once this returns.
     [[nodiscard]] static std::unique_ptr<HostProcess> holding(const QString& path);
 

@@ -33,6 +33,11 @@ bool PaymentRecord::isPayingRequestUnderWay(const QDateTime& now) const
     return paymentId && payingDeadline && now <= *payingDeadline;
 }
 
+bool PaymentRecord::isSettledMark(const QDateTime& now) const
+{
+    return settledAt && now < settledAt->addSecs(std::chrono::seconds(settledMarkLifetime).count());
+}
+
 QString paymentRecordOrderKey(const ParveloPaymentConfiguration& configuration)
 {
     return configuration.partner.id + separator + configuration.order.id;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 namespace parvelo {
@@ -12,9 +13,14 @@ namespace parvelo {
 struct ParveloPaymentConfiguration;
 struct BRKOrderStatusResponse;
 
+/// How long the settled mark of an order whose money was taken holds it: longer than a backend takes to hear of a
+/// payment, which may come by the acquirer's notification minutes or hours after it.
+inline constexpr std::chrono::hours settledMarkLifetime{24};
+
 /// What the SDK keeps of a payment that it has started at the acquirer, from before the acquirer opens it until the
-/// backend has heard how it ended or it is known to have taken no money. It holds no secret: the customer is kept as
-/// a digest, and of the card only what kind of source paid.
+/// backend has heard how it ended or it is known to have taken no money. A payment that took the money stays a while
+/// longer as a settled mark of its order. It holds no secret: the customer is kept as a digest, and of the card only
+/// what kind of source paid.
 struct PaymentRecord {
     /// The partner and its id of the order.
     QString orderKey;
@@ -32,12 +38,19 @@ struct PaymentRecord {
     QString publicKey;
     /// The index of the alternative of `acquiring::PaymentSourceData` that pays.
     int sourceKind = 0;
+    /// When the payment was found to have taken the money and its end was reported, or the backend held the order as
+    /// paid: the record then stays as a mark of the order, so that no start on this machine pays it again, however
+    /// slowly the backend learns of the payment. None while the payment runs, and in a record of an older release.
+    std::optional<QDateTime> settledAt;
 
     /// A source of that kind without any of its data, which is all that a report of the payment needs.
     [[nodiscard]] acquiring::PaymentSourceData blankSource() const;
 
     /// Whether a paying request sent for the payment may still reach the acquirer at that moment.
     [[nodiscard]] bool isPayingRequestUnderWay(const QDateTime& now) const;
+
+    /// Whether the record is a settled mark that still holds its order at that moment.
+    [[nodiscard]] bool isSettledMark(const QDateTime& now) const;
 
     bool operator==(const PaymentRecord&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/time/Clock.h"
 #include "platform/store/Directories.h"
 #include "platform/store/Files.h"
 
@@ -29,26 +30,35 @@ constexpr int recordGone = 3;
 
 constexpr char createTable[] = "CREATE TABLE IF NOT EXISTS payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT "
                                "NULL, appId TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey TEXT "
-                               "NOT NULL, sourceKind INTEGER NOT NULL, payingDeadline INTEGER)";
-/// The first version's table, which had no version number, lacks only the last column.
+                               "NOT NULL, sourceKind INTEGER NOT NULL, payingDeadline INTEGER, settledAt INTEGER)";
+/// The first version's table, which had no version number, lacks the last two columns; the second lacks the last.
 constexpr char addPayingDeadline[] = "ALTER TABLE payments ADD COLUMN payingDeadline INTEGER";
+constexpr char addSettledAt[] = "ALTER TABLE payments ADD COLUMN settledAt INTEGER";
 constexpr char selectTables[] = "SELECT name FROM sqlite_master WHERE type = 'table'";
 constexpr char selectVersion[] = "PRAGMA user_version";
 /// A record without an id that no holder runs tells of nothing sent: one whose payment ended while the file could not
-/// take its removal. The new payment takes its place, but never the place of one that was opened.
+/// take its removal. The new payment takes its place, and so does a settled mark past its time, but never one that
+/// was opened otherwise.
 constexpr char insertRecord[] =
-    "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind, payingDeadline) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO UPDATE SET customer = excluded.customer, appId = "
-    "excluded.appId, paymentId = excluded.paymentId, terminalKey = excluded.terminalKey, publicKey = "
-    "excluded.publicKey, sourceKind = excluded.sourceKind, payingDeadline = excluded.payingDeadline WHERE "
-    "payments.paymentId IS NULL RETURNING orderKey";
+    "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind, payingDeadline, "
+    "settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL) ON CONFLICT (orderKey) DO UPDATE SET customer = "
+    "excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = excluded.terminalKey, "
+    "publicKey = excluded.publicKey, sourceKind = excluded.sourceKind, payingDeadline = excluded.payingDeadline, "
+    "settledAt = NULL WHERE payments.paymentId IS NULL OR payments.settledAt <= ? RETURNING orderKey";
+/// The columns of a record as each version of the file has them.
 constexpr char selectRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind, "
-                                "payingDeadline FROM payments WHERE orderKey = ?";
+                                "payingDeadline, settledAt FROM payments WHERE orderKey = ?";
+constexpr char selectSecondVersionRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, "
+                                             "sourceKind, payingDeadline, NULL FROM payments WHERE orderKey = ?";
 constexpr char selectFirstVersionRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, "
-                                            "sourceKind, NULL FROM payments WHERE orderKey = ?";
+                                            "sourceKind, NULL, NULL FROM payments WHERE orderKey = ?";
 constexpr char updateOpened[] =
     "UPDATE payments SET paymentId = ?, payingDeadline = ? WHERE orderKey = ? RETURNING orderKey";
+/// A mark keeps the moment at which its payment was first settled.
+constexpr char updateSettled[] = "UPDATE payments SET settledAt = COALESCE(settledAt, ?), payingDeadline = NULL WHERE "
+                                 "orderKey = ? AND paymentId IS ?";
 constexpr char deleteRecord[] = "DELETE FROM payments WHERE orderKey = ? AND paymentId IS ?";
+constexpr char deleteOldMarks[] = "DELETE FROM payments WHERE settledAt <= ?";
 
 store::SqlValue sqlValue(const std::optional<QString>& text)
 {
@@ -93,7 +103,14 @@ std::optional<PaymentRecord> recordFrom(const store::SqlRow& row)
         .terminalKey = *terminalKey,
         .publicKey = *publicKey,
         .sourceKind = static_cast<int>(*sourceKind),
+        .settledAt = timeValue(row, 8),
     };
+}
+
+/// The moment before which a settled mark no longer holds its order.
+store::SqlValue oldestHoldingMark()
+{
+    return Clock::current()->now().addSecs(-std::chrono::seconds(settledMarkLifetime).count()).toMSecsSinceEpoch();
 }
 
 /// A file that SQLite cannot read as a database, or a database of something else.
@@ -210,8 +227,19 @@ Result<void> PaymentRecords::upgrade()
         if (!hasRecords && !tables->empty()) {
             return std::unexpected(Error(errorDomain, notARecordsFile, "the file holds tables of something else"));
         }
-        if (const auto made = m_database->execute(hasRecords ? addPayingDeadline : createTable); !made) {
-            return made;
+        if (!hasRecords) {
+            if (const auto made = m_database->execute(createTable); !made) {
+                return made;
+            }
+        } else {
+            if (*current < 1) {
+                if (const auto added = m_database->execute(addPayingDeadline); !added) {
+                    return added;
+                }
+            }
+            if (const auto added = m_database->execute(addSettledAt); !added) {
+                return added;
+            }
         }
         return m_database->execute(QString("PRAGMA user_version = %1").arg(formatVersion));
     });
@@ -278,11 +306,18 @@ std::optional<PaymentRecord> PaymentRecords::find(const QString& orderKey)
     if (!m_database) {
         return std::nullopt;
     }
-    const auto rows = m_database->query(m_version == 0 ? selectFirstVersionRecord : selectRecord, {orderKey});
+    const char* const select = m_version == 0   ? selectFirstVersionRecord
+                               : m_version == 1 ? selectSecondVersionRecord
+                                                : selectRecord;
+    const auto rows = m_database->query(select, {orderKey});
     if (!rows || rows->empty()) {
         return std::nullopt;
     }
-    return recordFrom(rows->front());
+    auto record = recordFrom(rows->front());
+    if (record && record->settledAt && !record->isSettledMark(Clock::current()->now())) {
+        return std::nullopt;
+    }
+    return record;
 }
 
 bool PaymentRecords::isUnderWay(const QString& orderKey) const
@@ -324,6 +359,7 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         record.publicKey,
         qint64(record.sourceKind),
         sqlValue(record.payingDeadline),
+        oldestHoldingMark(),
     };
     // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
     const auto inserted = change(insertRecord, values);
@@ -333,6 +369,9 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     if (inserted->empty()) {
         return nullptr;
     }
+    // Marks past their time, of any order, have done their work. Only a file that has just taken a record is asked,
+    // so that a busy one keeps the claim no longer; a mark that cannot go now goes at a later claim.
+    static_cast<void>(m_database->execute(deleteOldMarks, {oldestHoldingMark()}));
     return hold(record, false, std::move(lock));
 }
 
@@ -376,10 +415,26 @@ std::shared_ptr<PaymentClaim> PaymentRecords::hold(const PaymentRecord& record, 
     return std::make_shared<PaymentClaim>(shared_from_this(), record, std::move(lock));
 }
 
-void PaymentRecords::remove(const PaymentRecord& record)
+void PaymentRecords::notePaid(const QString& orderKey, const QByteArray& customer)
 {
-    if (!isUnderWay(record.orderKey)) {
-        erase(record);
+    const auto record = find(orderKey);
+    if (!record || record->customer != customer || record->settledAt) {
+        return;
+    }
+    if (const auto claim = takeOver(*record)) {
+        claim->settle();
+    }
+}
+
+void PaymentRecords::keepAsMark(const PaymentRecord& record)
+{
+    if (!record.paymentId) {
+        return erase(record);
+    }
+    if (m_database && !m_unwritable) {
+        const QDateTime now = Clock::current()->now();
+        static_cast<void>(
+            m_database->execute(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey, sqlValue(record.paymentId)}));
     }
 }
 
@@ -445,14 +500,16 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
 
 void PaymentClaim::settleUnpaid()
 {
-    m_isUnpaid = !m_isSettled;
-    settle();
+    if (!std::exchange(m_isSettled, true)) {
+        m_isUnpaid = true;
+        m_records->erase(m_record);
+    }
 }
 
 void PaymentClaim::settle()
 {
     if (!std::exchange(m_isSettled, true)) {
-        m_records->erase(m_record);
+        m_records->keepAsMark(m_record);
     }
 }
 

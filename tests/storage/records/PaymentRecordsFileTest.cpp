@@ -109,14 +109,15 @@ TEST_F(PaymentRecordsFileTest, AFileOfALaterVersionIsReadButNotWritten)
         const auto records = PaymentRecords::open(path);
         ASSERT_TRUE(records->claim(sampleRecord()).value()->noteOpened("700001", deadline));
     }
-    ASSERT_TRUE(store::Database::open(path).value()->execute("PRAGMA user_version = 2"));
+    ASSERT_TRUE(store::Database::open(path).value()->execute(
+        QString("PRAGMA user_version = %1").arg(PaymentRecords::formatVersion + 1)));
 
     const auto records = PaymentRecords::open(path);
     ASSERT_TRUE(records->find(orderKey));
     EXPECT_EQ(records->find(orderKey)->paymentId, "700001");
     const auto taken = records->takeOver(*records->find(orderKey));
     ASSERT_TRUE(taken);
-    taken->settle();
+    taken->settleUnpaid();
     EXPECT_TRUE(records->find(orderKey)) << "The later release's file was written";
     EXPECT_FALSE(records->claim(sampleRecord("partner\n7")));
 }
@@ -139,6 +140,30 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheFirstReleaseIsReadAndBroughtUp)
         EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
                   std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
     }
+}
+
+TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakesSettledMarks)
+{
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, "
+                                      "appId TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey TEXT "
+                                      "NOT NULL, sourceKind INTEGER NOT NULL, payingDeadline INTEGER)"));
+        ASSERT_TRUE(database->execute("INSERT INTO payments VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                      {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"),
+                                       QString("terminal"), QString("key"), qint64(1), deadline.toMSecsSinceEpoch()}));
+        ASSERT_TRUE(database->execute("PRAGMA user_version = 1"));
+    }
+
+    const auto records = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    expected.payingDeadline = deadline;
+    ASSERT_EQ(records->find(orderKey), expected);
+    records->takeOver(expected)->settle();
+    EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey)->settledAt);
+    EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
+              std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
 
 TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)

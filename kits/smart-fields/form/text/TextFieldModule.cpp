@@ -245,6 +245,7 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
         return;
     }
     m_needToShowError = true;
+    m_view->setErrorMessage(message);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->showError(*message);
         // The words stay under a field that is not edited, as its red title does.
@@ -257,6 +258,7 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
 void TextFieldModule::hideValidationError()
 {
     const bool wasShown = std::exchange(m_needToShowError, false);
+    m_view->setErrorMessage(std::nullopt);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->hideError();
         if (wasShown && !isActive()) {
