@@ -423,10 +423,15 @@ TEST_F(SmartFormTest, JointRuleShowsItsMessageAndALockedRowStaysLocked)
     EXPECT_FALSE(name->validate());
     EXPECT_EQ(hint.text(), "Проверьте имя");
     EXPECT_TRUE(name->modules().back()->needToShowError());
+    settle();
+    EXPECT_EQ(host.frameOf(name->hintView()).top(), host.frameOf(name->view()).bottom() + 1);
+    EXPECT_TRUE(name->hintView()->isVisible());
 
     name->setDisabled(true);
     name->setValue(FullName{"Иванов", "Иван", ""});
     EXPECT_EQ(hint.text(), "");
+    settle();
+    EXPECT_EQ(name->hintView()->parentWidget(), nullptr);
     EXPECT_TRUE(name->validate());
     click(name->view());
     EXPECT_FALSE(name->isActive());

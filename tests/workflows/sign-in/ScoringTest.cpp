@@ -443,27 +443,33 @@ protected:
 
 TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
 {
+    // The words of a refused text show as it is typed; a date only partly typed is asked for whole by a Return; a
+    // whole date is judged as the field is left.
+    enum class Shown { asTyped, onReturn, onceLeft };
     const struct {
         QString keys;
         QString words;
+        Shown shown;
     } cases[] = {
-        {"01011890", "Дата не может быть раньше 1900 года"},
-        {"31021990", "В этом месяце нет такого дня"},
-        {"29022023", "Такой даты не существует"},
-        {"010130", "Год должен начинаться с 1 или 2"},
-        {"01", "Введите дату полностью"},
+        {"01011890", "Дата не может быть раньше 1900 года", Shown::asTyped},
+        {"31021990", "В этом месяце нет такого дня", Shown::asTyped},
+        {"29022023", "Такой даты не существует", Shown::asTyped},
+        {"010130", "Год должен начинаться с 1 или 2", Shown::asTyped},
+        {"01", "Введите дату полностью", Shown::onReturn},
+        {"01012999", "Дата рождения не может быть в будущем", Shown::onceLeft},
     };
     open();
-    for (const auto& [keys, words] : cases) {
+    for (const auto& [keys, words, shown] : cases) {
         SCOPED_TRACE(keys.toStdString());
         edit(dateRow);
         retype(keys);
-        if (keys == "01") {
-            // Only a Return asks for the rest of a date while it is typed.
+        if (shown == Shown::onReturn) {
             host.press(Qt::Key_Return);
         }
-        expectWordsInTheirOwnRoom(words);
-        host.saveScreen(screen(keys, "edited"));
+        if (shown != Shown::onceLeft) {
+            expectWordsInTheirOwnRoom(words);
+            host.saveScreen(screen(keys, "edited"));
+        }
 
         edit(emailRow);
         EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view()).state(),

@@ -138,6 +138,12 @@ bool TextFieldModule::isUnfinished() const
     return !text().isEmpty() && !isPrefix(text()) && !anyValue().has_value();
 }
 
+bool TextFieldModule::isLeftWrong() const
+{
+    const bool isTyped = !text().isEmpty() && !isPrefix(text());
+    return m_context.incompleteMessage && isTyped && (!anyValue().has_value() || validateModel().has_value());
+}
+
 std::optional<QString> TextFieldModule::wordsForFailure(const std::optional<QString>& message) const
 {
     if (message || !isUnfinished()) {
@@ -248,6 +254,7 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
     m_view->setErrorMessage(message);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->showError(*message);
+        m_hintHasWords = true;
         // The words stay under a field that is not edited, as its red title does.
         if (!isActive()) {
             report(&Delegate::smartFieldModuleShowAttachedView, hint, false);
@@ -257,11 +264,11 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
 
 void TextFieldModule::hideValidationError()
 {
-    const bool wasShown = std::exchange(m_needToShowError, false);
+    m_needToShowError = false;
     m_view->setErrorMessage(std::nullopt);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->hideError();
-        if (wasShown && !isActive()) {
+        if (std::exchange(m_hintHasWords, false) && !isActive()) {
             report(&Delegate::smartFieldModuleHideAttachedView, hint, false);
         }
     }

@@ -35,16 +35,16 @@ void TextFieldModule::sfTextInputViewDidBecomeActive()
     report(&Delegate::smartFieldModuleDidBecomeActive);
 }
 
-/// A text left behind that makes no value is judged at once, so that the field shows in red with its words as soon as
-/// the customer moves on, whether to another field or to the screen's button. Its error state ends the editing, which
-/// comes back here.
+/// A wrong text left behind is judged at once, so that the field shows in red with its words as soon as the customer
+/// moves on, whether to another field or to the screen's button. Its error state ends the editing, which comes back
+/// here.
 void TextFieldModule::sfTextInputViewDidBecomeInactive()
 {
-    if (!m_isValidating && m_context.incompleteMessage && isUnfinished() && !validate()) {
+    if (!m_isValidating && isLeftWrong() && !validate()) {
         return;
     }
     report(&Delegate::smartFieldModuleDidBecomeInactive);
-    if (!m_needToShowError) {
+    if (!m_hintHasWords) {
         report(&Delegate::smartFieldModuleHideAttachedView, hintView(), false);
     }
     m_context.suggestCoordinator->hideSuggests();
