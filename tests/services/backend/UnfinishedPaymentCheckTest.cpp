@@ -89,7 +89,7 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
     ASSERT_EQ(outcomes.size(), 1U);
     EXPECT_EQ(outcomes[0].index(), lookUp.expectedIndex);
     EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
-    EXPECT_EQ(records->find(orderKey).has_value(), lookUp.keepsRecord);
+    EXPECT_EQ(records->find(orderKey).value().has_value(), lookUp.keepsRecord);
     EXPECT_FALSE(records->isUnderWay(orderKey));
     ASSERT_EQ(payments->reports.size(), lookUp.isReported ? 1U : 0U);
     if (lookUp.isReported) {
@@ -135,7 +135,7 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     UnfinishedPaymentCheck(records, acquirer, payments).check(orderKey, owner, [&](auto found) { outcome = found; });
 
     ASSERT_TRUE(outcome && std::holds_alternative<Reported>(*outcome));
-    EXPECT_TRUE(records->find(orderKey));
+    EXPECT_TRUE(records->find(orderKey).value());
 }
 
 TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALookUp)

@@ -2,6 +2,7 @@
 #include "platform/store/Database.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
+#include "tests/support/ManualTime.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,21 +29,25 @@ PaymentRecord sampleRecord(const QString& key = orderKey)
         .appId = "order-1",
         .terminalKey = "terminal",
         .publicKey = "key",
-        .sourceKind = 1,
+        .kind = PaymentKind::savedCard,
     };
 }
 
-/// The first release's file: its table without the paying deadline, and no version.
-void writeFirstVersionFile(const QString& path, const std::optional<QString>& paymentId)
+/// An older release's file: the first's table had no paying deadline and the file no version, the second's kept the
+/// deadline by the wall clock; both kept the payment's kind as its place among the payment sources (1, a saved card).
+void writeOlderFile(const QString& path, int version, const std::optional<QString>& paymentId)
 {
     const auto database = store::Database::open(path).value();
-    ASSERT_TRUE(database->execute("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId "
-                                  "TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, "
-                                  "sourceKind INTEGER NOT NULL)"));
+    ASSERT_TRUE(database->execute(QString("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, "
+                                          "appId TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey "
+                                          "TEXT NOT NULL, sourceKind INTEGER NOT NULL%1)")
+                                      .arg(version == 0 ? "" : ", payingDeadline INTEGER")));
     const store::SqlValue id = paymentId ? store::SqlValue(*paymentId) : store::SqlValue();
     ASSERT_TRUE(database->execute(
-        "INSERT INTO payments VALUES (?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind) VALUES (?, ?, "
+        "?, ?, ?, ?, ?)",
         {orderKey, QByteArray("owner"), QString("order-1"), id, QString("terminal"), QString("key"), qint64(1)}));
+    ASSERT_TRUE(database->execute(QString("PRAGMA user_version = %1").arg(version)));
 }
 
 class PaymentRecordsFileTest : public testing::Test {
@@ -109,35 +114,48 @@ TEST_F(PaymentRecordsFileTest, AFileOfALaterVersionIsReadButNotWritten)
         const auto records = PaymentRecords::open(path);
         ASSERT_TRUE(records->claim(sampleRecord()).value()->noteOpened("700001", deadline));
     }
-    ASSERT_TRUE(store::Database::open(path).value()->execute("PRAGMA user_version = 2"));
+    ASSERT_TRUE(store::Database::open(path).value()->execute(
+        QString("PRAGMA user_version = %1").arg(PaymentRecords::formatVersion + 1)));
 
     const auto records = PaymentRecords::open(path);
-    ASSERT_TRUE(records->find(orderKey));
-    EXPECT_EQ(records->find(orderKey)->paymentId, "700001");
-    const auto taken = records->takeOver(*records->find(orderKey));
-    ASSERT_TRUE(taken);
-    taken->settle();
-    EXPECT_TRUE(records->find(orderKey)) << "The later release's file was written";
-    EXPECT_FALSE(records->claim(sampleRecord("partner\n7")));
+    ASSERT_TRUE(records->find(orderKey).value());
+    EXPECT_EQ(records->find(orderKey).value()->paymentId, "700001");
+    const auto taken = records->takeOver(orderKey).value();
+    ASSERT_TRUE(taken.claim);
+    taken.claim->settle();
+    EXPECT_TRUE(records->find(orderKey).value()) << "The later release's file was written";
+    const auto refused = records->claim(sampleRecord("partner\n7"));
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().reason().value_or("").startsWith(path + ": "))
+        << "The console shows the reason: " << refused.error().reason().value_or("").toStdString();
+    EXPECT_TRUE(refused.error().reason().value_or("").contains(
+        QString("format version %1").arg(PaymentRecords::formatVersion + 1)));
 }
 
-TEST_F(PaymentRecordsFileTest, AFileOfTheFirstReleaseIsReadAndBroughtUp)
+TEST_F(PaymentRecordsFileTest, AFileOfAnOlderReleaseIsReadAndBroughtUp)
 {
-    for (const std::optional<QString>& paymentId : {std::optional<QString>("700001"), std::optional<QString>()}) {
-        QFile::remove(path);
-        writeFirstVersionFile(path, paymentId);
+    for (const int version : {0, 1}) {
+        for (const std::optional<QString>& paymentId : {std::optional<QString>("700001"), std::optional<QString>()}) {
+            SCOPED_TRACE(version);
+            for (const QString suffix : {"", "-wal", "-shm"})
+                QFile::remove(path + suffix);
+            writeOlderFile(path, version, paymentId);
 
-        const auto records = PaymentRecords::open(path);
-        auto expected = sampleRecord();
-        expected.paymentId = paymentId;
-        EXPECT_EQ(records->find(orderKey), expected);
+            const auto records = PaymentRecords::open(path);
+            auto expected = sampleRecord();
+            expected.paymentId = paymentId;
+            EXPECT_EQ(records->find(orderKey).value(), expected);
 
-        const auto claim = records->claim(sampleRecord("partner\n7"));
-        ASSERT_TRUE(claim && *claim);
-        EXPECT_TRUE((*claim)->noteOpened("700002", deadline));
-        EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7")->payingDeadline, deadline);
-        EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
-                  std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
+            const auto claim = records->claim(sampleRecord("partner\n7"));
+            ASSERT_TRUE(claim && *claim);
+            EXPECT_TRUE((*claim)->noteOpened("700002", deadline));
+            EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value()->payingDeadline->wallTime, deadline);
+            const auto database = store::Database::open(path).value();
+            EXPECT_EQ(database->query("PRAGMA user_version").value(),
+                      std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
+            EXPECT_EQ(database->query("SELECT paymentKind FROM payments WHERE orderKey = ?", {orderKey}).value(),
+                      std::vector<store::SqlRow>{{QString("savedCard")}});
+        }
     }
 }
 
@@ -180,30 +198,41 @@ TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)
         ASSERT_EQ(console.lines().size(), 1);
         EXPECT_TRUE(console.lines()[0].contains(path) && console.lines()[0].contains(folder.filePath(aside[0])))
             << console.lines()[0].toStdString();
-        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey)->paymentId, "700001");
+        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value()->paymentId, "700001");
     }
 }
 
-// Each step is read as a later process would: opened, its paying request on its way, that request answered.
+// Each step is read as a later process would: opened, its paying request on its way, that request answered. Wall
+// time is set as a user sets the date; only time that passes moves the deadline nearer.
 TEST_F(PaymentRecordsFileTest, APayingRequestCountsAsUnderWayFromItsNoteUntilItsAnswerOrItsDeadline)
 {
+    ManualTime time;
     const auto records = PaymentRecords::open(path);
     const auto claim = records->claim(sampleRecord()).value();
     ASSERT_TRUE(claim);
-    const auto nextProcessRecord = [this] { return PaymentRecords::open(path)->find(orderKey).value(); };
+    const auto nextProcessRecord = [this] { return PaymentRecords::open(path)->find(orderKey).value().value(); };
 
     ASSERT_TRUE(claim->noteOpened("700001"));
     EXPECT_EQ(nextProcessRecord().payingDeadline, std::nullopt);
-    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addSecs(-3600)));
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(time.clock()));
 
-    ASSERT_TRUE(claim->noteOpened("700001", deadline));
-    EXPECT_EQ(nextProcessRecord().payingDeadline, deadline);
-    EXPECT_TRUE(nextProcessRecord().isPayingRequestUnderWay(deadline));
-    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addMSecs(1)));
+    const QDateTime sent = time.now();
+    ASSERT_TRUE(claim->noteOpened("700001", sent.addSecs(45)));
+    ASSERT_TRUE(nextProcessRecord().payingDeadline);
+    EXPECT_EQ(nextProcessRecord().payingDeadline->wallTime, sent.addSecs(45));
+    for (const int jump : {3600, 86400, -3600}) {
+        time.clock().setNow(sent.addSecs(jump));
+        EXPECT_TRUE(nextProcessRecord().isPayingRequestUnderWay(time.clock())) << jump;
+    }
+    time.advance(std::chrono::seconds(45));
+    EXPECT_TRUE(nextProcessRecord().isPayingRequestUnderWay(time.clock()));
+    time.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(time.clock())) << "Set back, the clock held the order";
 
+    ASSERT_TRUE(claim->noteOpened("700001", time.now().addSecs(45)));
     ASSERT_TRUE(claim->noteOpened("700001"));
     EXPECT_EQ(nextProcessRecord().paymentId, "700001");
-    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addSecs(-3600)));
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(time.clock()));
 }
 
 TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneTakesTheNextPayment)
@@ -221,7 +250,7 @@ TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneT
     const auto next = records->claim(sampleRecord("partner\n7"));
     ASSERT_TRUE(next && *next);
     EXPECT_TRUE((*next)->noteOpened("700002", deadline));
-    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7")->paymentId, "700002");
+    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value()->paymentId, "700002");
 }
 
 TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWithinTheShortWait)
@@ -243,7 +272,7 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     EXPECT_TRUE(noted.error().localizedDescription().startsWith(path + ": "));
     EXPECT_TRUE(noted.error().localizedDescription().contains("locked"))
         << noted.error().localizedDescription().toStdString();
-    EXPECT_EQ(records->find(orderKey)->paymentId, std::nullopt) << "The record says that the payment was opened";
+    EXPECT_EQ(records->find(orderKey).value()->paymentId, std::nullopt) << "The record says that the payment was opened";
 
     // It tells of nothing sent: the order's next payment takes its place, but not the place of one that was opened.
     auto again = records->claim(sampleRecord()).value();
@@ -251,7 +280,7 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     ASSERT_TRUE(again->noteOpened("700002", deadline));
     again.reset();
     EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
-    EXPECT_EQ(records->find(orderKey)->paymentId, "700002");
+    EXPECT_EQ(records->find(orderKey).value()->paymentId, "700002");
 }
 
 TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesIsHeld)
@@ -260,15 +289,14 @@ TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesI
     const auto second = PaymentRecords::open(path);
     auto claim = first->claim(sampleRecord()).value();
     ASSERT_TRUE(claim);
-    const auto record = second->find(orderKey).value();
-    EXPECT_FALSE(second->takeOver(record)) << "Two holders would run the order's payment at once";
+    EXPECT_TRUE(second->takeOver(orderKey).value().isHeld) << "Two holders would run the order's payment at once";
     EXPECT_EQ(second->claim(sampleRecord()).value(), nullptr);
     EXPECT_TRUE(second->claim(sampleRecord("partner\n7")).value()) << "Another order is held too";
 
     claim.reset();
-    const auto takenOver = second->takeOver(record);
-    ASSERT_TRUE(takenOver);
-    EXPECT_FALSE(first->takeOver(record));
+    const auto takenOver = second->takeOver(orderKey).value();
+    ASSERT_TRUE(takenOver.claim);
+    EXPECT_TRUE(first->takeOver(orderKey).value().isHeld);
     EXPECT_EQ(first->claim(sampleRecord()).value(), nullptr);
 }
 

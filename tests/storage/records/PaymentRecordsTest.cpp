@@ -22,19 +22,25 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     }
 
     const auto nextProcess = PaymentRecords::open(path);
+    const std::optional<PaymentRecord> found = nextProcess->find(orderKey).value();
+    ASSERT_TRUE(found);
     auto expected = sampleRecord();
     expected.paymentId = "700001";
-    expected.payingDeadline = pastDeadline;
-    EXPECT_EQ(nextProcess->find(orderKey), expected);
+    expected.payingDeadline = found->payingDeadline;
+    EXPECT_EQ(*found, expected);
+    ASSERT_TRUE(found->payingDeadline);
+    EXPECT_EQ(found->payingDeadline->wallTime, pastDeadline);
     EXPECT_FALSE(nextProcess->isUnderWay(orderKey));
     const auto again = nextProcess->claim(sampleRecord());
     EXPECT_TRUE(again && !*again) << "a record that is not settled still holds the order";
 
-    const auto takenOver = nextProcess->takeOver(expected);
-    ASSERT_TRUE(takenOver);
-    EXPECT_FALSE(nextProcess->takeOver(expected));
-    takenOver->settle();
-    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey), std::nullopt);
+    const auto takenOver = nextProcess->takeOver(orderKey).value();
+    ASSERT_TRUE(takenOver.claim);
+    EXPECT_EQ(takenOver.claim->record(), *found);
+    const auto second = nextProcess->takeOver(orderKey).value();
+    EXPECT_TRUE(second.isHeld && !second.claim);
+    takenOver.claim->settle();
+    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
 }
 
 } // namespace

@@ -23,13 +23,13 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& customer,
                                    std::function<void(UnfinishedPayment)> completion)
 {
-    const std::optional<PaymentRecord> record = m_records->find(orderKey);
-    if (!record) {
-        return completion(None{});
-    }
     // Until it is settled here, any other purchase of this process finds the payment under way.
-    const std::shared_ptr<PaymentClaim> claim = m_records->takeOver(*record);
-    if (!claim) {
+    const auto taken = m_records->takeOver(orderKey);
+    if (!taken) {
+        // A file that cannot be read may hold a payment that took the money.
+        return completion(Unknown{});
+    }
+    if (taken->isHeld) {
         // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
         // was taken: the order is being paid then, although the order this purchase read is not.
         const auto again = [check = *this, orderKey, customer, completion](bool isTaken) mutable {
@@ -43,12 +43,17 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         }
         return completion(UnderWay{});
     }
-    if (!record->paymentId) {
+    const std::shared_ptr<PaymentClaim> claim = taken->claim;
+    if (!claim) {
+        return completion(None{});
+    }
+    const PaymentRecord& record = claim->record();
+    if (!record.paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
         claim->settleUnpaid();
         return completion(None{});
     }
-    const bool isOwn = record->customer == customer;
+    const bool isOwn = record.customer == customer;
     // The services are held, not this object, until the report has ended: the answer must be reported and the record
     // settled even if the purchase has ended.
     const auto onState = [paymentService = m_paymentService, claim, isOwn,
@@ -57,7 +62,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
             return completion(Unknown{});
         }
         // A payment still in NEW whose paying request may yet arrive is as much on its way as one with the bank.
-        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(Clock::current()->now());
+        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(*Clock::current().get());
         switch (acquiring::paymentMoney(state->status, isPayingRequestUnderWay)) {
         case PaymentMoney::none: claim->settleUnpaid(); return completion(None{});
         case PaymentMoney::mayMove: return completion(isOwn ? UnfinishedPayment(UnderWay{}) : Unknown{});
@@ -82,13 +87,13 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
                                            completion(Reported{std::move(details)});
                                        });
     };
-    m_acquiringFacade->paymentState(record->terminalKey, record->publicKey, *record->paymentId, onState);
+    m_acquiringFacade->paymentState(record.terminalKey, record.publicKey, *record.paymentId, onState);
 }
 
 void UnfinishedPaymentCheck::noteOrderPaid(const QString& orderKey, const QByteArray& customer)
 {
-    if (const auto record = m_records->find(orderKey); record && record->customer == customer) {
-        m_records->remove(*record);
+    if (const auto record = m_records->find(orderKey); record && *record && (*record)->customer == customer) {
+        m_records->remove(**record);
     }
 }
 

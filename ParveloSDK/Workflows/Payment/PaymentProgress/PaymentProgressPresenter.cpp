@@ -226,7 +226,7 @@ bool PaymentProgressPresenter::claimPayment()
         .appId = order.appId,
         .terminalKey = order.terminal,
         .publicKey = order.publicKey,
-        .sourceKind = static_cast<int>(m_paymentSource.index()),
+        .kind = paymentKindOf(m_paymentSource),
     };
     auto claim = m_di->paymentRecords()->claim(record);
     if (!claim) {
