@@ -53,7 +53,8 @@ void say(const QString& line)
 int buy(const QString& applicationId, const QString& settingsFile, const QString& phone)
 {
     const ScopedApplicationId application(applicationId);
-    ManualTime time;
+    // From the machine's wall clock, so that a process whose wall clock is set wrong notes its moments by it.
+    ManualTime time(QDateTime::currentDateTimeUtc());
     HostWindow host;
     UnguidedCustomer buyer(host, time);
     const auto settings = ParveloSettings::load(settingsFile);
