@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QUrl>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <utility>
@@ -94,7 +95,28 @@ SqlRow currentRow(sqlite3_stmt* statement)
     return row;
 }
 
+/// Before anything reads the schema: what another program wrote into the file must not act for it.
+void distrustSchema(sqlite3* connection)
+{
+    for (const int option : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
+        sqlite3_db_config(connection, option, 0, static_cast<int*>(nullptr));
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
+}
+
 } // namespace
+
+Result<std::unique_ptr<Database>> Database::openToRead(const QString& path)
+{
+    sqlite3* connection = nullptr;
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+    const int status = sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<Database> database(new Database(connection, path));
+    if (status != SQLITE_OK)
+        return lastFailureOf(connection);
+    distrustSchema(connection);
+    database->m_identity = database->identityOfPath();
+    return database;
+}
 
 Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chrono::milliseconds busyTimeout)
 {
@@ -108,10 +130,7 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
     QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner));
     sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
 
-    // Before anything reads the schema: what another program wrote into the file must not act for it.
-    for (const int option : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
-        sqlite3_db_config(connection, option, 0, static_cast<int*>(nullptr));
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
+    distrustSchema(connection);
 
     // A write-ahead log makes a commit survive a crash of the process without waiting for the disk each time.
     for (const char* pragma : {"PRAGMA journal_mode = WAL", synchronousProcess}) {

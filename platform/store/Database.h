@@ -44,6 +44,10 @@ public:
     [[nodiscard]] static Result<std::unique_ptr<Database>>
     open(const QString& path, std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
 
+    /// Opens a file to read it alone, where its log cannot be made (a read-only folder, a full disk). Only for a file
+    /// whose log beside it holds nothing and that no one writes meanwhile: it reads the file as it is.
+    [[nodiscard]] static Result<std::unique_ptr<Database>> openToRead(const QString& path);
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -455,7 +455,8 @@ TEST_P(UnansweredPayingRequestTest, ARestartCountsThePaymentAsMovingUntilTheRequ
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     EXPECT_EQ(charges(), 0);
 
-    time.clock().setNow(deadline.addSecs(10));
+    // Time passes: the deadline is judged on the machine's clock, which a date set by hand would not move.
+    time.advance(std::chrono::seconds(time.now().secsTo(deadline) + 10));
     host.reopen();
     startPurchase();
     buyer.goOnTo(Screen::paid);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <map>
@@ -126,10 +127,25 @@ Result<void> PaymentRecords::openAndCheck()
     m_database.reset();
     m_version = 0;
     auto opened = store::Database::open(m_path, busyTimeout);
+    // A log that holds nothing, as one made just before the disk ran full, leaves the file as it is.
+    if (!opened && !store::Database::isUnreadableFile(opened.error()) && QFile::exists(m_path)
+        && QFileInfo(m_path + "-wal").size() == 0) {
+        // Where the file cannot be written, its records can still be read, and are not taken for none.
+        if (auto toRead = store::Database::openToRead(m_path)) {
+            m_database = std::move(*toRead);
+            const auto checked = checkAndUpgrade();
+            return std::unexpected(!checked && isUnreadable(checked.error()) ? checked.error() : inFile(opened.error()));
+        }
+    }
     if (!opened) {
         return std::unexpected(inFile(opened.error()));
     }
     m_database = std::move(*opened);
+    return checkAndUpgrade();
+}
+
+Result<void> PaymentRecords::checkAndUpgrade()
+{
     const auto checked = m_database->query(checkPages);
     if (!checked) {
         return std::unexpected(inFile(checked.error()));

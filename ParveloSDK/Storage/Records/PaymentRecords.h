@@ -87,6 +87,7 @@ private:
     void openFile();
     /// Opens the file and checks that it can be read whole and holds records of ours; the cause if not.
     [[nodiscard]] Result<void> openAndCheck();
+    [[nodiscard]] Result<void> checkAndUpgrade();
     /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it.
     void replaceUnreadable(const Error& cause);
     /// Brings a file of an older version, or a new one, to this version, and leaves nothing in it but the records.

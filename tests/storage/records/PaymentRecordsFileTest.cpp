@@ -2,6 +2,7 @@
 #include "platform/store/Database.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
+#include "tests/storage/records/SyncWatch.h"
 #include "tests/support/ManualTime.h"
 
 #include <QDir>
@@ -233,6 +234,20 @@ TEST_F(PaymentRecordsFileTest, APayingRequestCountsAsUnderWayFromItsNoteUntilIts
     ASSERT_TRUE(claim->noteOpened("700001"));
     EXPECT_EQ(nextProcessRecord().paymentId, "700001");
     EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(time.clock()));
+}
+
+// The request that the deadline tells of may pay: a power cut after it has gone must not take the note with it.
+TEST_F(PaymentRecordsFileTest, APayingDeadlineIsOnTheDiskBeforeItsNoteReturns)
+{
+    const SyncWatch watch;
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    ASSERT_TRUE(claim->noteOpened("700001"));
+    EXPECT_NE(watch.unsyncedWrites(), (std::map<std::string, int>{})) << "Nothing that pays has gone yet";
+
+    ASSERT_TRUE(claim->noteOpened("700001", QDateTime::currentDateTimeUtc().addSecs(45)));
+    EXPECT_EQ(watch.unsyncedWrites(), (std::map<std::string, int>{}));
 }
 
 TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneTakesTheNextPayment)
