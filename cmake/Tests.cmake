@@ -28,7 +28,8 @@ endfunction()
 #
 # Makes a test program of the current folder. ctest runs each test in a process of its own. A test's name begins
 # with the folder's path below tests/, and it carries one label for each folder of that path: those of
-# tests/workflows/payment are found by `ctest -L workflows` and by `ctest -L payment`.
+# tests/workflows/payment are found by `ctest -L workflows` and by `ctest -L payment`. A test that GoogleTest skips
+# counts as skipped, not as passed.
 function(parvelo_add_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
     cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
@@ -41,7 +42,7 @@ function(parvelo_add_tests target)
     gtest_discover_tests(${target}
         TEST_PREFIX "${folder}." NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        PROPERTIES TIMEOUT 300)
+        PROPERTIES TIMEOUT 300 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
     # gtest_discover_tests hands its properties on as a flat list, which would take a list of labels apart; a folder's
     # labels reach every test in it.
     set_property(DIRECTORY APPEND PROPERTY LABELS ${labels})

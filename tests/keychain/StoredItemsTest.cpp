@@ -4,6 +4,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/support/KeyringSession.h"
+#include "tests/support/OutsideThreadSanitizer.h"
 #include "tests/support/ScopedApplicationId.h"
 
 #include <QDir>
@@ -77,7 +78,10 @@ TEST(StoredItems, LiveInMemoryWithoutASecretService)
     expectTokenInNoFile();
 }
 
-TEST(StoredItemsInAKeyring, SurviveARestart)
+/// Items in a desktop keyring, reached through GIO.
+using StoredItemsInAKeyring = test::OutsideThreadSanitizer<>;
+
+TEST_F(StoredItemsInAKeyring, SurviveARestart)
 {
     const auto firstLaunch = [] {
         expectItemsAreReplacedAndRemoved();
@@ -89,7 +93,7 @@ TEST(StoredItemsInAKeyring, SurviveARestart)
         expectTokenInNoFile();
 }
 
-TEST(StoredItemsInAKeyring, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
+TEST_F(StoredItemsInAKeyring, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAndRemoved)
 {
     const auto firstLaunch = [] {
         const auto keychain = makeKeychain();
@@ -117,7 +121,7 @@ TEST(StoredItemsInAKeyring, ThoseHeldBeforeTheKeyringRefusesAnAddAreStillReadAnd
         expectTokenInNoFile();
 }
 
-TEST(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
+TEST_F(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunches)
 {
     const auto signedIn = [] {
         ASSERT_TRUE(makeKeychain()->set(token, key));
@@ -138,7 +142,7 @@ TEST(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaunch
         expectTokenInNoFile();
 }
 
-class KeyringThatRefuses : public testing::TestWithParam<test::Keyring> {};
+using KeyringThatRefuses = test::OutsideThreadSanitizer<testing::TestWithParam<test::Keyring>>;
 
 TEST_P(KeyringThatRefuses, LeavesItemsInMemoryForTheProcess)
 {

@@ -5,6 +5,7 @@
 #include "kits/pinning/warden/BRMExceptionCatcher.h"
 #include "platform/web/WebView.h"
 #include "tests/pinning/PinningFixture.h"
+#include "tests/support/OutsideThreadSanitizer.h"
 
 #include <stdexcept>
 
@@ -160,7 +161,10 @@ TEST_F(ServerTrustTest, ChallengeIsAnsweredWhenThePinsCannotBeRequested)
     EXPECT_EQ(service->hostsAndPinsListState(), SSLHostsAndPinsListState::requestFailed);
 }
 
-TEST_F(ServerTrustTest, WebViewLoadsAPinnedPageOnlyWithTheRightKey)
+/// Pinned pages open in the web engine.
+using ServerTrustInAWebView = test::OutsideThreadSanitizer<ServerTrustTest>;
+
+TEST_F(ServerTrustInAWebView, LoadsAPinnedPageOnlyWithTheRightKey)
 {
     start();
     const auto loads = [&] {

@@ -5,6 +5,7 @@
 #include "tests/acquiring/payments/PaymentOwner.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/OutsideThreadSanitizer.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/Wait.h"
 
@@ -138,7 +139,7 @@ protected:
 };
 
 /// Payments whose issuer's pages open in the web engine, whose threads the thread sanitizer cannot follow.
-class IssuerPageTest : public SandboxPaymentTest {};
+using IssuerPageTest = test::OutsideThreadSanitizer<SandboxPaymentTest>;
 
 TEST_F(SandboxPaymentTest, ANewCardPaysInThreeCallsThatNeverShowItsNumber)
 {

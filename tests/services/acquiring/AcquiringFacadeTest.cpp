@@ -149,6 +149,10 @@ public:
 
 class AcquiringFacadeTest : public testing::Test {
 protected:
+    /// Short, so that a payment whose paying answer was lost is settled in seconds: its state is looked at until the
+    /// request's deadline has passed.
+    static constexpr Seconds requestTimeout{3};
+
     AcquiringFacadeTest() { facade.setDelegate(screen); }
 
     void TearDown() override { EXPECT_THAT(sandbox.refusals(), IsEmpty()); }
@@ -177,7 +181,7 @@ protected:
         std::make_shared<AcquiringFacade>(
             AcquiringSdkEnvironment::prod(QUrl(sandbox.url("acquiring")).authority(),
                                           QUrl(sandbox.url("acquiring-config")).authority()),
-            std::make_shared<AcquiringAuthChallengeService>(pins)),
+            std::make_shared<AcquiringAuthChallengeService>(pins), QString(), requestTimeout),
         demo};
 };
 
@@ -273,8 +277,8 @@ TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilTheAcquirersAnsw
         if (expected.contains("sent")) {
             // The request's own deadline, with the transport's few seconds of slack.
             ASSERT_TRUE(deadline);
-            EXPECT_GE(*deadline, before.addSecs(40 + 5));
-            EXPECT_LE(*deadline, QDateTime::currentDateTimeUtc().addSecs(40 + 5));
+            EXPECT_GE(*deadline, before.addSecs(requestTimeout.count() + 5));
+            EXPECT_LE(*deadline, QDateTime::currentDateTimeUtc().addSecs(requestTimeout.count() + 5));
         }
     }
 }

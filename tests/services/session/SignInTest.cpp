@@ -18,6 +18,7 @@
 #include "tests/services/session/AwaitResult.h"
 #include "tests/services/session/SessionDoubles.h"
 #include "tests/support/HostWindow.h"
+#include "tests/support/OutsideThreadSanitizer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedApplicationId.h"
 
@@ -110,7 +111,10 @@ protected:
     std::shared_ptr<SessionManager> manager;
 };
 
-TEST_F(SignInTest, TheSmsPageLeadsToASessionThatTheNextFlowRenews)
+/// The SMS page opens in the web engine.
+using SignInInAWebView = test::OutsideThreadSanitizer<SignInTest>;
+
+TEST_F(SignInInAWebView, TheSmsPageLeadsToASessionThatTheNextFlowRenews)
 {
     HostWindow window;
     auto* page = new web::WebView;
