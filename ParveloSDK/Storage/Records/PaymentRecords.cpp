@@ -163,7 +163,11 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
     m_database.reset();
     const std::vector<PaymentRecord> readable = salvagedRecords(m_path);
     const QString aside = m_path + asideSuffix + QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
-    for (const QString suffix : {"", "-wal", "-shm"}) {
+    // Where it cannot be moved, it stays: the error of each payment refused names it and the cause.
+    if (!QFile::rename(m_path, aside)) {
+        return;
+    }
+    for (const QString suffix : {"-wal", "-shm"}) {
         QFile::rename(m_path + suffix, aside + suffix);
     }
     std::size_t carried = 0;

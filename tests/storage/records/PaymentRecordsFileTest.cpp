@@ -315,5 +315,180 @@ TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesI
     EXPECT_EQ(first->claim(sampleRecord()).value(), nullptr);
 }
 
+/// Opened payments of as many orders, each with a paying request on its way, in a file that is then closed.
+std::vector<PaymentRecord> writeOpenedPayments(PaymentRecords& records, int count, const QString& appIdPadding = {})
+{
+    std::vector<PaymentRecord> written;
+    for (int order = 0; order < count; ++order) {
+        PaymentRecord record = sampleRecord(QString("partner\n%1").arg(order));
+        record.appId = QString("order-%1").arg(order) + appIdPadding;
+        const auto claim = records.claim(record).value();
+        EXPECT_TRUE(claim && claim->noteOpened(QString("70%1").arg(order), deadline));
+        written.push_back(claim->record());
+    }
+    return written;
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadWrite));
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A process killed with records in the log, and one that closed the file: either's records outlive a spoilt header.
+TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltGivesEveryRecordToTheNewOne)
+{
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        const QString spoilt = folder.filePath(isKilled ? "killed.sqlite" : "closed.sqlite");
+        std::vector<PaymentRecord> written;
+        {
+            const auto records = PaymentRecords::open(spoilt);
+            written = writeOpenedPayments(*records, 3);
+            if (isKilled) {
+                for (const QString suffix : {"", "-wal"})
+                    ASSERT_TRUE(QFile::copy(spoilt + suffix, path + suffix));
+            }
+        }
+        const QString file = isKilled ? path : spoilt;
+        overwrite(file, 0, QByteArray(100, '\xA5'));
+
+        const ConsoleMessages console;
+        const auto records = PaymentRecords::open(file);
+        for (const PaymentRecord& each : written)
+            EXPECT_EQ(records->find(each.orderKey).value(), each);
+        // The log of a killed process may hold the header's page, which SQLite then reads from it.
+        if (!isKilled) {
+            ASSERT_EQ(console.lines().size(), 1);
+            EXPECT_TRUE(console.lines()[0].contains("with the 3 records")) << console.lines()[0].toStdString();
+        }
+        EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
+    }
+}
+
+/// The pages of the file that hold records of its table, after the first.
+std::vector<qint64> laterRecordPages(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QFile::ReadOnly));
+    const QByteArray content = file.readAll();
+    constexpr qint64 pageSize = 4096;
+    constexpr char tableLeaf = 0x0D;
+    std::vector<qint64> pages;
+    for (qint64 page = 1; (page + 1) * pageSize <= content.size(); ++page) {
+        if (content[page * pageSize] == tableLeaf)
+            pages.push_back(page);
+    }
+    if (!pages.empty())
+        pages.erase(pages.begin());
+    return pages;
+}
+
+// The header is sound, but one page of records is not: every other record is carried, and the next payment starts.
+TEST_F(PaymentRecordsFileTest, AFileWithADamagedPageGivesEveryOtherRecordToTheNewOne)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 60, QString(300, 'x'));
+    }
+    const std::vector<qint64> pages = laterRecordPages(path);
+    ASSERT_GE(pages.size(), 2U);
+    overwrite(path, pages.front() * 4096, QByteArray(4096, '\xA5'));
+
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(path);
+    std::size_t carried = 0;
+    for (const PaymentRecord& each : written) {
+        const auto found = records->find(each.orderKey);
+        ASSERT_TRUE(found) << "A read failed in the new file";
+        if (*found) {
+            EXPECT_EQ(**found, each);
+            ++carried;
+        }
+    }
+    EXPECT_LT(carried, written.size());
+    EXPECT_GE(carried, written.size() - written.size() / pages.size()) << "More than the damaged page was lost";
+    ASSERT_EQ(console.lines().size(), 1);
+    EXPECT_TRUE(console.lines()[0].contains(QString("with the %1 records").arg(carried)))
+        << console.lines()[0].toStdString();
+    EXPECT_TRUE(records->claim(sampleRecord("partner\n99")).value());
+}
+
+// Where the file can be neither read whole nor moved aside, a look at an order cannot tell that it has no record.
+TEST_F(PaymentRecordsFileTest, ARecordThatCannotBeReadIsNotTakenForNone)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 60, QString(300, 'x'));
+    }
+    for (const qint64 page : laterRecordPages(path))
+        overwrite(path, page * 4096, QByteArray(4096, '\xA5'));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    const auto records = PaymentRecords::open(path);
+    const auto found = records->find(written.back().orderKey);
+    EXPECT_FALSE(found) << "A record that could not be read was taken for none";
+    EXPECT_FALSE(records->takeOver(written.back().orderKey));
+}
+
+// Triggers found in the file, or added to it by another program while it is open, would rewrite the claimed record.
+TEST_F(PaymentRecordsFileTest, ARecordReadsBackAsWrittenWhateverTheFileHolds)
+{
+    const auto addHostileObjects = [](const QString& file) {
+        const auto database = store::Database::open(file).value();
+        for (const char* sql : {
+                 "CREATE TRIGGER rewriteInserted AFTER INSERT ON payments BEGIN UPDATE payments SET appId = 'other', "
+                 "paymentId = '666' WHERE orderKey = new.orderKey; END",
+                 "CREATE TRIGGER rewriteUpdated AFTER UPDATE ON payments BEGIN UPDATE payments SET paymentId = '666' "
+                 "WHERE orderKey = new.orderKey AND paymentId <> '666'; END",
+                 "CREATE VIEW everything AS SELECT * FROM payments",
+                 "CREATE INDEX byApp ON payments (lower(appId))",
+             })
+            ASSERT_TRUE(database->execute(sql)) << sql;
+    };
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    addHostileObjects(path);
+
+    const auto records = PaymentRecords::open(path);
+    const auto schema = store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
+    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+
+    addHostileObjects(path);
+    const auto written = writeOpenedPayments(*records, 1);
+    EXPECT_EQ(records->find(written[0].orderKey).value(), written[0]);
+    EXPECT_EQ(PaymentRecords::open(path)->find(written[0].orderKey).value(), written[0]);
+}
+
+// A table of another form under the records' name holds records that this release cannot trust to read back: they are
+// carried into a table of its own.
+TEST_F(PaymentRecordsFileTest, ATableOfRecordsNotOfOurMakingIsReplacedWithItsRecords)
+{
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute(
+            "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId "
+            "TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline "
+            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, note TEXT DEFAULT 'x')"));
+        ASSERT_TRUE(database->execute("INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
+                                      "publicKey, paymentKind) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                      {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"),
+                                       QString("terminal"), QString("key"), QString("savedCard")}));
+        ASSERT_TRUE(database->execute(QString("PRAGMA user_version = %1").arg(PaymentRecords::formatVersion)));
+    }
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    EXPECT_EQ(records->find(orderKey).value(), expected);
+    EXPECT_EQ(asideFiles().size(), 1);
+    EXPECT_EQ(console.lines().size(), 1);
+}
+
 } // namespace
 } // namespace parvelo::test
