@@ -98,7 +98,8 @@ SqlRow currentRow(sqlite3_stmt* statement)
 /// Before anything reads the schema: what another program wrote into the file must not act for it.
 void distrustSchema(sqlite3* connection)
 {
-    for (const int option : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
+    for (const int option :
+         {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
         sqlite3_db_config(connection, option, 0, static_cast<int*>(nullptr));
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
 }
@@ -192,9 +193,8 @@ Result<std::vector<SqlRow>> Database::query(const QString& sql, const std::vecto
                                             Durability durability)
 {
     std::vector<SqlRow> rows;
-    const auto read = withDurability(durability, [&] {
-        return forEachRow(sql, values, [&](const SqlRow& row) { rows.push_back(row); });
-    });
+    const auto read = withDurability(
+        durability, [&] { return forEachRow(sql, values, [&](const SqlRow& row) { rows.push_back(row); }); });
     if (!read)
         return std::unexpected(read.error());
     return rows;

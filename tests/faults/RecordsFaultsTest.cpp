@@ -1,4 +1,5 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
@@ -103,8 +104,9 @@ protected:
             QFile::setPermissions(recordsFile() + suffix, QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    /// Lets this process's clock run past the paying deadline that the other process noted on the machine's clock, which
-    /// is never further than the paying window: the processes' manual clocks each start where the machine's stood.
+    /// Lets this process's clock run past the paying deadline that the other process noted on the machine's clock,
+    /// which is never further than the paying window: the processes' manual clocks each start where the machine's
+    /// stood.
     void passTheNotedDeadline()
     {
         const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration));
@@ -183,6 +185,26 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
 
 INSTANTIATE_TEST_SUITE_P(Records, SpoiltRecordsTest, ::testing::ValuesIn(spoilings),
                          [](const auto& each) { return each.param.name; });
+
+// The other process's Charge has taken the money; its record, written into the file from the log, is in no file that
+// SQLite can open once the header is spoilt.
+TEST_F(SecondProcessTest, AChargeWhoseRecordsFileHeaderIsThenSpoiltIsFoundAndNotPaidAgain)
+{
+    const auto other = payInAnotherProcessAndKillIt();
+    ASSERT_EQ(charges(), 1);
+    {
+        const auto checkpointed = store::Database::open(recordsFile());
+        ASSERT_TRUE(checkpointed);
+    }
+    ASSERT_FALSE(QFile::exists(recordsFile() + "-wal"));
+    QFile file(recordsFile());
+    ASSERT_TRUE(file.open(QFile::ReadWrite));
+    file.write(QByteArray(100, '\xA5'));
+    file.close();
+
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
 
 TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileSendsNothingThatPays)
 {

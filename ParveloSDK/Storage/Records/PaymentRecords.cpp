@@ -134,7 +134,8 @@ Result<void> PaymentRecords::openAndCheck()
         if (auto toRead = store::Database::openToRead(m_path)) {
             m_database = std::move(*toRead);
             const auto checked = checkAndUpgrade();
-            return std::unexpected(!checked && isUnreadable(checked.error()) ? checked.error() : inFile(opened.error()));
+            return std::unexpected(!checked && isUnreadable(checked.error()) ? checked.error()
+                                                                             : inFile(opened.error()));
         }
     }
     if (!opened) {
@@ -152,8 +153,7 @@ Result<void> PaymentRecords::checkAndUpgrade()
     }
     if (checked->size() != 1 || columnValue<QString>(checked->front(), 0) != QString("ok")) {
         const QString problem = checked->empty() ? QString() : columnValue<QString>(checked->front(), 0).value_or("");
-        return std::unexpected(
-            inFile(store::Database::damagedFile("the file's pages are damaged: " + problem)));
+        return std::unexpected(inFile(store::Database::damagedFile("the file's pages are damaged: " + problem)));
     }
     return upgrade();
 }
@@ -336,9 +336,8 @@ Error PaymentRecords::inFile(const Error& error) const
     return told(error, m_path + ": " + error.localizedDescription());
 }
 
-Result<std::vector<store::SqlRow>> PaymentRecords::change(const QString& sql,
-                                                          const std::vector<store::SqlValue>& values,
-                                                          store::Durability durability)
+Result<std::vector<store::SqlRow>>
+PaymentRecords::change(const QString& sql, const std::vector<store::SqlValue>& values, store::Durability durability)
 {
     auto rows = m_database->query(sql, values, durability);
     std::optional<Error> failure;

@@ -92,7 +92,8 @@ QString selectOlderTable(int version)
                          "'parentPayment' WHEN 3 THEN 'applePay' WHEN 4 THEN 'yandexPay' ELSE "
                          "CAST(sourceKind AS TEXT) END";
     const QString deadline = version == 0 ? "NULL" : "payingDeadline";
-    return QString("SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL FROM payments")
+    return QString(
+               "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL FROM payments")
         .arg(kind, deadline);
 }
 
@@ -122,8 +123,13 @@ std::vector<store::SqlValue> deadlineValues(const std::optional<PayingDeadline>&
 std::vector<store::SqlValue> insertValues(const PaymentRecord& record)
 {
     std::vector<store::SqlValue> values{
-        record.orderKey,   record.customer,  record.appId, sqlValue(record.paymentId),
-        record.terminalKey, record.publicKey, paymentKindCode(record.kind),
+        record.orderKey,
+        record.customer,
+        record.appId,
+        sqlValue(record.paymentId),
+        record.terminalKey,
+        record.publicKey,
+        paymentKindCode(record.kind),
     };
     for (store::SqlValue& each : deadlineValues(record.payingDeadline)) {
         values.push_back(std::move(each));

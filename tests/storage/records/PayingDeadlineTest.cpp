@@ -38,7 +38,8 @@ TEST_P(PayingDeadlineTest, IsJudgedOnTheMachinesClockWhileItStaysUpAndOnTheWallC
     PaymentRecord record{.paymentId = "700001"};
     record.payingDeadline = PayingDeadline{.wallTime = wallNow.addSecs(judgement.wallAhead.count())};
     if (judgement.notedBoot) {
-        record.payingDeadline->bootTime = BootTime{.bootId = *judgement.notedBoot, .sinceBoot = judgement.notedSinceBoot};
+        record.payingDeadline->bootTime =
+            BootTime{.bootId = *judgement.notedBoot, .sinceBoot = judgement.notedSinceBoot};
     }
     EXPECT_EQ(record.isPayingRequestUnderWay(clock), judgement.isUnderWay);
 }

@@ -1,8 +1,8 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
+#include "tests/storage/records/SyncWatch.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
-#include "tests/storage/records/SyncWatch.h"
 #include "tests/support/ManualTime.h"
 
 #include <QDir>
@@ -287,7 +287,8 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     EXPECT_TRUE(noted.error().localizedDescription().startsWith(path + ": "));
     EXPECT_TRUE(noted.error().localizedDescription().contains("locked"))
         << noted.error().localizedDescription().toStdString();
-    EXPECT_EQ(records->find(orderKey).value()->paymentId, std::nullopt) << "The record says that the payment was opened";
+    EXPECT_EQ(records->find(orderKey).value()->paymentId, std::nullopt)
+        << "The record says that the payment was opened";
 
     // It tells of nothing sent: the order's next payment takes its place, but not the place of one that was opened.
     auto again = records->claim(sampleRecord()).value();
@@ -296,6 +297,22 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     again.reset();
     EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
     EXPECT_EQ(records->find(orderKey).value()->paymentId, "700002");
+}
+
+TEST_F(PaymentRecordsFileTest, ASettledRecordGoesAlthoughAnEarlierWriteFailed)
+{
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim && claim->noteOpened("700001"));
+    {
+        const auto other = store::Database::open(path).value();
+        ASSERT_TRUE(other->transaction([&]() -> Result<void> {
+            EXPECT_FALSE(claim->noteOpened("700001", deadline));
+            return {};
+        }));
+    }
+    claim->settle();
+    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt) << "The settled record stayed";
 }
 
 TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesIsHeld)
@@ -308,9 +325,11 @@ TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesI
     EXPECT_EQ(second->claim(sampleRecord()).value(), nullptr);
     EXPECT_TRUE(second->claim(sampleRecord("partner\n7")).value()) << "Another order is held too";
 
+    ASSERT_TRUE(claim->noteOpened("700009"));
     claim.reset();
     const auto takenOver = second->takeOver(orderKey).value();
     ASSERT_TRUE(takenOver.claim);
+    EXPECT_EQ(takenOver.claim->record().paymentId, "700009") << "The record was not read once the order was held";
     EXPECT_TRUE(first->takeOver(orderKey).value().isHeld);
     EXPECT_EQ(first->claim(sampleRecord()).value(), nullptr);
 }

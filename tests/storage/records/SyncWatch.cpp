@@ -60,8 +60,10 @@ const sqlite3_io_methods SyncWatch::methods{
     .xUnlock = [](sqlite3_file* file, int lock) { return realOf(file)->pMethods->xUnlock(realOf(file), lock); },
     .xCheckReservedLock = [](sqlite3_file* file,
                              int* out) { return realOf(file)->pMethods->xCheckReservedLock(realOf(file), out); },
-    .xFileControl = [](sqlite3_file* file, int operation,
-                       void* argument) { return realOf(file)->pMethods->xFileControl(realOf(file), operation, argument); },
+    .xFileControl =
+        [](sqlite3_file* file, int operation, void* argument) {
+            return realOf(file)->pMethods->xFileControl(realOf(file), operation, argument);
+        },
     .xSectorSize = [](sqlite3_file* file) { return realOf(file)->pMethods->xSectorSize(realOf(file)); },
     .xDeviceCharacteristics =
         [](sqlite3_file* file) { return realOf(file)->pMethods->xDeviceCharacteristics(realOf(file)); },
@@ -72,8 +74,7 @@ const sqlite3_io_methods SyncWatch::methods{
     .xShmLock = [](sqlite3_file* file, int offset, int count,
                    int flags) { return realOf(file)->pMethods->xShmLock(realOf(file), offset, count, flags); },
     .xShmBarrier = [](sqlite3_file* file) { realOf(file)->pMethods->xShmBarrier(realOf(file)); },
-    .xShmUnmap = [](sqlite3_file* file,
-                    int remove) { return realOf(file)->pMethods->xShmUnmap(realOf(file), remove); },
+    .xShmUnmap = [](sqlite3_file* file, int remove) { return realOf(file)->pMethods->xShmUnmap(realOf(file), remove); },
     .xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int amount,
                  void** pages) { return realOf(file)->pMethods->xFetch(realOf(file), offset, amount, pages); },
     .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset,
