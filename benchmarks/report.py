@@ -113,6 +113,16 @@ def basket(programs):
               f"at most {limit} ms", long["stallMs"] <= limit)
 
 
+def challenge(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("challenge")
+    long, ordinary = figures["long"], figures["ordinary"]
+    yield Row(f"a challenge's first answer with a text of {figures['longTextMb']:g} MB, packed",
+              f"refused in {long['ms']:.3g} ms; longest stall {long['stallMs']:.1f} ms ({long['stallCpuMs']:.1f} ms of CPU)",
+              f"an ordinary answer: shown in {ordinary['ms']:.3g} ms, longest stall {ordinary['stallMs']:.1f} ms",
+              f"a stall of at most {limit} ms", long["stallMs"] <= limit)
+
+
 def describe_rest(rest):
     return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
 
@@ -138,8 +148,8 @@ def endurance(programs):
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
 
 
-BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, basket, idle,
-                                                          endurance)}
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, basket, challenge,
+                                                          idle, endurance)}
 
 
 def print_cells(*cells):

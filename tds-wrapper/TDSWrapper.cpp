@@ -1,5 +1,6 @@
 #include "tds-wrapper/TDSWrapper.h"
 
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/net/HttpSession.h"
 #include "tds-wrapper/certificates/CertificatesManager.h"
 
@@ -89,10 +90,10 @@ std::vector<CertificateState> TDSWrapper::checkCertificates() const
     return m_certificatesManager->checkCertificates();
 }
 
-void TDSWrapper::update(const std::vector<CertificateUpdatingRequest>& requests, const DispatchQueue& receiveOn,
+void TDSWrapper::update(const std::vector<CertificateUpdatingRequest>& requests,
                         std::function<void(const UpdateFailures&)> completion) const
 {
-    m_certificatesManager->update(requests, receiveOn, std::move(completion));
+    m_certificatesManager->update(requests, DispatchQueue::main(), std::move(completion));
 }
 
 } // namespace parvelo::tds_wrapper

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Result.h"
-#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/time/Seconds.h"
 #include "tds-wrapper/CertificateState.h"
 #include "tds-wrapper/TDSWrapperError.h"
 #include "tds/ThreeDS2Service.h"
@@ -30,7 +30,7 @@ public:
     struct SDKConfiguration {
         /// The look of the challenge screens; null for the standard one.
         std::shared_ptr<tds::UiCustomization> uiCustomization{};
-        QString locale = "ru_RU";
+        QString locale = QStringLiteral("ru_RU");
     };
 
     /// The two never see each other's certificates.
@@ -66,8 +66,9 @@ public:
     /// Every certificate in use, expired ones included.
     [[nodiscard]] std::vector<CertificateState> checkCertificates() const;
 
-    /// Downloads, checks and stores certificates, then calls back once, on `receiveOn`, with the requests that failed.
-    void update(const std::vector<CertificateUpdatingRequest>& requests, const DispatchQueue& receiveOn,
+    /// Downloads, checks and stores certificates, then calls back once, on the main thread, with the requests that
+    /// failed.
+    void update(const std::vector<CertificateUpdatingRequest>& requests,
                 std::function<void(const UpdateFailures&)> completion) const;
 
 private:

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] const QString& getSDKReferenceNumber() const { return m_sdkReferenceNum; }
     /// A JWK as JSON text.
     [[nodiscard]] const QString& getSDKEphemeralPublicKey() const { return m_ephemeralPublic; }
-    [[nodiscard]] QString getMessageVersion() const { return protocolVersion; }
+    [[nodiscard]] QString getMessageVersion() const { return QString::fromLatin1(protocolVersion); }
 
 private:
     QString m_deviceData;

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/PreprocessorValue.h"
 #include "ParveloSDK/Container/ProductKeychain.h"
+#include "ParveloSDK/Model/Order/ScoringDraft.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringAuthChallengeService.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringFacade.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeDemoDecorator.h"
@@ -67,6 +68,7 @@ CommonDIContext::CommonDIContext(ParveloPaymentConfiguration partnerPaymentConfi
     , m_globalEventBus(std::make_shared<GlobalEventsBus>())
     , m_deviceIdService(std::make_shared<DeviceIDService>())
     , m_shownErrorCode(std::make_shared<ShownErrorCode>())
+    , m_scoringDraft(std::make_shared<ScoringDraft>())
 {
 }
 

@@ -48,6 +48,7 @@ class ISSOFingerprintService;
 class ISSONetworkingService;
 class ISessionManager;
 class ParveloGeneratedAnalyticsService;
+class ScoringDraft;
 class ShownErrorCode;
 
 /// The services of one purchase. Its coordinators and presenters share it as `di`; no service holds it.
@@ -67,6 +68,8 @@ public:
     [[nodiscard]] std::shared_ptr<IDeviceIDService> deviceIdService() const { return m_deviceIdService; }
     /// The error screens note their code in it.
     [[nodiscard]] std::shared_ptr<ShownErrorCode> shownErrorCode() const { return m_shownErrorCode; }
+    /// The personal-data form keeps in it what was typed and not sent.
+    [[nodiscard]] std::shared_ptr<ScoringDraft> scoringDraft() const { return m_scoringDraft; }
     [[nodiscard]] std::shared_ptr<IDemoFlowService> demoFlowService();
     [[nodiscard]] std::shared_ptr<IBRKOrderIdHolder> brkOrderIdHolder();
 
@@ -125,6 +128,7 @@ private:
     const std::shared_ptr<GlobalEventsBus> m_globalEventBus;
     const std::shared_ptr<IDeviceIDService> m_deviceIdService;
     const std::shared_ptr<ShownErrorCode> m_shownErrorCode;
+    const std::shared_ptr<ScoringDraft> m_scoringDraft;
 
     std::shared_ptr<IDemoFlowService> m_demoFlowService;
     std::shared_ptr<IBRKOrderIdHolder> m_brkOrderIdHolder;

@@ -29,6 +29,10 @@ namespace parvelo::benchmarks {
 /// lock.
 [[nodiscard]] Figures probeRecords();
 
+/// The first answer of a challenge, of ordinary size and with a text of megabytes in turn: the time until it is shown
+/// or refused, and the longest stall on the way.
+[[nodiscard]] Figures probeChallengeAnswers(StallMeter& meter);
+
 /// Threads, descriptors and memory before and after a long row of purchases.
 [[nodiscard]] Figures probeEndurance();
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Guarded.h"
 #include "platform/core/Subscription.h"
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace parvelo {
@@ -18,20 +18,31 @@ public:
     {
     }
 
-    [[nodiscard]] std::shared_ptr<T> get() const { return m_current.get(); }
+    [[nodiscard]] std::shared_ptr<T> get() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_current;
+    }
     std::shared_ptr<T> operator->() const { return get(); }
 
-    void set(std::shared_ptr<T> provider) { m_current.set(std::move(provider)); }
+    void set(std::shared_ptr<T> provider) { exchange(std::move(provider)); }
 
     /// Installs `provider` until the subscription ends. Overrides must end in reverse order.
     Subscription scopedOverride(std::shared_ptr<T> provider)
     {
-        auto previous = m_current.exchange(std::move(provider));
+        auto previous = exchange(std::move(provider));
         return Subscription([this, previous = std::move(previous)] { set(previous); });
     }
 
 private:
-    Guarded<std::shared_ptr<T>> m_current;
+    std::shared_ptr<T> exchange(std::shared_ptr<T> provider)
+    {
+        const std::scoped_lock lock(m_mutex);
+        return std::exchange(m_current, std::move(provider));
+    }
+
+    mutable std::mutex m_mutex;
+    std::shared_ptr<T> m_current;
 };
 
 } // namespace parvelo

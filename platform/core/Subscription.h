@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/Callback.h"
-
 #include <functional>
 #include <utility>
 
@@ -30,7 +28,12 @@ public:
         return *this;
     }
 
-    void reset() { callOnce(m_end); }
+    void reset()
+    {
+        if (auto end = std::exchange(m_end, nullptr)) {
+            end();
+        }
+    }
 
     explicit operator bool() const { return static_cast<bool>(m_end); }
 

@@ -48,6 +48,13 @@ QByteArray encode(const Erro& erro)
     return Json(erro).serialize();
 }
 
+/// Told the ACS in place of a request that the counter's three digits cannot number.
+TdsError counterUsedUp()
+{
+    return {TdsError::permanentSystemFailure, "Permanent system failure.",
+            "sdkCounterStoA has no number left for another request."};
+}
+
 } // namespace
 
 ChallengeTransaction::ChallengeTransaction(QString deviceData, QString sdkReferenceNum, KeysContainer keysContainer,
@@ -127,7 +134,10 @@ void ChallengeTransaction::sendCancel()
     if (m_phase == Phase::ended) {
         return;
     }
-    ++m_context.sdkToAcsCounter;
+    if (!m_context.advanceCounter()) {
+        end(&ChallengeStatusReceiver::cancelled, toOptional(mapValue(m_context.makeErro(counterUsedUp()), encode)));
+        return;
+    }
     const auto data = makeCReqData({.challengeCancel = ChallengeCancelationInd::CARDHOLDER_SELECTED_CANCEL});
     if (!data) {
         endWithError(data.error(), "Can not send cancel CReq: ");
@@ -186,7 +196,15 @@ void ChallengeTransaction::sendCReq(CReq cReq, const QString& failurePrefix)
     if (m_phase != Phase::awaitingCardholder) {
         return;
     }
-    ++m_context.sdkToAcsCounter;
+    if (!m_context.advanceCounter()) {
+        const auto erro = m_context.makeErro(counterUsedUp());
+        if (!erro) {
+            endWithError(erro.error(), failurePrefix);
+            return;
+        }
+        endWithProtocolError(*erro, false);
+        return;
+    }
     const auto complete = m_context.completeCReq(std::move(cReq));
     if (!complete) {
         endWithError(complete.error(), failurePrefix);
@@ -205,10 +223,20 @@ void ChallengeTransaction::sendCReq(CReq cReq, const QString& failurePrefix)
 void ChallengeTransaction::exchange(const QByteArray& cReqData)
 {
     m_cResTimer.startOnce(cResTimeout, ifAlive(weak_from_this(), [this] { endTimedOut(reportCResTimeout); }));
-    m_httpClient->send(cReqData, [this, self = shared_from_this()](const HttpAnswer& answer) {
-        if (m_phase != Phase::ended) {
-            m_cResTimer.stop();
-            handleCReqSendingResult(CReqSendingResult::read(answer, m_keysContainer, m_context));
+    // Decrypting, unpacking and parsing an answer is left to a background queue, so that the screens go on meanwhile.
+    // The transaction goes back to the main queue with the result, which is the last to let go of it.
+    const auto read = [keys = m_keysContainer, context = m_context](std::shared_ptr<ChallengeTransaction> self,
+                                                                    const HttpAnswer& answer) {
+        DispatchQueue::main().async([self = std::move(self), result = CReqSendingResult::read(answer, keys, context)] {
+            if (self->m_phase != Phase::ended) {
+                self->m_cResTimer.stop();
+                self->handleCReqSendingResult(result);
+            }
+        });
+    };
+    m_httpClient->send(cReqData, [self = shared_from_this(), read](const HttpAnswer& answer) {
+        if (self->m_phase != Phase::ended) {
+            DispatchQueue::global().async([self, read, answer]() mutable { read(std::move(self), answer); });
         }
     });
 }

@@ -20,7 +20,10 @@ public:
     Customization(std::optional<QString> fontName, std::optional<ui::Color> color, std::optional<int> fontSize);
 
     void setTextFontName(QString value) { textFontName = std::move(value); }
-    [[nodiscard]] QString getTextFontName() const { return textFontName.value_or(DEFAULT_FONT_NAME); }
+    [[nodiscard]] QString getTextFontName() const
+    {
+        return textFontName.value_or(QString::fromLatin1(DEFAULT_FONT_NAME));
+    }
 
     void setTextColor(const ui::Color& value) { textColor = value; }
     [[nodiscard]] std::optional<ui::Color> getTextColor() const { return textColor; }

@@ -11,7 +11,10 @@ public:
     [[nodiscard]] std::optional<ui::Color> getHeadingTextColor() const { return headingTextColor; }
 
     void setHeadingTextFontName(QString value) { headingTextFontName = std::move(value); }
-    [[nodiscard]] QString getHeadingTextFontName() const { return headingTextFontName.value_or(DEFAULT_STRING_VALUE); }
+    [[nodiscard]] QString getHeadingTextFontName() const
+    {
+        return headingTextFontName.value_or(QString::fromLatin1(DEFAULT_STRING_VALUE));
+    }
 
     void setHeadingTextFontSize(int value) { headingTextFontSize = value; }
     [[nodiscard]] int getHeadingTextFontSize() const { return headingTextFontSize.value_or(DEFAULT_INT_VALUE); }

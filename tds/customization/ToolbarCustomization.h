@@ -11,10 +11,16 @@ public:
     [[nodiscard]] std::optional<ui::Color> getBackgroundColor() const { return backgroundColor; }
 
     void setHeaderText(QString value) { headerText = std::move(value); }
-    [[nodiscard]] QString getHeaderText() const { return headerText.value_or(DEFAULT_STRING_VALUE); }
+    [[nodiscard]] QString getHeaderText() const
+    {
+        return headerText.value_or(QString::fromLatin1(DEFAULT_STRING_VALUE));
+    }
 
     void setButtonText(QString value) { buttonText = std::move(value); }
-    [[nodiscard]] QString getButtonText() const { return buttonText.value_or(DEFAULT_STRING_VALUE); }
+    [[nodiscard]] QString getButtonText() const
+    {
+        return buttonText.value_or(QString::fromLatin1(DEFAULT_STRING_VALUE));
+    }
 
     std::optional<ui::Color> backgroundColor;
     std::optional<QString> headerText;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/WireName.h"
-
 namespace parvelo::tds {
 
 /// The facts of the device information; each travels under its four-character code.
@@ -36,7 +34,5 @@ enum class DeviceInfoParameter {
     DEFAULT_TIME_ZONE,
     APPS_RECIPT,
 };
-
-[[nodiscard]] WireNames<DeviceInfoParameter> wireNames(DeviceInfoParameter);
 
 } // namespace parvelo::tds

@@ -1,6 +1,7 @@
 #include "tds/exchange/CReqSendingResult.h"
 
 #include "platform/core/encoding/Utf8.h"
+#include "platform/crypto/jose/JoseError.h"
 #include "tds/errors/ParsingError.h"
 #include "tds/validation/Validator.h"
 
@@ -41,6 +42,13 @@ TdsError toTdsError(const JsonError& error)
 CReqSendingResult refusal(const TdsError& error, const QString& description, const ChallengeContext& context)
 {
     return {.erro = toOptional(context.makeErro(error)), .errorDescription = description};
+}
+
+/// The protocol's refusal of an element longer than it may be; which element that is cannot be told without reading
+/// what is too long to read.
+CReqSendingResult refuseTooLong(const ChallengeContext& context)
+{
+    return refusal(TdsError::fromCode(TdsError::invalidFormat, QString()), "CRes is too long.", context);
 }
 
 CReqSendingResult readErro(const QByteArray& json)
@@ -98,6 +106,9 @@ CReqSendingResult readPlaintext(const QByteArray& plaintext, const ChallengeCont
 CReqSendingResult CReqSendingResult::read(const HttpAnswer& answer, const KeysContainer& keys,
                                           const ChallengeContext& context)
 {
+    if (answer.isTooLong) {
+        return refuseTooLong(context);
+    }
     if (answer.failureText) {
         return {.errorDescription = *answer.failureText};
     }
@@ -108,6 +119,9 @@ CReqSendingResult CReqSendingResult::read(const HttpAnswer& answer, const KeysCo
         return readErro(*answer.body);
     }
     const auto plaintext = keys.decryptCRes(*answer.body);
+    if (!plaintext && plaintext.error().is(crypto::JoseError::payloadTooLong)) {
+        return refuseTooLong(context);
+    }
     if (!plaintext) {
         const auto error = TdsError::fromCode(TdsError::decryptionFailure, plaintext.error().localizedDescription());
         return refusal(error, "Can not decrypt CRes JWE.", context);

@@ -1,5 +1,6 @@
 #include "tds/exchange/ChallengeContext.h"
 
+#include "tds/errors/SdkError.h"
 #include "tds/messages/ChallengeCounter.h"
 
 namespace parvelo::tds {
@@ -28,10 +29,23 @@ Result<Message> addressed(Message message, const ChallengeContext& context)
 
 } // namespace
 
+bool ChallengeContext::advanceCounter()
+{
+    if (sdkToAcsCounter >= lastChallengeCounter) {
+        return false;
+    }
+    ++sdkToAcsCounter;
+    return true;
+}
+
 Result<CReq> ChallengeContext::completeCReq(CReq cReq) const
 {
+    const auto counter = formatChallengeCounter(sdkToAcsCounter);
+    if (!counter) {
+        return invalidInput("sdkCounterStoA does not fit in three digits.");
+    }
     cReq.messageType = "CReq";
-    cReq.sdkCounterStoA = formatChallengeCounter(sdkToAcsCounter);
+    cReq.sdkCounterStoA = *counter;
     return addressed(std::move(cReq), *this);
 }
 

@@ -21,7 +21,11 @@ struct ChallengeContext {
     /// The number of the latest request; the first is 0.
     std::int64_t sdkToAcsCounter = 0;
 
-    /// Fills in the required members of a request. Both fail if the parameters lack a transaction id.
+    /// Numbers the next request. False, and the number stays, once the last that three digits hold has been used.
+    [[nodiscard]] bool advanceCounter();
+
+    /// Fills in the required members of a request. Both fail if the parameters lack a transaction id, and a request
+    /// also if its number does not fit in three digits.
     [[nodiscard]] Result<CReq> completeCReq(CReq cReq) const;
     [[nodiscard]] Result<Erro> makeErro(const TdsError& error) const;
 };

@@ -1,6 +1,7 @@
 #include "tds/exchange/HttpClient.h"
 
 #include "platform/core/Callback.h"
+#include "platform/core/TransportError.h"
 #include "platform/core/Url.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 
@@ -26,7 +27,8 @@ net::HttpSessionConfiguration sessionConfiguration()
 HttpAnswer toAnswer(const Result<net::HttpResponse>& response)
 {
     if (!response) {
-        return {.failureText = response.error().localizedDescription()};
+        return {.failureText = response.error().localizedDescription(),
+                .isTooLong = response.error().is(TransportError{TransportErrorCode::dataLengthExceedsMaximum})};
     }
     return {.body = response->body};
 }
@@ -63,7 +65,11 @@ void HttpClient::send(const QByteArray& data, AnswerHandler onAnswer)
         answerWithNothing(std::move(onAnswer));
         return;
     }
-    perform({.url = *url, .method = "POST", .headers = {{"Content-Type", contentType}}, .body = data},
+    perform({.url = *url,
+             .method = "POST",
+             .headers = {{"Content-Type", contentType}},
+             .body = data,
+             .mostBodyBytes = mostAnswerBytes},
             std::move(onAnswer));
 }
 

@@ -10,7 +10,6 @@ namespace parvelo::tds {
 
 namespace {
 
-constexpr auto invalidJwsMessage = "AcsSignedContent JWS is not valid.";
 constexpr auto untrustedChainMessage = "SecTrust cert chain validation fail.";
 /// A directory's signer stands one or two authorities below its root. A longer list is refused before any of it is
 /// decoded, since decoding and searching it costs more than a challenge can wait; so is a text that could not be
@@ -93,11 +92,16 @@ Result<AcsSignedContent> decodePayload(const QByteArray& json)
 
 } // namespace
 
+std::unexpected<Error> invalidAcsSignedContent()
+{
+    return invalidAcsResponse("AcsSignedContent JWS is not valid.");
+}
+
 Result<AcsSignedContent> AcsSignedContent::verify(const QString& compactJws,
                                                   const std::function<Result<crypto::Certificate>()>& loadRoot)
 {
     if (compactJws.size() > mostSignedContentBytes) {
-        return invalidAcsResponse(invalidJwsMessage);
+        return invalidAcsSignedContent();
     }
     const auto jws = crypto::Jws::parse(compactJws.toUtf8());
     if (!jws) {
@@ -105,14 +109,14 @@ Result<AcsSignedContent> AcsSignedContent::verify(const QString& compactJws,
     }
     const auto x5c = decodeJson<QStringList>(jws->header()["x5c"]);
     if (!x5c) {
-        return invalidAcsResponse(invalidJwsMessage);
+        return invalidAcsSignedContent();
     }
     const auto signerKey = validateCertificateChain(*x5c, loadRoot);
     if (!signerKey) {
         return std::unexpected(signerKey.error());
     }
     if (!jws->algorithm()) {
-        return invalidAcsResponse(invalidJwsMessage);
+        return invalidAcsSignedContent();
     }
     const auto payload = jws->verifiedPayload(*signerKey);
     if (!payload) {

@@ -23,4 +23,7 @@ struct AcsSignedContent {
                                                          const std::function<Result<crypto::Certificate>()>& loadRoot);
 };
 
+/// The refusal of a signed content that is not made as it must be, or not for this transaction.
+[[nodiscard]] std::unexpected<Error> invalidAcsSignedContent();
+
 } // namespace parvelo::tds

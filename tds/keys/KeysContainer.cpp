@@ -97,7 +97,7 @@ Result<QString> KeysContainer::verifyAcsSignedContent(const QString& compactJws,
     }
     // Else a signed content that the ACS made for another transaction could be replayed into this one.
     if (content->sdkEphemPubKey != m_ephemeralKeyPair->publicKey()) {
-        return invalidAcsResponse("AcsSignedContent JWS is not valid.");
+        return invalidAcsSignedContent();
     }
     const auto cek = deriveCek(*m_ephemeralKeyPair, content->acsEphemPubKey, sdkReferenceNumber);
     if (!cek) {
@@ -125,7 +125,7 @@ Result<QByteArray> KeysContainer::decryptCRes(const QByteArray& compactJwe) cons
     if (!m_cek) {
         return invalidInput(noCekMessage);
     }
-    return jwe->decryptDirect(*m_cek);
+    return jwe->decryptDirect(*m_cek, mostMessageBytes);
 }
 
 } // namespace parvelo::tds

@@ -10,6 +10,10 @@
 
 namespace parvelo::tds {
 
+/// The longest message from the ACS that is read, decrypted and unpacked. A response with every element at its longest
+/// (two pages of 100 000 characters, ten extensions of 8 KiB, the texts and a select screen's options) fits.
+inline constexpr qsizetype mostMessageBytes = 512 * 1024;
+
 /// The keys of one transaction, and every step that needs them.
 class KeysContainer {
 public:
@@ -25,6 +29,7 @@ public:
     [[nodiscard]] Result<QString> verifyAcsSignedContent(const QString& compactJws, const QString& sdkReferenceNumber);
 
     [[nodiscard]] Result<QByteArray> encryptCReq(const QByteArray& json, const QString& kid) const;
+    /// Fails with `JoseError::payloadTooLong` past `mostMessageBytes`, which it does not unpack much beyond.
     [[nodiscard]] Result<QByteArray> decryptCRes(const QByteArray& compactJwe) const;
 
 private:

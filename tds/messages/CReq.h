@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/WireName.h"
 #include "platform/core/json/Json.h"
 #include "tds/messages/ChallengeCancelationInd.h"
 #include "tds/messages/ChallengeWindowSize.h"
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace parvelo::tds {
+
+[[nodiscard]] WireNames<ChallengeCancelationInd> wireNames(ChallengeCancelationInd);
+[[nodiscard]] WireNames<ChallengeWindowSize> wireNames(ChallengeWindowSize);
 
 /// A challenge request: the first opens the challenge, each later one carries an action of the cardholder.
 struct CReq {

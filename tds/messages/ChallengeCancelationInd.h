@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/WireName.h"
-
 namespace parvelo::tds {
 
 /// Why a challenge was cancelled.
@@ -14,7 +12,5 @@ enum class ChallengeCancelationInd {
     UNKNOWN,
     TRANSACTION_TIMED_OUT_AT_SDK,
 };
-
-[[nodiscard]] WireNames<ChallengeCancelationInd> wireNames(ChallengeCancelationInd);
 
 } // namespace parvelo::tds

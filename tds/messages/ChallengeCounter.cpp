@@ -10,8 +10,11 @@ constexpr int counterDigits = 3;
 
 } // namespace
 
-QString formatChallengeCounter(std::int64_t value)
+std::optional<QString> formatChallengeCounter(std::int64_t value)
 {
+    if (value < 0 || value > lastChallengeCounter) {
+        return std::nullopt;
+    }
     return QString::number(value).rightJustified(counterDigits, u'0');
 }
 

@@ -20,10 +20,13 @@ constexpr int maxExtensionDataLength = 8059;
 constexpr int maxExtensionNameLength = 64;
 
 constexpr std::size_t maxExtensions = 10;
+/// A select screen is a column of widgets, one row for each option: a list that a cardholder could not choose from
+/// would take long to build.
+constexpr std::size_t maxSelectOptions = 50;
 
 bool exceeds(const std::optional<QString>& element, int maxLength)
 {
-    return element && element->size() > maxLength && graphemeCount(*element) > maxLength;
+    return element && hasMoreGraphemesThan(*element, maxLength);
 }
 
 bool isEmptyOrExceeds(const std::optional<QString>& element, int maxLength)
@@ -54,6 +57,7 @@ QStringList erroneousOnScreen(const CRes& cRes)
         {"acsHTML", exceeds(cRes.acsHTML, maxHtmlLength)},
         {"oobContinueLabel", isEmptyOrExceeds(cRes.oobContinueLabel, maxLabelLength)},
         {"submitAuthenticationLabel", isEmptyOrExceeds(cRes.submitAuthenticationLabel, maxLabelLength)},
+        {"challengeSelectInfo", cRes.challengeSelectInfo && cRes.challengeSelectInfo->size() > maxSelectOptions},
     });
 }
 

@@ -5,15 +5,32 @@ include("${CMAKE_CURRENT_LIST_DIR}/HostProject.cmake")
 set(prefix "${SCRATCH}/prefix")
 run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}" OUTPUT_QUIET)
 
-set(internal "^kits/|/Workflows/|/Container/|/screens/|^platform/(net|crypto)/|^platform/core/json/|^tds/(exchange|keys|validation)/")
-file(GLOB_RECURSE headers RELATIVE "${prefix}/include/parvelo" "${prefix}/include/*")
+# One library for the SDK and one for its 3-D Secure SDK, the headers below the SDK's own folder, and the package.
+set(lib "${prefix}/lib")
+file(GLOB_RECURSE files RELATIVE "${prefix}" "${prefix}/*")
+foreach(file IN LISTS files)
+    if(NOT file MATCHES "^include/ParveloSDK/|^lib/libParvelo(SDK|ThreeDS)\\.so(\\.[0-9]+)*$|^lib/cmake/ParveloSDK/")
+        message(SEND_ERROR "${file} is installed, outside what a host links and includes.")
+    endif()
+endforeach()
+
+set(internal "/kits/|/Workflows/|/Container/|/screens/|/platform/(net|crypto)/|/platform/core/json/|/platform/core/(Guarded|Callback)\\.h|/dispatch/|/tds/(exchange|keys|validation)/")
+set(include "${prefix}/include")
+file(GLOB_RECURSE headers RELATIVE "${include}" "${include}/*")
 foreach(header IN LISTS headers)
-    file(STRINGS "${prefix}/include/parvelo/${header}" foreign REGEX "^#include <(curl|openssl|sqlite|nlohmann)")
+    file(STRINGS "${include}/${header}" foreign REGEX "^#include <(curl|openssl|sqlite|nlohmann)")
+    file(STRINGS "${include}/${header}" ours REGEX "^#include (\"|<ParveloSDK/)")
+    list(TRANSFORM ours REPLACE "^#include [\"<](.*)[\">]$" "\\1")
+    foreach(included IN LISTS ours)
+        if(NOT EXISTS "${include}/${included}")
+            message(SEND_ERROR "${header} includes ${included}, which is not installed.")
+        endif()
+    endforeach()
     if(foreign OR header MATCHES "${internal}")
         message(FATAL_ERROR "${header} is installed but is not fit to be public. ${foreign}")
     endif()
     # Each type that a host sees says what it is for.
-    file(READ "${prefix}/include/parvelo/${header}" text)
+    file(READ "${include}/${header}" text)
     string(REPLACE ";" "," text "${text}")
     string(REGEX MATCHALL "[^\n]*\n(class|struct|enum class|enum) [A-Za-z_]+( final)? *[:{]" definitions "${text}")
     foreach(definition IN LISTS definitions)
@@ -24,6 +41,58 @@ foreach(header IN LISTS headers)
     endforeach()
     file(APPEND "${SCRATCH}/ThreeDS.cpp" "#include <${header}>\n")
 endforeach()
+
+# The version nodes of what a file exports, or of what it takes from the libraries, one a symbol.
+function(nodes_of file result)
+    execute_process(COMMAND "${NM}" -D --with-symbol-versions ${ARGN} "${file}" OUTPUT_VARIABLE symbols
+        COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "@PARVELO_[A-Z]*_?[0-9.]+" nodes "${symbols}")
+    set(${result} ${nodes} PARENT_SCOPE)
+endfunction()
+
+# Each library exports what the public headers declare, and the 3-D Secure one also what the SDK's calls in it,
+# under a node of this release that the SDK's library alone takes.
+set(most_exports 1500)
+foreach(library IN ITEMS SDK ThreeDS)
+    execute_process(COMMAND "${NM}" -D --defined-only "${lib}/libParvelo${library}.so" OUTPUT_VARIABLE exported
+        COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]+" exported "${exported}")
+    # The linker may list the nodes themselves.
+    list(FILTER exported EXCLUDE REGEX " A PARVELO_")
+    list(LENGTH exported count)
+    nodes_of("${lib}/libParvelo${library}.so" nodes --defined-only)
+    list(LENGTH nodes versioned)
+    if(count GREATER most_exports OR NOT versioned EQUAL count)
+        message(SEND_ERROR "libParvelo${library}.so exports ${count} symbols, ${versioned} of them in our nodes.")
+    endif()
+    list(FILTER nodes EXCLUDE REGEX "^@PARVELO_1$|^@PARVELO_PRIVATE_")
+    if(nodes)
+        message(SEND_ERROR "libParvelo${library}.so exports under other nodes: ${nodes}")
+    endif()
+endforeach()
+nodes_of("${lib}/libParveloSDK.so" sdk_nodes --defined-only)
+list(FILTER sdk_nodes INCLUDE REGEX "PRIVATE")
+if(sdk_nodes)
+    message(SEND_ERROR "libParveloSDK.so exports internals.")
+endif()
+
+# A process-wide object lives in a function of one object file: the SDK's library holds none of the 3-D Secure one's.
+execute_process(COMMAND "${NM}" -D --defined-only "${lib}/libParveloThreeDS.so" OUTPUT_VARIABLE lower
+    COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${NM}" --defined-only "${lib}/libParveloSDK.so" OUTPUT_VARIABLE upper COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "[^\n]* [TDBR] _Z[^\n@]*" strong "${lower}")
+list(TRANSFORM strong REPLACE "^.* " "")
+string(REGEX MATCHALL " [A-Za-z] _Z[^\n]*" held "${upper}")
+list(TRANSFORM held REPLACE "^ . " "")
+foreach(symbol IN LISTS held)
+    set(held_${symbol} ON)
+endforeach()
+foreach(symbol IN LISTS strong)
+    if(held_${symbol})
+        message(SEND_ERROR "Both libraries hold ${symbol}.")
+    endif()
+endforeach()
+
 file(APPEND "${SCRATCH}/ThreeDS.cpp" [[
 #include <QApplication>
 
@@ -47,15 +116,16 @@ bool isRefusedWithAnSdkError()
     tds::ThreeDS2Service service;
     service.setSpinnerProducer(std::make_shared<Spinners>());
     service.initialize({}, std::make_shared<tds::UiCustomization>(),
-                       std::make_shared<tds::UiCustomizationConstraints>(), "ru_RU");
-    return service.createTransaction("unknown", "2.1.0").error().as<tds::SdkError>() != nullptr;
+                       std::make_shared<tds::UiCustomizationConstraints>(), QStringLiteral("ru_RU"));
+    return service.createTransaction(QStringLiteral("unknown"), QStringLiteral("2.1.0")).error().as<tds::SdkError>() != nullptr;
 }
 
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     const tds_wrapper::TDSWrapper wrapper({}, {});
-    return wrapper.sdkVersion().isEmpty() || wrapper.createTransaction("unknown", "2.1.0") || !isRefusedWithAnSdkError();
+    return wrapper.sdkVersion().isEmpty() || wrapper.createTransaction(QStringLiteral("unknown"), QStringLiteral("2.1.0"))
+        || !isRefusedWithAnSdkError();
 }
 ]])
 
@@ -77,9 +147,22 @@ configure_host("
     target_link_libraries(three_ds PRIVATE Parvelo::ThreeDS Parvelo::ThreeDSWrapper)
     target_compile_options(readme PRIVATE -Wall -Wextra -Werror)
     target_compile_options(three_ds PRIVATE -Wall -Wextra -Werror)
+    # As many Qt applications do.
+    target_compile_definitions(three_ds PRIVATE QT_NO_CAST_FROM_ASCII)
 " "-DCMAKE_PREFIX_PATH=${prefix}")
 run("${CMAKE_COMMAND}" --build "${SCRATCH}/build" --parallel 2)
 
-set(isolated "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "HOME=${SCRATCH}" ASAN_OPTIONS=detect_leaks=0)
+# Every symbol is bound at the start, so that one that a library lacks stops the program there.
+set(isolated "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "HOME=${SCRATCH}" ASAN_OPTIONS=detect_leaks=0 LD_BIND_NOW=1)
 run(${isolated} "${SCRATCH}/build/shop/shop" --help)
 run(${isolated} "${SCRATCH}/build/three_ds")
+
+# A host takes nothing from the libraries but what the public headers declare.
+foreach(program IN ITEMS shop/shop readme three_ds)
+    nodes_of("${SCRATCH}/build/${program}" nodes --undefined-only)
+    list(FILTER nodes EXCLUDE REGEX "^@PARVELO_1$")
+    if(nodes)
+        list(REMOVE_DUPLICATES nodes)
+        message(SEND_ERROR "${program} takes symbols of ${nodes}.")
+    endif()
+endforeach()

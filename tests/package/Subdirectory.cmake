@@ -1,4 +1,5 @@
-# A host that takes the source tree in gets the public targets, and neither our tests nor our flags.
+# A host that takes the source tree in gets the public targets, and neither our tests, nor our flags, nor our files in
+# its own install.
 
 include("${CMAKE_CURRENT_LIST_DIR}/HostProject.cmake")
 
@@ -18,3 +19,10 @@ if(command MATCHES "-Wall|-Werror|QT_NO_KEYWORDS|cmake_pch")
 endif()
 separate_arguments(command UNIX_COMMAND "${command}")
 run(${command} -fsyntax-only WORKING_DIRECTORY "${SCRATCH}/build")
+
+# The host installs what it builds, without the SDK's files.
+run("${CMAKE_COMMAND}" --install "${SCRATCH}/build" --prefix "${SCRATCH}/prefix" OUTPUT_QUIET)
+file(GLOB_RECURSE installed "${SCRATCH}/prefix/*")
+if(installed)
+    message(FATAL_ERROR "The host's install takes the SDK's files: ${installed}")
+endif()

@@ -2,6 +2,9 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleCoordinator.h"
 #include "kits/reliability/logging/BrenmarLogger.h"
+#include "kits/smart-fields/form/contract/ISmartFieldModule.h"
+#include "kits/smart-fields/form/contract/SmartFormDataSource.h"
+#include "kits/smart-fields/formatting/name/FullName.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
@@ -40,6 +43,18 @@ protected:
         customer.confirmCode();
         customer.returnToShop(L10n::orderPaidTitle());
         ASSERT_EQ(waitForResult(), success);
+    }
+
+    /// The field in that row of the form on top.
+    [[nodiscard]] std::shared_ptr<fields::ISmartFieldModule> formField(std::size_t row) const
+    {
+        const auto& form = dynamic_cast<fields::SmartFormDataSource&>(*host.topViewController());
+        return form.layoutModules().at(row).modules.front();
+    }
+
+    [[nodiscard]] fields::FullName typedName() const
+    {
+        return formField(0)->getValue<fields::FullName>().value_or(fields::FullName{});
     }
 
     /// What the log service has received since the first entry of that flow, counting flows from 1.
@@ -173,6 +188,47 @@ TEST_F(NewCustomerTest, LeavesTheFormAndReturnsToItFromTheScheduleWithoutAnother
     EXPECT_EQ(waitForResult(), success);
     expectSettled({"paid"}, 1);
     EXPECT_EQ(sandbox.requests("backend", "/register_link").size(), 1U);
+}
+
+TEST_F(NewCustomerTest, KeepsWhatItTypedWhenEscapeClosesTheNamesAndWhenItStepsBackOrLeavesTheForm)
+{
+    signInAs(phones::newCustomer);
+    customer.waitForText(L10n::customerDataTitle());
+    host.type("Смирнова");
+    customer.waitFor("the names suggested", [this] {
+        time.advance(100ms);
+        return host.find("suggestList") != nullptr;
+    });
+    host.press(Qt::Key_Escape);
+    finishAnimations();
+    EXPECT_EQ(host.find("suggestList"), nullptr);
+    ASSERT_TRUE(host.shows(L10n::customerDataTitle()));
+    customer.tap("SmartFieldsNextButton");
+    host.type("Мария");
+    const fields::FullName typed{.lastName = "Смирнова", .firstName = "Мария"};
+    EXPECT_EQ(typedName(), typed);
+
+    customer.tap("navigationBack");
+    customer.waitForText(L10n::authTitle());
+    customer.submitPhone();
+    customer.waitForText(L10n::customerDataTitle());
+    EXPECT_EQ(typedName(), typed);
+
+    host.press(Qt::Key_Escape);
+    customer.acceptSchedule();
+    customer.waitForText(L10n::customerDataTitle());
+    EXPECT_EQ(typedName(), typed);
+    host.saveScreen("scoring-form-kept");
+
+    host.click(formField(1)->view());
+    host.type("07111991");
+    customer.tap("SmartFieldsNextButton");
+    host.type("maria@example.com");
+    customer.tap("SmartFieldsNextButton");
+    customer.submitScoringForm();
+    customer.waitForPaymentStep();
+    EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json().value("values")["contact"]["fio"],
+              (QJsonObject{{"lastName", "Смирнова"}, {"firstName", "Мария"}}));
 }
 
 TEST_F(NewCustomerTest, IsToldInWordsOfThreeWrongSmsCodesAndLeavesWithOneClose)

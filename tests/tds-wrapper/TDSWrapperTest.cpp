@@ -43,8 +43,7 @@ protected:
         };
 
         std::optional<UpdateFailures> failures;
-        TDSWrapper({}, {}).update(requests, DispatchQueue::main(),
-                                  [&](const UpdateFailures& reported) { failures = reported; });
+        TDSWrapper({}, {}).update(requests, [&](const UpdateFailures& reported) { failures = reported; });
         ASSERT_TRUE(test::waitUntil([&] { return failures.has_value(); }));
         ASSERT_TRUE(failures->empty());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParveloSDK/Model/Order/ScoringDraft.h"
 #include "ParveloSDK/Model/Order/ScoringForm.h"
 
 namespace parvelo {
@@ -13,6 +14,8 @@ public:
     virtual void doneTapped(const ScoringForm& form) = 0;
     virtual void closeTapped() = 0;
     virtual void contractTapped() = 0;
+    /// The form goes out of sight, holding what the customer has typed into it.
+    virtual void formWillDisappear(const ScoringDraft::Values& typed) = 0;
 };
 
 } // namespace parvelo

@@ -70,6 +70,21 @@ ScoringFields::ScoringFields(const SuggestionsSession& suggestions)
 void ScoringFields::update(const ScoringFormUpdate& update)
 {
     std::visit([this](const auto& data) { show(data); }, update.values);
+    if (update.typed) {
+        show(*update.typed);
+    }
+}
+
+ScoringDraft::Values ScoringFields::typed() const
+{
+    const auto name = m_fio->getValue<FullName>().value_or(FullName{});
+    return {
+        .lastName = name.lastName,
+        .firstName = name.firstName,
+        .middleName = name.patronomyc,
+        .birthDate = m_birthDate->getValue<QDateTime>(),
+        .email = m_email->getValue<QString>().value_or(QString()),
+    };
 }
 
 void ScoringFields::trim(const ISmartFieldModule& module)
@@ -126,6 +141,20 @@ void ScoringFields::show(const ScoringFormUpdate::Suggested& data)
     });
     m_birthDate->setValue(data.birthdate);
     m_email->setValue(data.email.value_or(QString()));
+}
+
+void ScoringFields::show(const ScoringDraft::Values& typed)
+{
+    if (!m_fixedName) {
+        m_fio->setValue(
+            FullName{.lastName = typed.lastName, .firstName = typed.firstName, .patronomyc = typed.middleName});
+    }
+    if (!m_fixedBirthDate) {
+        m_birthDate->setValue(typed.birthDate);
+    }
+    if (!m_fixedEmail) {
+        m_email->setValue(typed.email);
+    }
 }
 
 void ScoringFields::trimFullNameField()

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] fields::FieldModules modules() const { return {m_fio, m_birthDate, m_email}; }
 
     void update(const ScoringFormUpdate& update);
+    /// What the fields that are not fixed hold now.
+    [[nodiscard]] ScoringDraft::Values typed() const;
     /// Takes the white space off both ends of what a field holds.
     void trim(const fields::ISmartFieldModule& module);
     /// None if a field is invalid; each such field then shows its error.
@@ -32,6 +34,7 @@ public:
 private:
     void show(const ScoringFormUpdate::Fixed& data);
     void show(const ScoringFormUpdate::Suggested& data);
+    void show(const ScoringDraft::Values& typed);
     void trimFullNameField();
     void trimEmailField();
     [[nodiscard]] bool validateEditableFields();

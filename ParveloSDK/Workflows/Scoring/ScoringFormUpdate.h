@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParveloSDK/Model/Order/ScoringDraft.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -28,6 +30,9 @@ struct ScoringFormUpdate {
     };
 
     std::variant<Fixed, Suggested> values;
+    /// What the customer typed into this order's form before, left and not sent. It stands in every field that is not
+    /// fixed, in place of the host's data.
+    std::optional<ScoringDraft::Values> typed;
 };
 
 } // namespace parvelo

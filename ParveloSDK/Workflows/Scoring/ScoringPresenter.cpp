@@ -98,12 +98,18 @@ void ScoringPresenter::contractTapped()
     callIfSet(m_navigation.onParveloContractRequested);
 }
 
+void ScoringPresenter::formWillDisappear(const ScoringDraft::Values& typed)
+{
+    m_di->scoringDraft()->keep(m_orderStatus.orderStatusResponse.appId, typed);
+}
+
 ScoringFormUpdate ScoringPresenter::initialUpdate() const
 {
+    const auto typed = m_di->scoringDraft()->valuesFor(m_orderStatus.orderStatusResponse.appId);
     if (const auto& autofill = m_orderStatus.orderStatusResponse.autofill) {
-        return {fixedData(autofill->contact)};
+        return {fixedData(autofill->contact), typed};
     }
-    return {suggestedData(m_di->partnerPaymentConfig().customer)};
+    return {suggestedData(m_di->partnerPaymentConfig().customer), typed};
 }
 
 void ScoringPresenter::startFilling(const ScoringForm& form, const std::optional<QString>& sessionId)

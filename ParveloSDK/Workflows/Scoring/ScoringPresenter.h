@@ -39,6 +39,7 @@ public:
     void doneTapped(const ScoringForm& form) override;
     void closeTapped() override;
     void contractTapped() override;
+    void formWillDisappear(const ScoringDraft::Values& typed) override;
 
 private:
     [[nodiscard]] ScoringFormUpdate initialUpdate() const;

@@ -101,6 +101,11 @@ void ScoringViewController::viewDidAppear(bool animated)
     }
 }
 
+void ScoringViewController::viewWillDisappear(bool /*animated*/)
+{
+    m_presenter->formWillDisappear(m_fields.typed());
+}
+
 void ScoringViewController::viewDidDisappear(bool /*animated*/)
 {
     if (const auto stack = m_stack.lock()) {

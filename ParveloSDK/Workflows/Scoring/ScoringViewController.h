@@ -30,6 +30,7 @@ private:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void smartFormModuleWillBecomeActive(fields::ISmartFieldModule& module, fields::SmartForm& form) override;
     void smartFormModuleDidBecomeInactive(fields::ISmartFieldModule& module, fields::SmartForm& form) override;

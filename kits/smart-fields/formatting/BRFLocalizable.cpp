@@ -29,6 +29,18 @@ const QString& BRFLocalizable::Common::DateNotExist()
     return text;
 }
 
+const QString& BRFLocalizable::Common::DateTooEarly()
+{
+    static const QString text = tr(tableName, "Common.DateTooEarly");
+    return text;
+}
+
+const QString& BRFLocalizable::Common::DateYearStart()
+{
+    static const QString text = tr(tableName, "Common.DateYearStart");
+    return text;
+}
+
 const QString& BRFLocalizable::Common::Done()
 {
     static const QString text = tr(tableName, "Common.Done");
@@ -38,6 +50,12 @@ const QString& BRFLocalizable::Common::Done()
 const QString& BRFLocalizable::Common::Next()
 {
     static const QString text = tr(tableName, "Common.Next");
+    return text;
+}
+
+const QString& BRFLocalizable::Validation::dateLengthError()
+{
+    static const QString text = tr(tableName, "Validation.dateLengthError");
     return text;
 }
 

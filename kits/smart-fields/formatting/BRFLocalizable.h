@@ -15,11 +15,14 @@ namespace BRFLocalizable {
 namespace Common {
 [[nodiscard]] const QString& DateMonthError();
 [[nodiscard]] const QString& DateNotExist();
+[[nodiscard]] const QString& DateTooEarly();
+[[nodiscard]] const QString& DateYearStart();
 [[nodiscard]] const QString& Done();
 [[nodiscard]] const QString& Next();
 } // namespace Common
 
 namespace Validation {
+[[nodiscard]] const QString& dateLengthError();
 [[nodiscard]] const QString& russianPhoneLengthError();
 [[nodiscard]] const QString& russianPhoneOperatorsCodeError();
 } // namespace Validation

@@ -33,6 +33,10 @@ constexpr int monthClosed = 6;
 constexpr int yearStarted = 7;
 constexpr int yearFilled = 10;
 
+/// The first year that the full-date check accepts.
+constexpr int earliestYear = 1900;
+constexpr int yearDigits = 4;
+
 QString withoutLast(const QString& text)
 {
     return graphemePrefix(text, graphemeCount(text) - 1);
@@ -79,6 +83,19 @@ QString afterDeleting(const QString& text)
     return length == dayFilled || length == monthFilled ? withoutLast(text) : text;
 }
 
+/// The words for a whole date that the full-date check refuses: a day that its month lacks, a year before the earliest,
+/// or the 29th of February in a year without it.
+const QString& refusalOfWholeDate(const QString& text)
+{
+    if (!containsMatch(graphemePrefix(text, monthClosed), dayMonthPattern)) {
+        return BRFLocalizable::Common::DateMonthError();
+    }
+    if (graphemeSuffix(text, yearDigits).toInt() < earliestYear) {
+        return BRFLocalizable::Common::DateTooEarly();
+    }
+    return BRFLocalizable::Common::DateNotExist();
+}
+
 TextFormattingResult checked(const QString& text)
 {
     const int length = graphemeCount(text);
@@ -86,7 +103,7 @@ TextFormattingResult checked(const QString& text)
         return TextFormattingResult::interrupted(text, BRFLocalizable::Common::DateMonthError());
     }
     if (length == yearFilled && !containsMatch(text, fullDatePattern)) {
-        return TextFormattingResult::interrupted(text, BRFLocalizable::Common::DateNotExist());
+        return TextFormattingResult::interrupted(text, refusalOfWholeDate(text));
     }
     return TextFormattingResult::completed(text);
 }
@@ -103,6 +120,12 @@ TextFormattingResult DateMaskFormatter::format(const QString& text)
     const QString masked = m_maskFormatter->format(withSingleDayPadded(text)).formattedData;
     const bool isTyping = graphemeCount(m_previousData) < graphemeCount(masked);
     m_previousData = isTyping ? afterTyping(masked) : afterDeleting(masked);
+    // The digit that cannot begin a year is dropped, but the customer is told why it did not appear.
+    const bool isYearStartRefused =
+        isTyping && graphemeCount(masked) == yearStarted && graphemeCount(m_previousData) < yearStarted;
+    if (isYearStartRefused) {
+        return TextFormattingResult::interrupted(m_previousData, BRFLocalizable::Common::DateYearStart());
+    }
     return checked(m_previousData);
 }
 

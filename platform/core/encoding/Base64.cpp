@@ -44,8 +44,12 @@ QString encodeBase64Url(const QByteArray& bytes)
 
 std::optional<QByteArray> decodeBase64Url(const QString& text)
 {
-    const qsizetype missing = text.endsWith(u'=') ? 0 : (groupLength - text.size() % groupLength) % groupLength;
-    return decodePadded(text + QString(missing, u'='), u"-_", QByteArray::Base64UrlEncoding);
+    if (text.endsWith(u'=')) {
+        return std::nullopt;
+    }
+    const qsizetype missing = (groupLength - text.size() % groupLength) % groupLength;
+    const auto bytes = decodePadded(text + QString(missing, u'='), u"-_", QByteArray::Base64UrlEncoding);
+    return bytes && encodeBase64Url(*bytes) == text ? bytes : std::nullopt;
 }
 
 } // namespace parvelo

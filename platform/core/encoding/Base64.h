@@ -14,7 +14,8 @@ namespace parvelo {
 
 /// The URL-safe alphabet, without padding.
 [[nodiscard]] QString encodeBase64Url(const QByteArray& bytes);
-/// Refuses other characters, "+" and "/" included. Padding may be left out, but not be wrong.
+/// Takes only what `encodeBase64Url` writes, so that no bytes have two texts: refuses other characters, "+" and "/"
+/// included, padding, and a last character whose unused bits are not zero.
 [[nodiscard]] std::optional<QByteArray> decodeBase64Url(const QString& text);
 
 } // namespace parvelo

@@ -19,9 +19,9 @@ enum Framing { gzipFraming = MAX_WBITS + 16, noFraming = -MAX_WBITS };
 constexpr int memoryLevel = 9;
 constexpr std::size_t chunkSize = 16 * 1024;
 
-/// Calls `step` until the stream ends; nothing unless it ends with the input and within `limit`.
-std::optional<QByteArray> pump(z_stream& stream, const QByteArray& input, qsizetype limit, int (*step)(z_streamp, int),
-                               int flush)
+/// Calls `step` until the stream ends; a failure unless it ends with the input and within `limit`.
+std::expected<QByteArray, UnpackFailure> pump(z_stream& stream, const QByteArray& input, qsizetype limit,
+                                              int (*step)(z_streamp, int), int flush)
 {
     stream.next_in = reinterpret_cast<const Bytef*>(input.constData());
     stream.avail_in = static_cast<uInt>(input.size());
@@ -34,8 +34,13 @@ std::optional<QByteArray> pump(z_stream& stream, const QByteArray& input, qsizet
         status = step(&stream, flush);
         output.append(chunk.data(), static_cast<qsizetype>(chunk.size() - stream.avail_out));
     }
-    const bool isComplete = status == Z_STREAM_END && stream.avail_in == 0 && output.size() <= limit;
-    return isComplete ? std::optional(output) : std::nullopt;
+    if (output.size() > limit) {
+        return std::unexpected(UnpackFailure::tooLong);
+    }
+    if (status != Z_STREAM_END || stream.avail_in != 0) {
+        return std::unexpected(UnpackFailure::damaged);
+    }
+    return output;
 }
 
 QByteArray pack(const QByteArray& bytes, Framing framing)
@@ -48,11 +53,11 @@ QByteArray pack(const QByteArray& bytes, Framing framing)
     return pump(stream, bytes, std::numeric_limits<qsizetype>::max(), deflate, Z_FINISH).value();
 }
 
-std::optional<QByteArray> unpack(const QByteArray& bytes, Framing framing, qsizetype limit)
+std::expected<QByteArray, UnpackFailure> unpack(const QByteArray& bytes, Framing framing, qsizetype limit)
 {
     z_stream stream{};
     if (inflateInit2(&stream, framing) != Z_OK) {
-        return std::nullopt;
+        return std::unexpected(UnpackFailure::damaged);
     }
     const auto cleanup = qScopeGuard([&] { inflateEnd(&stream); });
     return pump(stream, bytes, limit, inflate, Z_NO_FLUSH);
@@ -67,7 +72,8 @@ QByteArray gzip(const QByteArray& bytes)
 
 std::optional<QByteArray> gunzip(const QByteArray& bytes, qsizetype limit)
 {
-    return unpack(bytes, gzipFraming, limit);
+    auto unpacked = unpack(bytes, gzipFraming, limit);
+    return unpacked ? std::optional(*std::move(unpacked)) : std::nullopt;
 }
 
 QByteArray deflateRaw(const QByteArray& bytes)
@@ -75,7 +81,7 @@ QByteArray deflateRaw(const QByteArray& bytes)
     return pack(bytes, noFraming);
 }
 
-std::optional<QByteArray> inflateRaw(const QByteArray& bytes, qsizetype limit)
+std::expected<QByteArray, UnpackFailure> inflateRaw(const QByteArray& bytes, qsizetype limit)
 {
     return unpack(bytes, noFraming, limit);
 }

@@ -13,13 +13,13 @@ bool isHalfOfFlag(QStringView character)
     return character.size() == 2 && character >= QStringView(u"\U0001F1E6") && character <= QStringView(u"\U0001F1FF");
 }
 
-/// Adds the characters at the start of `text` and returns their length. Qt 6.4 splits a flag that
-/// follows an emoji, so this stops before such a half, for the search to begin afresh there.
-qsizetype appendGraphemes(QStringView text, QStringList& characters)
+/// Adds the characters at the start of `text`, until there are `most`, and returns their length. Qt 6.4 splits a
+/// flag that follows an emoji, so this stops before such a half, for the search to begin afresh there.
+qsizetype appendGraphemes(QStringView text, QStringList& characters, qsizetype most)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
-    while (finder.toNextBoundary() > start) {
+    while (characters.size() < most && finder.toNextBoundary() > start) {
         const QStringView character = text.sliced(start, finder.position() - start);
         if (start > 0 && isHalfOfFlag(character)) {
             return start;
@@ -27,18 +27,42 @@ qsizetype appendGraphemes(QStringView text, QStringList& characters)
         characters.append(character.toString());
         start = finder.position();
     }
-    return text.size();
+    return characters.size() < most ? text.size() : start;
+}
+
+QStringList firstGraphemes(QStringView text, qsizetype most)
+{
+    QStringList characters;
+    for (QStringView rest = text; !rest.isEmpty() && characters.size() < most;) {
+        rest = rest.sliced(appendGraphemes(rest, characters, most));
+    }
+    return characters;
 }
 
 } // namespace
 
 QStringList graphemes(const QString& text)
 {
-    QStringList characters;
-    for (QStringView rest = text; !rest.isEmpty();) {
-        rest = rest.sliced(appendGraphemes(rest, characters));
+    return firstGraphemes(text, text.size());
+}
+
+bool hasMoreGraphemesThan(const QString& text, int count)
+{
+    if (text.size() <= count) {
+        return false;
     }
-    return characters;
+    // A boundary depends only on what comes before it, so those in a prefix are the text's own: a prefix that holds
+    // more characters than `count` settles it, and only one that does not is lengthened.
+    const qsizetype most = qsizetype{count} + 1;
+    for (qsizetype window = 4 * most;; window *= 2) {
+        const QStringView prefix = QStringView(text).first(std::min(window, text.size()));
+        if (firstGraphemes(prefix, most).size() == most) {
+            return true;
+        }
+        if (prefix.size() == text.size()) {
+            return false;
+        }
+    }
 }
 
 int graphemeCount(const QString& text)

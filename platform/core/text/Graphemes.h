@@ -8,6 +8,8 @@ namespace parvelo {
 /// The characters as a reader sees them: an emoji, or a letter with its accents, is one.
 [[nodiscard]] QStringList graphemes(const QString& text);
 [[nodiscard]] int graphemeCount(const QString& text);
+/// Stops counting past `count`, so that a long text costs no more than a short one.
+[[nodiscard]] bool hasMoreGraphemesThan(const QString& text, int count);
 /// At most the first or last `count` such characters.
 [[nodiscard]] QString graphemePrefix(const QString& text, int count);
 [[nodiscard]] QString graphemeSuffix(const QString& text, int count);

@@ -23,6 +23,7 @@ QString describe(JoseError error)
         return "The header names a critical extension that is not understood";
     case JoseError::unsupportedCompression: return "The content is compressed by an unsupported algorithm";
     case JoseError::repeatedHeaderMember: return "The header names a member twice";
+    case JoseError::payloadTooLong: return "The content is longer than the reader takes";
     }
     return {};
 }

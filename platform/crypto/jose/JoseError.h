@@ -24,6 +24,8 @@ enum class JoseError {
     unsupportedCompression,
     /// The header names a member twice; readers differ on which of the two counts (RFC 7515, 4).
     repeatedHeaderMember,
+    /// The payload, unpacked, is longer than the reader takes.
+    payloadTooLong,
 };
 
 [[nodiscard]] ErrorInfo errorInfo(JoseError error);

@@ -108,7 +108,7 @@ Jwe::Jwe(CompactMessage message)
 {
 }
 
-Result<QByteArray, JoseError> Jwe::decryptDirect(const QByteArray& key) const
+Result<QByteArray, JoseError> Jwe::decryptDirect(const QByteArray& key, qsizetype mostPayloadBytes) const
 {
     const auto& [header, encodedSegments, segments] = m_message;
     if (header["alg"] != Json(directAlgorithm) || header["enc"] != Json(contentEncryption))
@@ -126,12 +126,16 @@ Result<QByteArray, JoseError> Jwe::decryptDirect(const QByteArray& key) const
     if (!constantTimeEquals(tag, segments[tagSegment]))
         return std::unexpected(JoseError::decryptionFailed);
 
-    auto payload = cipher(Direction::decrypt, key, segments[vectorSegment], segments[cipherTextSegment]);
-    if (payload && compression)
-        payload = inflateRaw(*payload);
+    const auto payload = cipher(Direction::decrypt, key, segments[vectorSegment], segments[cipherTextSegment]);
     if (!payload)
         return std::unexpected(JoseError::decryptionFailed);
-    return *payload;
+    const auto inflated = compression ? inflateRaw(*payload, mostPayloadBytes) : *payload;
+    if (inflated && inflated->size() > mostPayloadBytes)
+        return std::unexpected(JoseError::payloadTooLong);
+    if (!inflated)
+        return std::unexpected(inflated.error() == UnpackFailure::tooLong ? JoseError::payloadTooLong
+                                                                          : JoseError::decryptionFailed);
+    return *inflated;
 }
 
 } // namespace parvelo::crypto

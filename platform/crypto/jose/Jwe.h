@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/encoding/Compression.h"
 #include "platform/crypto/RsaPublicKey.h"
 #include "platform/crypto/jose/CompactMessage.h"
 
@@ -22,8 +23,9 @@ public:
     [[nodiscard]] static Result<Jwe, JoseError> parse(const QByteArray& compact);
 
     /// Checks the tag, in constant time, before anything is deciphered. A payload that "zip" "DEF" compresses is
-    /// inflated up to `defaultUnpackedLimit`; any other "zip" is refused.
-    [[nodiscard]] Result<QByteArray, JoseError> decryptDirect(const QByteArray& key) const;
+    /// inflated, no further than past `mostPayloadBytes`; any other "zip" is refused.
+    [[nodiscard]] Result<QByteArray, JoseError> decryptDirect(const QByteArray& key,
+                                                              qsizetype mostPayloadBytes = defaultUnpackedLimit) const;
 
 private:
     explicit Jwe(CompactMessage message);

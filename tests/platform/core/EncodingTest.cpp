@@ -17,11 +17,11 @@ TEST(Base64, KeepsTheTwoAlphabetsApart)
     EXPECT_EQ(encodeBase64Url(bytes), "-_8");
     EXPECT_EQ(decodeBase64("+/8="), bytes);
     EXPECT_EQ(decodeBase64Url("-_8"), bytes);
-    EXPECT_EQ(decodeBase64Url("-_8="), bytes);
     for (const char* text : {"-_8=", "+/8", "QQ=Q", "Q===", "QUJ\n", "QUJя"}) {
         EXPECT_EQ(decodeBase64(text), std::nullopt) << text;
     }
-    for (const char* text : {"+/8", "Q", "QQ=", "QQ Q"}) {
+    // Padding and unused bits that are not zero would give the same bytes a second text.
+    for (const char* text : {"+/8", "Q", "QQ=", "QQ Q", "-_8=", "QQ==", "-_9", "QR", "QUJD="}) {
         EXPECT_EQ(decodeBase64Url(text), std::nullopt) << text;
     }
 }

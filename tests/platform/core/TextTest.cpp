@@ -20,6 +20,23 @@ TEST(Graphemes, AreNeverSplit)
     EXPECT_EQ(graphemePrefix(text, 9), text);
 }
 
+TEST(Graphemes, AreCountedPastALimitOnlyAsFarAsItTakes)
+{
+    const QString family = "👨‍👩‍👧";
+    const QString accented = QString("и") + QString(40, u'\u0306');
+    for (const auto& [text, count, isLonger] : std::vector<std::tuple<QString, int, bool>>{
+             {"abc", 3, false},
+             {"abcd", 3, true},
+             {family.repeated(3), 3, false},
+             {family.repeated(4), 3, true},
+             {accented.repeated(2) + "z", 3, false},
+             {accented.repeated(3) + "z", 3, true},
+             {QString(10'000'000, u'a'), 350, true},
+         }) {
+        EXPECT_EQ(hasMoreGraphemesThan(text, count), isLonger) << text.left(20).toStdString();
+    }
+}
+
 TEST(Regex, MatchesTheWholeText)
 {
     EXPECT_TRUE(matchesWhole("ab", "a|ab"));

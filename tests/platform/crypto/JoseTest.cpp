@@ -139,6 +139,16 @@ TEST(JweTest, ReadsAPeersMessagesAndItsOwn)
     EXPECT_NE(own, Jwe::encryptDirect("sixteen bytes...", sharedKey, {{"kid", "7"}}).value());
 }
 
+TEST(JweTest, GivesAPayloadUpToTheLengthAskedFor)
+{
+    const QByteArray payload = "secret message";
+    for (const QByteArray& compact : {encrypted, compressedAndEncrypted}) {
+        const Jwe jwe = Jwe::parse(compact).value();
+        EXPECT_EQ(jwe.decryptDirect(sharedKey, payload.size()).value(), payload);
+        EXPECT_EQ(jwe.decryptDirect(sharedKey, payload.size() - 1), std::unexpected(JoseError::payloadTooLong));
+    }
+}
+
 TEST(JweTest, RefusesWhatWasTamperedWith)
 {
     const QByteArray block(16, 'x');
@@ -173,7 +183,7 @@ TEST(JweTest, RefusesAHeaderThatAsksForWhatIsNotUnderstood)
         {sealed({{"crit", Json::Array{"zip"}}, {"zip", "DEF"}}, deflateRaw("secret message")),
          JoseError::criticalExtensionNotUnderstood},
         // Unpacked, past the bound that keeps a small message from taking all of the memory.
-        {sealed({{"zip", "DEF"}}, deflateRaw(QByteArray(defaultUnpackedLimit + 1, '\0'))), JoseError::decryptionFailed},
+        {sealed({{"zip", "DEF"}}, deflateRaw(QByteArray(defaultUnpackedLimit + 1, '\0'))), JoseError::payloadTooLong},
     };
     for (const auto& [compact, error] : cases)
         EXPECT_EQ(decrypt(compact), std::unexpected(error)) << compact.toStdString();
@@ -229,6 +239,23 @@ TEST(JoseHeaderTest, RefusesAMemberNamedTwiceWhicheverOfThemWouldWin)
 
     // A name may still stand again in another object.
     EXPECT_TRUE(Jws::parse(replacingSegment(signedEs256, 0, R"({"alg":"ES256","jwk":{"alg":"ES256","a":{"alg":1}}})")));
+}
+
+/// No check covers a signature or a tag itself, so a second spelling of either would pass for the first.
+TEST(JoseCompactTest, TakesEachSegmentInItsOneSpellingOnly)
+{
+    const auto respelt = [](const QByteArray& compact, const QByteArray& lastCharacters) {
+        return compact.chopped(1) + lastCharacters;
+    };
+    ASSERT_TRUE(signedEs256.endsWith('g') && encrypted.endsWith('Q'));
+    const std::vector<std::pair<std::optional<JoseError>, QByteArray>> cases{
+        {failureOf(Jws::parse(signedEs256 + "==")), "a signature padded"},
+        {failureOf(Jws::parse(respelt(signedEs256, "h"))), "a signature with a set unused bit"},
+        {failureOf(Jwe::parse(encrypted + "==")), "a tag padded"},
+        {failureOf(Jwe::parse(respelt(encrypted, "R"))), "a tag with a set unused bit"},
+    };
+    for (const auto& [failure, label] : cases)
+        EXPECT_EQ(failure, JoseError::invalidCompactSerialization) << label.toStdString();
 }
 
 TEST(EcPublicKeyTest, TakesExplicitParametersOnlyWhenTheyAreP256s)

@@ -283,8 +283,8 @@ TEST_F(TextFieldTest, DateThatDoesNotExistGivesNoValueAndSaysSo)
     const auto date = makeDate();
     show({date, makeEmail()});
     click(date->view());
-    host.type("12051090");
-    EXPECT_EQ(textOf(date), "12.05.1090");
+    host.type("29022023");
+    EXPECT_EQ(textOf(date), "29.02.2023");
     EXPECT_EQ(date->getValue<QDateTime>(), std::nullopt);
     EXPECT_EQ(hintOf(date), "Такой даты не существует");
     settle();

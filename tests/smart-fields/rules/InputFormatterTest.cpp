@@ -38,19 +38,37 @@ protected:
     ui::TextView view;
 };
 
-TEST_F(InputFormatterTest, PhoneTakesAPastedNumberInItsUsualForms)
+TEST_F(InputFormatterTest, PhoneTakesANumberInTheFormsPeopleWriteItTypedOrPasted)
 {
     const std::pair<QString, QString> cases[] = {
-        {"89123456789", wholeNumber},         {"8 (912) 345-67-89", wholeNumber}, {"+79123456789", wholeNumber},
-        {"79123456789", wholeNumber},         {"9123456789", wholeNumber},        {wholeNumber, wholeNumber},
-        {"8912345678", "+7 (891) 234-56-78"}, {"+7 912 345 67 89", "+7 ("},
+        {"89123456789", wholeNumber},          {"8 (912) 345-67-89", wholeNumber}, {"+79123456789", wholeNumber},
+        {"79123456789", wholeNumber},          {"9123456789", wholeNumber},        {wholeNumber, wholeNumber},
+        {"+7 912 345 67 89", wholeNumber},     {"+7 912 345 6789", wholeNumber},   {"+7 912 34567 89", wholeNumber},
+        {"912 345 67 89", wholeNumber},        {"8 912 345-67-89", wholeNumber},   {"8912345678", "+7 (891) 234-56-78"},
+        {"88001234567", "+7 (800) 123-45-67"}, {"+7 912 34", "+7 (912) 34"},
     };
-    for (const auto& [pasted, expected] : cases) {
-        SCOPED_TRACE(pasted.toStdString());
+    for (const auto& [number, expected] : cases) {
+        SCOPED_TRACE(number.toStdString());
         use(phone, "+7 ");
-        view.insertText(pasted);
+        view.insertText(number);
+        expectTextWithCaretAtEnd(expected);
+
+        use(phone, "+7 ");
+        for (const QChar key : number) {
+            view.insertText(key);
+        }
         expectTextWithCaretAtEnd(expected);
     }
+}
+
+TEST_F(InputFormatterTest, PastedDigitsOfAPartOfANumberGoWhereTheSelectionWas)
+{
+    use(phone, wholeNumber);
+    view.select(4, 7);
+    view.insertText("(800)");
+    test::runMainLoop();
+    EXPECT_EQ(view.text(), "+7 (800) 345-67-89");
+    EXPECT_EQ(view.caretPosition(), 7);
 }
 
 TEST_F(InputFormatterTest, WholeNumberReplacesTheOneThatIsThere)

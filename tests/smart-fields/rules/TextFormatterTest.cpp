@@ -65,7 +65,6 @@ TEST(DateMaskFormatter, CompletesAndRefusesDigitsWhileTyping)
         {"12.", "12."},
         {"1213", "12.1"},
         {"1200", "12.0"},
-        {"12055", "12.05."},
         {"29022024", "29.02.2024"},
         {"29021900", "29.02.1900"},
         {"1205<", "12.0"},
@@ -79,14 +78,26 @@ TEST(DateMaskFormatter, CompletesAndRefusesDigitsWhileTyping)
     }
 }
 
-TEST(DateMaskFormatter, ReportsDaysThatDoNotExistAndKeepsTheText)
+TEST(DateMaskFormatter, NamesWhatIsWrongWithEachRefusedDateAndKeepsTheText)
 {
     const QString noSuchDay = "В этом месяце нет такого дня";
     const QString noSuchDate = "Такой даты не существует";
-    EXPECT_EQ(typeDate("3104"), TextFormattingResult::interrupted("31.04.", noSuchDay));
-    EXPECT_EQ(typeDate("29022023"), TextFormattingResult::interrupted("29.02.2023", noSuchDate));
-    EXPECT_EQ(typeDate("12051090"), TextFormattingResult::interrupted("12.05.1090", noSuchDate));
-    EXPECT_EQ(makeDateFormatter()->format("31.11.1990"), TextFormattingResult::interrupted("31.11.1990", noSuchDate));
+    const QString tooEarly = "Дата не может быть раньше 1900 года";
+    const QString yearStart = "Год должен начинаться с 1 или 2";
+    const std::pair<QString, TextFormattingResult> typed[] = {
+        {"3104", TextFormattingResult::interrupted("31.04.", noSuchDay)},
+        {"31021990", TextFormattingResult::interrupted("31.02.1990", noSuchDay)},
+        {"29022023", TextFormattingResult::interrupted("29.02.2023", noSuchDate)},
+        {"01011890", TextFormattingResult::interrupted("01.01.1890", tooEarly)},
+        {"12051090", TextFormattingResult::interrupted("12.05.1090", tooEarly)},
+        {"12055", TextFormattingResult::interrupted("12.05.", yearStart)},
+        {"010130", TextFormattingResult::interrupted("01.01.", yearStart)},
+        {"0101302", TextFormattingResult::completed("01.01.2")},
+    };
+    for (const auto& [keys, expected] : typed) {
+        EXPECT_EQ(typeDate(keys), expected) << keys.toStdString();
+    }
+    EXPECT_EQ(makeDateFormatter()->format("31.11.1990"), TextFormattingResult::interrupted("31.11.1990", noSuchDay));
     EXPECT_EQ(makeDateFormatter()->format("15.06.1990"), TextFormattingResult::completed("15.06.1990"));
 }
 

@@ -139,6 +139,33 @@ TEST_F(ChallengeTest, AResponsePackedWithDeflateIsRead)
     EXPECT_EQ(receiver->awaitEnd(), "completed Y");
 }
 
+/// Three digits number a thousand requests: the one that would need a fourth is not sent, and the ACS is told why.
+TEST_F(ChallengeTest, AChallengeEndsWhenItsCounterHasNoNumberLeft)
+{
+    const std::vector<std::pair<std::function<void()>, QString>> lastActions{
+        {[this] { screens->actions->resendChallenge(); },
+         "protocolError 404: sdkCounterStoA has no number left for another request."},
+        {[this] { screens->actions->sendCancel(); }, "cancelled"},
+    };
+    qsizetype challenges = 0;
+    for (const auto& [lastAction, end] : lastActions) {
+        start();
+        for (std::size_t screen = 1; screen < 1000; ++screen) {
+            ASSERT_TRUE(reachScreen(screen));
+            screens->actions->resendChallenge();
+        }
+        ASSERT_TRUE(reachScreen(1000));
+        lastAction();
+        EXPECT_EQ(receiver->awaitEnd(), end);
+        ASSERT_TRUE(release());
+        const QJsonArray creqs = received("creqs");
+        ASSERT_EQ(creqs.size(), 1000 * ++challenges);
+        EXPECT_EQ(creqs.last()["sdkCounterStoA"], "999");
+        ASSERT_EQ(received("erros").size(), challenges);
+        EXPECT_EQ(received("erros").last()["errorCode"], "404");
+    }
+}
+
 TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
 {
     const QString prefix = "runtimeError -1: Can not get acsUrlString from AcsSignedContent: ";
@@ -223,7 +250,11 @@ TEST_F(ChallengeTest, AFaultyResponseIsReportedToTheAcsAndThenToTheHost)
         {"criticalHeader", {}, "302", Error(crypto::JoseError::criticalExtensionNotUnderstood).localizedDescription()},
         {"otherCompression", {}, "302", Error(crypto::JoseError::unsupportedCompression).localizedDescription()},
         {"repeatedNestedMember", {}, "302", Error(crypto::JoseError::repeatedHeaderMember).localizedDescription()},
-        {"deflateBomb", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
+        // Too long to read, packed or not: the element at fault is not read far enough to be named.
+        {"deflateBomb", {}, "203", ""},
+        {"deflated", {{"challengeInfoText", QString(15'000'000, u'x')}}, "203", ""},
+        {{}, {{"challengeInfoText", QString(8'000'000, u'x')}}, "203", ""},
+        {{}, {{"challengeInfoText", QString(351, u'x')}}, "203", "challengeInfoText"},
         {"changedTag", {}, "302", Error(crypto::JoseError::decryptionFailed).localizedDescription()},
         {"truncatedJson", {}, "203", ""},
         {{}, {{"challengeInfoText", 5}}, "203", "challengeInfoText"},

@@ -32,6 +32,15 @@ Json extensions(std::size_t count, const MessageExtensionAttribute& extension)
     return std::vector(count, extension);
 }
 
+Json options(int count)
+{
+    Json::Array list;
+    for (int option = 0; option < count; ++option) {
+        list.push_back(Json::Object{{QString::number(option), "Option"}});
+    }
+    return list;
+}
+
 TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
 {
     const QString foreignId = "301 The Transaction ID received was invalid.";
@@ -52,6 +61,9 @@ TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
          "203 challengeInfoHeader,expandInfoText"},
         {{{"acsHTML", QString(100'000, u'x')}}, ""},
         {{{"acsHTML", QString(100'001, u'x')}}, "203 acsHTML"},
+        {{{"challengeInfoText", QString(1'000'000, u'x')}}, "203 challengeInfoText"},
+        {{{"acsUiType", "02"}, {"challengeSelectInfo", options(50)}}, ""},
+        {{{"acsUiType", "02"}, {"challengeSelectInfo", options(51)}}, "203 challengeSelectInfo"},
         {{{"messageVersion", "2.2.0"}, {"acsTransID", "x"}, {"challengeCompletionInd", "y"}},
          "203 messageVersion,acsTransID,challengeCompletionInd"},
         {{{"messageExtension", extensions(10, {})}}, ""},

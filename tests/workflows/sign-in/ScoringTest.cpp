@@ -382,6 +382,37 @@ TEST_F(ScoringTest, InvalidDataSendsNothing)
     EXPECT_EQ(backendCalls("/fill"), 0U);
 }
 
+TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
+{
+    const struct {
+        const char* keys;
+        QString words;
+    } cases[] = {
+        {"01011890", "Дата не может быть раньше 1900 года"},
+        {"31021990", "В этом месяце нет такого дня"},
+        {"29022023", "Такой даты не существует"},
+        {"010130", "Год должен начинаться с 1 или 2"},
+        {"01013020", "Введите дату полностью"},
+        {"0101", "Введите дату полностью"},
+    };
+    open();
+    for (const auto& [keys, words] : cases) {
+        SCOPED_TRACE(keys);
+        edit(dateRow);
+        retype(keys);
+        host.press(Qt::Key_Return);
+        settle();
+        host.saveScreen(QString("scoring-form-date-") + keys);
+        EXPECT_TRUE(field(dateRow)->isActive());
+        const auto* message = dynamic_cast<const ui::Label*>(host.findText(words));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->textColor(), ui::Color::rgb(0xF52222));
+    }
+    click("scoringDone");
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+    host.saveScreen("scoring-form-date-refused");
+}
+
 TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)
 {
     open();

@@ -142,6 +142,42 @@ TEST_F(SignInTest, KeyboardAloneTypesTheNumberAndContinuesWithEnterOnceItIsWhole
     EXPECT_EQ(links[0].json()["phone"], "+79123456789");
 }
 
+TEST_F(SignInTest, NumberTypedOrPastedAsPeopleWriteItGetsTheCodeAndEscapeGoesBackToIt)
+{
+    const QString forms[] = {"89131234567",     "+79131234567",    "+7 913 123 45 67",
+                             "+7 913 123 4567", "+7 913 12345 67", "913 123 45 67"};
+    const QString shown = "+7 (913) 123-45-67";
+    open();
+    std::size_t links = 0;
+    for (const QString& number : forms) {
+        for (const bool isPasted : {false, true}) {
+            SCOPED_TRACE((isPasted ? "pasted " : "typed ") + number.toStdString());
+            edit(0);
+            host.press(Qt::Key_A, Qt::ControlModifier);
+            host.press(Qt::Key_Backspace);
+            if (isPasted) {
+                ui::pasteboard::setString(number);
+                host.press(Qt::Key_V, Qt::ControlModifier);
+            } else {
+                host.type(number);
+            }
+            settle();
+            EXPECT_EQ(field(0)->getValue<QString>(), shown);
+
+            click(L10n::commonContinue());
+            ASSERT_TRUE(waitForCodeField());
+            const auto sent = sandbox.requests("backend", "/register_link");
+            ASSERT_EQ(sent.size(), ++links);
+            EXPECT_EQ(sent.back().json()["phone"], "+79131234567");
+
+            host.press(Qt::Key_Escape);
+            settle();
+            expectPhoneScreenAlone();
+            EXPECT_EQ(field(0)->getValue<QString>(), shown);
+        }
+    }
+}
+
 TEST_F(SignInTest, SignedInNumberGoesOnWithEnterAlone)
 {
     configuration.customer.phone = "+79990000000";

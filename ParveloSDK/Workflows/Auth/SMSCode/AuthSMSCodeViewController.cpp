@@ -54,6 +54,12 @@ void AuthSMSCodeViewController::viewDidLoad()
     m_presenter->loadAuthPage();
 }
 
+bool AuthSMSCodeViewController::handleEscape()
+{
+    callIfSet(onCloseTap);
+    return true;
+}
+
 void AuthSMSCodeViewController::addWebView()
 {
     m_webView = addPinnedWebView(*view(), m_hpkpService);

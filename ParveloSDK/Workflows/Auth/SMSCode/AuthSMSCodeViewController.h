@@ -33,6 +33,8 @@ public:
 
 private:
     void viewDidLoad() override;
+    /// Goes back to the phone screen, as the close button and the back arrow do, instead of leaving the sign-in.
+    bool handleEscape() override;
     void addWebView();
     void addSpinner();
     [[nodiscard]] web::NavigationPolicy decidePolicy(const web::NavigationAction& action);

@@ -39,10 +39,9 @@ void TDSCertsManager::updateIfNeeded(std::vector<CertificateUpdatingRequest> wan
     const std::vector<CertificateState> states = m_tdsWrapper.checkCertificates();
     std::erase_if(wanted, [&](const CertificateUpdatingRequest& request) { return isInUse(request, states); });
 
-    m_tdsWrapper.update(wanted, DispatchQueue::main(),
-                        [completion = std::move(completion)](const tds_wrapper::UpdateFailures& failures) {
-                            completion(outcomeOf(failures));
-                        });
+    m_tdsWrapper.update(wanted, [completion = std::move(completion)](const tds_wrapper::UpdateFailures& failures) {
+        completion(outcomeOf(failures));
+    });
 }
 
 } // namespace parvelo::acquiring

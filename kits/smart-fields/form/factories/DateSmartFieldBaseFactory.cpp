@@ -1,6 +1,7 @@
 #include "kits/smart-fields/form/factories/DateSmartFieldBaseFactory.h"
 
 #include "kits/smart-fields/form/text/TextSmartFieldModuleBase.h"
+#include "kits/smart-fields/formatting/BRFLocalizable.h"
 #include "kits/smart-fields/formatting/DateMaskFormatter.h"
 #include "kits/smart-fields/validation/SmartFieldValidatorContainer.h"
 
@@ -33,6 +34,7 @@ DateSmartFieldBaseFactory::makeDateField(const DateFieldConfiguration& configura
             ValidationContext<QDateTime>::make(makeValidator(configuration.validations), configuration.emptinessPolicy),
         .formatter = FormatterContext::textFormatter(formatter),
         .hintProvider = makeHintProvider(*m_hintViewFactory, configuration.hint),
+        .incompleteMessage = BRFLocalizable::Validation::dateLengthError(),
     };
     const SFTextInputViewConfiguration look{
         .baseConfiguration = {.title = configuration.title,

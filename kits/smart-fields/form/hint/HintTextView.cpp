@@ -31,13 +31,16 @@ HintTextView::HintTextView(const QString& text, const ui::Color& backgroundColor
     display(text);
 }
 
+/// In the colour of every field's error, so that it does not read as a hint.
 void HintTextView::showError(const QString& message)
 {
+    m_label->setTextColor(ui::Color::rgb(palette::error));
     display(message);
 }
 
 void HintTextView::hideError()
 {
+    m_label->setTextColor(ui::Color::rgb(palette::secondaryText));
     display(m_initialText);
 }
 

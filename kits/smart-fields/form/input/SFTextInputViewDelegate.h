@@ -31,6 +31,8 @@ public:
     virtual bool sfTextInputViewDidPressReturn() { return false; }
     /// An arrow key that the text had no line for. False lets the key go on.
     virtual bool sfTextInputViewDidPressVerticalArrow(bool /*down*/) { return false; }
+    /// Escape while the field is edited. False lets the key go on to the screen.
+    virtual bool sfTextInputViewDidPressEscape() { return false; }
 };
 
 } // namespace parvelo::fields

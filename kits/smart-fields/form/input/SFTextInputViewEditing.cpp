@@ -131,9 +131,11 @@ bool SFTextInputView::textViewShouldChangeText(ui::TextRange range, const QStrin
 void SFTextInputView::keyPressEvent(QKeyEvent* event)
 {
     const bool isVertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    const bool isEscape = event->key() == Qt::Key_Escape && !event->isAutoRepeat();
     const auto delegate = m_delegate.lock();
-    if (isVertical && m_isFirstResponder && delegate
-        && delegate->sfTextInputViewDidPressVerticalArrow(event->key() == Qt::Key_Down)) {
+    if (m_isFirstResponder && delegate
+        && ((isVertical && delegate->sfTextInputViewDidPressVerticalArrow(event->key() == Qt::Key_Down))
+            || (isEscape && delegate->sfTextInputViewDidPressEscape()))) {
         event->accept();
         return;
     }

@@ -25,6 +25,8 @@ struct TextFieldContext {
     std::shared_ptr<SFInputDataSourceBase<Model>> inputDataSource;
     std::shared_ptr<ISFSuggestCoordinatorInput> suggestCoordinator = std::make_shared<SFEmptySuggestCoordinator>();
     std::shared_ptr<Predifinable> predefinition;
+    /// What the field says of a text that is only partly typed and so stands for no value.
+    std::optional<QString> incompleteMessage;
 };
 
 } // namespace parvelo::fields

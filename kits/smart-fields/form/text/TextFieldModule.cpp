@@ -75,7 +75,7 @@ bool TextFieldModule::validate()
 {
     const ValidationResult failure = validateModel();
     if (failure) {
-        showValidationError(failure->message);
+        showValidationError(wordsForFailure(failure->message));
         m_view->showState(TextSmartFieldViewState::error);
     } else {
         hideValidationError();
@@ -129,6 +129,19 @@ bool TextFieldModule::textViewShouldChangeText(ui::TextRange range, const QStrin
 const QString& TextFieldModule::text() const
 {
     return m_view->textView().text();
+}
+
+bool TextFieldModule::isUnfinished() const
+{
+    return !text().isEmpty() && !isPrefix(text()) && !anyValue().has_value();
+}
+
+std::optional<QString> TextFieldModule::wordsForFailure(const std::optional<QString>& message) const
+{
+    if (message || !isUnfinished()) {
+        return message;
+    }
+    return m_refusalMessage ? m_refusalMessage : m_context.incompleteMessage;
 }
 
 bool TextFieldModule::isPrefix(const QString& text) const
@@ -218,6 +231,7 @@ void TextFieldModule::finishTextUpdate(const Refusal& refusal)
 {
     report(&Delegate::smartFieldModuleDidChangeText, QString(text()));
     hideValidationError();
+    m_refusalMessage = refusal ? refusal->message : std::nullopt;
     if (refusal) {
         showValidationError(refusal->message);
     }

@@ -59,6 +59,7 @@ protected:
         std::shared_ptr<SFInputDataSource> inputDataSource;
         std::shared_ptr<ISFSuggestCoordinatorInput> suggestCoordinator;
         std::shared_ptr<Predifinable> predefinition;
+        std::optional<QString> incompleteMessage;
     };
 
     TextFieldModule(Collaborators collaborators, const SFTextInputViewConfiguration& configuration);
@@ -80,6 +81,10 @@ private:
 
     [[nodiscard]] const QString& text() const;
     [[nodiscard]] bool isPrefix(const QString& text) const;
+    /// Something is typed, but it makes no value: a text that is partly typed or that the formatter refused.
+    [[nodiscard]] bool isUnfinished() const;
+    /// The words for a field that fails, when its validation has none.
+    [[nodiscard]] std::optional<QString> wordsForFailure(const std::optional<QString>& message) const;
     void clearValue();
     Refusal setFormattedText(const QString& text);
     [[nodiscard]] Refusal applyTextFormatter(ITextFormatter& formatter, const QString& text);
@@ -99,6 +104,8 @@ private:
     void didTapOnClearButton() override;
     bool sfTextInputViewDidPressReturn() override;
     bool sfTextInputViewDidPressVerticalArrow(bool down) override;
+    /// Takes the list of suggestions away, and only that.
+    bool sfTextInputViewDidPressEscape() override;
 
     void showSuggestController(const std::shared_ptr<ui::ViewController>& controller) override;
     void hideSuggestController(const std::shared_ptr<ui::ViewController>& controller,
@@ -114,6 +121,8 @@ private:
     Collaborators m_context;
     OwnedView<SFTextInputView> m_view;
     std::optional<bool> m_isValid;
+    /// What the formatter had against the text as it stands.
+    std::optional<QString> m_refusalMessage;
     bool m_isDisabled = false;
     bool m_needToShowError = false;
 };

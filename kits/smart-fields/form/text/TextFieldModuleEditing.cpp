@@ -75,6 +75,11 @@ bool TextFieldModule::sfTextInputViewDidPressReturn()
     if (!hasDelegate()) {
         return false;
     }
+    // A text that makes no value is not left behind by the keyboard without a word; the editing goes on.
+    if (m_context.incompleteMessage && isUnfinished()) {
+        showValidationError(wordsForFailure(std::nullopt));
+        return true;
+    }
     report(&Delegate::smartFieldModuleDidPressReturn);
     return true;
 }
@@ -87,6 +92,11 @@ bool TextFieldModule::closeSuggests()
 bool TextFieldModule::sfTextInputViewDidPressVerticalArrow(bool down)
 {
     return m_context.suggestCoordinator->moveSuggestHighlight(down ? 1 : -1);
+}
+
+bool TextFieldModule::sfTextInputViewDidPressEscape()
+{
+    return closeSuggests();
 }
 
 void TextFieldModule::showSuggestController(const std::shared_ptr<ui::ViewController>& controller)

@@ -28,7 +28,7 @@ public:
 private:
     TextSmartFieldModuleBase(TextFieldContext<Model> context, const SFTextInputViewConfiguration& configuration)
         : TextFieldModule({context.formatter, context.hintProvider, context.inputDataSource, context.suggestCoordinator,
-                           context.predefinition},
+                           context.predefinition, context.incompleteMessage},
                           configuration)
         , m_context(std::move(context))
     {
