@@ -72,11 +72,13 @@ bool PaymentRecord::isPayingRequestUnderWay(const Clock& clock) const
     }
     const BootTime now = clock.bootTime();
     const std::optional<BootTime>& noted = payingDeadline->bootTime;
-    if (noted && noted->bootId == now.bootId) {
+    const bool isThisStart = noted && noted->bootId == now.bootId;
+    // A deadline further ahead than any cannot have been noted on this clock: the wall clock's is all there is then.
+    if (isThisStart && noted->sinceBoot - now.sinceBoot <= longestPayingWindow) {
         return now.sinceBoot <= noted->sinceBoot;
     }
     // Another start of the machine has come between: at least as long as this one has lasted has passed since.
-    if (noted && now.sinceBoot >= longestPayingWindow) {
+    if (noted && !isThisStart && now.sinceBoot >= longestPayingWindow) {
         return false;
     }
     const qint64 ahead = clock.now().msecsTo(payingDeadline->wallTime);

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Judgement{"SameStartWallClockADayAhead", thisBoot, seconds(100), -day, seconds(99), true},
         Judgement{"SameStartWallClockAnHourBack", thisBoot, seconds(100), hour, seconds(101), false},
         Judgement{"SameStartAtItsDeadline", thisBoot, seconds(100), seconds(0), seconds(100), true},
+        Judgement{"SameStartFurtherAheadThanAnyWindow", thisBoot, seconds(1000), seconds(-1), seconds(100), false},
         // Across a start of the machine, the wall clock is all there is, but no more than the window has passed.
         Judgement{"JustStartedBeforeTheWallDeadline", earlierBoot, seconds(5000), seconds(30), seconds(10), true},
         Judgement{"JustStartedPastTheWallDeadline", earlierBoot, seconds(5000), seconds(-1), seconds(10), false},
