@@ -369,6 +369,18 @@ Result<std::optional<PaymentRecord>> PaymentRecords::find(const QString& orderKe
 
 Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKey)
 {
+    auto record = readRecord(orderKey);
+    if (!record) {
+        qCWarning(developerLog).noquote()
+            << "ParveloSDK: an order's payment record cannot be read, so whether an earlier payment of it took money "
+               "is not known:"
+            << record.error().localizedDescription();
+    }
+    return record;
+}
+
+Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& orderKey)
+{
     if (!m_database) {
         return std::unexpected(m_unwritable.value_or(inFile(Error(errorDomain, recordGone, "the file is not open"))));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Storage/Records/RecordsTable.h"
 #include "platform/core/Result.h"
 #include "platform/store/Database.h"
 #include "platform/store/KeyLock.h"
@@ -30,7 +31,7 @@ class PaymentClaim;
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
-    static constexpr int formatVersion = 2;
+    static constexpr int formatVersion = records_table::formatVersion;
     /// How long a call waits for a file that another process writes: past it, the file counts as one that cannot be
     /// written, so the main thread never stalls for longer.
     static constexpr std::chrono::milliseconds busyTimeout{200};
@@ -104,7 +105,9 @@ private:
     [[nodiscard]] Result<std::vector<store::SqlRow>> change(const QString& sql,
                                                             const std::vector<store::SqlValue>& values,
                                                             store::Durability durability = store::Durability::process);
+    /// Warns of a record that cannot be read.
     [[nodiscard]] Result<std::optional<PaymentRecord>> read(const QString& orderKey);
+    [[nodiscard]] Result<std::optional<PaymentRecord>> readRecord(const QString& orderKey);
     [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
     void erase(const PaymentRecord& record);
 

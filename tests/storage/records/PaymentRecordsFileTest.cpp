@@ -448,10 +448,14 @@ TEST_F(PaymentRecordsFileTest, ARecordThatCannotBeReadIsNotTakenForNone)
         overwrite(path, page * 4096, QByteArray(4096, '\xA5'));
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
 
+    const ConsoleMessages console;
     const auto records = PaymentRecords::open(path);
     const auto found = records->find(written.back().orderKey);
     EXPECT_FALSE(found) << "A record that could not be read was taken for none";
     EXPECT_FALSE(records->takeOver(written.back().orderKey));
+    ASSERT_EQ(console.lines().size(), 2);
+    EXPECT_TRUE(console.lines()[0].contains("cannot be read") && console.lines()[0].contains(path))
+        << console.lines()[0].toStdString();
 }
 
 // Triggers found in the file, or added to it by another program while it is open, would rewrite the claimed record.

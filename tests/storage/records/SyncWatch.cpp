@@ -18,7 +18,7 @@ constexpr char watchName[] = "sync-watch";
 
 sqlite3_file* realOf(sqlite3_file* file)
 {
-    return reinterpret_cast<SyncWatch::File*>(file)->real; // NOLINT: SQLite's files are laid out by their owner
+    return reinterpret_cast<SyncWatch::File*>(file)->real;
 }
 
 } // namespace
