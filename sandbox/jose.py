@@ -88,12 +88,12 @@ def decrypt(compact, key):
     return message.payload
 
 
-def sign(payload, key, algorithm, chain, header_members=None, header_tail=""):
-    """Over a chain of certificates, the signer's first. `header_tail` is written into the header's text as it is,
-    after its members: for headers that a dictionary cannot hold."""
+def sign(payload, key, algorithm, chain, header_members=None, header_tail="", payload_tail=""):
+    """Over a chain of certificates, the signer's first. `header_tail` and `payload_tail` are written into the header's
+    and the payload's text as they are, after their members: for objects that a dictionary cannot hold."""
     from jwcrypto.jws import JWS
 
     header = {"alg": algorithm, "x5c": [der_base64(certificate) for certificate in chain], **(header_members or {})}
-    message = JWS(json.dumps(payload).encode())
+    message = JWS((json.dumps(payload)[:-1] + payload_tail + "}").encode())
     message.add_signature(to_jwk(key), protected=json.dumps(header)[:-1] + header_tail + "}")
     return message.serialize(compact=True)

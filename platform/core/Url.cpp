@@ -85,10 +85,7 @@ bool isLoopbackHost(const QString& host)
 
 bool isSecureWebUrl(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty()) {
-        return false;
-    }
-    return url.scheme() == u"https" || (url.scheme() == u"http" && isLoopbackHost(url.host()));
+    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
 QUrl appendingPathComponent(const QUrl& url, const QString& component)

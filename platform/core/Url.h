@@ -21,7 +21,9 @@ namespace parvelo {
 /// True for "localhost", names under it, 127.0.0.0/8 and ::1.
 [[nodiscard]] bool isLoopbackHost(const QString& host);
 
-/// True for what may be loaded: https with a host, or http on loopback.
+/// True for what may be loaded: https with a host, and without a user or password, which would otherwise go with
+/// every request and into every log that names the address. Loopback gets no exception: a server from outside may
+/// name a port of this computer, and a local server is trusted by its certificate like any other.
 [[nodiscard]] bool isSecureWebUrl(const QUrl& url);
 
 /// Appends unescaped text to the path with exactly one "/" in between. Slashes in `component` are

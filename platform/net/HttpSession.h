@@ -11,12 +11,14 @@ namespace parvelo::net {
 
 struct SessionContext;
 
-/// An HTTPS client with connections of its own; plain HTTP is loaded from loopback only. Usable from any thread.
+/// An HTTPS client with connections of its own; plain HTTP is never loaded, not even from loopback. Usable from any
+/// thread.
 ///
 /// Completions and challenges arrive on the session's serial queue. Running requests outlive the session: they finish
 /// and their completions are called. Redirects are followed, without "Authorization" and a hand-set "Cookie" once they
-/// leave the origin. Nothing is cached, and a request that is not idempotent is never sent twice. Answers may be packed
-/// with gzip or DEFLATE, and their bodies are limited once unpacked (`HttpRequest::mostBodyBytes`).
+/// leave the origin; a request that would keep its body (307, 308) is not sent on to another origin at all. Nothing
+/// is cached, and a request that is not idempotent is never sent twice. Answers may be packed with gzip or DEFLATE,
+/// and their bodies are limited once unpacked (`HttpRequest::mostBodyBytes`).
 class HttpSession final : public IHttpSession {
 public:
     /// The handler is asked about every new TLS connection, and is held strongly: one that owns the session passes a

@@ -29,7 +29,7 @@ public:
     explicit WebView(Reach reach, QWidget* parent = nullptr);
     ~WebView() override;
 
-    /// Loads by GET or POST, from https or from http on loopback, once the host has passed `onChallenge`. The
+    /// Loads by GET or POST, from https only (`isSecureWebUrl`), once the host has passed `onChallenge`. The
     /// request's time-out (60 s without one) runs on the shared clock and also limits the loads that the page starts.
     void load(const net::HttpRequest& request);
     /// Shows a page that has no base URL.

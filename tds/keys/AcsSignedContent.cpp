@@ -1,5 +1,6 @@
 #include "tds/keys/AcsSignedContent.h"
 
+#include "platform/core/Url.h"
 #include "platform/core/encoding/Base64.h"
 #include "platform/core/json/JsonReader.h"
 #include "platform/crypto/Trust.h"
@@ -73,11 +74,24 @@ Result<QByteArray> validateCertificateChain(const QStringList& x5c,
     return chain->front().subjectPublicKeyInfo();
 }
 
-Result<AcsSignedContent> decodePayload(const QByteArray& json)
+Result<AcsSignedContent> decodePayload(const QByteArray& text)
 {
-    const auto payload = decodeJson<Payload>(json);
+    const auto json = Json::parse(text);
+    if (!json) {
+        return std::unexpected(json.error());
+    }
+    // As in a header: readers differ on which of two members of one name counts, so that another reader of what the
+    // ACS signed could take the other.
+    if (!JsonReader(*json).repeatedMembers().isEmpty()) {
+        return invalidAcsSignedContent();
+    }
+    const auto payload = decodeJson<Payload>(*json);
     if (!payload) {
         return std::unexpected(payload.error());
+    }
+    // Every challenge message and the customer's answers go there.
+    if (const auto acsUrl = parseUrl(payload->acsURL); !acsUrl || !isSecureWebUrl(*acsUrl)) {
+        return invalidAcsSignedContent();
     }
     const auto acsKey = crypto::EcPublicKey::fromJwk(payload->acsEphemPubKey);
     if (!acsKey) {

@@ -18,7 +18,7 @@ struct AcsSignedContent {
 
     /// Reads a compact JWS of at most 256 KiB that is signed with PS256 or ES256 by an end entity allowed to sign,
     /// whose "x5c" chain of at most ten certificates ends in the root that `loadRoot` gives. The system's roots do not
-    /// count.
+    /// count. The payload names no member twice, and its "acsURL" is https, without a user or password.
     [[nodiscard]] static Result<AcsSignedContent> verify(const QString& compactJws,
                                                          const std::function<Result<crypto::Certificate>()>& loadRoot);
 };

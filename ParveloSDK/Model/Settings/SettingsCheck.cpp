@@ -25,9 +25,9 @@ bool hasDotSegment(const QUrl& url)
 void SettingsCheck::address(const QString& field, const QUrl& url)
 {
     require(!url.isEmpty(), field, "The address is missing.");
-    require(isSecureWebUrl(url) && url.scheme() == u"https", field, "The address must be an absolute https URL.");
     // A user and password would go to the server with every request and into every log that names the address.
     require(url.userInfo().isEmpty(), field, "The address must not carry a user or a password.");
+    require(isSecureWebUrl(url), field, "The address must be an absolute https URL.");
     require(url.port() != 0, field, "The port must be a number from 1 to 65535.");
     require(!hasDotSegment(url), field, "The path must not have \".\" or \"..\" segments.");
 }

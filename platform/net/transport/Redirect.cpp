@@ -25,6 +25,13 @@ bool continuesAsGet(const QString& method, int status)
     return method == "POST" && (status == movedPermanently || status == found);
 }
 
+/// The server has read the request by the time it redirects, so a redirect that cannot be followed is an answer that
+/// cannot be used, and never one of the failures of a request that did not leave.
+std::unexpected<TransportError> unfollowable(const char* reason)
+{
+    return std::unexpected(TransportError{TransportErrorCode::badServerResponse, reason});
+}
+
 void turnIntoGet(HttpRequest& request)
 {
     request.method = "GET";
@@ -44,16 +51,19 @@ Result<HttpRequest> redirected(HttpRequest request, const HttpResponse& redirect
 {
     const std::optional<QUrl> target = parseUrl(redirect.headers.values("Location").value(0), request.url);
     if (!target)
-        return std::unexpected(TransportError{TransportErrorCode::badURL});
-    if (request.url.scheme() == "https" && target->scheme() == "http")
-        return std::unexpected(TransportError{TransportErrorCode::appTransportSecurityRequiresSecureConnection});
+        return unfollowable("The redirect's address is unreadable");
+    if (!isSecureWebUrl(*target))
+        return unfollowable("The redirect leaves https, or names a user or password");
 
+    if (continuesAsGet(request.method, redirect.statusCode))
+        turnIntoGet(request);
     if (originOf(*target) != originOf(request.url)) {
+        // A body holds what only its first addressee may read: a refresh token, a customer's name.
+        if (request.body)
+            return unfollowable("The redirect would carry the body to another origin");
         for (const char* name : {"Authorization", "Cookie", "Host"})
             request.headers.remove(name);
     }
-    if (continuesAsGet(request.method, redirect.statusCode))
-        turnIntoGet(request);
     request.url = *target;
     return request;
 }

@@ -24,6 +24,8 @@ TAG_BYTES = 16
 SHORT_RSA_BITS = 1024
 # Repeats a member inside a member of a JOSE header.
 NESTED_REPEAT = ', "epk": {"kty": "EC", "crv": "P-256", "kty": "oct"}'
+# Names the ACS's address a second time in the signed content, after the sound one.
+REPEATED_ADDRESS = ', "acsURL": "http://127.0.0.1:631/challenge"'
 # Blanks after the JSON, which DEFLATE packs into a few kilobytes: a bomb that still reads as the response.
 BOMB_BLANKS = 64 * 1024 * 1024
 OWN_ERROR = {
@@ -55,6 +57,15 @@ def _signer_extensions(fault):
         "serverSigner": [end_entity, signing, (x509.ExtendedKeyUsage([ExtendedKeyUsageOID.SERVER_AUTH]), False)],
     }
     return spoilt.get(fault, [end_entity, signing])
+
+
+def _spoilt_address(address, plain, fault):
+    """The ACS's address as it signs it: its own, or spoilt as the switch `signatureFault` says."""
+    spoilt = {
+        "plainAcsUrl": plain.url(CHALLENGE_PATH),
+        "acsUrlWithUser": address.replace("https://", "https://acs:secret@", 1),
+    }
+    return spoilt.get(fault, address)
 
 
 def _with_segment(compact, index, data):
@@ -92,10 +103,11 @@ class Acs(Service):
         own_key = ec.generate_private_key(ec.SECP256R1())
         challenge = Challenge(KINDS[self.switches["kind"]], sdk_id, jose.agree(own_key, sdk_key, sdk_reference))
         self.challenges[challenge.acs_id] = challenge
-        if self.switches["signatureFault"] == "otherSdkKey":
+        fault = self.switches["signatureFault"]
+        if fault == "otherSdkKey":
             sdk_key = jose.public_members(ec.generate_private_key(ec.SECP256R1()))
         content = {
-            "acsURL": self.url(CHALLENGE_PATH),
+            "acsURL": _spoilt_address(self.url(CHALLENGE_PATH), self.peer("plain"), fault),
             "acsEphemPubKey": jose.public_members(own_key),
             "sdkEphemPubKey": sdk_key,
         }
@@ -164,7 +176,8 @@ class Acs(Service):
         chain += [certificate] * ((self.switches["x5cLength"] or len(chain)) - len(chain))
         extension = {"crit": ["b64"], "b64": True} if fault == "criticalHeader" else None
         tail = NESTED_REPEAT if fault == "repeatedNestedMember" else ""
-        signed = jose.sign(content, key, algorithm, chain, extension, tail)
+        payload_tail = REPEATED_ADDRESS if fault == "repeatedPayloadMember" else ""
+        signed = jose.sign(content, key, algorithm, chain, extension, tail, payload_tail)
         if fault == "changedPayload":
             return _with_segment(signed, 1, json.dumps({**content, "acsURL": self.url("/elsewhere")}).encode())
         return signed

@@ -113,10 +113,11 @@ TEST(ThreeDSRequests, BodiesAreWrittenAsTheIssuersExpect)
               "creq=" + creq.toBase64(QByteArray::OmitTrailingEquals));
 }
 
-TEST(ThreeDSRequests, OnlyWebAddressesAreOpened)
+TEST(ThreeDSRequests, OnlySecureWebAddressesAreOpened)
 {
     const auto builder = ThreeDSFacade(baseURL, std::nullopt, pageTimeout).requestBuilder();
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "/relative", "https:///path", "a b"}) {
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "/relative", "https:///path", "a b",
+                            "http://127.0.0.1:631/acs", "https://bank:secret@acs.example/"}) {
         const auto expected = ThreeDSURLRequestBuilder::Error::incorrectUrl(url);
         EXPECT_TRUE(failureOf(builder.buildConfirmation3DSRequest({url, "p", "m"})).is(expected)) << url;
         EXPECT_TRUE(failureOf(builder.buildConfirmation3DSRequestACS({url, "a", "t"}, "2.1.0")).is(expected)) << url;

@@ -178,6 +178,30 @@ TEST_F(SandboxPaymentTest, ASavedCardIsChargedAndItsRefusalsKeepTheirCodes)
     EXPECT_EQ(charges(), 1);
 }
 
+/// The acquirer has read the paying request by the time it redirects, so a redirect that is not followed leaves the
+/// payment to a look at its state, as a lost answer does, and the card's details go nowhere else.
+TEST_F(SandboxPaymentTest, APayingRequestRedirectedWhereItMayNotGoIsLookedAtAndGoesNoFurther)
+{
+    const std::pair<int, QString> redirects[] = {
+        {307, sandbox.url("mirror", "/v2/FinishAuthorize")},
+        {302, sandbox.url("plain", "/v2/FinishAuthorize")},
+    };
+    std::size_t looks = 0;
+    for (const auto& [status, location] : redirects) {
+        sandbox.script("acquiring",
+                       {.path = "/FinishAuthorize", .status = status, .headers = {{"Location", location}}});
+        pay(card(test::cards::approved));
+
+        EXPECT_THAT(outcomesOfPolling(), ElementsAre("failed 1")) << status;
+        EXPECT_GT(sandbox.requests("acquiring", "/GetState").size(), looks) << status;
+        looks = sandbox.requests("acquiring", "/GetState").size();
+    }
+    EXPECT_EQ(sandbox.requests("acquiring", "/FinishAuthorize").size(), 2U);
+    EXPECT_EQ(sandbox.traffic("mirror").connections, 0);
+    EXPECT_EQ(sandbox.traffic("plain").connections, 0);
+    EXPECT_EQ(charges(), 0);
+}
+
 TEST_F(SandboxPaymentTest, ASlowBankIsAskedUntilItConfirms)
 {
     pay(card(test::cards::slow));

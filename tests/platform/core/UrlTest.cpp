@@ -18,13 +18,14 @@ TEST(Url, ParsesOnlyWellFormedReferences)
     EXPECT_EQ(parseUrl("Init", QUrl("https://a.ru/v2/")), QUrl("https://a.ru/v2/Init"));
 }
 
-TEST(Url, AllowsPlainHttpOnLoopbackOnly)
+TEST(Url, LoadsHttpsWithoutAUserOnly)
 {
-    for (const char* text : {"https://a.ru", "http://api.localhost:1", "http://127.0.0.1", "http://[::1]"}) {
+    for (const char* text : {"https://a.ru", "https://api.localhost:1/p", "https://127.0.0.1", "https://[::1]"}) {
         EXPECT_TRUE(isSecureWebUrl(QUrl(text))) << text;
     }
-    for (const char* text : {"http://a.ru", "http://localhost.a.ru", "http://127.0.0.1.a.ru", "http://localhost@a.ru",
-                             "file:///etc", "https:x"}) {
+    for (const char* text :
+         {"http://a.ru", "http://api.localhost:1", "http://127.0.0.1:631/logo.png", "http://[::1]", "https://user@a.ru",
+          "https://user:secret@a.ru", "https://:secret@a.ru", "file:///etc", "https:x", "wss://a.ru"}) {
         EXPECT_FALSE(isSecureWebUrl(QUrl(text))) << text;
     }
 }

@@ -63,13 +63,14 @@ TEST_F(HttpSessionTest, ReportsWhyARequestGotNowhere)
         {{QUrl()}, Code::badURL},
         {{QUrl("file:///etc/passwd")}, Code::unsupportedURL},
         {{QUrl("http://example.com/")}, Code::appTransportSecurityRequiresSecureConnection},
+        {{url("/", "plain")}, Code::appTransportSecurityRequiresSecureConnection},
         {{QUrl("https://localhost:1/")}, Code::cannotConnectToHost},
         {{url(), "GET", {{"X-Id", "1\r\nX-Injected: 1"}}}, Code::badURL},
     };
     for (const auto& [request, code] : cases)
         EXPECT_EQ(failureOf(fetch(request)), code) << qPrintable(request.url.toString());
     EXPECT_EQ(sandbox.traffic("echo").connections, 0);
-    EXPECT_TRUE(fetch({url("/", "plain")}));
+    EXPECT_EQ(sandbox.traffic("plain").connections, 0);
 }
 
 TEST_F(HttpSessionTest, NeverRepeatsAPostWhoseAnswerWasLost)
@@ -195,18 +196,44 @@ TEST_F(HttpSessionTest, CredentialsFollowARedirectOnlyWithinTheOrigin)
 
 TEST_F(HttpSessionTest, ARedirectKeepsThePostOnlyWhenItsStatusSaysSo)
 {
-    for (const auto& [status, keepsPost] : {std::pair(302, false), {303, false}, {307, true}}) {
+    for (const auto& [status, keepsPost] : {std::pair(302, false), {303, false}, {307, true}, {308, true}}) {
         ASSERT_TRUE(fetch(payment("/redirect?to=/next&status=" + QString::number(status))));
         EXPECT_EQ(lastRequest().method, keepsPost ? "POST" : "GET");
-        EXPECT_EQ(lastRequest().body.isEmpty(), !keepsPost);
+        EXPECT_EQ(lastRequest().body, keepsPost ? "amount=1999" : "");
     }
 }
 
-TEST_F(HttpSessionTest, RefusesUnsafeAndEndlessRedirects)
+TEST_F(HttpSessionTest, ABodyNeverFollowsARedirectToAnotherOrigin)
 {
+    const QString elsewhere = sandbox.url("mirror", "/token");
+    for (const QString method : {"POST", "PUT"}) {
+        for (const int status : {307, 308}) {
+            const auto label = (method + ' ' + QString::number(status)).toStdString();
+            const HttpRequest request{.url = url("/redirect?to=" + elsewhere + "&status=" + QString::number(status)),
+                                      .method = method,
+                                      .body = "grant_type=refresh_token&refresh_token=r1"};
+            EXPECT_EQ(failureOf(fetch(request)), Code::badServerResponse) << label;
+            EXPECT_EQ(lastRequest().body, request.body) << label;
+        }
+    }
+    EXPECT_EQ(sandbox.traffic("mirror").connections, 0);
+
+    // Turned into a GET, the request leaves its body behind and may go on.
+    ASSERT_TRUE(fetch(payment("/redirect?to=" + elsewhere + "&status=303")));
+    EXPECT_EQ(lastRequest("mirror").method, "GET");
+    EXPECT_EQ(lastRequest("mirror").body, "");
+}
+
+/// The server has read the request by then, so none of these may look like a request that never left.
+TEST_F(HttpSessionTest, RefusesUnsafeAndEndlessRedirectsAsUnusableAnswers)
+{
+    QUrl withUser = url("/next");
+    withUser.setUserInfo("shop:secret");
     const std::pair<QString, Code> cases[] = {
-        {sandbox.url("plain", "/"), Code::appTransportSecurityRequiresSecureConnection},
-        {"file:///etc/passwd", Code::unsupportedURL},
+        {sandbox.url("plain", "/"), Code::badServerResponse},
+        {"file:///etc/passwd", Code::badServerResponse},
+        {withUser.toString(), Code::badServerResponse},
+        {"https://a.ru/a b", Code::badServerResponse},
         {"/again", Code::httpTooManyRedirects},
     };
     for (const auto& [location, code] : cases) {
@@ -215,6 +242,8 @@ TEST_F(HttpSessionTest, RefusesUnsafeAndEndlessRedirects)
                        {.status = 302, .headers = {{"Location", location}}, .times = test::SandboxScript::always});
         EXPECT_EQ(failureOf(fetch({url()})), code) << qPrintable(location);
     }
+    EXPECT_TRUE(sandbox.requests("echo", "/next").empty());
+    EXPECT_EQ(sandbox.traffic("plain").connections, 0);
 }
 
 TEST(HttpSessionExitTest, ExitingWithARequestUnderWayNeitherHangsNorCrashes)

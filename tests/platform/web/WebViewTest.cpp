@@ -110,7 +110,7 @@ TEST_F(WebViewTest, EveryLoadHasOneEnd)
     const std::pair<QString, QString> cases[] = {
         {sandbox.url("echo", "/status/500"), "finished"},
         {sandbox.url("echo", "/cut"), failed(networkConnectionLost)},
-        {sandbox.url("plain", "/loopback"), "finished"},
+        {sandbox.url("plain", "/loopback"), failed(unsupportedURL)},
         {sandbox.url("echo", "/file.zip"), "stopped"},
         {sandbox.url("echo", "/redirect?to=http://shop.example/"), "stopped"},
         {sandbox.url("echo", "/redirect?to=bankapp://pay"), "stopped"},
@@ -122,6 +122,7 @@ TEST_F(WebViewTest, EveryLoadHasOneEnd)
     };
     for (const auto& [url, expected] : cases)
         EXPECT_EQ(load(url), expected) << url.toStdString();
+    EXPECT_EQ(sandbox.traffic("plain").connections, 0);
 }
 
 TEST_F(WebViewTest, ALoadThatTakesOverCountsAsTheSame)

@@ -204,6 +204,9 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
          {},
          Error(crypto::JoseError::repeatedHeaderMember).localizedDescription()},
         {"ES256", "changedPayload", {}, {}, Error(crypto::JoseError::signatureInvalid).localizedDescription()},
+        {"ES256", "repeatedPayloadMember", {}, {}, notValid},
+        {"ES256", "plainAcsUrl", {}, {}, notValid},
+        {"ES256", "acsUrlWithUser", {}, {}, notValid},
     };
     for (const auto& [signature, fault, intermediate, x5cLength, message] : rows) {
         sandbox.setSwitch("acs", "signature", signature);
@@ -214,6 +217,7 @@ TEST_F(ChallengeTest, ARefusedSignedContentCausesNoRequest)
         EXPECT_EQ(receiver->awaitEnd(), prefix + message) << fault.toString().toStdString();
     }
     EXPECT_EQ(sandbox.traffic("acs").connections, 0);
+    EXPECT_EQ(sandbox.traffic("plain").connections, 0);
 }
 
 TEST_F(ChallengeTest, TenCertificatesInTheSignersListAreTaken)
@@ -423,6 +427,29 @@ TEST_F(ChallengeTest, LogosComeFromTheWebOnly)
     sandbox.setSwitch("acs", "members", QJsonObject{{"issuerImage", logoAt("no url")}});
     start();
     EXPECT_EQ(receiver->awaitEnd(), "runtimeError -1: Can not process init CReq: Can not create imageUrl.");
+}
+
+TEST_F(ChallengeTest, LogosAtPlainOrCredentialedAddressesAreNotFetchedAndTheChallengeGoesOn)
+{
+    QUrl byNumber(sandbox.url("plain", "/logos/issuer.png"));
+    byNumber.setHost("127.0.0.1");
+    QUrl withUser(sandbox.url("acs", "/logos/payment-system.png"));
+    withUser.setUserInfo("acs:secret");
+    const std::pair<QString, QString> logos[] = {
+        {sandbox.url("plain", "/logos/payment-system.png"), byNumber.toString()},
+        {withUser.toString(), withUser.toString()},
+    };
+    for (const auto& [psImage, issuerImage] : logos) {
+        sandbox.setSwitch("acs", "members",
+                          QJsonObject{{"psImage", logoAt(psImage)}, {"issuerImage", logoAt(issuerImage)}});
+        start();
+        ASSERT_TRUE(reachScreen()) << psImage.toStdString();
+        EXPECT_FALSE(screens->logos.psImage || screens->logos.issuerImage) << psImage.toStdString();
+        screens->actions->sendChallengeData("1234");
+        EXPECT_EQ(receiver->awaitEnd(), "completed Y");
+    }
+    EXPECT_EQ(sandbox.traffic("plain").connections, 0);
+    EXPECT_TRUE(sandbox.requests("acs", "/logos/payment-system.png").empty());
 }
 
 /// An image reader stops at the end of the picture, so the bytes after it only make the answer long.

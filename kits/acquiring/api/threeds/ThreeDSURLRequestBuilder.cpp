@@ -39,15 +39,10 @@ QByteArray messageField(const QString& name, const Json::Object& message)
     return (name + u'=' + encodeBase64(jsonBody(message)).remove(u'=')).toUtf8();
 }
 
-bool isWebAddress(const QUrl& url)
-{
-    return (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty();
-}
-
 Result<net::HttpRequest> formPost(const QString& address, QByteArray body, std::chrono::milliseconds timeout)
 {
     const auto url = parseUrl(address);
-    if (!url || !isWebAddress(*url)) {
+    if (!url || !isSecureWebUrl(*url)) {
         return std::unexpected(ThreeDSURLRequestBuilder::Error::incorrectUrl(address));
     }
     const net::HttpHeaders headers{

@@ -1,6 +1,7 @@
 #include "kits/acquiring/ui/sbp/services/DefaultSBPBanksService.h"
 
 #include "kits/acquiring/api/AcquiringSdk.h"
+#include "platform/core/Url.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,7 +24,7 @@ bool namesMaker(const SBPBank& bank)
 /// A downloaded list must not be able to point at anything on this computer.
 SBPBank withoutLocalLogo(SBPBank bank)
 {
-    if (bank.logoURL && bank.logoURL->scheme() != "https" && bank.logoURL->scheme() != "http") {
+    if (bank.logoURL && !isSecureWebUrl(*bank.logoURL)) {
         bank.logoURL.reset();
     }
     return bank;
