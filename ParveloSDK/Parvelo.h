@@ -19,7 +19,9 @@ public:
     Parvelo& operator=(const Parvelo&) = delete;
 
     /// Call it as your application starts, before the first purchase: it also finishes a logout that a locked keyring
-    /// left to this launch. A purchase that is running keeps the settings it started with.
+    /// left to this launch. It returns at once: the keyring is opened, and what the logout left is deleted, on a
+    /// background thread, and nothing reads the customer's sign-in before that has ended. A purchase that is running
+    /// keeps the settings it started with.
     void configure(ParveloSettings settings);
 
     /// What `configure` was last given.

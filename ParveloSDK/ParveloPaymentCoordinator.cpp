@@ -78,7 +78,7 @@ QString failureName(ScheduleCoordinatorResult result)
 }
 
 /// The one line of a purchase that ended in failure. The code is the one its error screen showed.
-void reportFailure(ScheduleCoordinatorResult result, const ShownErrorCode& shown)
+QString failureLine(ScheduleCoordinatorResult result, const ShownErrorCode& shown)
 {
     const bool wasShownAnError = result == ScheduleCoordinatorResult::error
                                  || result == ScheduleCoordinatorResult::paymentFailed
@@ -87,17 +87,24 @@ void reportFailure(ScheduleCoordinatorResult result, const ShownErrorCode& shown
     if (wasShownAnError && shown.code()) {
         line += ", error code " + *shown.code();
     }
-    qCWarning(developerLog).noquote() << line;
+    return line;
 }
 
-/// The configuration's first identifier that is blank, or the partner's that cannot name its configuration's file.
-Result<void, ParveloSettingsError> checkIdentifiers(const ParveloPaymentConfiguration& configuration)
+/// The configuration's first identifier that is blank, or the partner's that cannot name its configuration's file, or
+/// its first amount that is finer than a kopeck, which the backend would be sent as it is.
+Result<void, ParveloSettingsError> checkConfiguration(const ParveloPaymentConfiguration& configuration)
 {
     SettingsCheck check;
     check.text("partner.id", configuration.partner.id.trimmed());
     check.text("order.id", configuration.order.id.trimmed());
     check.text("customer.id", configuration.customer.id.trimmed());
     check.pathSegment("partner.id", configuration.partner.id);
+    const ParveloPaymentConfiguration::Order& order = configuration.order;
+    check.kopecks("order.amount", order.amount);
+    check.kopecks("order.prepaidAmount", order.prepaidAmount);
+    for (std::size_t index = 0; index < order.items.size(); ++index) {
+        check.kopecks(QStringLiteral("order.items[%1].price").arg(index), order.items[index].price);
+    }
     return check.result();
 }
 
@@ -138,7 +145,8 @@ private:
     template <class Coordinator>
     void startFlow(const std::shared_ptr<CommonDIContext>& di);
 
-    void finish(ParveloPaymentCoordinatorResult result);
+    /// `failureLine`, if any, is written as the host hears the result.
+    void finish(ParveloPaymentCoordinatorResult result, QString failureLine = {});
 
     ParveloPaymentCoordinator& m_owner;
     const ParveloPaymentConfiguration m_configuration;
@@ -181,9 +189,9 @@ void ParveloPaymentCoordinator::Private::start()
         refuse(settings.error());
         return;
     }
-    if (const auto identifiers = checkIdentifiers(m_configuration); !identifiers) {
+    if (const auto mistake = checkConfiguration(m_configuration); !mistake) {
         const bool isPartnerMissing = m_configuration.partner.id.trimmed().isEmpty();
-        refuse(identifiers.error().description(),
+        refuse(mistake.error().description(),
                isPartnerMissing ? std::optional(ParveloUnexpectedEvent::noPartnerForClient) : std::nullopt);
         return;
     }
@@ -221,25 +229,31 @@ void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::opti
 template <class Coordinator>
 void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonDIContext>& di)
 {
-    const auto report = ifAlive(m_lifetime, [this](ParveloPaymentCoordinatorResult result) { finish(result); });
+    const auto report = ifAlive(m_lifetime, [this](ParveloPaymentCoordinatorResult result, QString failureLine) {
+        finish(result, std::move(failureLine));
+    });
     const auto end = [report, shown = di->shownErrorCode()](Outcome outcome) {
         // Also when the host app has let go of us: the next flow would log everything twice.
         reliability::BrenmarLogger::shared()->reset();
         const ParveloPaymentCoordinatorResult result = resultForHost(outcome, *shown);
-        if (result == ParveloPaymentCoordinatorResult::failure) {
-            reportFailure(outcome.value_or(ScheduleCoordinatorResult::error), *shown);
-        }
-        report(result);
+        const bool isFailure = result == ParveloPaymentCoordinatorResult::failure;
+        report(result, isFailure ? failureLine(outcome.value_or(ScheduleCoordinatorResult::error), *shown) : QString());
     };
     m_tolvaneHost = std::make_shared<TolvaneHost>(ui::Window::of(m_modalHost).rootViewController());
     m_tolvaneHost->startNavigation(std::make_shared<Coordinator>(di), std::make_shared<GlobalNavigationController>(),
                                    true, end);
 }
 
-void ParveloPaymentCoordinator::Private::finish(ParveloPaymentCoordinatorResult result)
+// The line goes with the result, so that a host that has let go of the purchase by then reads of no failure either.
+void ParveloPaymentCoordinator::Private::finish(ParveloPaymentCoordinatorResult result, QString failureLine)
 {
     m_tolvaneHost.reset();
-    DispatchQueue::main().async(ifAlive(m_lifetime, [this, result] { callIfSet(m_owner.onFinish, result); }));
+    DispatchQueue::main().async(ifAlive(m_lifetime, [this, result, failureLine = std::move(failureLine)] {
+        if (!failureLine.isEmpty()) {
+            qCWarning(developerLog).noquote() << failureLine;
+        }
+        callIfSet(m_owner.onFinish, result);
+    }));
 }
 
 ParveloPaymentCoordinator::ParveloPaymentCoordinator(ParveloPaymentConfiguration configuration, QWidget* modalHost)

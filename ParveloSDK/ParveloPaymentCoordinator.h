@@ -33,14 +33,21 @@ public:
     ///
     /// It starts nothing, warns with the reason and ends the purchase with `failure` when it is called on another
     /// thread than the GUI thread, when `modalHost` was null or has been destroyed, without usable settings, or when
-    /// the partner's, the order's or the customer's id is blank, or when the partner's id cannot go into an address as
-    /// it is; a blank partner id is also reported as `noPartnerForClient`. Each start so refused has its own result.
-    /// The warnings, a line for each error screen that the customer is shown, and the error code of a purchase that
-    /// ends in `failure` go to the logging category "parvelo.sdk".
+    /// the partner's, the order's or the customer's id is blank, when the partner's id cannot go into an address as
+    /// it is, or when the order's amount, its prepaid amount or an item's price is finer than a kopeck, such as
+    /// 6990.555; a blank partner id is also reported as `noPartnerForClient`. Each start so refused has its own
+    /// result. The warnings, a line for each error screen that the customer is shown, and the error code of a
+    /// purchase that ends in `failure` go to the logging category "parvelo.sdk".
     void start();
 
-    /// Called once for each purchase, never from inside `start()`. The screens may still be sliding away. You may
-    /// destroy the coordinator or start it again from here.
+    /// Called once for each purchase, and once for each start that is refused, never from inside `start()`. The
+    /// screens may still be sliding away.
+    ///
+    /// A start refused while this coordinator's purchase runs, as one made on another thread is, has a `failure` of its
+    /// own, and the running purchase later its own result: that `failure` is not the purchase's end. Destroy the
+    /// coordinator or start it again from here only once the purchase that you started has ended: keep count of your
+    /// starts and their results, or start only on the main thread, where a start while the purchase runs does nothing
+    /// and has no result.
     ///
     /// If your window is destroyed in mid-purchase the result is `dismissed`, or `pending` when a payment was under
     /// way, and `failure` while an error screen is up or after one that the customer did not try again from.

@@ -12,6 +12,7 @@ from typing import NamedTuple
 
 START_RUNS = 9
 STALL_RUNS = 3
+CONFIGURE_RUNS = 5
 FRAME_MS = 16
 
 
@@ -100,6 +101,16 @@ def records(programs):
               f"at most {limit} ms", figures["heldMs"] <= limit)
 
 
+def configure(programs):
+    limit = FRAME_MS
+    runs = [programs.probe("configure") for _ in range(CONFIGURE_RUNS)]
+    names = runs[0]["names"]
+    figure, work = median_of(runs, "configureMs"), median_of(runs, "keyringWorkMs")
+    yield Row(f"`configure()` on the main thread, with a real keyring and {names} names that a logout left to delete",
+              f"{figure:.1f} ms", f"the keyring's work, off that thread: {work:.1f} ms", f"at most {limit} ms",
+              figure <= limit)
+
+
 def basket(programs):
     figures = programs.probe("basket")
     long_lines, short_lines = figures["longLines"], figures["shortLines"]
@@ -148,8 +159,8 @@ def endurance(programs):
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
 
 
-BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, basket, challenge,
-                                                          idle, endurance)}
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, configure, basket,
+                                                          challenge, idle, endurance)}
 
 
 def print_cells(*cells):

@@ -87,8 +87,8 @@ std::shared_ptr<pinning::IHTTPPublicKeyPinningService> CommonDIContext::httpPubl
     // The assembly stays for the flow: it tells the developer of the pins list's problems while the service lives.
     return builtOnce(m_pinningServiceAssembly,
                      [this] {
-                         return std::make_shared<ParveloSSLPinningServiceAssembly>(m_settings.pinning,
-                                                                                   m_sdkVersionService);
+                         return std::make_shared<ParveloSSLPinningServiceAssembly>(
+                             m_settings.pinning, m_settings.backend.baseUrl, m_sdkVersionService);
                      })
         ->httpPublicKeyPinningService();
 }
@@ -245,6 +245,7 @@ std::shared_ptr<IBRKOrderService> CommonDIContext::brkOrderService()
             .loggingService = loggingService(),
             .brkOrderIdHolder = brkOrderIdHolder(),
             .demoFlowService = demoFlowService(),
+            .paymentRecords = paymentRecords(),
         });
     });
 }

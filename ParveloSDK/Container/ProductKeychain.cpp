@@ -16,7 +16,7 @@ std::shared_ptr<keychain::IKeychain> makeProductKeychain()
 
 void openProductKeychain()
 {
-    (void)store::SecretStore::standard();
+    store::SecretStore::openStandardInBackground();
 }
 
 } // namespace parvelo

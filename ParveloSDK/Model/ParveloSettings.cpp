@@ -3,8 +3,7 @@
 #include "ParveloSDK/Model/Settings/SettingsCheck.h"
 #include "ParveloSDK/Model/Settings/SettingsJson.h"
 #include "platform/core/DeveloperLog.h"
-
-#include <QFile>
+#include "platform/store/Files.h"
 
 #include <utility>
 
@@ -23,13 +22,14 @@ void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check
 
     // The list is asked of this very address, and "/v1/" is not where the service answers.
     check.addressWithPath("pinning.pinsUrl", settings.pinning.pinsUrl, "/v1", SettingsCheck::Use::asItIs);
-    check.certificate("pinning.serviceRootCertificate", settings.pinning.serviceRootCertificate);
+    check.rootCertificate("pinning.serviceRootCertificate", settings.pinning.serviceRootCertificate);
     const QStringList& roots = settings.pinning.trustedRootCertificates;
     for (qsizetype index = 0; index < roots.size(); ++index) {
-        check.certificate(QStringLiteral("pinning.trustedRootCertificates[%1]").arg(index), roots[index]);
+        check.rootCertificate(QStringLiteral("pinning.trustedRootCertificates[%1]").arg(index), roots[index]);
     }
     if (settings.pinning.fallbackPinsFile) {
-        check.pinsFile("pinning.fallbackPinsFile", *settings.pinning.fallbackPinsFile);
+        check.pinsFile("pinning.fallbackPinsFile", *settings.pinning.fallbackPinsFile,
+                       pinning::HostsAndPinsRules::pinning({settings.backend.baseUrl}));
     }
 
     // The acquiring kit is given their hosts and ports alone.
@@ -96,11 +96,11 @@ void warnOfOmissions(const ParveloSettings& settings, const Json& document)
 
 Result<ParveloSettings, ParveloSettingsError> ParveloSettings::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::unexpected(ParveloSettingsError{.problem = "Cannot read " + path + ": " + file.errorString()});
+    const auto bytes = store::readFile(path, maxFileSize);
+    if (!bytes) {
+        return std::unexpected(ParveloSettingsError{.problem = "Cannot read " + bytes.error().localizedDescription()});
     }
-    auto settings = parse(file.readAll());
+    auto settings = parse(*bytes);
     if (!settings && settings.error().field.isEmpty()) {
         // The whole text is at fault, so the file is named as a member would be.
         settings.error().problem = path + ": " + settings.error().problem;
@@ -113,6 +113,10 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByte
     const auto document = Json::parse(json);
     if (!document) {
         return std::unexpected(ParveloSettingsError{document.error().path, document.error().detail});
+    }
+    // Each member would be missing from anything else, and each of its own be unknown.
+    if (!document->asObject()) {
+        return std::unexpected(ParveloSettingsError{.problem = "The settings must be a JSON object, {…}."});
     }
     JsonReader reader(*document);
     reader.recordLookUps();

@@ -45,6 +45,9 @@ struct ParveloSettings {
     /// a request that hangs would leave it a single look.
     static constexpr Seconds longestRequestTimeout{60};
 
+    /// A settings file larger than this is refused before it is read.
+    static constexpr qint64 maxFileSize = 1 << 20;
+
     /// Reads and validates a JSON file. It warns, under the logging category "parvelo.sdk", of each member that it
     /// does not know, which it ignores, of a member given twice, which it reads where it comes first, of a file without
     /// analytics, and of one without "acquiring.configBaseUrl", for which it takes "acquiring.baseUrl".

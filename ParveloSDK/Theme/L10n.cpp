@@ -320,6 +320,26 @@ QString errorBankPageText()
     return tr(u"error_bank_page_text"_s);
 }
 
+QString errorBankPageClosedTitle()
+{
+    return tr(u"error_bank_page_closed_title"_s);
+}
+
+QString errorBankPageClosedText()
+{
+    return tr(u"error_bank_page_closed_text"_s);
+}
+
+QString errorOtherCustomerTitle()
+{
+    return tr(u"error_other_customer_title"_s);
+}
+
+QString errorOtherCustomerText()
+{
+    return tr(u"error_other_customer_text"_s);
+}
+
 QString errorChoosePaymentMethod()
 {
     return tr(u"error_choose_payment_method"_s);

@@ -88,6 +88,10 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorEacqText();
 [[nodiscard]] QString errorBankPageTitle();
 [[nodiscard]] QString errorBankPageText();
+[[nodiscard]] QString errorBankPageClosedTitle();
+[[nodiscard]] QString errorBankPageClosedText();
+[[nodiscard]] QString errorOtherCustomerTitle();
+[[nodiscard]] QString errorOtherCustomerText();
 [[nodiscard]] QString errorChoosePaymentMethod();
 
 // Demo

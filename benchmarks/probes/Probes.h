@@ -29,6 +29,10 @@ namespace parvelo::benchmarks {
 /// lock.
 [[nodiscard]] Figures probeRecords();
 
+/// `Parvelo::configure()` at the launch after a logout that a locked keyring left undone, with a real Secret Service:
+/// the time that it holds the main thread, and that of the keyring's work until the last item is deleted.
+[[nodiscard]] Figures probeConfigure();
+
 /// The first answer of a challenge, of ordinary size and with a text of megabytes in turn: the time until it is shown
 /// or refused, and the longest stall on the way.
 [[nodiscard]] Figures probeChallengeAnswers(StallMeter& meter);

@@ -7,6 +7,7 @@
 #include "kits/pinning/trust/SecTrustValidator.h"
 #include "kits/pinning/warden/PinWardenCertificateChainValidator.h"
 #include "kits/pinning/warden/PinWardenConfigurationFactory.h"
+#include "platform/core/Guarded.h"
 
 namespace parvelo::pinning {
 
@@ -14,14 +15,23 @@ namespace {
 
 constexpr char interactiveQueueLabel[] = "com.brenmar.hpkpPinning.InteractiveSyncQueue";
 
-std::shared_ptr<IHostsAndPinsStorage> makeStorage(const HPKPServiceConfiguration& configuration)
+/// The service, once it is made, for the storage that it reads and that reports to its delegate.
+using ServiceSlot = Guarded<std::weak_ptr<HTTPPublicKeyPinningService>>;
+
+std::shared_ptr<IHostsAndPinsStorage> makeStorage(const HPKPServiceConfiguration& configuration,
+                                                  const std::shared_ptr<ServiceSlot>& service)
 {
     if (configuration.customHostsAndPinsStorage) {
         return configuration.customHostsAndPinsStorage;
     }
-    return std::make_shared<HostsAndPinsDefaultsStorage>(store::UserDefaults::standard(),
-                                                         configuration.cachedHostsAndPinsDefaultsKey,
-                                                         configuration.resources.fallbackListPath);
+    const auto report = [service](const RefusedHostsAndPins& refusal) {
+        if (const auto reader = service->get().lock()) {
+            reader->reportRefusedList(refusal);
+        }
+    };
+    return std::make_shared<HostsAndPinsDefaultsStorage>(
+        store::UserDefaults::standard(), configuration.cachedHostsAndPinsDefaultsKey,
+        configuration.resources.fallbackListPath, configuration.hostsAndPinsRules, report);
 }
 
 std::shared_ptr<ILocalCertificateProvider> makeServiceRootProvider(const HPKPServiceConfiguration& configuration)
@@ -48,8 +58,9 @@ std::shared_ptr<HTTPPublicKeyPinningService> HPKPServiceAssembly::build(const HP
     const auto encoder = std::make_shared<Base64CertificateEncoder>();
     const auto trustedRoots = makeTrustedRootProviders(configuration.resources);
     const auto configurationFactory = std::make_shared<PinWardenConfigurationFactory>();
-    return std::make_shared<HTTPPublicKeyPinningService>(HTTPPublicKeyPinningService::Dependencies{
-        .hostsAndPinsStorage = makeStorage(configuration),
+    const auto slot = std::make_shared<ServiceSlot>();
+    auto service = std::make_shared<HTTPPublicKeyPinningService>(HTTPPublicKeyPinningService::Dependencies{
+        .hostsAndPinsStorage = makeStorage(configuration, slot),
         .secTrustValidator = std::make_shared<SecTrustValidator>(encoder, makeServiceRootProvider(configuration)),
         .secTrustListValidator = std::make_shared<SecTrustListValidator>(encoder, trustedRoots),
         .isEnabledSecTrustListValidator = configuration.isEnabledSecTrustListValidator,
@@ -58,7 +69,10 @@ std::shared_ptr<HTTPPublicKeyPinningService> HPKPServiceAssembly::build(const HP
         .untrustedConnectionPolicy = configuration.untrustedConnectionPolicy,
         .interactiveSyncQueue = DispatchQueue::serial(interactiveQueueLabel),
         .parameters = configuration.appParameters,
+        .hostsAndPinsRules = configuration.hostsAndPinsRules,
     });
+    slot->set(service);
+    return service;
 }
 
 } // namespace parvelo::pinning

@@ -35,6 +35,8 @@ struct HPKPServiceConfiguration {
     AppParameters appParameters;
     bool isEnabledSecTrustListValidator = true;
     HPKPResources resources{};
+    /// What every list must hold to be put into force: a download, the stored copy and the fallback file alike.
+    HostsAndPinsRules hostsAndPinsRules{};
 };
 
 } // namespace parvelo::pinning

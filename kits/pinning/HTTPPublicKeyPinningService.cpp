@@ -97,6 +97,13 @@ void HTTPPublicKeyPinningService::makePinWarden()
     }
 }
 
+void HTTPPublicKeyPinningService::reportRefusedList(const RefusedHostsAndPins& refusal)
+{
+    if (const auto observer = delegate()) {
+        observer->didRefuseHostsAndPinsList(*this, refusal);
+    }
+}
+
 bool HTTPPublicKeyPinningService::isPinsServiceHost(const QString& host) const
 {
     const QString serviceHost = net::canonicalHost(m_dependencies.hostAndPinsUrl);
@@ -194,9 +201,11 @@ net::IHttpSession& HTTPPublicKeyPinningService::session()
 
 void HTTPPublicKeyPinningService::handlePinsResponse(const net::HttpResponse& response)
 {
-    const auto configuration = readPinsResponse(response);
+    const auto configuration = readPinsResponse(response, m_dependencies.hostsAndPinsRules);
     if (!configuration) {
         setListState(SSLHostsAndPinsListState::invalidResponse);
+        reportRefusedList(
+            {.source = HostsAndPinsSource::download, .problem = configuration.error().localizedDescription()});
         m_logger.logUsingLocalPinsList();
         return;
     }

@@ -41,6 +41,8 @@ public:
         /// Serial; it orders the records of chain states and the policy's decisions.
         DispatchQueue interactiveSyncQueue;
         AppParameters parameters;
+        /// What a downloaded list must hold to be stored.
+        HostsAndPinsRules hostsAndPinsRules{};
     };
 
     explicit HTTPPublicKeyPinningService(Dependencies dependencies);
@@ -57,6 +59,8 @@ public:
     void requestHostsAndPins(std::function<void()> completion = {});
     /// Puts the stored list into force; without one, the list in force stays.
     void makePinWarden();
+    /// Tells the delegate of a list that is not put into force; the storage reports its own through it.
+    void reportRefusedList(const RefusedHostsAndPins& refusal);
 
 private:
     [[nodiscard]] bool isPinsServiceHost(const QString& host) const;

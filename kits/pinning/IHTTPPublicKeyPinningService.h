@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/pinning/SSLInfoDatasource.h"
+#include "kits/pinning/list/HostsAndPinsCheck.h"
 #include "platform/net/trust/ChallengeHandler.h"
 
 #include <memory>
@@ -19,6 +20,13 @@ public:
     /// The first host has been found corrupted, or the last one has recovered.
     virtual void didChangeCertificateChainState(IHTTPPublicKeyPinningService& service,
                                                 const SSLCertificateChainCorruptedState& state) = 0;
+
+    /// A list was read and not put into force, at each such read: an answer of the pins service that is no usable
+    /// list, or a stored copy or fallback file that is not. On the reading thread.
+    virtual void didRefuseHostsAndPinsList(IHTTPPublicKeyPinningService& /*service*/,
+                                           const RefusedHostsAndPins& /*refusal*/)
+    {
+    }
 };
 
 /// Answers every server-trust challenge of the SDK; HTTP sessions call `handleChallenge`.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ctime>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <utility>
 
 namespace parvelo::crypto {
@@ -93,6 +94,13 @@ std::vector<Certificate> Certificate::allFromNative(const STACK_OF(X509) * stack
 Certificate::Certificate(X509* owned)
     : m_certificate(owned, X509_free)
 {
+}
+
+bool Certificate::isAuthority() const
+{
+    // OpenSSL takes a certificate whose key usage leaves out certificate signing for no authority, whatever its basic
+    // constraints say; to us they are its issuer's word that it is one.
+    return X509_check_ca(native()) != 0 || (X509_get_extension_flags(native()) & EXFLAG_CA);
 }
 
 QByteArray Certificate::der() const

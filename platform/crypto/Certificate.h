@@ -33,6 +33,10 @@ public:
     /// The public key as a DER `SubjectPublicKeyInfo`.
     [[nodiscard]] QByteArray subjectPublicKeyInfo() const;
 
+    /// Whether its issuer says it is an authority, one that may sign other certificates: its basic constraints say CA,
+    /// whatever its key usage says, or it is a self-signed certificate of the first version, which has no extensions.
+    [[nodiscard]] bool isAuthority() const;
+
     /// The 32 bytes whose Base64 form is the key's pin (RFC 7469).
     [[nodiscard]] QByteArray spkiSha256() const;
 

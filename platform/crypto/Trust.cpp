@@ -67,9 +67,7 @@ bool maySignContent(const Certificate& certificate)
 {
     X509* native = certificate.native();
     const std::uint32_t extensions = X509_get_extension_flags(native);
-    // OpenSSL takes a certificate whose key usage leaves out certificate signing for no authority, whatever its basic
-    // constraints say; to us they are its issuer's word that it is one.
-    if (X509_check_ca(native) != 0 || (extensions & EXFLAG_CA))
+    if (certificate.isAuthority())
         return false;
     if ((extensions & EXFLAG_KUSAGE) && !(X509_get_key_usage(native) & KU_DIGITAL_SIGNATURE))
         return false;

@@ -48,6 +48,21 @@ Result<QByteArray> readFile(const QString& path)
     return content;
 }
 
+Result<QByteArray> readFile(const QString& path, qint64 maxSize)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        return failureOf(file);
+    // A device or a pipe has no size to ask, so one byte more than is allowed is read to tell.
+    QByteArray content = file.read(maxSize + 1);
+    if (file.error() != QFile::NoError)
+        return failureOf(file);
+    if (content.size() > maxSize)
+        return std::unexpected(Error(errorDomain, QFile::ReadError,
+                                     QStringLiteral("%1: The file is larger than %2 bytes").arg(path).arg(maxSize)));
+    return content;
+}
+
 Result<void> writeFileAtomically(const QString& path, const QByteArray& content)
 {
     if (auto directory = createDirectory(QFileInfo(path).absolutePath()); !directory)

@@ -13,6 +13,9 @@ namespace parvelo::store {
 
 [[nodiscard]] Result<QByteArray> readFile(const QString& path);
 
+/// Refuses a file of more than `maxSize` bytes without reading it whole, devices that never end included.
+[[nodiscard]] Result<QByteArray> readFile(const QString& path, qint64 maxSize);
+
 /// Replaces the file in one step, so that a reader or a crash finds the old content or the new, never a mix.
 /// Makes the folder if need be. The file is open to the user alone.
 [[nodiscard]] Result<void> writeFileAtomically(const QString& path, const QByteArray& content);

@@ -20,10 +20,12 @@ constexpr std::chrono::minutes purchaseLimit{3};
 } // namespace
 
 std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const QString& phone,
-                                                 const QString& wallClockShift)
+                                                 const QString& screenName, const QString& wallClockShift)
 {
-    return std::unique_ptr<HostProcess>(new HostProcess(
-        {"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone}, wallClockShift));
+    QStringList arguments{"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone};
+    if (!screenName.isEmpty())
+        arguments << screenName;
+    return std::unique_ptr<HostProcess>(new HostProcess(arguments, wallClockShift));
 }
 
 std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)

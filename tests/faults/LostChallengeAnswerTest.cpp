@@ -101,10 +101,10 @@ struct ClosedPage {
 const std::vector<ClosedPage> closedPages{
     {"ConfirmedMeanwhile", routes::challenge, "CONFIRMED", Screen::paid, success, 1},
     {"RejectedMeanwhile", routes::challenge, "REJECTED", Screen::paymentFailed, failure, 0},
-    {"Unchanged", routes::challenge, {}, Screen::cancelled, failure, 0},
+    {"Unchanged", routes::challenge, {}, Screen::bankPageClosed, failure, 0},
     {"OlderChallengeConfirmedMeanwhile", routes::olderChallenge, "CONFIRMED", Screen::paid, success, 1},
     {"OlderChallengeRejectedMeanwhile", routes::olderChallenge, "REJECTED", Screen::paymentFailed, failure, 0},
-    {"OlderChallengeUnchanged", routes::olderChallenge, {}, Screen::cancelled, failure, 0},
+    {"OlderChallengeUnchanged", routes::olderChallenge, {}, Screen::bankPageClosed, failure, 0},
 };
 
 class ClosedBankPageTest : public FaultFixture, public ::testing::WithParamInterface<ClosedPage> {
@@ -168,6 +168,36 @@ TEST_F(BankPageTest, APageThatDoesNotLoadLeadsToAFailureSheetThatNamesItAndOffer
     buy();
     EXPECT_EQ(soundResult(), success);
     EXPECT_EQ(charges(), 1);
+}
+
+// The window goes while the customer is on the bank's page, and the next start finds the payment still in its
+// challenge: each `pending` names the payment that the merchant is to wait for.
+TEST_F(BankPageTest, APaymentLeftOnTheBankPageIsNamedByEachPendingEnd)
+{
+    const ConsoleMessages console;
+    prepare(routes::challenge);
+    startPurchase();
+    buyer.goOnUntil([this] { return screenOf(host) == Screen::challenge && WebPage(host).shows("#code"); });
+    const QStringList payments = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(payments.size(), 1);
+    host.destroy();
+    EXPECT_EQ(soundResult(), pending);
+    ASSERT_EQ(console.linesWith("is left pending").size(), 1) << console.lines().join('\n').toStdString();
+    EXPECT_TRUE(console.linesWith("is left pending")[0].contains("the payment " + payments[0] + " "));
+
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::pending);
+    host.saveScreen("faults-restart-in-a-challenge");
+    buy();
+    EXPECT_EQ(waitForResult(), pending);
+    expectNoScreenLeft();
+    const QStringList lines = console.linesWith("is left pending");
+    ASSERT_EQ(lines.size(), 2) << console.lines().join('\n').toStdString();
+    EXPECT_TRUE(
+        lines[1].contains("the payment " + payments[0] + " is left pending: the acquirer has it as 3DS_CHECKING"))
+        << lines[1].toStdString();
+    EXPECT_EQ(charges(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/store/Directories.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
+#include "tests/support/ConsoleMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,11 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
     const QStringList lines = other->consoleLinesWith(recordsFile());
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains("database is locked")) << lines[0].toStdString();
+    // The opened payment is named, so that the merchant can tell it from the one that pays the order.
+    const QStringList opened = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(lines[0].contains("the acquirer opened the payment " + opened[0] + ", which was never paid"))
+        << lines[0].toStdString();
 
     payTheSameOrder();
 }
@@ -267,6 +273,61 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
     EXPECT_EQ(first->result(), "success");
     EXPECT_TRUE(waitForQuietNetwork());
     expectOneChargeOnceTheBackendHears();
+}
+
+// The machine's two customers start one order id at once, the second while the first one's payment step asks for the
+// order: the order is charged once, and the second customer is told that another customer pays it.
+TEST_F(SecondProcessTest, TwoCustomersStartingOneOrderAtOnceAreChargedOnceAndTheSecondIsToldWhy)
+{
+    const QString otherPhone = "+79000000007";
+    sandbox.setSwitch("backend", "profile", "scored");
+    sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    auto first = HostProcess::buying(sandbox, configuration.customer.phone.value(), "faults-two-customers-first");
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("backend", "/resume").empty(); }, std::chrono::minutes(3)));
+
+    auto second = HostProcess::buying(sandbox, otherPhone, "faults-two-customers-second");
+    ASSERT_TRUE(second->waitForEnd());
+    sandbox.release("backend");
+    ASSERT_TRUE(first->waitForEnd());
+
+    EXPECT_EQ(first->result(), "success");
+    EXPECT_EQ(second->result(), "pending");
+    const QStringList pending = second->consoleLinesWith("is left pending");
+    ASSERT_EQ(pending.size(), 1) << second->consoleLinesWith("").join('\n').toStdString();
+    EXPECT_TRUE(pending[0].contains("another customer")) << pending[0].toStdString();
+    EXPECT_EQ(charges(), 1);
+    const QStringList refusals = sandbox.refusals();
+    EXPECT_EQ(refusals.filter("/create: another customer's payment holds this order"), refusals);
+    expectOneChargeOnceTheBackendHears(refusals);
+}
+
+// The backend gives the second customer an application of their own while the first one's is still being filled in,
+// as it may; the second customer's payment then takes the money. The first customer, once scored, is not charged
+// for the order again on this machine, whatever the backend holds, and is told that another customer pays it.
+TEST_F(FaultFixture, AnOrderThatAnotherCustomerOfTheMachinePaidMeanwhileIsNotChargedAgain)
+{
+    const ConsoleMessages console;
+    prepare(routes::scoring);
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    startPurchase();
+    buyer.goOnTo(Screen::scoringForm);
+
+    const auto other = HostProcess::buying(sandbox, phones::scored);
+    ASSERT_TRUE(other->waitForEnd());
+    ASSERT_EQ(other->result(), "success");
+    ASSERT_EQ(charges(), 1);
+
+    buyer.goOnTo(Screen::anotherCustomers);
+    host.saveScreen("faults-another-customers-order");
+    const QStringList lines = console.linesWith("is left pending");
+    ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("another customer's payment")) << lines[0].toStdString();
+    buy();
+    EXPECT_EQ(soundResult(), pending);
+    EXPECT_EQ(charges(), 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with
@@ -338,13 +399,13 @@ class WrongWallClockTest : public SecondProcessTest, public ::testing::WithParam
 TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayIsPendingAndTheOrderIsChargedOnce)
 {
     sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .held = true, .late = true});
-    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), GetParam().payer);
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, GetParam().payer);
     ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty() || !payer->isRunning(); },
                           std::chrono::minutes(3)));
     payer->kill();
     ASSERT_EQ(charges(), 0);
 
-    auto restart = HostProcess::buying(sandbox, configuration.customer.phone.value(), GetParam().restart);
+    auto restart = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, GetParam().restart);
     ASSERT_TRUE(restart->waitForEnd());
     EXPECT_EQ(restart->result(), "pending");
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);

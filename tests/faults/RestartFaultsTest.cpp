@@ -1,8 +1,11 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ConsoleMessages.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <tuple>
 
 namespace parvelo::test {
@@ -188,9 +191,11 @@ TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrde
     becomeAnotherCustomer();
     host.reopen();
     startPurchase();
-    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
-    buyer.leave();
-    EXPECT_NE(waitForResult(), success);
+    // The schedule's order is refused, and says why, rather than offering a retry that can never pay.
+    buyer.goOnTo(Screen::anotherCustomers);
+    EXPECT_EQ(buyer.errorCount(), 0);
+    buy();
+    EXPECT_EQ(waitForResult(), pending);
     EXPECT_EQ(charges(), 1);
     const QStringList refusals = sandbox.refusals();
     EXPECT_FALSE(refusals.isEmpty());
@@ -208,14 +213,22 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
     ASSERT_EQ(charges(), 1);
 
     // Every look trickles, the abandoned purchase's own included, so that the restart's look-up is one of them.
+    const ConsoleMessages console;
     restartUntilRequested(
         "acquiring",
         {.method = "POST", .path = "/GetState", .trickle = std::chrono::seconds(1), .times = SandboxScript::always});
     QElapsedTimer waiting;
     waiting.start();
-    buyer.goOnUntil([&] { return screenOf(host) == Screen::terminalError || !results.empty(); });
+    buyer.goOnUntil([&] { return screenOf(host) == Screen::pending || !results.empty(); });
     EXPECT_LE(waiting.elapsed(), 8000);
-    EXPECT_EQ(screenOf(host), Screen::terminalError);
+    // The money is taken: the customer is told not to pay again, and the merchant which look failed.
+    EXPECT_EQ(screenOf(host), Screen::pending);
+    host.saveScreen("faults-restart-look-up-failed");
+    const QStringList lines = console.linesWith("ParveloSDK:");
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QRegularExpression("the payment \\d+ is left pending: asking the acquirer about it "
+                                                     "ended with \\w+ -?\\d+")))
+        << lines[0].toStdString();
     buyer.leave();
     EXPECT_EQ(waitForResult(), pending);
     expectNoScreenLeft();
@@ -235,7 +248,7 @@ TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALa
     const QPoint pay = host.frameOf(findOnTop(host, "schedulePay")).center();
     host.mouseDown(pay);
     sandbox.release("acquiring");
-    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::terminalError; }));
+    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::pending; }));
     host.mouseUp(pay);
     buyer.leave();
     EXPECT_EQ(waitForResult(), pending);
@@ -352,6 +365,26 @@ TEST_F(UnreportedChargeTest, ARestartDuringTheLookUpLeavesThePaymentToTheNextSta
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     EXPECT_EQ(orderStages(), QStringList{"paid"});
     EXPECT_EQ(sandbox.refusals(), QStringList{});
+}
+
+// The backend has heard of the charge by the acquirer's notification, and the sign-in finds the order paid: the record
+// has done its work, and stays only as the order's settled mark.
+TEST_F(UnreportedChargeTest, AnOrderThatTheSignInFindsPaidSettlesItsRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
+    sandbox.call("acquiring", "deliver_notifications");
+    Parvelo::shared().logout();
+
+    host.reopen();
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(soundResult(), success);
+    EXPECT_EQ(charges(), 1);
+    EXPECT_TRUE(sandbox.requests("acquiring", "/GetState").empty());
+    const auto record = PaymentRecords::standard()->find(paymentRecordOrderKey(configuration)).value();
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->settledAt) << "the record of a paid order is left to be asked about again";
 }
 
 TEST_F(UnreportedChargeTest, ASecondPurchaseOfTheOrderInTheSameProcessWaitsForTheFirst)

@@ -33,6 +33,9 @@ const std::vector<Look>& looks()
         {paid, L10n::orderPaidTitle(), L10n::returnToPartner()},
         {pending, L10n::orderPrepaidTitle(), L10n::returnToPartner()},
         {cancelled, L10n::errorCancelTitle(), L10n::returnToPartner()},
+        {anotherCustomers, L10n::errorOtherCustomerTitle(), L10n::returnToPartner()},
+        // Looked for before the other failed payments, whose button it shares.
+        {bankPageClosed, L10n::errorBankPageClosedTitle(), L10n::errorChoosePaymentMethod()},
         {paymentFailed, L10n::errorChoosePaymentMethod(), L10n::errorChoosePaymentMethod()},
         {signInFailed, L10n::errorAuthTitle(), L10n::errorAuthNewNumber()},
         {somethingWrong, L10n::errorTryAgain(), L10n::errorTryAgain()},

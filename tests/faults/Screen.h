@@ -25,6 +25,10 @@ enum class Screen {
     pending,
     cancelled,
     rejected,
+    /// Another customer pays the order.
+    anotherCustomers,
+    /// The customer closed the bank's page, and the order can be paid again.
+    bankPageClosed,
     paymentFailed,
     signInFailed,
     somethingWrong,

@@ -2,6 +2,7 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/flow/WebPage.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -56,6 +57,17 @@ const std::vector<Stop> screensWithoutAButton{
 /// Starts with a purchase that has come to the screen.
 class ScreenFaultTest : public FaultFixture, public ::testing::WithParamInterface<Stop> {
 protected:
+    /// A purchase that ends `pending` tells the merchant once which payment to wait for.
+    void expectPendingLineFor(HostResult result) const
+    {
+        if (result != pending)
+            return;
+        const QStringList lines = console.linesWith("is left pending");
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains(QRegularExpression("the payment \\d+ is left pending: ")))
+            << lines[0].toStdString();
+    }
+
     void SetUp() override
     {
         const Screen screen = GetParam().screen;
@@ -98,6 +110,9 @@ private:
         }
     }
 
+    /// From before the purchase starts.
+    const ConsoleMessages console;
+
     void openContract()
     {
         buyer.goOnTo(Screen::scoringForm);
@@ -112,6 +127,7 @@ TEST_P(ScreenFaultTest, EscapeNeitherTrapsTheCustomerNorChangesTheResult)
     buyer.leave();
 
     EXPECT_EQ(soundResult(), GetParam().whenLeft);
+    expectPendingLineFor(GetParam().whenLeft);
 }
 
 TEST_P(ScreenFaultTest, DestroyedWindowEndsThePurchase)
@@ -120,6 +136,7 @@ TEST_P(ScreenFaultTest, DestroyedWindowEndsThePurchase)
     sandbox.release("acquiring");
 
     EXPECT_EQ(soundResult(), GetParam().whenDestroyed);
+    expectPendingLineFor(GetParam().whenDestroyed);
 }
 
 TEST_P(ScreenFaultTest, ReleasedCoordinatorTakesItsScreensAlongAndHearsNothingMore)

@@ -65,7 +65,16 @@ const std::vector<FileMistake> fileMistakes{
      "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins: payload: The key is missing.",
      R"({"hosts": []})"},
     {"PinsFileWithoutHosts", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
-     "pinning.fallbackPinsFile: The file {pins} lists no host.", R"({"payload": []})"},
+     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins that can be used: It lists no host.",
+     R"({"payload": []})"},
+    {"PinsFileWithAPinThatIsNone", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
+     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins that can be used: The pin \"not "
+     "base64 !!\" of the host \"{backend}\" is not the Base64 of a SHA-256 digest.",
+     R"({"payload": [{"host": "{backend}", "pins": [{"serial": "01", "pin": "not base64 !!"}]}]})"},
+    {"PinsFileWithoutTheBackend", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
+     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins that can be used: It leaves out the "
+     "host \"{backend}\", which must be pinned.",
+     R"({"payload": [{"host": "cdn.example", "pins": [{"serial": "01", "pin": "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU="}]}]})"},
     {"ConfigurationHostWithAPath", R"({"configuration": {"baseUrl": "https://cdn.example/static"}})",
      "configuration.baseUrl: The address must be a host, with a port if need be, and nothing after it."},
     {"UserAndPassword", R"({"backend": {"baseUrl": "https://shop:secret@orders.example"}})",
@@ -103,9 +112,10 @@ TEST(SetupMistakeFileTest, EachMistakeIsRefusedNamingTheMember)
     for (const FileMistake& mistake : fileMistakes) {
         SCOPED_TRACE(mistake.name);
         const QString pinsPath = folder.filePath(QString::fromStdString(mistake.name) + ".json");
+        const QString backend = QUrl(valid["backend"]["baseUrl"].toString()).host();
         QFile pins(pinsPath);
         ASSERT_TRUE(pins.open(QIODevice::WriteOnly));
-        pins.write(mistake.pinsFile);
+        pins.write(QByteArray(mistake.pinsFile).replace("{backend}", backend.toUtf8()));
         pins.close();
         const QByteArray changes = QByteArray(mistake.changes).replace("{pins}", pinsPath.toUtf8());
 
@@ -113,7 +123,8 @@ TEST(SetupMistakeFileTest, EachMistakeIsRefusedNamingTheMember)
             ParveloSettings::parse(QJsonDocument(merged(valid, QJsonDocument::fromJson(changes).object())).toJson());
 
         ASSERT_FALSE(settings);
-        EXPECT_EQ(settings.error().description(), QString(mistake.line).replace("{pins}", pinsPath));
+        EXPECT_EQ(settings.error().description(),
+                  QString(mistake.line).replace("{pins}", pinsPath).replace("{backend}", backend));
     }
 }
 
@@ -170,6 +181,14 @@ const std::vector<PurchaseMistake> purchaseMistakes{
     {"PartnerIdWithASpace", [](SetupMistakeTest& test) { test.configuration.partner.id = "shop 1"; }, failure,
      R"(ParveloSDK cannot start a purchase. partner.id: "shop 1" cannot go into an address as it is: it must be )"
      R"(Latin letters, digits and -._~:@!$&'()*+,;= only, with no space or slash.)"},
+    {"AmountFinerThanAKopeck",
+     [](SetupMistakeTest& test) { test.configuration.order.amount = *Decimal::parse("6990.555"); }, failure,
+     "ParveloSDK cannot start a purchase. order.amount: 6990.555 is finer than a kopeck: an amount has at most two "
+     "digits after the point."},
+    {"PriceFinerThanAKopeck",
+     [](SetupMistakeTest& test) { test.configuration.order.items[0].price = *Decimal::parse("0.001"); }, failure,
+     "ParveloSDK cannot start a purchase. order.items[0].price: 0.001 is finer than a kopeck: an amount has at most "
+     "two digits after the point."},
     {"ItemWithoutAName", [](SetupMistakeTest& test) { test.configuration.order.items[0].name = ""; }, failure,
      "ParveloSDK: the customer is shown an error screen, error code OSE3-BRKRS4: BRKOrderServiceError(wrongResponse) - "
      "BRKResponseError(4): an item has no name"},
@@ -264,8 +283,8 @@ struct StaticCoordinator {
 
 class StaticCoordinatorTest : public ::testing::TestWithParam<StaticCoordinator> {};
 
-// The coordinator goes after the application, with screens still up that nothing can take down any more: the host's
-// process ends with it, without a crash and without a word from the SDK.
+// The coordinator goes after the application, or after its loop, with screens still up: the host's process ends with
+// it, without a crash and without a word from the SDK.
 TEST_P(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuietly)
 {
     Sandbox sandbox;
@@ -301,7 +320,10 @@ INSTANTIATE_TEST_SUITE_P(
         StaticCoordinator{"OnTheCardScreen", {phones::scored, cards::approved, "newCard", "local", "quit"}},
         StaticCoordinator{"OnTheBankPage", {phones::scored, cards::challengeV2, "challenge", "global", "quit"}},
         StaticCoordinator{
-            "OnAnErrorScreen", {phones::scored, cards::approved, "somethingWrong", "local", "quit"}, true}),
+            "OnAnErrorScreen", {phones::scored, cards::approved, "somethingWrong", "local", "quit"}, true},
+        // The host hears nothing of a purchase whose coordinator goes after the loop, and so reads of no failure.
+        StaticCoordinator{
+            "OnAnErrorScreenAfterTheLoop", {phones::scored, cards::approved, "somethingWrong", "main", "quit"}, true}),
     [](const auto& row) { return row.param.name; });
 
 } // namespace

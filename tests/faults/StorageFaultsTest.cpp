@@ -362,6 +362,9 @@ TEST_P(LogoutOfAKeyringTest, ALaterLaunchWithTheKeyringOpenFindsOnlyWhatTheConso
     const auto nextLaunch = [this] {
         const ScopedApplicationId sameShop(shopId);
         Parvelo::shared().configure(settings);
+        // The keyring is opened on a background thread; the SDK reads the sign-in only once it has been deleted.
+        EXPECT_EQ(signInThatTheSdkFinds(), GetParam().leftInTheKeyring.mid(0, 3));
+        ASSERT_TRUE(waitUntilQueuesIdle());
         EXPECT_EQ(customerInTheKeyring(), GetParam().leftInTheKeyring);
         EXPECT_EQ(signInThatTheSdkFinds(), signInInTheKeyring());
     };

@@ -30,7 +30,13 @@ struct RecordingDelegate final : HTTPPublicKeyPinningServiceDelegate {
         chainStates.with([&](auto& all) { all.push_back(state.kind); });
     }
 
+    void didRefuseHostsAndPinsList(IHTTPPublicKeyPinningService&, const RefusedHostsAndPins& refusal) override
+    {
+        refusals.with([&](auto& all) { all.push_back(refusal.problem); });
+    }
+
     Guarded<std::vector<SSLHostsAndPinsListState>> listStates;
+    Guarded<QStringList> refusals;
     Guarded<std::vector<SSLCertificateChainCorruptedState::Kind>> chainStates;
 };
 

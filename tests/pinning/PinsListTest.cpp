@@ -1,6 +1,7 @@
 #include "kits/pinning/list/HostsAndPinsDefaultsStorage.h"
 #include "kits/pinning/warden/PinWardenCertificateChainValidator.h"
 #include "kits/pinning/warden/PinWardenConfigurationFactory.h"
+#include "platform/core/encoding/Base64.h"
 #include "platform/store/Files.h"
 #include "tests/pinning/PinningFixture.h"
 
@@ -17,6 +18,12 @@ using PinsListTest = PinningFixture;
 
 constexpr char otherList[] = R"({"payload": [{"host": "a.example", "pins": [{"serial": "1", "pin": "A"}]}]})";
 
+/// A pin of no key: the Base64 of 32 bytes.
+QString pinOf(char filler)
+{
+    return encodeBase64(QByteArray(32, filler));
+}
+
 TEST_F(PinsListTest, UnusableAnswersLeaveTheStoredList)
 {
     start();
@@ -27,6 +34,8 @@ TEST_F(PinsListTest, UnusableAnswersLeaveTheStoredList)
         {.status = 200, .body = R"({"payload": []})"},
         {.status = 200, .body = "junk"},
         {.status = 200, .body = R"({"payload": [{"host": "a.example", "pins": [{"pin": "A"}]}]})"},
+        {.status = 200, .body = R"({"payload": [{"host": "a.example", "pins": []}]})"},
+        {.status = 200, .body = otherList},
         {.status = 204},
         {.status = 500, .body = otherList},
     };
@@ -39,6 +48,11 @@ TEST_F(PinsListTest, UnusableAnswersLeaveTheStoredList)
 
     EXPECT_EQ(service->hostsAndPinsListState(), invalidResponse);
     EXPECT_EQ(delegate->listStates.get(), std::vector(unusable.size(), invalidResponse));
+    EXPECT_THAT(delegate->refusals.get(),
+                ElementsAre("It lists no host.", "The text is not valid JSON near byte 1.",
+                            "payload[0].pins[0].serial: The key is missing.", "The host \"a.example\" has no pins.",
+                            "The pin \"A\" of the host \"a.example\" is not the Base64 of a SHA-256 digest.",
+                            "The answer is empty.", "The answer has the status 500."));
     EXPECT_EQ(loggedCodes(), QStringList(qsizetype(unusable.size()), "cpll"));
     EXPECT_THAT(events(), ElementsAre("sslPinning.pinUpdate.success{}",
                                       R"(sslPinning.pinUpdate.fail{"errorType":"otherError"})"));
@@ -106,21 +120,64 @@ TEST(HostsAndPinsStorageTest, DownloadBeatsTheFallbackFileAfterARestartUnlessUnr
 {
     const QTemporaryDir folder;
     const QString fallbackPath = folder.filePath("hosts_and_pins.json");
-    ASSERT_TRUE(store::writeFileAtomically(fallbackPath, otherList));
+    const QString fallbackFile = R"({"payload": [{"host": "a.example", "pins": [{"serial": "1", "pin": "%1"}]}]})";
+    ASSERT_TRUE(store::writeFileAtomically(fallbackPath, fallbackFile.arg(pinOf('a')).toUtf8()));
     const auto defaults = [&] { return std::make_shared<store::UserDefaults>(folder.filePath("defaults")); };
     const auto restart = [&] { return HostsAndPinsDefaultsStorage(defaults(), "pins", fallbackPath); };
-    const HostsAndPins fallback{{"a.example", {{.pin = "A", .serial = "1"}}}};
-    const HostsAndPins download{{"b.example", {{.pin = "B", .serial = "2"}, {.isOnline = false, .pin = "C"}}}};
+    const HostsAndPins fallback{{"a.example", {{.pin = pinOf('a'), .serial = "1"}}}};
+    const HostsAndPins download{
+        {"b.example", {{.pin = pinOf('b'), .serial = "2"}, {.isOnline = false, .pin = pinOf('c')}}}};
 
     EXPECT_EQ(restart().hostsAndPins(), fallback);
 
     restart().saveHostsAndPins({download});
     EXPECT_EQ(restart().hostsAndPins(), download);
-    EXPECT_EQ(defaults()->data("pins"),
-              R"([{"host":"b.example","pins":[{"serial":"2","pin":"B"},{"serial":"","pin":"C","is_online":false}]}])");
+    EXPECT_EQ(defaults()->data("pins"), QString(R"([{"host":"b.example","pins":[{"serial":"2","pin":"%1"},)"
+                                                R"({"serial":"","pin":"%2","is_online":false}]}])")
+                                            .arg(pinOf('b'), pinOf('c'))
+                                            .toUtf8());
 
     defaults()->set("pins", QByteArray("{}"));
     EXPECT_EQ(restart().hostsAndPins(), fallback);
+}
+
+TEST(HostsAndPinsStorageTest, EachListIsTakenOnlyIfItPinsTheRequiredHostsAndOnlyWithPins)
+{
+    const QTemporaryDir folder;
+    const QString fallbackPath = folder.filePath("hosts_and_pins.json");
+    const auto defaults = std::make_shared<store::UserDefaults>(folder.filePath("defaults"));
+    std::vector<RefusedHostsAndPins> refusals;
+    const HostsAndPinsDefaultsStorage storage(defaults, "pins", fallbackPath,
+                                              HostsAndPinsRules::pinning({QUrl("https://Orders.Example:8443/")}),
+                                              [&](const RefusedHostsAndPins& refusal) { refusals.push_back(refusal); });
+    const QString list = R"([{"host": "%1", "pins": [{"serial": "1", "pin": "%2"}]}])";
+    const QString good = list.arg("ORDERS.example", pinOf('a'));
+    ASSERT_TRUE(store::writeFileAtomically(fallbackPath, R"({"payload": )" + good.toUtf8() + "}"));
+    using enum HostsAndPinsSource;
+
+    const std::vector<std::pair<QString, QString>> cases{
+        {list.arg("cdn.example", pinOf('a')), R"(It leaves out the host "orders.example", which must be pinned.)"},
+        {list.arg("", pinOf('a')), "Its entry 0 names no host."},
+        // Not written as the digest's own Base64: its last character has bits that no digest sets.
+        {list.arg("orders.example", pinOf('a').replace(42, 1, u'F')),
+         R"(The pin ")" + pinOf('a').replace(42, 1, u'F')
+             + R"(" of the host "orders.example" is not the Base64 of a SHA-256 digest.)"},
+        {list.arg("orders.example", QString(100, u'x')),
+         R"(The pin ")" + QString(60, u'x')
+             + R"(…" (100 characters) of the host "orders.example" is not the Base64 of a SHA-256 digest.)"},
+    };
+    for (const auto& [stored, problem] : cases) {
+        defaults->set("pins", stored.toUtf8());
+        refusals.clear();
+        EXPECT_EQ(storage.hostsAndPins(), decodeJson<HostsAndPins>(good.toUtf8()).value()) << problem.toStdString();
+        EXPECT_THAT(refusals, ElementsAre(RefusedHostsAndPins{storedCopy, problem}));
+    }
+
+    defaults->remove("pins");
+    ASSERT_TRUE(store::writeFileAtomically(fallbackPath, QByteArray(maxHostsAndPinsFileSize + 1, ' ')));
+    refusals.clear();
+    EXPECT_EQ(storage.hostsAndPins(), std::nullopt);
+    EXPECT_THAT(refusals, ElementsAre(testing::Field(&RefusedHostsAndPins::source, fallbackFile)));
 }
 
 TEST(HostsAndPinsListStateTest, IsMadeFromItsNumberOnly)

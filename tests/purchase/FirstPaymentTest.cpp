@@ -75,7 +75,7 @@ TEST_F(FirstPaymentTest, ClosedChallengeEndsWithFailureAndTakesNothing)
     reachPaymentStep();
     customer.payWithNewCard(cards::challengeV2);
     customer.closeChallenge();
-    customer.returnToShop(L10n::errorCancelTitle());
+    customer.returnToShop(L10n::errorBankPageClosedTitle());
 
     EXPECT_EQ(waitForResult(), failure);
     expectSettled({"payment"}, 0);

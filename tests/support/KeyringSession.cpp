@@ -41,17 +41,9 @@ void launch(Keyring keyring, int step)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(launchVariable, QString::number(step));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("dbus-run-session",
-                  {"--", "sh", "-c", keyringScript(keyring), "sh", QCoreApplication::applicationFilePath(), filter});
-    ASSERT_TRUE(process.waitForFinished(launchTimeoutMilliseconds));
-    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << process.readAll().constData();
+    const LaunchOutcome outcome = runInALaunch(keyring, QCoreApplication::applicationFilePath(), {filter},
+                                               {{launchVariable, QString::number(step)}});
+    EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
 }
 
 void callSecretService(const QStringList& methodAndArguments)
@@ -66,6 +58,22 @@ void callSecretService(const QStringList& methodAndArguments)
 }
 
 } // namespace
+
+LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStringList& arguments,
+                           const std::map<QString, QString>& environment)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment)
+        variables.insert(name, value);
+
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("dbus-run-session", QStringList{"--", "sh", "-c", keyringScript(keyring), "sh", program} + arguments);
+    const bool hasFinished = process.waitForFinished(launchTimeoutMilliseconds);
+    return {.succeeded = hasFinished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            .output = process.readAll()};
+}
 
 RefusedAdds::RefusedAdds()
 {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace parvelo::test {
@@ -13,6 +18,17 @@ enum class Keyring {
     /// There is no keyring, and no prompt to make one can be shown.
     absent,
 };
+
+struct LaunchOutcome {
+    bool succeeded = false;
+    /// Its standard output and error, in the order written.
+    QByteArray output;
+};
+
+/// Runs a program in a launch of its own, as `runLaunches` runs a step: a new process in a new desktop session with a
+/// real Secret Service, over the same home folder, with these variables added to the environment.
+LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStringList& arguments,
+                           const std::map<QString, QString>& environment = {});
 
 /// Runs each step of the current test in a launch of its own: a new process and a new desktop session with a real
 /// Secret Service, over the same home folder. True in the process that started them, which has no Secret Service.

@@ -3,8 +3,8 @@
 #include "kits/pinning/list/Configuration.h"
 #include "platform/core/Url.h"
 #include "platform/crypto/Certificate.h"
+#include "platform/store/Files.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -56,11 +56,19 @@ void SettingsCheck::text(const QString& field, const QString& text)
     require(!text.isEmpty(), field, "The value is missing.");
 }
 
-void SettingsCheck::certificate(const QString& field, const QString& pem)
+void SettingsCheck::rootCertificate(const QString& field, const QString& pem)
 {
     text(field, pem);
-    require(crypto::Certificate::allFromPemStrictly(pem.toUtf8()).has_value(), field,
-            "The text is not a certificate in PEM.");
+    const auto certificates = crypto::Certificate::allFromPemStrictly(pem.toUtf8());
+    require(certificates.has_value(), field, "The text is not a certificate in PEM.");
+    if (!certificates) {
+        return;
+    }
+    // Only the one certificate would be taken for the root, and a chain would never end at the others.
+    require(certificates->size() == 1, field,
+            QStringLiteral("The text must hold one certificate, not %1.").arg(certificates->size()));
+    require(certificates->front().isAuthority(), field,
+            "The certificate is not an authority's (its basic constraints do not say CA), so it is no root.");
 }
 
 void SettingsCheck::pathSegment(const QString& field, const QString& text)
@@ -91,27 +99,38 @@ void SettingsCheck::span(const QString& field, Seconds span, Seconds shortest, S
             QStringLiteral("The time must be from %1 to %2 seconds.").arg(shortest.count()).arg(longest.count()));
 }
 
-void SettingsCheck::pinsFile(const QString& field, const QString& path)
+void SettingsCheck::kopecks(const QString& field, const Decimal& amount)
+{
+    constexpr int kopeckDigits = 2;
+    require(amount.rounded(kopeckDigits, Rounding::towardZero) == amount, field,
+            QStringLiteral("%1 is finer than a kopeck: an amount has at most two digits after the point.")
+                .arg(amount.toString()));
+}
+
+void SettingsCheck::pinsFile(const QString& field, const QString& path, const pinning::HostsAndPinsRules& rules)
 {
     existingFile(field, path);
-    QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        require(false, field, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+    const auto bytes = store::readFile(path, pinning::maxHostsAndPinsFileSize);
+    if (!bytes) {
+        require(false, field, QStringLiteral("The file cannot be read: %1.").arg(bytes.error().localizedDescription()));
         return;
     }
-    // Read as the pinning service reads it, which would otherwise drop it without a word and check against the
-    // system's roots only.
-    const auto list = decodeJson<pinning::Configuration>(file.readAll());
+    // Read and checked as the pinning service reads it, which would otherwise drop it without a word and check against
+    // the system's roots only, or refuse every connection to a host whose pins are not pins.
+    const auto list = decodeJson<pinning::Configuration>(*bytes);
     if (!list) {
-        const QString at = list.error().path.isEmpty() ? QString() : list.error().path + ": ";
-        require(false, field,
-                QStringLiteral("The file %1 is not a list of hosts and pins: %2%3").arg(path, at, list.error().detail));
+        require(
+            false, field,
+            QStringLiteral("The file %1 is not a list of hosts and pins: %2").arg(path, list.error().description()));
         return;
     }
-    require(!list->payload.empty(), field, QStringLiteral("The file %1 lists no host.").arg(path));
+    if (const auto problem = pinning::problemOf(list->payload, rules)) {
+        require(false, field,
+                QStringLiteral("The file %1 is not a list of hosts and pins that can be used: %2").arg(path, *problem));
+    }
 }
 
 Result<void, ParveloSettingsError> SettingsCheck::result() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ParveloSDK/Model/Settings/ParveloSettingsError.h"
+#include "kits/pinning/list/HostsAndPinsCheck.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Result.h"
 #include "platform/core/time/Seconds.h"
 
@@ -26,15 +28,19 @@ public:
     /// slash after it.
     void addressWithPath(const QString& field, const QUrl& url, const QString& path, Use use);
     void text(const QString& field, const QString& text);
-    void certificate(const QString& field, const QString& pem);
+    /// One certificate in PEM, of an authority.
+    void rootCertificate(const QString& field, const QString& pem);
     /// Text that the SDK puts into addresses as a path segment of its own, without escaping.
     void pathSegment(const QString& field, const QString& text);
     /// The path of a file or a folder that must exist.
     void existingFile(const QString& field, const QString& path);
     void existingFolder(const QString& field, const QString& path);
     void span(const QString& field, Seconds span, Seconds shortest, Seconds longest);
-    /// An existing file with a list of hosts and pins of at least one host.
-    void pinsFile(const QString& field, const QString& path);
+    /// An amount of roubles in whole kopecks, which is as fine as money goes to the backend.
+    void kopecks(const QString& field, const Decimal& amount);
+    /// An existing file with a list of hosts and pins that the rules allow, of at most
+    /// `pinning::maxHostsAndPinsFileSize` bytes.
+    void pinsFile(const QString& field, const QString& path, const pinning::HostsAndPinsRules& rules);
 
     [[nodiscard]] Result<void, ParveloSettingsError> result() const;
 

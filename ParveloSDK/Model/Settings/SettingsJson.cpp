@@ -1,25 +1,76 @@
 #include "ParveloSDK/Model/Settings/SettingsJson.h"
 
+#include "platform/core/Url.h"
+
+#include <QRegularExpression>
+
 namespace parvelo {
+
+namespace {
+
+/// Why a text is no address at all, in the words of the other address mistakes.
+QString whyNoAddress(const QString& text)
+{
+    static const QRegularExpression scheme(QStringLiteral(R"(\A[A-Za-z][A-Za-z0-9+.-]*://)"));
+    static const QRegularExpression port(
+        QStringLiteral(R"(\A[A-Za-z][A-Za-z0-9+.-]*://[^/?#]*:([^/?#:@\]]*)(?:[/?#]|\z))"));
+    static const QRegularExpression unwritten(QStringLiteral(R"([\x00-\x20\x7f-\x{10ffff}])"));
+    constexpr int highestPort = 65535;
+    if (text.isEmpty()) {
+        return QStringLiteral("The address is missing.");
+    }
+    if (!text.contains(scheme)) {
+        return QStringLiteral("The address must be an absolute https URL.");
+    }
+    if (const auto match = port.match(text); match.hasMatch()) {
+        bool isNumber = false;
+        const int number = match.captured(1).toInt(&isNumber);
+        if (!isNumber || number > highestPort) {
+            return QStringLiteral("The port must be a number from 1 to 65535.");
+        }
+    }
+    if (text.contains(unwritten)) {
+        return QStringLiteral("The address must not hold a space, a control character or one outside ASCII: a path "
+                              "writes them escaped, such as %20 for a space, and a host has none.");
+    }
+    return QStringLiteral("The address is not a valid URL.");
+}
+
+/// A member that is an address; a text that is none is refused with what is wanted.
+QUrl address(JsonReader& reader, const QString& key)
+{
+    JsonReader member = reader.member(key);
+    const QString text = member.value<QString>();
+    if (member.error()) {
+        return {};
+    }
+    const auto url = parseUrl(text);
+    if (!url) {
+        member.fail(whyNoAddress(text));
+    }
+    return url.value_or(QUrl());
+}
+
+} // namespace
 
 ServiceSettings JsonDecoder<ServiceSettings>::decode(JsonReader& reader)
 {
-    return {.baseUrl = reader.required<QUrl>("baseUrl")};
+    return {.baseUrl = address(reader, "baseUrl")};
 }
 
 ConfigurationSettings JsonDecoder<ConfigurationSettings>::decode(JsonReader& reader)
 {
     return {
-        .baseUrl = reader.required<QUrl>("baseUrl"),
-        .contractUrl = reader.required<QUrl>("contractUrl"),
-        .supportChatUrl = reader.required<QUrl>("supportChatUrl"),
+        .baseUrl = address(reader, "baseUrl"),
+        .contractUrl = address(reader, "contractUrl"),
+        .supportChatUrl = address(reader, "supportChatUrl"),
     };
 }
 
 PinningSettings JsonDecoder<PinningSettings>::decode(JsonReader& reader)
 {
     return {
-        .pinsUrl = reader.required<QUrl>("pinsUrl"),
+        .pinsUrl = address(reader, "pinsUrl"),
         .serviceRootCertificate = reader.required<QString>("serviceRootCertificate"),
         .trustedRootCertificates = reader.optional<QStringList>("trustedRootCertificates").value_or(QStringList()),
         .fallbackPinsFile = reader.optional<QString>("fallbackPinsFile"),
@@ -29,7 +80,7 @@ PinningSettings JsonDecoder<PinningSettings>::decode(JsonReader& reader)
 AnalyticsSettings JsonDecoder<AnalyticsSettings>::decode(JsonReader& reader)
 {
     return {
-        .url = reader.required<QUrl>("url"),
+        .url = address(reader, "url"),
         .apiKey = reader.required<QString>("apiKey"),
     };
 }
@@ -44,10 +95,9 @@ AntiFraudSettings JsonDecoder<AntiFraudSettings>::decode(JsonReader& reader)
 
 AcquiringSettings JsonDecoder<AcquiringSettings>::decode(JsonReader& reader)
 {
-    AcquiringSettings settings{.baseUrl = reader.required<QUrl>("baseUrl")};
+    AcquiringSettings settings{.baseUrl = address(reader, "baseUrl")};
     // Files written before the member existed lack it; nothing is sent to it, and the service is of its kind.
-    settings.configBaseUrl =
-        reader.contains("configBaseUrl") ? reader.required<QUrl>("configBaseUrl") : settings.baseUrl;
+    settings.configBaseUrl = reader.contains("configBaseUrl") ? address(reader, "configBaseUrl") : settings.baseUrl;
     return settings;
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 /// What the log calls the creation of the order.
 constexpr char createOperation[] = "create(_:)";
+/// How the backend refuses to create an order that another customer's application holds.
+constexpr int heldByAnotherCustomerStatus = 409;
 
 } // namespace
 
@@ -75,7 +77,7 @@ void BRKOrderService::sendCreate(const std::optional<QString>& sessionId, const 
     m_dependencies.networkingService->create(BRKCreateRequest::make(*m_dependencies.globalConfig,
                                                                     BRKJuicyScoreValues::current(sessionId),
                                                                     m_dependencies.demoFlowService->demoFlow()),
-                                             makeOrderStatus(recorded));
+                                             makeOrderStatus(recorded, true));
 }
 
 void BRKOrderService::recordCreation(const BRKOrderStatusResponse& order)
@@ -85,21 +87,34 @@ void BRKOrderService::recordCreation(const BRKOrderStatusResponse& order)
     m_dependencies.loggingService->log(SDKEvents::bidCreated(order.stage), LogSite::named(createOperation));
 }
 
-IBRKNetworkingService::OrderCompletion BRKOrderService::makeOrderStatus(OrderCompletion completion)
+IBRKNetworkingService::OrderCompletion BRKOrderService::makeOrderStatus(OrderCompletion completion, bool isCreation)
 {
-    return ifAlive(weak_from_this(), [this, completion = std::move(completion)](const auto& answer) {
+    return ifAlive(weak_from_this(), [this, isCreation, completion = std::move(completion)](const auto& answer) {
         if (answer) {
+            notePaidOrder(answer->response);
             completion(OrderStatus(answer->auth.phoneNumber, answer->response));
         } else {
-            completion(std::unexpected(mapError(answer.error())));
+            completion(std::unexpected(mapError(answer.error(), isCreation)));
         }
     });
 }
 
-BRKOrderServiceError BRKOrderService::mapError(const BRKResponseError& error)
+void BRKOrderService::notePaidOrder(const BRKOrderStatusResponse& order) const
+{
+    if (order.stage == BRKOrderStage::paid && m_dependencies.paymentRecords) {
+        const ParveloPaymentConfiguration& configuration = *m_dependencies.globalConfig;
+        m_dependencies.paymentRecords->notePaid(paymentRecordOrderKey(configuration),
+                                                paymentRecordCustomer(configuration, order));
+    }
+}
+
+BRKOrderServiceError BRKOrderService::mapError(const BRKResponseError& error, bool isCreation)
 {
     if (const auto body = error.brkErrorBody(); body && body->errorDetailCode) {
         m_dependencies.globalEventBus->publish(*body->errorDetailCode);
+    }
+    if (isCreation && error.statusCode() == heldByAnotherCustomerStatus) {
+        return BRKOrderServiceError(BRKOrderServiceErrorCode::heldByAnotherCustomer, error);
     }
     return BRKOrderServiceError(serviceErrorCode<BRKOrderServiceErrorCode>(error), error);
 }

@@ -8,6 +8,7 @@
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
 #include "ParveloSDK/Services/Orders/IDemoFlowService.h"
 #include "ParveloSDK/Services/Orders/IGlobalEventsBus.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@ public:
         std::shared_ptr<ILoggingService> loggingService;
         std::shared_ptr<IBRKOrderIdHolder> brkOrderIdHolder;
         std::shared_ptr<IDemoFlowService> demoFlowService;
+        /// Told of every order that the backend holds as paid; none for a flow that pays nothing itself.
+        std::shared_ptr<PaymentRecords> paymentRecords;
     };
 
     explicit BRKOrderService(Dependencies dependencies);
@@ -40,10 +43,13 @@ private:
     void sendCreate(const std::optional<QString>& sessionId, const OrderCompletion& completion);
     void recordCreation(const BRKOrderStatusResponse& order);
 
-    /// Wraps a completion so that it can take the backend client's answer.
-    [[nodiscard]] IBRKNetworkingService::OrderCompletion makeOrderStatus(OrderCompletion completion);
+    /// Wraps a completion so that it can take the backend client's answer. Whichever call finds the order paid, the
+    /// record of its payment has done its work.
+    [[nodiscard]] IBRKNetworkingService::OrderCompletion makeOrderStatus(OrderCompletion completion,
+                                                                         bool isCreation = false);
+    void notePaidOrder(const BRKOrderStatusResponse& order) const;
     /// Also tells the host of a mistake in its data, if the backend names one.
-    [[nodiscard]] BRKOrderServiceError mapError(const BRKResponseError& error);
+    [[nodiscard]] BRKOrderServiceError mapError(const BRKResponseError& error, bool isCreation);
 
     Dependencies m_dependencies;
 };

@@ -10,6 +10,7 @@ WireNames<BRKOrderServiceErrorCode> wireNames(BRKOrderServiceErrorCode)
         {networking, "networking"},
         {wrongResponse, "wrongResponse"},
         {noAuthorization, "noAuthorization"},
+        {heldByAnotherCustomer, "heldByAnotherCustomer"},
     };
 }
 

@@ -12,6 +12,9 @@ enum class BRKOrderServiceErrorCode {
     wrongResponse,
     /// The customer has to sign in.
     noAuthorization,
+    /// The backend refused to create the order for this customer: another customer's application holds it, ready for
+    /// its payment or paid.
+    heldByAnotherCustomer,
 };
 
 [[nodiscard]] WireNames<BRKOrderServiceErrorCode> wireNames(BRKOrderServiceErrorCode);

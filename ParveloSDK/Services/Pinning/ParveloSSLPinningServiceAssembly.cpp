@@ -7,10 +7,11 @@
 namespace parvelo {
 
 ParveloSSLPinningServiceAssembly::ParveloSSLPinningServiceAssembly(
-    PinningSettings settings, std::shared_ptr<ISDKVersionService> sdkVersionService)
+    PinningSettings settings, const QUrl& backendUrl, std::shared_ptr<ISDKVersionService> sdkVersionService)
     : m_settings(std::move(settings))
+    , m_rules(pinning::HostsAndPinsRules::pinning({backendUrl}))
     , m_sdkVersionService(std::move(sdkVersionService))
-    , m_pinsListWarning(std::make_shared<PinsListWarning>(m_settings.pinsUrl))
+    , m_pinsListWarning(std::make_shared<PinsListWarning>(m_settings))
 {
 }
 
@@ -38,6 +39,7 @@ std::shared_ptr<pinning::IHTTPPublicKeyPinningService> ParveloSSLPinningServiceA
                           .name = "parvelo_sdk"},
         .isEnabledSecTrustListValidator = true,
         .resources = resources,
+        .hostsAndPinsRules = m_rules,
     });
     service->setDelegate(m_pinsListWarning);
     service->makePinWarden();

@@ -16,7 +16,9 @@ public:
     /// Where the user defaults keep the downloaded list.
     static constexpr char cachedHostsAndPinsDefaultsKey[] = "com.parvelo.sdk.cachedHostsAndPins";
 
-    ParveloSSLPinningServiceAssembly(PinningSettings settings, std::shared_ptr<ISDKVersionService> sdkVersionService);
+    /// Every list must pin the backend at `backendUrl`.
+    ParveloSSLPinningServiceAssembly(PinningSettings settings, const QUrl& backendUrl,
+                                     std::shared_ptr<ISDKVersionService> sdkVersionService);
 
     [[nodiscard]] std::shared_ptr<pinning::IHTTPPublicKeyPinningService> httpPublicKeyPinningService() override;
 
@@ -24,6 +26,7 @@ private:
     [[nodiscard]] std::shared_ptr<pinning::IHTTPPublicKeyPinningService> startService() const;
 
     const PinningSettings m_settings;
+    const pinning::HostsAndPinsRules m_rules;
     const std::shared_ptr<ISDKVersionService> m_sdkVersionService;
     const std::shared_ptr<PinsListWarning> m_pinsListWarning;
     std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_httpPublicKeyPinningService;

@@ -2,6 +2,7 @@
 
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Url.h"
+#include "platform/store/UserDefaults.h"
 
 #include <utility>
 
@@ -9,6 +10,7 @@ namespace parvelo {
 
 namespace {
 
+using pinning::HostsAndPinsSource;
 using pinning::SSLHostsAndPinsListState;
 
 constexpr char consequence[] = "until a list comes, servers are checked against \"pinning.fallbackPinsFile\" or the "
@@ -16,41 +18,71 @@ constexpr char consequence[] = "until a list comes, servers are checked against 
 
 QString problemOf(SSLHostsAndPinsListState state, const QUrl& pinsUrl)
 {
-    const QString address = absoluteString(pinsUrl);
     switch (state) {
     case SSLHostsAndPinsListState::wrongServiceCertificate:
-        return QStringLiteral("the certificate of the pins service at %1 does not lead to "
-                              "\"pinning.serviceRootCertificate\", so no pins list is downloaded")
-            .arg(pinsUrl.host());
+        return QStringLiteral("ParveloSDK settings: the certificate of the pins service at %1 does not lead to "
+                              "\"pinning.serviceRootCertificate\", so no pins list is downloaded; %2")
+            .arg(pinsUrl.host(), consequence);
     case SSLHostsAndPinsListState::requestFailed:
-        return QStringLiteral("the pins list could not be downloaded from \"pinning.pinsUrl\", %1").arg(address);
+        return QStringLiteral("ParveloSDK settings: the pins list could not be downloaded from \"pinning.pinsUrl\", "
+                              "%1; %2")
+            .arg(absoluteString(pinsUrl), consequence);
+    // Told with its reason, as a refused list.
     case SSLHostsAndPinsListState::invalidResponse:
-        return QStringLiteral("the answer of \"pinning.pinsUrl\", %1, is no list of hosts and pins").arg(address);
     case SSLHostsAndPinsListState::initial: break;
+    }
+    return {};
+}
+
+QString refusalLine(const pinning::RefusedHostsAndPins& refusal, const PinningSettings& settings)
+{
+    switch (refusal.source) {
+    case HostsAndPinsSource::download:
+        return QStringLiteral("ParveloSDK settings: the answer of \"pinning.pinsUrl\", %1, is no list of hosts and "
+                              "pins that can be used: %2 So %3")
+            .arg(absoluteString(settings.pinsUrl), refusal.problem, consequence);
+    case HostsAndPinsSource::storedCopy:
+        return QStringLiteral("ParveloSDK: the copy of the last downloaded pins list, in the defaults file %1, is not "
+                              "used: %2 So %3")
+            .arg(store::UserDefaults::standard()->filePath(), refusal.problem, consequence);
+    case HostsAndPinsSource::fallbackFile:
+        return QStringLiteral("ParveloSDK settings: \"pinning.fallbackPinsFile\", %1, is not used: %2 So until a list "
+                              "comes, servers are checked against the system's roots only.")
+            .arg(settings.fallbackPinsFile.value_or(QString()), refusal.problem);
     }
     return {};
 }
 
 } // namespace
 
-PinsListWarning::PinsListWarning(QUrl pinsUrl)
-    : m_pinsUrl(std::move(pinsUrl))
+PinsListWarning::PinsListWarning(PinningSettings settings)
+    : m_settings(std::move(settings))
 {
 }
 
 void PinsListWarning::didChangeHostsAndPinsListState(pinning::IHTTPPublicKeyPinningService& /*service*/,
                                                      SSLHostsAndPinsListState state)
 {
-    const QString problem = problemOf(state, m_pinsUrl);
-    const bool isNew = m_told.with([state](auto& told) { return told.insert(state).second; });
-    if (!problem.isEmpty() && isNew) {
-        qCWarning(developerLog).noquote() << "ParveloSDK settings: " + problem + "; " + consequence;
-    }
+    tellOnce(problemOf(state, m_settings.pinsUrl));
 }
 
 void PinsListWarning::didChangeCertificateChainState(pinning::IHTTPPublicKeyPinningService& /*service*/,
                                                      const pinning::SSLCertificateChainCorruptedState& /*state*/)
 {
+}
+
+void PinsListWarning::didRefuseHostsAndPinsList(pinning::IHTTPPublicKeyPinningService& /*service*/,
+                                                const pinning::RefusedHostsAndPins& refusal)
+{
+    tellOnce(refusalLine(refusal, m_settings));
+}
+
+void PinsListWarning::tellOnce(const QString& line)
+{
+    const bool isNew = m_told.with([&](auto& told) { return told.insert(line).second; });
+    if (!line.isEmpty() && isNew) {
+        qCWarning(developerLog).noquote() << line;
+    }
 }
 
 } // namespace parvelo

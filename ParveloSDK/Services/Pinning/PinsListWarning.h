@@ -1,29 +1,36 @@
 #pragma once
 
+#include "ParveloSDK/Model/Settings/ServiceSettings.h"
 #include "kits/pinning/IHTTPPublicKeyPinningService.h"
 #include "platform/core/Guarded.h"
 
-#include <QUrl>
+#include <QString>
 
 #include <set>
+#include <utility>
 
 namespace parvelo {
 
-/// Tells the application's developer, under "parvelo.sdk", why a purchase's pinning has no downloaded list, naming the
-/// setting to look at. Without the list, servers are checked against the fallback list or the system's roots only,
-/// which no customer notices. Each problem is told once for each pinning service. Usable from any thread.
+/// Tells the application's developer, under "parvelo.sdk", why a purchase's pinning has no downloaded list, or does not
+/// use a list that it has read, naming the setting or the file to look at and what is wrong with the list. Without a
+/// list, servers are checked against the fallback list or the system's roots only, which no customer notices. Each
+/// problem is told once for each pinning service. Usable from any thread.
 class PinsListWarning final : public pinning::HTTPPublicKeyPinningServiceDelegate {
 public:
-    explicit PinsListWarning(QUrl pinsUrl);
+    explicit PinsListWarning(PinningSettings settings);
 
     void didChangeHostsAndPinsListState(pinning::IHTTPPublicKeyPinningService& service,
                                         pinning::SSLHostsAndPinsListState state) override;
     void didChangeCertificateChainState(pinning::IHTTPPublicKeyPinningService& service,
                                         const pinning::SSLCertificateChainCorruptedState& state) override;
+    void didRefuseHostsAndPinsList(pinning::IHTTPPublicKeyPinningService& service,
+                                   const pinning::RefusedHostsAndPins& refusal) override;
 
 private:
-    const QUrl m_pinsUrl;
-    Guarded<std::set<pinning::SSLHostsAndPinsListState>> m_told;
+    void tellOnce(const QString& line);
+
+    const PinningSettings m_settings;
+    Guarded<std::set<QString>> m_told;
 };
 
 } // namespace parvelo

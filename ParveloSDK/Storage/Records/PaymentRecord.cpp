@@ -90,6 +90,11 @@ bool PaymentRecord::isPayingRequestUnderWay(const Clock& clock) const
     return ahead <= longestPayingWindow.count() || now.sinceBoot < longestPayingWindow;
 }
 
+bool PaymentRecord::isSettledMark(const QDateTime& now) const
+{
+    return settledAt && now < settledAt->addSecs(std::chrono::seconds(settledMarkLifetime).count());
+}
+
 PayingDeadline payingDeadlineAt(const QDateTime& wallTime, const Clock& clock)
 {
     const QDateTime wallNow = clock.now();

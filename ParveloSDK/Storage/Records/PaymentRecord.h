@@ -29,6 +29,10 @@ enum class PaymentKind {
 [[nodiscard]] QString paymentKindCode(PaymentKind kind);
 [[nodiscard]] std::optional<PaymentKind> paymentKindNamed(const QString& code);
 
+/// How long the settled mark of an order whose money was taken holds it: longer than a backend takes to hear of a
+/// payment, which may come by the acquirer's notification minutes or hours after it.
+inline constexpr std::chrono::hours settledMarkLifetime{24};
+
 /// The latest moment at which a paying request may still reach the acquirer.
 struct PayingDeadline {
     /// On the wall clock, which is all that a later start of the machine can judge it by.
@@ -40,8 +44,9 @@ struct PayingDeadline {
 };
 
 /// What the SDK keeps of a payment that it has started at the acquirer, from before the acquirer opens it until the
-/// backend has heard how it ended or it is known to have taken no money. It holds no secret: the customer is kept as
-/// a digest, and of the card only what kind of source paid.
+/// backend has heard how it ended or it is known to have taken no money. A payment that took the money stays a while
+/// longer as a settled mark of its order. It holds no secret: the customer is kept as a digest, and of the card only
+/// what kind of source paid.
 struct PaymentRecord {
     /// The longest that a paying request may still reach the acquirer after it went: the longest request time-out that
     /// the settings allow, and a few seconds for the bytes already sent. A deadline further ahead is a wrong clock's.
@@ -64,6 +69,10 @@ struct PaymentRecord {
     QString terminalKey;
     QString publicKey;
     PaymentKind kind = PaymentKind::cardNumber;
+    /// When the payment was found to have taken the money and its end was reported, or the backend held the order as
+    /// paid: the record then stays as a mark of the order, so that no start on this machine pays it again, however
+    /// slowly the backend learns of the payment. None while the payment runs, and in a record of an older release.
+    std::optional<QDateTime> settledAt;
 
     /// A source of that kind without any of its data, which is all that a report of the payment needs.
     [[nodiscard]] acquiring::PaymentSourceData blankSource() const;
@@ -72,6 +81,9 @@ struct PaymentRecord {
     /// While the machine stays up, that is judged on its clock alone; after it has started again, on the wall clock,
     /// and never for longer than the machine has been up short of the longest window.
     [[nodiscard]] bool isPayingRequestUnderWay(const Clock& clock) const;
+
+    /// Whether the record is a settled mark that still holds its order at that moment.
+    [[nodiscard]] bool isSettledMark(const QDateTime& now) const;
 
     bool operator==(const PaymentRecord&) const = default;
 };

@@ -42,7 +42,12 @@ constexpr char selectVersion[] = "PRAGMA user_version";
 constexpr char checkPages[] = "PRAGMA quick_check";
 constexpr char updateOpened[] = "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, "
                                 "payingBootDeadline = ? WHERE orderKey = ? RETURNING orderKey";
+/// A mark keeps the moment at which its payment was first settled.
+constexpr char updateSettled[] =
+    "UPDATE payments SET settledAt = COALESCE(settledAt, ?), payingDeadline = NULL, payingBootId = NULL, "
+    "payingBootDeadline = NULL WHERE orderKey = ? AND paymentId IS ?";
 constexpr char deleteRecord[] = "DELETE FROM payments WHERE orderKey = ? AND paymentId IS ?";
+constexpr char deleteOldMarks[] = "DELETE FROM payments WHERE settledAt <= ?";
 
 store::SqlValue sqlValue(const std::optional<QString>& text)
 {
@@ -54,6 +59,12 @@ std::optional<Value> columnValue(const store::SqlRow& row, std::size_t column)
 {
     const auto* value = std::get_if<Value>(&row.at(column));
     return value ? std::optional(*value) : std::nullopt;
+}
+
+/// The moment before which a settled mark no longer holds its order.
+store::SqlValue oldestHoldingMark()
+{
+    return Clock::current()->now().addSecs(-std::chrono::seconds(settledMarkLifetime).count()).toMSecsSinceEpoch();
 }
 
 /// A file that SQLite cannot read as a database, or a database of something else.
@@ -406,6 +417,9 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
     if (record->orderKey != orderKey) {
         return std::unexpected(inFile(store::Database::damagedFile("the index of the records leads elsewhere")));
     }
+    if (record->settledAt && !record->isSettledMark(Clock::current()->now())) {
+        return std::nullopt;
+    }
     return std::move(*record);
 }
 
@@ -434,15 +448,17 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         }
         lock = std::move(*locked);
     }
+    std::vector<store::SqlValue> values = insertValues(record);
+    values.push_back(oldestHoldingMark());
     // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
-    auto inserted = change(claimRecord, insertValues(record));
+    auto inserted = change(claimRecord, values);
     if (!inserted && isUnreadable(inserted.error()) && m_path != inMemory) {
         // Spoilt since it was opened: the new file takes the claim.
         openFile();
         if (auto ready = writable(); !ready) {
             return std::unexpected(ready.error());
         }
-        inserted = change(claimRecord, insertValues(record));
+        inserted = change(claimRecord, values);
     }
     if (!inserted) {
         return std::unexpected(inserted.error());
@@ -450,6 +466,9 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     if (inserted->empty()) {
         return nullptr;
     }
+    // Marks past their time, of any order, have done their work. Only a file that has just taken a record is asked,
+    // so that a busy one keeps the claim no longer; a mark that cannot go now goes at a later claim.
+    static_cast<void>(m_database->execute(deleteOldMarks, {oldestHoldingMark()}));
     return hold(record, false, std::move(lock));
 }
 
@@ -502,10 +521,28 @@ std::shared_ptr<PaymentClaim> PaymentRecords::hold(const PaymentRecord& record, 
     return std::make_shared<PaymentClaim>(shared_from_this(), record, std::move(lock));
 }
 
-void PaymentRecords::remove(const PaymentRecord& record)
+void PaymentRecords::notePaid(const QString& orderKey, const QByteArray& customer)
 {
-    if (!isUnderWay(record.orderKey)) {
-        erase(record);
+    const auto found = find(orderKey);
+    if (!found || !*found || (*found)->customer != customer || (*found)->settledAt) {
+        return;
+    }
+    const auto taken = takeOver(orderKey);
+    // Read again once held: the record may have become another one meanwhile.
+    if (taken && taken->claim && taken->claim->record().customer == customer) {
+        taken->claim->settle();
+    }
+}
+
+void PaymentRecords::keepAsMark(const PaymentRecord& record)
+{
+    if (!record.paymentId) {
+        return erase(record);
+    }
+    if (writable()) {
+        const QDateTime now = Clock::current()->now();
+        static_cast<void>(
+            change(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey, sqlValue(record.paymentId)}));
     }
 }
 
@@ -583,14 +620,16 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
 
 void PaymentClaim::settleUnpaid()
 {
-    m_isUnpaid = !m_isSettled;
-    settle();
+    if (!std::exchange(m_isSettled, true)) {
+        m_isUnpaid = true;
+        m_records->erase(m_record);
+    }
 }
 
 void PaymentClaim::settle()
 {
     if (!std::exchange(m_isSettled, true)) {
-        m_records->erase(m_record);
+        m_records->keepAsMark(m_record);
     }
 }
 

@@ -42,16 +42,17 @@ public:
     /// Records in a file of that path, or in memory for ":memory:".
     [[nodiscard]] static std::shared_ptr<PaymentRecords> open(const QString& path);
 
-    /// None when there is none; an error when the file cannot be read, which tells nothing of a payment.
+    /// None when there is none, or the record is a settled mark past its time; an error when the file cannot be read,
+    /// which tells nothing of a payment.
     [[nodiscard]] Result<std::optional<PaymentRecord>> find(const QString& orderKey);
 
     /// True while a purchase of this process runs the order's payment, or has yet to hear how it ended.
     [[nodiscard]] bool isUnderWay(const QString& orderKey) const;
 
     /// Records a payment that is about to start. A null claim, and nothing changes, if the order has the record of an
-    /// opened payment already or a purchase of this or another process runs or settles it; a record without an id,
-    /// which tells of nothing sent, gives way. An error if the record cannot be written. The payment must not start
-    /// without a claim.
+    /// opened payment already, a settled mark still holds it, or a purchase of this or another process runs or settles
+    /// it; a record without an id, which tells of nothing sent, gives way. An error if the record cannot be written.
+    /// The payment must not start without a claim.
     [[nodiscard]] Result<std::shared_ptr<PaymentClaim>> claim(const PaymentRecord& record);
 
     /// What `takeOver` finds once no one else can change the order's record.
@@ -75,8 +76,9 @@ public:
     /// no purchase does or a payment runs the order.
     bool afterSettling(const QString& orderKey, SettlingEnd then);
 
-    /// Removes the record if it is still this one and no purchase of this process runs it.
-    void remove(const PaymentRecord& record);
+    /// The backend holds the order as paid: that customer's record of it, unless a purchase of this or another process
+    /// runs it, is settled as one whose payment took the money.
+    void notePaid(const QString& orderKey, const QByteArray& customer);
 
 private:
     friend class PaymentClaim;
@@ -110,6 +112,8 @@ private:
     [[nodiscard]] Result<std::optional<PaymentRecord>> readRecord(const QString& orderKey);
     [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
     void erase(const PaymentRecord& record);
+    /// Keeps the record of a payment that took the money as its order's settled mark; one without an id goes.
+    void keepAsMark(const PaymentRecord& record);
 
     /// What a purchase of this process does with an order's record.
     struct Hold {
@@ -133,7 +137,7 @@ private:
 };
 
 /// A payment that a purchase of this process runs. While it lives, no other purchase of this or another process pays
-/// the order; its record stays when it goes, unless it was settled.
+/// the order; its record stays when it goes, unless it was settled unpaid.
 class PaymentClaim {
 public:
     PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecord record, std::unique_ptr<store::KeyLock> lock);
@@ -155,9 +159,10 @@ public:
     /// hears so now, rather than once the report has ended.
     void noteTaken();
 
-    /// The payment's end has been reported to the backend, or it is known to have taken no money: the record goes.
+    /// The payment took the money and its end has been reported to the backend: the record stays as the order's
+    /// settled mark, for `settledMarkLifetime`.
     void settle();
-    /// As `settle`, for a payment known to have taken no money.
+    /// The payment is known to have taken no money: the record goes.
     void settleUnpaid();
 
 private:

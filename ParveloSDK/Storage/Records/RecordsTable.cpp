@@ -14,9 +14,10 @@ QString columns(int version)
 {
     const QString common = "orderKey, customer, appId, paymentId, terminalKey, publicKey, ";
     switch (version) {
-    case 0: return common + "sourceKind, NULL, NULL, NULL";
-    case 1: return common + "sourceKind, payingDeadline, NULL, NULL";
-    default: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline";
+    case 0: return common + "sourceKind, NULL, NULL, NULL, NULL";
+    case 1: return common + "sourceKind, payingDeadline, NULL, NULL, NULL";
+    case 2: return common + "sourceKind, payingDeadline, NULL, NULL, settledAt";
+    default: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt";
     }
 }
 
@@ -41,6 +42,12 @@ std::optional<PaymentKind> kindFrom(const store::SqlValue& value)
         return std::nullopt;
     }
     return olderKinds.at(static_cast<std::size_t>(*place));
+}
+
+std::optional<QDateTime> momentFrom(const store::SqlRow& row, std::size_t column)
+{
+    const auto milliseconds = columnValue<qint64>(row, column);
+    return milliseconds ? std::optional(QDateTime::fromMSecsSinceEpoch(*milliseconds, Qt::UTC)) : std::nullopt;
 }
 
 std::optional<PayingDeadline> deadlineFrom(const store::SqlRow& row)
@@ -68,23 +75,24 @@ store::SqlValue sqlValue(const std::optional<QString>& text)
 const char createTable[] =
     "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId TEXT, "
     "terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline INTEGER, "
-    "payingBootId TEXT, payingBootDeadline INTEGER)";
+    "payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER)";
 
 const char selectKeys[] = "SELECT orderKey FROM payments";
 
 const char insertRecord[] =
     "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-    "payingBootId, payingBootDeadline) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "payingBootId, payingBootDeadline, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 /// A record without an id that no holder runs tells of nothing sent: one whose payment ended while the file could not
-/// take its removal. The new payment takes its place, but never the place of one that was opened.
+/// take its removal. The new payment takes its place, and so does a settled mark past its time, but never one that
+/// was opened otherwise.
 const char claimRecord[] =
     "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-    "payingBootId, payingBootDeadline) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO UPDATE SET "
-    "customer = excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = "
+    "payingBootId, payingBootDeadline, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO "
+    "UPDATE SET customer = excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = "
     "excluded.terminalKey, publicKey = excluded.publicKey, paymentKind = excluded.paymentKind, payingDeadline = "
-    "excluded.payingDeadline, payingBootId = excluded.payingBootId, payingBootDeadline = excluded.payingBootDeadline "
-    "WHERE payments.paymentId IS NULL RETURNING orderKey";
+    "excluded.payingDeadline, payingBootId = excluded.payingBootId, payingBootDeadline = excluded.payingBootDeadline, "
+    "settledAt = excluded.settledAt WHERE payments.paymentId IS NULL OR payments.settledAt <= ? RETURNING orderKey";
 
 QString selectOlderTable(int version)
 {
@@ -92,9 +100,10 @@ QString selectOlderTable(int version)
                          "'parentPayment' WHEN 3 THEN 'applePay' WHEN 4 THEN 'yandexPay' ELSE "
                          "CAST(sourceKind AS TEXT) END";
     const QString deadline = version == 0 ? "NULL" : "payingDeadline";
-    return QString(
-               "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL FROM payments")
-        .arg(kind, deadline);
+    const QString settledAt = version < 2 ? "NULL" : "settledAt";
+    return QString("SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL, %3 FROM "
+                   "payments")
+        .arg(kind, deadline, settledAt);
 }
 
 QString selectByKey(int version)
@@ -134,7 +143,13 @@ std::vector<store::SqlValue> insertValues(const PaymentRecord& record)
     for (store::SqlValue& each : deadlineValues(record.payingDeadline)) {
         values.push_back(std::move(each));
     }
+    values.push_back(timeValue(record.settledAt));
     return values;
+}
+
+store::SqlValue timeValue(const std::optional<QDateTime>& time)
+{
+    return time ? store::SqlValue(time->toMSecsSinceEpoch()) : store::SqlValue();
 }
 
 Result<PaymentRecord> recordFrom(const store::SqlRow& row)
@@ -157,6 +172,7 @@ Result<PaymentRecord> recordFrom(const store::SqlRow& row)
         .terminalKey = *terminalKey,
         .publicKey = *publicKey,
         .kind = *kind,
+        .settledAt = momentFrom(row, 10),
     };
 }
 

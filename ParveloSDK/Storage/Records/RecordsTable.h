@@ -9,9 +9,10 @@
 
 namespace parvelo::records_table {
 
-/// The version of the file that this release writes. The first release's had none (0), the second's told the payment's
-/// kind by its place in a list of the code and its paying deadline by the wall clock alone (1).
-inline constexpr int formatVersion = 2;
+/// The version of the file that this release writes. The first release's had none (0); the second's told the payment's
+/// kind by its place in a list of the code and its paying deadline by the wall clock alone (1); the third's added the
+/// moment a record became its order's settled mark (2).
+inline constexpr int formatVersion = 3;
 
 /// The table's statement, as the file keeps it: one that the file holds in any other form is not ours.
 extern const char createTable[];
@@ -24,9 +25,12 @@ extern const char selectKeys[];
 
 /// A record as the statements of `insertValues` write it.
 extern const char insertRecord[];
-/// Writes the record in place of one without an id; a record of an opened payment stays.
+/// Writes the record in place of one without an id, or of a settled mark older than the last value; a record of an
+/// opened payment stays otherwise.
 extern const char claimRecord[];
 [[nodiscard]] std::vector<store::SqlValue> insertValues(const PaymentRecord& record);
+/// The moment as the file keeps it, or NULL.
+[[nodiscard]] store::SqlValue timeValue(const std::optional<QDateTime>& time);
 
 /// A paying deadline as its three columns take it, in that order.
 [[nodiscard]] std::vector<store::SqlValue> deadlineValues(const std::optional<PayingDeadline>& deadline);

@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
+#include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
 #include "ParveloSDK/Workflows/Auth/AuthErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Auth/Phone/AuthPhoneViewController.h"
 #include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeViewController.h"
@@ -168,6 +169,12 @@ void AuthCoordinator::showAuthError(const std::optional<Error>& error, const std
 
 void AuthCoordinator::showSomethingWrong(const std::optional<Error>& error, const std::function<void()>& retry)
 {
+    // No retry creates an order that the backend holds for another customer.
+    if (const auto* refusal = error ? error->as<BRKOrderServiceError>() : nullptr;
+        refusal && refusal->errorCode() == BRKOrderServiceErrorCode::heldByAnotherCustomer) {
+        sheets().showAnotherCustomersOrder(std::nullopt, [this] { finish(AuthOutcome::heldByAnotherCustomer); });
+        return;
+    }
     // As on every other error sheet, «Закрыть» leaves the purchase, not only the sheet.
     const auto handleResult = [this, retry](std::optional<SomethingWrongCoordinatorResult> result) {
         if (result == SomethingWrongCoordinatorResult::close) {

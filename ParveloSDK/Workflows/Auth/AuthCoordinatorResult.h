@@ -27,6 +27,8 @@ enum class AuthOutcome {
     orderCanceled,
     authorizationRevoked,
     prematurelyPaid,
+    /// The backend holds the order for another customer's application, which pays it.
+    heldByAnotherCustomer,
 };
 
 using AuthCoordinatorResult = std::variant<PaymentWithNewOrder, ClosedOnScoring, AuthOutcome>;

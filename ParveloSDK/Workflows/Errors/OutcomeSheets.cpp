@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Workflows/Errors/AnotherCustomersOrderCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
@@ -65,6 +66,11 @@ void OutcomeSheets::showPaymentPending(const Continuation& then) const
 {
     const auto config = m_di->configStorage()->config();
     showResult(PaymentResultCoordinator::Mode::paymentPending, config && config->isPendingScreenNeed, then);
+}
+
+void OutcomeSheets::showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const
+{
+    start(std::make_shared<AnotherCustomersOrderCoordinator>(m_di, paymentId), then);
 }
 
 void OutcomeSheets::showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const

@@ -32,6 +32,7 @@ public:
     void showOrderPaid(const Continuation& then) const;
     /// If the partner wants no pending screen, `then` runs at once.
     void showPaymentPending(const Continuation& then) const;
+    void showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const;
 
 private:
     void showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const;

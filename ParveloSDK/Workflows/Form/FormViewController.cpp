@@ -28,7 +28,9 @@ fields::SmartForm* FormViewController::makeForm(const fields::FieldModules& modu
     }
     const auto self = ui::weakRef(this);
     auto* form = new fields::SmartForm({.dataSource = self, .delegate = self, .containerProvider = self});
-    form->setStyle({.customNextButtonStyle = makeNextButtonStyle()});
+    // The other fields, the title and the main button stay as readable while a field is edited as at rest: a dimmed
+    // screen looks disabled. The clear covers still end the editing at a press outside the form.
+    form->setStyle({.coverViewAlpha = 0, .customNextButtonStyle = makeNextButtonStyle()});
     m_form = form;
     return form;
 }

@@ -63,8 +63,10 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
         .onClose = ifAlive(self, [this] { finish(userClosed); }),
         .onPrematurelyPaid = ifAlive(self, [this, sheets] { sheets.showOrderPaid(finishing(prematurelyPaid)); }),
         .onPaymentPending = ifAlive(self, [this, sheets] { sheets.showPaymentPending(finishing(paymentPending)); }),
-        .onPaymentStateUnknown =
-            ifAlive(self, [this, sheets] { sheets.showTerminalError(std::nullopt, finishing(paymentPending)); }),
+        .onHeldByAnotherCustomer = ifAlive(self,
+                                           [this, sheets](const std::optional<QString>& paymentId) {
+                                               sheets.showAnotherCustomersOrder(paymentId, finishing(paymentPending));
+                                           }),
     };
 }
 
@@ -147,6 +149,7 @@ void ScheduleCoordinator::handle(AuthOutcome outcome)
     case AuthOutcome::orderCanceled: return finish(ScheduleCoordinatorResult::orderCancelled);
     case AuthOutcome::authorizationRevoked: return handleAuthorizationRevoked();
     case AuthOutcome::prematurelyPaid: return finish(ScheduleCoordinatorResult::prematurelyPaid);
+    case AuthOutcome::heldByAnotherCustomer: return finish(ScheduleCoordinatorResult::paymentPending);
     }
 }
 

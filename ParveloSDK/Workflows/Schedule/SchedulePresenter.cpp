@@ -7,6 +7,7 @@
 #include "ParveloSDK/Services/Configuration/IConfigService.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IOrderBusinessService.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
@@ -215,6 +216,8 @@ void SchedulePresenter::handleCreationFailure(const BRKOrderServiceError& error)
     switch (error.errorCode()) {
     case BRKOrderServiceErrorCode::networking:
     case BRKOrderServiceErrorCode::wrongResponse: return reportUnexpectedResponse(error);
+    case BRKOrderServiceErrorCode::heldByAnotherCustomer:
+        return callIfSet(navigation.onHeldByAnotherCustomer, std::nullopt);
     case BRKOrderServiceErrorCode::authorizationError:
     case BRKOrderServiceErrorCode::noAuthorization:
         return callIfSet(navigation.onAuthRequested, ScheduleAuthRequestedEvent{});
@@ -227,7 +230,7 @@ void SchedulePresenter::routeByStage(OrderStatus orderStatus)
     case BRKOrderStage::new_:
     case BRKOrderStage::paymentFail: return callIfSet(navigation.onTerminalError);
     // Paid before this flow took anything, as after a payment whose answer was lost: the customer must not pay again.
-    case BRKOrderStage::paid: notePaid(orderStatus); return callIfSet(navigation.onPrematurelyPaid);
+    case BRKOrderStage::paid: return callIfSet(navigation.onPrematurelyPaid);
     case BRKOrderStage::filling: return internalObtainFilling(orderStatus);
     case BRKOrderStage::canceled: return callIfSet(navigation.onCanceled);
     case BRKOrderStage::rejected: return callIfSet(navigation.onRejected, rejectionOf(orderStatus));
@@ -307,28 +310,32 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
 void SchedulePresenter::route(const UnfinishedPayment& payment, const std::function<void()>& offer)
 {
     using namespace unfinished_payment;
-    const auto reported = [this](const PaymentConfirmationDetails& details) {
+    const auto reported = [this](const Reported& report) {
+        const PaymentConfirmationDetails& details = report.confirmation;
         switch (details.result) {
         case PaymentConfirmationResult::confirmationSuccess: return callIfSet(navigation.onPrematurelyPaid);
-        case PaymentConfirmationResult::confirmationPending: return callIfSet(navigation.onPaymentPending);
+        case PaymentConfirmationResult::confirmationPending:
+            writePendingPaymentLine(report.paymentId, "it took the money, but the backend has not confirmed the order");
+            return callIfSet(navigation.onPaymentPending);
         case PaymentConfirmationResult::orderCancelled: return callIfSet(navigation.onCanceled);
         case PaymentConfirmationResult::rejected: return callIfSet(navigation.onRejected, details.rejection);
         }
     };
+    // Wherever money may have moved, the customer is told not to pay again, and the merchant which payment to await.
     const Overloaded next{
         [&](None) { offer(); },
-        [&](const Reported& report) { reported(report.confirmation); },
-        [this](UnderWay) { callIfSet(navigation.onPaymentPending); },
-        [this](Unknown) { callIfSet(navigation.onPaymentStateUnknown); },
+        [&](const Reported& report) { reported(report); },
+        [this](const UnderWay& underWay) {
+            writePendingPaymentLine(underWay.paymentId, underWay.reason);
+            callIfSet(navigation.onPaymentPending);
+        },
+        [this](const Unknown& unknown) {
+            writePendingPaymentLine(unknown.paymentId, unknown.cause);
+            callIfSet(navigation.onPaymentPending);
+        },
+        [this](const AnotherCustomers& other) { callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId); },
     };
     std::visit(next, payment);
-}
-
-void SchedulePresenter::notePaid(const OrderStatus& orderStatus)
-{
-    const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
-    m_di->unfinishedPaymentCheck()->noteOrderPaid(
-        paymentRecordOrderKey(configuration), paymentRecordCustomer(configuration, orderStatus.orderStatusResponse));
 }
 
 /// Someone who has signed in with another number must not be offered the previous customer's order and cards.

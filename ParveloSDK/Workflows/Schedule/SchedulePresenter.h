@@ -42,8 +42,10 @@ public:
         std::function<void()> onPrematurelyPaid;
         /// An earlier payment of the order may still take money, so no new one is offered.
         std::function<void()> onPaymentPending;
-        /// What became of an earlier payment of the order could not be learnt, so no new one is offered.
-        std::function<void()> onPaymentStateUnknown;
+        /// Another customer's application holds the order at the backend, or another customer's payment of it on this
+        /// machine may have taken the money: the order is theirs to pay.
+        /// With the id of the other customer's payment, where it is known here.
+        std::function<void(const std::optional<QString>&)> onHeldByAnotherCustomer;
     };
 
     SchedulePresenter(std::shared_ptr<CommonDIContext> di, std::unique_ptr<IScheduleViewModelFactory> viewModelFactory);
@@ -93,7 +95,6 @@ private:
     /// the way that payment calls for.
     void offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer);
     void route(const UnfinishedPayment& payment, const std::function<void()>& offer);
-    void notePaid(const OrderStatus& orderStatus);
     void dropOrderOfAnotherCustomer();
 
     [[nodiscard]] bool isSignedIn() const;

@@ -64,6 +64,8 @@ struct BRMCardFieldConfig {
 
     QString numberPlaceholder = QStringLiteral("Номер карты");
     QString datePlaceholder = QStringLiteral("ММ/ГГ");
+    /// What a screen reader calls the date field; it reads the placeholder after it, as the format to type.
+    QString dateAccessibleName = QStringLiteral("Срок действия");
     QString cvcPlaceholder = QStringLiteral("CVC");
     /// One "_" for each digit of the CVC.
     QString cvcPlaceholderMask = QStringLiteral("___");

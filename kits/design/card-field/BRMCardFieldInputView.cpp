@@ -50,6 +50,8 @@ void BRMCardFieldInputView::apply(const BRMCardFieldConfig& config)
         field->setFont(config.inputFont());
         field->setTintColor(config.tintColor);
     }
+    m_dateTextField->setAccessibleName(config.dateAccessibleName);
+    m_dateTextField->setAccessibleDescription(config.datePlaceholder);
     if (config.showDoneButton) {
         installToolbar();
     }

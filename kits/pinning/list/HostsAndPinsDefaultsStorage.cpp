@@ -1,5 +1,6 @@
 #include "kits/pinning/list/HostsAndPinsDefaultsStorage.h"
 
+#include "platform/core/Callback.h"
 #include "platform/store/Files.h"
 
 #include <utility>
@@ -8,10 +9,13 @@ namespace parvelo::pinning {
 
 HostsAndPinsDefaultsStorage::HostsAndPinsDefaultsStorage(std::shared_ptr<store::UserDefaults> userDefaults,
                                                          QString cachedHostsAndPinsDefaultsKey,
-                                                         std::optional<QString> hardcodedHostsAndPinsFilePath)
+                                                         std::optional<QString> hardcodedHostsAndPinsFilePath,
+                                                         HostsAndPinsRules rules, RefusalObserver onRefusal)
     : m_userDefaults(std::move(userDefaults))
     , m_cachedHostsAndPinsDefaultsKey(std::move(cachedHostsAndPinsDefaultsKey))
     , m_hardcodedHostsAndPinsFilePath(std::move(hardcodedHostsAndPinsFilePath))
+    , m_rules(std::move(rules))
+    , m_onRefusal(std::move(onRefusal))
 {
 }
 
@@ -34,7 +38,12 @@ std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::downloadedList() const
     if (!bytes) {
         return std::nullopt;
     }
-    return toOptional(decodeJson<HostsAndPins>(*bytes));
+    auto list = decodeJson<HostsAndPins>(*bytes);
+    if (!list) {
+        refuse(HostsAndPinsSource::storedCopy, list.error().description());
+        return std::nullopt;
+    }
+    return checked(*std::move(list), HostsAndPinsSource::storedCopy);
 }
 
 std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::fallbackList() const
@@ -42,11 +51,31 @@ std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::fallbackList() const
     if (!m_hardcodedHostsAndPinsFilePath) {
         return std::nullopt;
     }
-    const auto bytes = store::readFile(*m_hardcodedHostsAndPinsFilePath);
+    const auto bytes = store::readFile(*m_hardcodedHostsAndPinsFilePath, maxHostsAndPinsFileSize);
     if (!bytes) {
+        refuse(HostsAndPinsSource::fallbackFile, bytes.error().localizedDescription());
         return std::nullopt;
     }
-    return toOptional(mapValue(decodeJson<Configuration>(*bytes), &Configuration::payload));
+    auto configuration = decodeJson<Configuration>(*bytes);
+    if (!configuration) {
+        refuse(HostsAndPinsSource::fallbackFile, configuration.error().description());
+        return std::nullopt;
+    }
+    return checked(std::move(configuration->payload), HostsAndPinsSource::fallbackFile);
+}
+
+std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::checked(HostsAndPins list, HostsAndPinsSource source) const
+{
+    if (const auto problem = problemOf(list, m_rules)) {
+        refuse(source, *problem);
+        return std::nullopt;
+    }
+    return list;
+}
+
+void HostsAndPinsDefaultsStorage::refuse(HostsAndPinsSource source, const QString& problem) const
+{
+    callIfSet(m_onRefusal, RefusedHostsAndPins{.source = source, .problem = problem});
 }
 
 } // namespace parvelo::pinning

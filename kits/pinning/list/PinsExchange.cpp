@@ -22,20 +22,28 @@ net::HttpRequest makePinsRequest(const QUrl& hostAndPinsUrl, const AppParameters
     return {.url = withQueryItems(hostAndPinsUrl, query)};
 }
 
-Result<Configuration> readPinsResponse(const net::HttpResponse& response)
+Result<Configuration> readPinsResponse(const net::HttpResponse& response, const HostsAndPinsRules& rules)
 {
+    const auto failure = [](HTTPPublicKeyPinningServiceError error, QString description) {
+        ErrorInfo info = errorInfo(error);
+        info.localizedDescription = std::move(description);
+        return std::unexpected(Error(std::move(info)));
+    };
     if (!response.isSuccessful()) {
-        return std::unexpected(HTTPPublicKeyPinningServiceError::unsuccessfulStatus);
+        return failure(HTTPPublicKeyPinningServiceError::unsuccessfulStatus,
+                       QStringLiteral("The answer has the status %1.").arg(response.statusCode));
     }
     if (!response.body) {
-        return std::unexpected(HTTPPublicKeyPinningServiceError::emptyPinsResponse);
+        return failure(HTTPPublicKeyPinningServiceError::emptyPinsResponse, QStringLiteral("The answer is empty."));
     }
     auto configuration = decodeJson<Configuration>(*response.body);
     if (!configuration) {
-        return std::unexpected(configuration.error());
+        return failure(HTTPPublicKeyPinningServiceError::unfitPinsConfig, configuration.error().description());
     }
-    if (configuration->payload.empty()) {
-        return std::unexpected(HTTPPublicKeyPinningServiceError::emptyPinsConfig);
+    if (const auto problem = problemOf(configuration->payload, rules)) {
+        return failure(configuration->payload.empty() ? HTTPPublicKeyPinningServiceError::emptyPinsConfig
+                                                      : HTTPPublicKeyPinningServiceError::unfitPinsConfig,
+                       *problem);
     }
     return *std::move(configuration);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/pinning/list/Configuration.h"
+#include "kits/pinning/list/HostsAndPinsCheck.h"
 #include "platform/core/Result.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -19,13 +20,14 @@ struct AppParameters {
     std::optional<QString> name{};
 };
 
-enum class HTTPPublicKeyPinningServiceError { emptyPinsConfig, emptyPinsResponse, unsuccessfulStatus };
+enum class HTTPPublicKeyPinningServiceError { emptyPinsConfig, emptyPinsResponse, unsuccessfulStatus, unfitPinsConfig };
 
 [[nodiscard]] ErrorInfo errorInfo(HTTPPublicKeyPinningServiceError error);
 
 [[nodiscard]] net::HttpRequest makePinsRequest(const QUrl& hostAndPinsUrl, const AppParameters& parameters);
 
-/// Succeeds only for an answer that may replace the stored list.
-[[nodiscard]] Result<Configuration> readPinsResponse(const net::HttpResponse& response);
+/// Succeeds only for an answer that may replace the stored list: one that `problemOf` allows. A failure's description
+/// says what is wrong with it.
+[[nodiscard]] Result<Configuration> readPinsResponse(const net::HttpResponse& response, const HostsAndPinsRules& rules);
 
 } // namespace parvelo::pinning

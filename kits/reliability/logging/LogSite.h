@@ -8,7 +8,8 @@
 
 namespace parvelo::reliability {
 
-/// The place in the source that a log call came from. `{}` is an unknown one.
+/// The place in the source that a log call came from. `{}` is an unknown one. The file is named from the root of the
+/// sources, as "ParveloSDK/Parvelo.cpp", never by a path of the machine that built it.
 struct LogSite {
     std::optional<QString> file;
     std::optional<std::uint64_t> line;

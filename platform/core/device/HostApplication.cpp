@@ -3,6 +3,7 @@
 #include "platform/core/Url.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,6 +35,17 @@ QString HostApplication::identifier() const
     // Escaping rather than replacing keeps the identifiers of different applications apart.
     const QString identifier = percentEncoded(parts.join(u'.'));
     return identifier.isEmpty() ? QStringLiteral("application") : identifier;
+}
+
+bool HostApplication::isNamedAfterItsExecutable() const
+{
+    if (!QCoreApplication::instance() || !QCoreApplication::organizationDomain().isEmpty()) {
+        return false;
+    }
+    // Without a name of its own, Qt names the application after the program that it was started as.
+    const QString executable = QFileInfo(QCoreApplication::arguments().value(0)).baseName();
+    // A replacement with an identifier of its own is not named so.
+    return QCoreApplication::applicationName() == executable && identifier() == HostApplication::identifier();
 }
 
 QString HostApplication::name() const

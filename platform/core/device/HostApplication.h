@@ -20,6 +20,9 @@ public:
     /// empty, and safe as a file name.
     [[nodiscard]] virtual QString identifier() const;
     [[nodiscard]] virtual QString name() const;
+    /// True where the application gives itself no id, neither an organisation domain nor a name, so that its identifier
+    /// is its executable's name, which a renamed binary changes.
+    [[nodiscard]] bool isNamedAfterItsExecutable() const;
     [[nodiscard]] virtual std::optional<QString> version() const;
 };
 

@@ -15,6 +15,8 @@ class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     [[nodiscard]] Json takeDocument() { return std::move(m_document); }
     [[nodiscard]] const QString& problem() const { return m_problem; }
+    /// Where the problem is, where it is a value's own, as the readers name paths.
+    [[nodiscard]] const QString& problemPath() const { return m_problemPath; }
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
@@ -44,13 +46,21 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& exception) override
     {
+        if (exception.id == numberOutOfRange) {
+            m_problem = QStringLiteral("The number is out of range.");
+            m_problemPath = pathOfNextValue();
+            return false;
+        }
         m_problem = QStringLiteral("The text is not valid JSON near byte %1.").arg(position);
         return false;
     }
 
 private:
+    /// The parser's error for a number that is valid JSON but beyond what a double holds, such as 1e400.
+    static constexpr int numberOutOfRange = 406;
+
     struct OpenContainer {
         Json value;
         /// The key of the member being read.
@@ -65,6 +75,19 @@ private:
         }
         m_open.push_back({.value = std::move(container)});
         return true;
+    }
+
+    [[nodiscard]] QString pathOfNextValue() const
+    {
+        QString path;
+        for (const OpenContainer& open : m_open) {
+            if (const Json::Array* array = open.value.asArray()) {
+                path += u'[' + QString::number(array->size()) + u']';
+            } else {
+                path = path.isEmpty() ? open.key : path + u'.' + open.key;
+            }
+        }
+        return path;
     }
 
     bool close()
@@ -89,6 +112,7 @@ private:
     std::vector<OpenContainer> m_open;
     Json m_document;
     QString m_problem;
+    QString m_problemPath;
 };
 
 Result<Json, JsonError> Json::parse(const QByteArray& bytes)
@@ -99,7 +123,7 @@ Result<Json, JsonError> Json::parse(const QByteArray& bytes)
     }
     JsonBuilder builder;
     if (!nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &builder)) {
-        return std::unexpected(JsonError{.detail = builder.problem()});
+        return std::unexpected(JsonError{.path = builder.problemPath(), .detail = builder.problem()});
     }
     return builder.takeDocument();
 }

@@ -10,6 +10,11 @@ constexpr int missingValueCode = 4865;
 
 } // namespace
 
+QString JsonError::description() const
+{
+    return path.isEmpty() ? detail : path + ": " + detail;
+}
+
 ErrorInfo JsonError::errorInfo() const
 {
     const bool isMissing = kind == Kind::keyNotFound || kind == Kind::valueNotFound;
@@ -18,7 +23,7 @@ ErrorInfo JsonError::errorInfo() const
         .code = isMissing ? missingValueCode : corruptDataCode,
         .localizedDescription = isMissing ? QStringLiteral("Не удалось прочитать данные: их не хватает.")
                                           : QStringLiteral("Не удалось прочитать данные: неверный формат."),
-        .reason = path.isEmpty() ? detail : path + ": " + detail,
+        .reason = description(),
     };
 }
 

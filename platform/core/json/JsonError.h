@@ -21,6 +21,8 @@ struct JsonError {
     QString path{};
     QString detail{};
 
+    /// The path and the detail: "items[2].price: The key is missing."
+    [[nodiscard]] QString description() const;
     [[nodiscard]] ErrorInfo errorInfo() const;
 
     bool operator==(const JsonError&) const = default;

@@ -4,16 +4,67 @@
 
 #include <QAccessibleWidget>
 #include <QVariant>
+#include <optional>
 
 namespace parvelo::ui {
 
 namespace {
 
 constexpr auto roleProperty = "parveloAccessibleRole";
+constexpr auto concealedProperty = "parveloConcealedFromReaders";
+
+/// Itself concealed or faded out, whatever is around it.
+bool isConcealed(const QWidget& widget)
+{
+    if (widget.property(concealedProperty).toBool()) {
+        return true;
+    }
+    const auto* view = dynamic_cast<const View*>(&widget);
+    return view && view->isFadedOut();
+}
 
 class AccessibleView final : public QAccessibleWidget {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    /// Without a role of its own, a view is a plain part of its window, or a window, as it is now: it may have been
+    /// made without a parent.
+    AccessibleView(QWidget* widget, std::optional<QAccessible::Role> role)
+        : QAccessibleWidget(widget, role.value_or(QAccessible::Client))
+        , m_role(role)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return m_role.value_or(widget()->isWindow() ? QAccessible::Window : QAccessible::Client);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isHiddenFromReaders(*widget())) {
+            state.invisible = true;
+            state.focusable = false;
+            state.focused = false;
+        }
+        return state;
+    }
+
+    int childCount() const override { return isConcealed(*widget()) ? 0 : QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return isConcealed(*widget()) ? nullptr : QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return isConcealed(*widget()) ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return isConcealed(*widget()) ? nullptr : QAccessibleWidget::childAt(x, y);
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -39,15 +90,21 @@ public:
 
 private:
     Control* control() const { return dynamic_cast<Control*>(widget()); }
+
+    std::optional<QAccessible::Role> m_role;
 };
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
-    const QVariant role = object ? object->property(roleProperty) : QVariant();
-    if (!role.isValid()) {
-        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    const QVariant role = widget ? widget->property(roleProperty) : QVariant();
+    if (role.isValid()) {
+        return new AccessibleView(widget, static_cast<QAccessible::Role>(role.toInt()));
     }
-    return new AccessibleView(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+    if (widget && (dynamic_cast<View*>(widget) || widget->property(concealedProperty).isValid())) {
+        return new AccessibleView(widget, std::nullopt);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -56,6 +113,47 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role)
 {
     QAccessible::installFactory(makeInterface);
     widget.setProperty(roleProperty, static_cast<int>(role));
+}
+
+void setConcealedFromReaders(QWidget& widget, bool concealed)
+{
+    QAccessible::installFactory(makeInterface);
+    const QVariant was = widget.property(concealedProperty);
+    widget.setProperty(concealedProperty, concealed);
+    if (was.toBool() != concealed) {
+        announceReaderVisibility(widget, !concealed);
+    }
+}
+
+bool isHiddenFromReaders(const QWidget& widget)
+{
+    if (!widget.isVisible()) {
+        return true;
+    }
+    for (const QWidget* around = &widget; around; around = around->parentWidget()) {
+        if (isConcealed(*around)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void describeViewsToReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(makeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void announceReaderVisibility(QWidget& widget, bool visible)
+{
+    if (!QAccessible::isActive() || !widget.isVisible()) {
+        return;
+    }
+    QAccessibleEvent event(&widget, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace parvelo::ui

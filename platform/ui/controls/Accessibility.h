@@ -10,4 +10,17 @@ namespace parvelo::ui {
 /// text of an input.
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 
+/// Keeps a widget that still shows, such as a screen that another covers, and all inside it from assistive tools: to
+/// them it is hidden and has no children. A view that has faded out is kept from them in the same way.
+void setConcealedFromReaders(QWidget& widget, bool concealed);
+
+/// Whether assistive tools take the widget for hidden: it is, or it or one around it is concealed or faded out.
+[[nodiscard]] bool isHiddenFromReaders(const QWidget& widget);
+
+/// Has our views described to assistive tools by us, from their first look on: called as each is made.
+void describeViewsToReaders();
+
+/// Tells assistive tools that a widget on show came into their view or left it.
+void announceReaderVisibility(QWidget& widget, bool visible);
+
 } // namespace parvelo::ui

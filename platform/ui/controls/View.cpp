@@ -1,6 +1,7 @@
 #include "platform/ui/controls/View.h"
 
 #include "platform/core/Callback.h"
+#include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/controls/CompositingEffect.h"
 #include "platform/ui/drawing/SystemColors.h"
 
@@ -67,6 +68,7 @@ View::View(QWidget* parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setLayoutDirection(Qt::LeftToRight);
+    describeViewsToReaders();
 }
 
 View::~View()
@@ -125,10 +127,19 @@ void View::setShadow(const std::optional<Shadow>& shadow)
 void View::setAlpha(double alpha)
 {
     alpha = std::clamp(alpha, 0.0, 1.0);
+    const bool wasFadedOut = isFadedOut();
     if (std::exchange(m_alpha, alpha) != alpha) {
         updateHitTesting();
         updateCompositing();
     }
+    if (isFadedOut() != wasFadedOut) {
+        announceReaderVisibility(*this, !isFadedOut());
+    }
+}
+
+bool View::isFadedOut() const
+{
+    return m_alpha < lowestTouchableAlpha;
 }
 
 void View::setTransform(const Transform& transform)
@@ -230,7 +241,7 @@ void View::updateCompositing()
 
 void View::updateHitTesting()
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents, !m_isUserInteractionEnabled || m_alpha < lowestTouchableAlpha);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !m_isUserInteractionEnabled || isFadedOut());
 }
 
 bool acceptsInteraction(const QWidget& widget)

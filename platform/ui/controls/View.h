@@ -53,6 +53,8 @@ public:
     /// The opacity of the view with its children. An invisible view takes no input.
     [[nodiscard]] double alpha() const { return m_alpha; }
     void setAlpha(double alpha);
+    /// So nearly clear that the customer cannot see it: it takes no input, and assistive tools take it for hidden.
+    [[nodiscard]] bool isFadedOut() const;
 
     [[nodiscard]] const Transform& transform() const { return m_transform; }
     void setTransform(const Transform& transform);

@@ -105,8 +105,10 @@ void Presentation::didEnter()
 void Presentation::willLeave(bool animated)
 {
     m_isLeaving = true;
-    if (m_container)
+    if (m_container) {
         withdrawFocusFrom(m_container);
+        m_container->markLeaving();
+    }
     if (m_presentationController && !std::exchange(m_hasBegunToLeave, true))
         m_presentationController->dismissalTransitionWillBegin();
     m_controller->beginAppearanceTransition(false, animated);
@@ -143,6 +145,12 @@ void Presentation::removeViews()
     }
     discardAnimations(m_container);
     m_container->deleteLater();
+}
+
+void Presentation::hideViews()
+{
+    if (m_container)
+        m_container->hide();
 }
 
 void Presentation::presenterDidReappear()

@@ -35,6 +35,8 @@ public:
     void presenterWillReappear(bool animated);
     void animateOut(bool animated, Done done);
     void removeViews();
+    /// Takes the views off the screen at once, leaving their removal to `removeViews()`.
+    void hideViews();
     void presenterDidReappear();
     void didLeave();
 

@@ -158,6 +158,9 @@ void PresentationStack::leave(const Presentations& topFirst, bool animated, Comp
     for (const auto& presentation : topFirst)
         presentation->willLeave(animated);
     topFirst.back()->presenterWillReappear(animated);
+    // Only the screen on top is seen to go: those below it must not show through it as it fades or slides away.
+    for (const auto& presentation : topFirst | std::views::drop(1))
+        presentation->hideViews();
 
     const auto remaining = std::make_shared<std::size_t>(topFirst.size());
     const auto oneHasLeft = ifAlive(weak_from_this(), [=, this] {

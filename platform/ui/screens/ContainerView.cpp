@@ -1,9 +1,13 @@
 #include "platform/ui/screens/ContainerView.h"
 
 #include "platform/core/Callback.h"
+#include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace parvelo::ui {
 
@@ -11,6 +15,12 @@ ContainerView::ContainerView(QWidget* area)
     : View(area)
 {
     setGeometry(area->rect());
+}
+
+void ContainerView::markLeaving()
+{
+    if (!std::exchange(m_isLeaving, true))
+        callIfSet(onLeave);
 }
 
 void ContainerView::keyPressEvent(QKeyEvent* event)
@@ -26,8 +36,33 @@ void ContainerView::keyPressEvent(QKeyEvent* event)
         if (!event->isAutoRepeat())
             callIfSet(onReturn);
         break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!scrollContentForKey(event->key()))
+            View::keyPressEvent(event);
+        break;
     default: View::keyPressEvent(event);
     }
+}
+
+/// A paging key that no widget around the focus has taken scrolls the largest content on show that it can move, as it
+/// would if the focus were there: the customer reaches what lies below the screen's bottom from wherever the focus is.
+bool ContainerView::scrollContentForKey(int key)
+{
+    std::vector<ScrollView*> candidates;
+    // Without moc, `findChildren` cannot tell the type.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        auto* scrollView = dynamic_cast<ScrollView*>(child);
+        if (scrollView && scrollView->isVisible() && acceptsInteraction(*scrollView))
+            candidates.push_back(scrollView);
+    }
+    const auto area = [](const QWidget* widget) { return widget->width() * widget->height(); };
+    std::ranges::stable_sort(candidates, std::ranges::greater(), area);
+    return std::ranges::any_of(candidates, [key](ScrollView* scrollView) { return scrollView->scrollForKey(key); });
 }
 
 void withdrawFocusFrom(QWidget* widget)

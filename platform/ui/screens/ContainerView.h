@@ -15,9 +15,20 @@ public:
     std::function<void()> onEscape;
     /// Return or Enter, freshly pressed, that nothing inside has taken.
     std::function<void()> onReturn;
+    /// Once its presentation has begun to leave.
+    std::function<void()> onLeave;
+
+    [[nodiscard]] bool isLeaving() const { return m_isLeaving; }
+    /// From the request to dismiss on, what it shows is on its way out and for the customer no longer there.
+    void markLeaving();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool scrollContentForKey(int key);
+
+    bool m_isLeaving = false;
 };
 
 /// Ends any editing at or below the widget, and hands a focus that is there to the container around it.

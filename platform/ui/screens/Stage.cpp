@@ -3,6 +3,7 @@
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/application/HeldKeyCatch.h"
 #include "platform/ui/application/OrientationSource.h"
+#include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/gestures/GestureDispatcher.h"
 #include "platform/ui/screens/AreaGeometry.h"
 #include "platform/ui/screens/TabOrder.h"
@@ -82,8 +83,11 @@ ContainerView* Stage::addContainer()
     raise();
     show();
     auto* container = new ContainerView(m_area);
+    container->onLeave = [this] { updateReaderView(); };
+    container->installEventFilter(this);
     container->show();
     container->setFocus();
+    updateReaderView();
     return container;
 }
 
@@ -117,6 +121,8 @@ bool Stage::event(QEvent* event)
 
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) && watched->parent() == m_area)
+        updateReaderView();
     if (event->type() == QEvent::MouseButtonRelease)
         return endPressOnCoveredScreen(watched, *static_cast<QMouseEvent*>(event));
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
@@ -216,6 +222,19 @@ ContainerView* Stage::topContainer() const
             return container;
     }
     return nullptr;
+}
+
+void Stage::updateReaderView()
+{
+    bool isBelowTheScreenOnShow = false;
+    for (QObject* child : m_area->children() | std::views::reverse) {
+        auto* container = dynamic_cast<ContainerView*>(child);
+        if (!container || container->isHidden())
+            continue;
+        const bool isOnShow = !isBelowTheScreenOnShow && !container->isLeaving();
+        setConcealedFromReaders(*container, !isOnShow);
+        isBelowTheScreenOnShow = isBelowTheScreenOnShow || isOnShow;
+    }
 }
 
 Stage::HeldReturnStroke Stage::followHeldReturn(const QKeyEvent& event)

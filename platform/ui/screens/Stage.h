@@ -47,6 +47,8 @@ private:
     void fitWindow();
     void reportOrientation() const;
     [[nodiscard]] ContainerView* topContainer() const;
+    /// Lets assistive tools see only the screen that the customer sees: the top one that is not leaving.
+    void updateReaderView();
     [[nodiscard]] bool isReachable(const QWidget* widget) const;
     /// What becomes of a key event for a Return held down.
     enum class HeldReturnStroke { pass, drop, passAsRepeat };

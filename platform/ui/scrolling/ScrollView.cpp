@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/gestures/PanGestureRecognizer.h"
+#include "platform/ui/scrolling/OverflowFade.h"
 #include "platform/ui/scrolling/ScrollIndicator.h"
 
 #include <QKeyEvent>
@@ -147,12 +148,28 @@ void ScrollView::wheelEvent(QWheelEvent* event)
         scrollByUser(qRound(distance));
 }
 
+void ScrollView::setFadesOverflow(const Color& background)
+{
+    delete std::exchange(m_leadingFade,
+                         new OverflowFade(this, m_axis == Qt::Vertical ? Qt::TopEdge : Qt::LeftEdge, background));
+    delete std::exchange(m_trailingFade,
+                         new OverflowFade(this, m_axis == Qt::Vertical ? Qt::BottomEdge : Qt::RightEdge, background));
+    m_indicator->raise();
+    updateOverflowFades();
+}
+
+bool ScrollView::scrollForKey(int key)
+{
+    const int distance = distanceForKey(key);
+    if (!canScrollBy(distance))
+        return false;
+    scrollByUser(distance);
+    return true;
+}
+
 void ScrollView::keyPressEvent(QKeyEvent* event)
 {
-    const int distance = distanceForKey(event->key());
-    if (canScrollBy(distance))
-        scrollByUser(distance);
-    else
+    if (!scrollForKey(event->key()))
         View::keyPressEvent(event);
 }
 
@@ -164,6 +181,8 @@ int ScrollView::distanceForKey(int key) const
     case Qt::Key_Down: return lineStep;
     case Qt::Key_PageUp: return -pageStep;
     case Qt::Key_PageDown: return pageStep;
+    case Qt::Key_Home: return minimumContentOffset() - m_contentOffset;
+    case Qt::Key_End: return maximumContentOffset() - m_contentOffset;
     default: return 0;
     }
 }
@@ -274,8 +293,29 @@ void ScrollView::applyOffset(int offset)
         m_contentView->move(m_contentInset.left(), -m_contentOffset);
     else
         m_contentView->move(-m_contentOffset, m_contentInset.top());
+    updateOverflowFades();
     if (m_contentOffset != previous)
         callIfSet(onScroll);
+}
+
+void ScrollView::updateOverflowFades()
+{
+    if (!m_leadingFade)
+        return;
+    const QRect viewport = rect().marginsRemoved(m_contentInset);
+    const int depth = std::min(OverflowFade::depth, along(viewport.size()) / 4);
+    if (m_axis == Qt::Vertical) {
+        m_leadingFade->setGeometry(viewport.left(), viewport.top(), viewport.width(), depth);
+        m_trailingFade->setGeometry(viewport.left(), viewport.bottom() + 1 - depth, viewport.width(), depth);
+    } else {
+        m_leadingFade->setGeometry(viewport.left(), viewport.top(), depth, viewport.height());
+        m_trailingFade->setGeometry(viewport.right() + 1 - depth, viewport.top(), depth, viewport.height());
+    }
+    m_leadingFade->setVisible(m_contentOffset > minimumContentOffset());
+    m_trailingFade->setVisible(m_contentOffset < maximumContentOffset());
+    m_leadingFade->raise();
+    m_trailingFade->raise();
+    m_indicator->raise();
 }
 
 void scrollIntoView(const QWidget* widget)

@@ -9,6 +9,7 @@
 
 namespace parvelo::ui {
 
+class OverflowFade;
 class PanGestureRecognizer;
 class ScrollIndicator;
 
@@ -55,6 +56,13 @@ public:
 
     void setShowsScrollIndicator(bool shows);
 
+    /// Fades the content into this background at each edge beyond which there is more of it, so that a customer sees
+    /// that there is more without scrolling first.
+    void setFadesOverflow(const Color& background);
+
+    /// Scrolls as Up, Down, Page Up, Page Down, Home or End does; false when the key does not scroll it further.
+    bool scrollForKey(int key);
+
     /// A drag that cannot move the content is normally left to the views around, such as a sheet.
     /// With this set the pan recogniser takes it all the same.
     void setClaimsEveryDrag(bool claims) { m_claimsEveryDrag = claims; }
@@ -86,11 +94,14 @@ private:
     void scrollByUser(int distance);
     void flashIndicator();
     void applyOffset(int offset);
+    void updateOverflowFades();
 
     Qt::Orientation m_axis;
     View* m_contentView;
     ScrollIndicator* m_indicator;
     PanGestureRecognizer* m_pan;
+    OverflowFade* m_leadingFade = nullptr;
+    OverflowFade* m_trailingFade = nullptr;
     QMargins m_contentInset;
     QSize m_reportedSizeHint;
     int m_contentOffset = 0;

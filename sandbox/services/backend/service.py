@@ -59,11 +59,13 @@ class Backend(Service):
         customer = self._signed_in(request)
         new_order = messages.read_create(request.json())
         order = self.applications.get(new_order.partner_order_id)
-        if order is not None and (order.is_paid or self.peer("acquiring").may_take_money(order.app_id)):
-            # A payment notified later must still find its application.
-            require(order.customer is customer, "another customer's payment holds this order", CONFLICT)
-        elif order is None or order.customer is not customer or order.amount != new_order.amount:
-            # Another customer, or an amount that the partner has changed, gets an application of its own.
+        if order is not None and order.customer is not customer:
+            # An application that is ready for its payment, or paid, is its customer's: no one else pays the order.
+            is_held = order.stage in ("payment", "paid") or self._may_be_paid(order)
+            require(not is_held, "another customer's payment holds this order", CONFLICT)
+            order = self._open(customer, new_order)
+        elif order is None or (order.amount != new_order.amount and not self._may_be_paid(order)):
+            # A payment notified later must still find its application, whatever the amount now.
             order = self._open(customer, new_order)
         order.settle_by_notification()
         return self._status(order)
@@ -119,6 +121,9 @@ class Backend(Service):
         """The acquirer's word that a payment has taken money, which comes whatever became of the client."""
         if order := self.orders.get(acquired.order_id):
             order.note_payment(acquired)
+
+    def _may_be_paid(self, order):
+        return order.is_paid or self.peer("acquiring").may_take_money(order.app_id)
 
     def _open(self, customer, new_order):
         app_id = f"order-{len(self.orders) + 1}"

@@ -20,7 +20,8 @@ using namespace reliability;
 
 bool readPins(const QByteArray& body)
 {
-    const auto configuration = pinning::readPinsResponse({.statusCode = 200, .body = body});
+    const auto configuration =
+        pinning::readPinsResponse({.statusCode = 200, .body = body}, {.requiredHosts = {"a.example"}});
     if (!configuration)
         return false;
     expectRoundTrip(configuration->payload);
@@ -57,7 +58,8 @@ bool uploadStoredLog(const QByteArray& metadata)
 TEST(KitDecodersTest, Pins)
 {
     constexpr auto pins =
-        R"({"payload": [{"host": "A.example", "pins": [{"pin": "cA==", "serial": "1", "is_online": true}]}]})";
+        R"({"payload": [{"host": "A.example", "pins": [{"pin": "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=",)"
+        R"( "serial": "1", "is_online": true}]}]})";
     expectSurvival({{"pins", pins, readPins}});
 }
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -18,9 +19,10 @@
 
 // Runs as the host's application over the files and the sandbox of the test that starts it:
 //
-//     faults_host_process buy <application id> <settings file> <phone>
+//     faults_host_process buy <application id> <settings file> <phone> [<screen name>]
 //         buys the sample order as that customer, who signs in by SMS, and prints "result <result>" once the
-//         purchase has ended, or when its first error screen has been closed.
+//         purchase has ended, or when its first error screen has been closed. With a name, the last screen before
+//         the shop is saved under it.
 //     faults_host_process hold <records file>
 //         holds the file's write lock, prints "held", and lets go when its standard input closes.
 
@@ -50,7 +52,16 @@ void say(const QString& line)
     std::cout << line.toStdString() << std::endl;
 }
 
-int buy(const QString& applicationId, const QString& settingsFile, const QString& phone)
+/// Whether the screen ends the purchase once it is left.
+bool isOutcome(Screen screen)
+{
+    using enum Screen;
+    constexpr Screen outcomes[] = {paid,           pending,       cancelled,    rejected,     anotherCustomers,
+                                   bankPageClosed, paymentFailed, signInFailed, terminalError};
+    return std::ranges::count(outcomes, screen) > 0;
+}
+
+int buy(const QString& applicationId, const QString& settingsFile, const QString& phone, const QString& screenName)
 {
     const ScopedApplicationId application(applicationId);
     // From the machine's wall clock, so that a process whose wall clock is set wrong notes its moments by it.
@@ -70,6 +81,9 @@ int buy(const QString& applicationId, const QString& settingsFile, const QString
     ParveloPaymentCoordinator coordinator(configuration, host.widget());
     coordinator.onFinish = [&](ParveloPaymentCoordinatorResult each) { result = each; };
     coordinator.start();
+    buyer.goOnUntil([&] { return result.has_value() || buyer.errorCount() > 0 || isOutcome(screenOf(host)); });
+    if (!screenName.isEmpty())
+        host.saveScreen(screenName);
     buyer.goOnUntil([&] { return result.has_value() || buyer.errorCount() > 0; });
     if (!result) {
         buyer.leave();
@@ -108,14 +122,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("parvelo-tests");
     const QStringList arguments = QApplication::arguments();
     try {
-        if (arguments.size() == 5 && arguments[1] == "buy")
-            return parvelo::test::buy(arguments[2], arguments[3], arguments[4]);
+        if ((arguments.size() == 5 || arguments.size() == 6) && arguments[1] == "buy")
+            return parvelo::test::buy(arguments[2], arguments[3], arguments[4], arguments.value(5));
         if (arguments.size() == 3 && arguments[1] == "hold")
             return parvelo::test::hold(arguments[2]);
     } catch (const std::exception& error) {
         parvelo::test::say(QString("failed ") + error.what());
         return 1;
     }
-    parvelo::test::say("usage: buy <application id> <settings file> <phone> | hold <records file>");
+    parvelo::test::say("usage: buy <application id> <settings file> <phone> [<screen name>] | hold <records file>");
     return 2;
 }

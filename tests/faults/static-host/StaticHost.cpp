@@ -4,7 +4,8 @@
 //     static_host <settings file> <phone> <card> <screen> <holder> <end>
 //
 // <screen> is "none" for a purchase never started, else a name from Screen's list, such as "schedule" or "challenge".
-// <holder> is "global" for a std::unique_ptr at namespace scope, "local" for one that is a function's static.
+// <holder> is "global" for a std::unique_ptr at namespace scope, "local" for one that is a function's static, "main"
+// for one of main's own, which goes after the event loop and before the application.
 // <end> is "quit" for QApplication::quit() from the event loop, "return" for returning from main without one.
 
 #include "ParveloSDK/Parvelo.h"
@@ -51,11 +52,12 @@ const std::map<QString, Screen> screens{
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    std::unique_ptr<ParveloPaymentCoordinator> mainPurchase;
     const QStringList arguments = QApplication::arguments();
     const bool isScreenKnown = arguments.size() == 7 && (arguments[4] == "none" || screens.contains(arguments[4]));
-    if (!isScreenKnown || !QStringList{"global", "local"}.contains(arguments[5])
+    if (!isScreenKnown || !QStringList{"global", "local", "main"}.contains(arguments[5])
         || !QStringList{"quit", "return"}.contains(arguments[6])) {
-        qCritical("Usage: static_host <settings file> <phone> <card> <screen> global|local quit|return");
+        qCritical("Usage: static_host <settings file> <phone> <card> <screen> global|local|main quit|return");
         return 2;
     }
     const auto settings = parvelo::ParveloSettings::load(arguments[1]);
@@ -74,7 +76,9 @@ int main(int argc, char** argv)
     parvelo::ParveloPaymentConfiguration order = parvelo::test::sampleConfiguration();
     order.customer.phone = arguments[2];
 
-    auto& purchase = arguments[5] == "global" ? globalPurchase : localPurchase();
+    auto& purchase = arguments[5] == "main"     ? mainPurchase
+                     : arguments[5] == "global" ? globalPurchase
+                                                : localPurchase();
     purchase = std::make_unique<ParveloPaymentCoordinator>(order, window.widget());
     if (arguments[4] != "none") {
         purchase->start();

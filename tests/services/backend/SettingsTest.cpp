@@ -129,17 +129,85 @@ TEST(SettingsTest, FilesThatExistAndRootsThatAreOnlyCertificatesAreTaken)
 {
     QTemporaryFile pins;
     ASSERT_TRUE(pins.open());
-    pins.write(R"({"payload": [{"host": "orders.example", "pins": []}]})");
+    pins.write(R"({"payload": [{"host": "Orders.Example", "pins": [{"serial": "01", "pin": ")"
+               + Sandbox().pin("echo").toUtf8() + R"("}]}]})");
     pins.flush();
     const QString folder = QFileInfo(pins.fileName()).absolutePath();
     const QString root = sandboxRoot();
     const Json changes = json(withPinning({{"fallbackPinsFile", pins.fileName()},
-                                           {"trustedRootCertificates", Json::Array{root, "\n " + root + root + "\n"}}}))
+                                           {"trustedRootCertificates", Json::Array{root, "\n " + root + "\n"}}}))
                              .merged(Json::Object{{"threeDSecure", Json::Object{{"certificatesFolder", folder}}}});
 
     const auto settings = ParveloSettings::parse(settingsWith(changes.serialize()));
     ASSERT_TRUE(settings) << settings.error().description().toStdString();
     EXPECT_EQ(settings->pinning.fallbackPinsFile, pins.fileName());
+}
+
+TEST(SettingsTest, AMistakeSaysWhatIsWanted)
+{
+    const QString root = sandboxRoot();
+    const QString leaf = Sandbox().chainPem("echo");
+    const QString notAnAuthority =
+        "The certificate is not an authority's (its basic constraints do not say CA), so it is no root.";
+    const QString notHttps = "backend.baseUrl: The address must be an absolute https URL.";
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {withPinning({{"serviceRootCertificate", leaf}}), "pinning.serviceRootCertificate: " + notAnAuthority},
+        {withPinning({{"trustedRootCertificates", Json::Array{root, leaf}}}),
+         "pinning.trustedRootCertificates[1]: " + notAnAuthority},
+        {withPinning({{"serviceRootCertificate", root + root}}),
+         "pinning.serviceRootCertificate: The text must hold one certificate, not 2."},
+        {withPinning({{"trustedRootCertificates", Json::Array{root + "\n" + leaf}}}),
+         "pinning.trustedRootCertificates[0]: The text must hold one certificate, not 2."},
+        {R"({"backend": {"baseUrl": "not a url"}})", notHttps},
+        {R"({"backend": {"baseUrl": "orders.example"}})", notHttps},
+        {R"({"backend": {"baseUrl": ""}})", "backend.baseUrl: The address is missing."},
+        {R"({"backend": {"baseUrl": "https://orders.example:99999"}})",
+         "backend.baseUrl: The port must be a number from 1 to 65535."},
+        {R"({"sso": {"baseUrl": "https://id.example:https/auth"}})",
+         "sso.baseUrl: The port must be a number from 1 to 65535."},
+        {R"({"backend": {"baseUrl": "https://orders .example"}})",
+         "backend.baseUrl: The address must not hold a space, a control character or one outside ASCII: a path writes "
+         "them escaped, such as %20 for a space, and a host has none."},
+        {R"({"backend": {"baseUrl": "https://orders.example/%zz"}})",
+         "backend.baseUrl: The address is not a valid URL."},
+        {R"({"backend": {"baseUrl": 5}})", "backend.baseUrl: Expected a string but found a number."},
+        {R"({"requestTimeout": 1e400})", "requestTimeout: The number is out of range."},
+    };
+    for (const auto& [changes, description] : cases) {
+        const ConsoleMessages console;
+        const QByteArray text = changes.contains("1e400")
+                                    ? settingsWith("{}").replace("\"pinning\"", R"("requestTimeout": 1e400, "pinning")")
+                                    : settingsWith(changes);
+        const auto settings = ParveloSettings::parse(text);
+        ASSERT_FALSE(settings) << changes.toStdString();
+        EXPECT_EQ(settings.error().description(), description);
+        EXPECT_EQ(console.lines(), QStringList());
+    }
+}
+
+TEST(SettingsTest, AFileThatIsNoObjectOrTooLargeIsRefusedAtOnce)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"[" + settingsWith("{}") + "]", "The settings must be a JSON object, {…}."},
+        {R"("settings")", "The settings must be a JSON object, {…}."},
+        {settingsWith("{}").append(QByteArray(ParveloSettings::maxFileSize, ' ')),
+         QStringLiteral("Cannot read {file}: The file is larger than %1 bytes").arg(ParveloSettings::maxFileSize)},
+    };
+    for (const auto& [text, problem] : cases) {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(text);
+        file.close();
+        const ConsoleMessages console;
+
+        const auto settings = ParveloSettings::load(file.fileName());
+
+        ASSERT_FALSE(settings);
+        EXPECT_EQ(settings.error().description(), problem.startsWith("Cannot")
+                                                      ? QString(problem).replace("{file}", file.fileName())
+                                                      : file.fileName() + ": " + problem);
+        EXPECT_EQ(console.lines(), QStringList());
+    }
 }
 
 TEST(SettingsTest, AFileWithoutTheAcquiringConfigurationHostTakesTheServiceForItWithAWarning)

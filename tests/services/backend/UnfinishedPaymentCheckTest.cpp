@@ -58,19 +58,22 @@ public:
     std::vector<PaymentDetails> reports;
 };
 
+/// What is left of the record after a look.
+enum class Left { nothing, record, settledMark };
+
 struct LookUp {
     std::string name;
     std::optional<PaymentStatus> status;
     QByteArray customer;
     std::size_t expectedIndex;
-    bool keepsRecord;
+    Left left;
     bool isReported = false;
     QDateTime payingDeadline = pastDeadline;
 };
 
 class UnfinishedPaymentCheckTest : public testing::TestWithParam<LookUp> {};
 
-TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKeepsTheRecordWhileMoneyMayMove)
+TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKeepsTheRecordUnlessNoneWasTaken)
 {
     const LookUp& lookUp = GetParam();
     const auto records = PaymentRecords::open(":memory:");
@@ -89,7 +92,8 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
     ASSERT_EQ(outcomes.size(), 1U);
     EXPECT_EQ(outcomes[0].index(), lookUp.expectedIndex);
     EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
-    EXPECT_EQ(records->find(orderKey).value().has_value(), lookUp.keepsRecord);
+    const auto record = records->find(orderKey).value();
+    EXPECT_EQ(record ? (record->settledAt ? Left::settledMark : Left::record) : Left::nothing, lookUp.left);
     EXPECT_FALSE(records->isUnderWay(orderKey));
     ASSERT_EQ(payments->reports.size(), lookUp.isReported ? 1U : 0U);
     if (lookUp.isReported) {
@@ -104,22 +108,26 @@ constexpr std::size_t none = 0;
 constexpr std::size_t reported = 1;
 constexpr std::size_t underWay = 2;
 constexpr std::size_t unknown = 3;
+constexpr std::size_t anotherCustomers = 4;
+using enum Left;
 
 INSTANTIATE_TEST_SUITE_P(
     States, UnfinishedPaymentCheckTest,
-    testing::Values(LookUp{"Confirmed", PaymentStatus::confirmed, owner, reported, false, true},
-                    LookUp{"Authorized", PaymentStatus::authorized, owner, reported, false, true},
-                    LookUp{"Rejected", PaymentStatus::rejected, owner, none, false},
-                    LookUp{"NeverPaid", PaymentStatus::new_, owner, none, false},
-                    LookUp{"NewWhileItsPayingRequestMayArrive", PaymentStatus::new_, owner, underWay, true, false,
+    testing::Values(LookUp{"Confirmed", PaymentStatus::confirmed, owner, reported, settledMark, true},
+                    LookUp{"Authorized", PaymentStatus::authorized, owner, reported, settledMark, true},
+                    LookUp{"Rejected", PaymentStatus::rejected, owner, none, nothing},
+                    LookUp{"NeverPaid", PaymentStatus::new_, owner, none, nothing},
+                    LookUp{"NewWhileItsPayingRequestMayArrive", PaymentStatus::new_, owner, underWay, record, false,
                            comingDeadline},
-                    LookUp{"Confirming", PaymentStatus::confirming, owner, reported, false, true},
-                    LookUp{"Refunded", PaymentStatus::refunded, owner, none, false},
-                    LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, true},
-                    LookUp{"InAChallenge", PaymentStatus::checking3ds, owner, underWay, true},
-                    LookUp{"LookUpFailed", std::nullopt, owner, unknown, true},
-                    LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, unknown, true},
-                    LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, false}),
+                    LookUp{"Confirming", PaymentStatus::confirming, owner, reported, settledMark, true},
+                    LookUp{"Refunded", PaymentStatus::refunded, owner, none, nothing},
+                    LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, record},
+                    LookUp{"InAChallenge", PaymentStatus::checking3ds, owner, underWay, record},
+                    LookUp{"LookUpFailed", std::nullopt, owner, unknown, record},
+                    LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, anotherCustomers, record},
+                    LookUp{"AnotherCustomersWithTheBank", PaymentStatus::authorizing, otherCustomer, anotherCustomers,
+                           record},
+                    LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, nothing}),
     [](const auto& each) { return each.param.name; });
 
 TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)
@@ -135,7 +143,8 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     UnfinishedPaymentCheck(records, acquirer, payments).check(orderKey, owner, [&](auto found) { outcome = found; });
 
     ASSERT_TRUE(outcome && std::holds_alternative<Reported>(*outcome));
-    EXPECT_TRUE(records->find(orderKey).value());
+    ASSERT_TRUE(records->find(orderKey).value());
+    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
 }
 
 TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALookUp)

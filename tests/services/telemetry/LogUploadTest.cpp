@@ -174,7 +174,8 @@ TEST_F(PurchaseFixture, AnErrorThatCannotDescribeItselfIsLoggedByItsReasonAtTheC
     EXPECT_EQ(entry.message, "reason");
     EXPECT_EQ(entry.level, Level::error);
     EXPECT_EQ(entry.tag, "other");
-    EXPECT_TRUE(entry.file.value().endsWith("LogUploadTest.cpp"));
+    // Named from the root of the sources, never by a path of the machine that built them.
+    EXPECT_EQ(entry.file, "tests/services/telemetry/LogUploadTest.cpp");
     EXPECT_THAT(entry.metadata->keys(),
                 testing::ElementsAre("iosAppBundleId", "orderId", "orderIdBRK", "partnerId", "sdkVersion"));
 }

@@ -35,6 +35,9 @@ protected:
         return waitUntil(isStored) && waitUntilQueuesIdle();
     }
 
+    /// The backend, which every list must pin, is played by "echo".
+    [[nodiscard]] QUrl backendUrl() const { return QUrl(sandbox.url("echo")); }
+
     Sandbox sandbox;
     PinningSettings settings =
         decodeJson<PinningSettings>(QJsonDocument(sandbox.settings()["pinning"].toObject()).toJson()).value();
@@ -42,7 +45,7 @@ protected:
 
 TEST_F(PinningAssemblyTest, OneDownloadPutsThePinsIntoForce)
 {
-    ParveloSSLPinningServiceAssembly assembly(settings, version);
+    ParveloSSLPinningServiceAssembly assembly(settings, backendUrl(), version);
     const auto service = assembly.httpPublicKeyPinningService();
     EXPECT_EQ(assembly.httpPublicKeyPinningService(), service);
     ASSERT_TRUE(awaitDownload());
@@ -66,7 +69,8 @@ TEST_F(PinningAssemblyTest, FallbackListHoldsBeforeAnyDownload)
     sandbox.script("pins", {.status = 500, .held = true});
     sandbox.script("pins", {.status = 500});
 
-    const auto service = ParveloSSLPinningServiceAssembly(settings, version).httpPublicKeyPinningService();
+    const auto service =
+        ParveloSSLPinningServiceAssembly(settings, backendUrl(), version).httpPublicKeyPinningService();
     ASSERT_TRUE(sandbox.waitForRequests("pins"));
     EXPECT_FALSE(connects(service));
 
@@ -78,15 +82,93 @@ TEST_F(PinningAssemblyTest, AnAnswerThatIsNoListIsToldNamingTheSettingAndTheSyst
 {
     const ConsoleMessages console;
     sandbox.script("pins", {.status = 200, .body = "no list"});
-    ParveloSSLPinningServiceAssembly assembly(settings, version);
+    ParveloSSLPinningServiceAssembly assembly(settings, backendUrl(), version);
     const auto service = assembly.httpPublicKeyPinningService();
     ASSERT_TRUE(waitUntil([&] { return !console.lines().isEmpty(); }));
 
     EXPECT_TRUE(connects(service));
     EXPECT_EQ(console.lines(),
               QStringList{"ParveloSDK settings: the answer of \"pinning.pinsUrl\", " + sandbox.url("pins", "/v1")
-                          + ", is no list of hosts and pins; until a list comes, servers are checked against "
-                            "\"pinning.fallbackPinsFile\" or the system's roots only."});
+                          + ", is no list of hosts and pins that can be used: The text is not valid JSON near byte 2. "
+                            "So until a list comes, servers are checked against \"pinning.fallbackPinsFile\" or the "
+                            "system's roots only."});
+}
+
+/// A list read from a file, or downloaded, is put into force only if every host has pins that are pins, and the
+/// backend is among them: anything less would leave the backend unpinned, or refuse every connection to a host without
+/// a word. The stored copy of the last download is checked like the rest, and gives way to the fallback file, which
+/// here pins the backend to a key that it does not have, so that a connection shows which list is in force.
+TEST_F(PinningAssemblyTest, ListsThatWouldLeaveTheBackendUnpinnedOrPinnedToNoKeyAreToldAndNotUsed)
+{
+    const QString backend = sandbox.host("echo");
+    const QString pin = sandbox.pin("echo");
+    const QString entry = R"({"host": "%1", "pins": [{"serial": "01", "pin": "%2"}]})";
+    const QString staleFallback = R"({"payload": [%1]})";
+    const QString defaultsFile = store::UserDefaults::standard()->filePath();
+    const QString storedCopy = "ParveloSDK: the copy of the last downloaded pins list, in the defaults file "
+                               + defaultsFile + ", is not used: ";
+    const QTemporaryDir folder;
+    settings.fallbackPinsFile = folder.filePath("hosts_and_pins.json");
+    const QString fallbackFile =
+        "ParveloSDK settings: \"pinning.fallbackPinsFile\", " + *settings.fallbackPinsFile + ", is not used: ";
+
+    struct Case {
+        QString stored;
+        QString fallback;
+        bool connects;
+        QString said;
+    };
+    const std::vector<Case> cases{
+        {"[]", entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
+         storedCopy + "It lists no host."},
+        {QString(R"([{"host": "%1", "pins": []}])").arg(backend),
+         entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
+         storedCopy + "The host \"" + backend + "\" has no pins."},
+        {"[" + entry.arg("other.example", pin) + "]",
+         entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
+         storedCopy + "It leaves out the host \"" + backend + "\", which must be pinned."},
+        {"[" + entry.arg(backend, "not base64 !!") + "]",
+         entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
+         storedCopy + "The pin \"not base64 !!\" of the host \"" + backend
+             + "\" is not the Base64 of a SHA-256 digest."},
+        // Base64, but of no SHA-256 digest.
+        {"[" + entry.arg(backend, pin.first(40) + "==") + "]",
+         entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
+         storedCopy + "The pin \"" + pin.first(40) + "==\" of the host \"" + backend
+             + "\" is not the Base64 of a SHA-256 digest."},
+        {{},
+         entry.arg(backend, "not base64 !!"),
+         true,
+         fallbackFile + "The pin \"not base64 !!\" of the host \"" + backend
+             + "\" is not the Base64 of a SHA-256 digest."},
+        {{},
+         entry.arg("other.example", pin),
+         true,
+         fallbackFile + "It leaves out the host \"" + backend + "\", which must be pinned."},
+    };
+    for (const Case& row : cases) {
+        const auto defaults = store::UserDefaults::standard();
+        if (row.stored.isEmpty()) {
+            defaults->remove(ParveloSSLPinningServiceAssembly::cachedHostsAndPinsDefaultsKey);
+        } else {
+            defaults->set(ParveloSSLPinningServiceAssembly::cachedHostsAndPinsDefaultsKey, row.stored.toUtf8());
+        }
+        ASSERT_TRUE(store::writeFileAtomically(*settings.fallbackPinsFile, staleFallback.arg(row.fallback).toUtf8()));
+        // The first download, and the one that a refused connection asks for.
+        sandbox.script("pins", {.status = 500});
+        sandbox.script("pins", {.status = 500});
+        const std::size_t downloads = sandbox.requests("pins").size();
+        const ConsoleMessages console;
+
+        ParveloSSLPinningServiceAssembly assembly(settings, backendUrl(), version);
+        const auto service = assembly.httpPublicKeyPinningService();
+        ASSERT_TRUE(sandbox.waitForRequests("pins", "/v1", downloads + 1));
+        EXPECT_EQ(connects(service), row.connects) << row.said.toStdString();
+
+        EXPECT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(console.linesWith(row.said).size(), 1) << console.lines().join('\n').toStdString();
+        sandbox.clearScripts("pins");
+    }
 }
 
 } // namespace

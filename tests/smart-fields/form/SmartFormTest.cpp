@@ -2,6 +2,7 @@
 #include "kits/smart-fields/form/text/TextSmartFieldModuleBase.h"
 #include "kits/smart-fields/suggestions/lists/CarDocumentSuggestDataProvider.h"
 #include "tests/smart-fields/form/FormFixture.h"
+#include "tests/support/ReaderView.h"
 
 namespace parvelo::fields {
 
@@ -78,6 +79,19 @@ TEST_F(PersonalDataFormTest, ValidationMarksEveryVisibleInvalidField)
     EXPECT_EQ(date->view()->state(), TextSmartFieldViewState::error);
     EXPECT_EQ(email->view()->state(), TextSmartFieldViewState::error);
     host.saveScreen("smart-form-invalid");
+    // A screen reader hears the message with the field's name, and no state written for programs.
+    const auto nodes = test::readerView(host.widget());
+    const auto spoken = [&](const QString& name) {
+        const auto node = std::ranges::find_if(nodes, [&](const test::ReaderNode& each) {
+            return each.role == QAccessible::EditableText && each.name == name;
+        });
+        return node == nodes.end() ? QString("not shown") : node->description;
+    };
+    EXPECT_NE(spoken("E-Mail"), "not shown");
+    EXPECT_FALSE(
+        std::ranges::any_of(nodes, [](const test::ReaderNode& node) { return node.description.contains("state"); }));
+    EXPECT_EQ(spoken("Фамилия"), "not shown") << "the name row's separate inputs are not read while it is folded";
+    EXPECT_NE(spoken("Фамилия, Имя, Отчество"), "not shown");
 
     name->setValue(FullName{"Иванов", "Иван", ""});
     date->setValue(QDateTime({1990, 5, 12}, {0, 0}, Qt::UTC));

@@ -69,7 +69,7 @@ TEST_F(PhoneFieldTest, ClearedNumberIsNotValidAnyMore)
     EXPECT_EQ(phone->getValue<QString>(), std::nullopt);
     EXPECT_FALSE(screen->form->validate());
     EXPECT_FALSE(phone->isActive());
-    EXPECT_EQ(phone->view()->accessibleDescription(), R"({"state":"error"})");
+    EXPECT_EQ(phone->view()->state(), TextSmartFieldViewState::error);
     EXPECT_EQ(phone->view()->titleView().look().color, ui::Color::rgb(0xF52222));
     EXPECT_EQ(phone->view()->titleView().look().top, 27);
 }

@@ -35,14 +35,16 @@ PaymentRecord sampleRecord(const QString& key = orderKey)
 }
 
 /// An older release's file: the first's table had no paying deadline and the file no version, the second's kept the
-/// deadline by the wall clock; both kept the payment's kind as its place among the payment sources (1, a saved card).
+/// deadline by the wall clock, the third's the moment of a settled mark too; all kept the payment's kind as its place
+/// among the payment sources (1, a saved card).
 void writeOlderFile(const QString& path, int version, const std::optional<QString>& paymentId)
 {
     const auto database = store::Database::open(path).value();
     ASSERT_TRUE(database->execute(QString("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, "
                                           "appId TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey "
-                                          "TEXT NOT NULL, sourceKind INTEGER NOT NULL%1)")
-                                      .arg(version == 0 ? "" : ", payingDeadline INTEGER")));
+                                          "TEXT NOT NULL, sourceKind INTEGER NOT NULL%1%2)")
+                                      .arg(version == 0 ? "" : ", payingDeadline INTEGER")
+                                      .arg(version < 2 ? "" : ", settledAt INTEGER")));
     const store::SqlValue id = paymentId ? store::SqlValue(*paymentId) : store::SqlValue();
     ASSERT_TRUE(database->execute(
         "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind) VALUES (?, ?, "
@@ -123,7 +125,7 @@ TEST_F(PaymentRecordsFileTest, AFileOfALaterVersionIsReadButNotWritten)
     EXPECT_EQ(records->find(orderKey).value()->paymentId, "700001");
     const auto taken = records->takeOver(orderKey).value();
     ASSERT_TRUE(taken.claim);
-    taken.claim->settle();
+    taken.claim->settleUnpaid();
     EXPECT_TRUE(records->find(orderKey).value()) << "The later release's file was written";
     const auto refused = records->claim(sampleRecord("partner\n7"));
     ASSERT_FALSE(refused);
@@ -135,7 +137,7 @@ TEST_F(PaymentRecordsFileTest, AFileOfALaterVersionIsReadButNotWritten)
 
 TEST_F(PaymentRecordsFileTest, AFileOfAnOlderReleaseIsReadAndBroughtUp)
 {
-    for (const int version : {0, 1}) {
+    for (const int version : {0, 1, 2}) {
         for (const std::optional<QString>& paymentId : {std::optional<QString>("700001"), std::optional<QString>()}) {
             SCOPED_TRACE(version);
             for (const QString suffix : {"", "-wal", "-shm"})
@@ -158,6 +160,30 @@ TEST_F(PaymentRecordsFileTest, AFileOfAnOlderReleaseIsReadAndBroughtUp)
                       std::vector<store::SqlRow>{{QString("savedCard")}});
         }
     }
+}
+
+TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakesSettledMarks)
+{
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, "
+                                      "appId TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey TEXT "
+                                      "NOT NULL, sourceKind INTEGER NOT NULL, payingDeadline INTEGER)"));
+        ASSERT_TRUE(database->execute("INSERT INTO payments VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                      {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"),
+                                       QString("terminal"), QString("key"), qint64(1), deadline.toMSecsSinceEpoch()}));
+        ASSERT_TRUE(database->execute("PRAGMA user_version = 1"));
+    }
+
+    const auto records = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    expected.payingDeadline = PayingDeadline{.wallTime = deadline};
+    ASSERT_EQ(records->find(orderKey).value(), expected);
+    records->takeOver(orderKey).value().claim->settle();
+    EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey).value()->settledAt);
+    EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
+              std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
 
 TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)
@@ -299,20 +325,29 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     EXPECT_EQ(records->find(orderKey).value()->paymentId, "700002");
 }
 
-TEST_F(PaymentRecordsFileTest, ASettledRecordGoesAlthoughAnEarlierWriteFailed)
+// A payment that took nothing is erased, one that took the money becomes its order's mark.
+TEST_F(PaymentRecordsFileTest, ASettledRecordIsWrittenAlthoughAnEarlierWriteFailed)
 {
-    const auto records = PaymentRecords::open(path);
-    const auto claim = records->claim(sampleRecord()).value();
-    ASSERT_TRUE(claim && claim->noteOpened("700001"));
-    {
-        const auto other = store::Database::open(path).value();
-        ASSERT_TRUE(other->transaction([&]() -> Result<void> {
-            EXPECT_FALSE(claim->noteOpened("700001", deadline));
-            return {};
-        }));
+    for (const bool isPaid : {false, true}) {
+        SCOPED_TRACE(isPaid ? "paid" : "unpaid");
+        const auto records = PaymentRecords::open(path);
+        const auto claim = records->claim(sampleRecord(QString("partner\n%1").arg(isPaid))).value();
+        ASSERT_TRUE(claim && claim->noteOpened("700001"));
+        {
+            const auto other = store::Database::open(path).value();
+            ASSERT_TRUE(other->transaction([&]() -> Result<void> {
+                EXPECT_FALSE(claim->noteOpened("700001", deadline));
+                return {};
+            }));
+        }
+        if (isPaid)
+            claim->settle();
+        else
+            claim->settleUnpaid();
+        const auto left = PaymentRecords::open(path)->find(claim->record().orderKey).value();
+        EXPECT_EQ(left && left->settledAt, isPaid);
+        EXPECT_EQ(left.has_value(), isPaid) << "The settled record stayed as it was";
     }
-    claim->settle();
-    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt) << "The settled record stayed";
 }
 
 TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesIsHeld)
@@ -497,7 +532,7 @@ TEST_F(PaymentRecordsFileTest, ATableOfRecordsNotOfOurMakingIsReplacedWithItsRec
         ASSERT_TRUE(database->execute(
             "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId "
             "TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline "
-            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, note TEXT DEFAULT 'x')"));
+            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, note TEXT DEFAULT 'x')"));
         ASSERT_TRUE(database->execute("INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
                                       "publicKey, paymentKind) VALUES (?, ?, ?, ?, ?, ?, ?)",
                                       {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"),

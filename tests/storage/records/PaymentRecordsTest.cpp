@@ -1,5 +1,6 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "tests/storage/records/SampleRecord.h"
+#include "tests/support/ManualTime.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,8 +40,59 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     EXPECT_EQ(takenOver.claim->record(), *found);
     const auto second = nextProcess->takeOver(orderKey).value();
     EXPECT_TRUE(second.isHeld && !second.claim);
-    takenOver.claim->settle();
+    takenOver.claim->settleUnpaid();
     EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
+}
+
+// Whatever the backend knows yet, no start of this machine, of this customer or another, pays the order again within
+// the day; the next day, or once a look finds that the money went back, it may.
+TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
+{
+    const ManualTime time;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const QDateTime settled = time.now();
+    openedPayment(*PaymentRecords::open(path))->settle();
+
+    const auto records = PaymentRecords::open(path);
+    const auto mark = records->find(orderKey).value();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->paymentId, "700001");
+    EXPECT_EQ(mark->settledAt, settled);
+    EXPECT_EQ(mark->payingDeadline, std::nullopt);
+    auto otherCustomers = sampleRecord();
+    otherCustomers.customer = "other";
+    for (const PaymentRecord& each : {sampleRecord(), otherCustomers}) {
+        const auto claim = records->claim(each);
+        EXPECT_TRUE(claim && !*claim) << "the order would be paid again";
+    }
+    // A look at it that finds the money taken settles it again, and the day still counts from the first settling.
+    time.clock().setNow(settled.addSecs(3600));
+    records->takeOver(orderKey).value().claim->settle();
+    EXPECT_EQ(records->find(orderKey).value()->settledAt, settled);
+
+    time.clock().setNow(settled.addSecs(std::chrono::seconds(settledMarkLifetime).count() + 1));
+    EXPECT_EQ(records->find(orderKey).value(), std::nullopt);
+    const auto next = records->claim(otherCustomers);
+    ASSERT_TRUE(next && *next);
+    EXPECT_EQ(records->find(orderKey).value()->customer, otherCustomers.customer);
+    EXPECT_EQ(records->find(orderKey).value()->settledAt, std::nullopt);
+}
+
+TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRecordThatNoPurchaseRuns)
+{
+    const ManualTime time;
+    const auto records = PaymentRecords::open(":memory:");
+    auto claim = openedPayment(*records);
+    records->notePaid(orderKey, owner);
+    EXPECT_FALSE(records->find(orderKey).value()->settledAt) << "the purchase that runs it settles it";
+    claim.reset();
+
+    records->notePaid(orderKey, "other");
+    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
+    records->notePaid(orderKey, owner);
+    EXPECT_EQ(records->find(orderKey).value()->settledAt, time.now());
+    EXPECT_FALSE(records->isUnderWay(orderKey));
 }
 
 } // namespace

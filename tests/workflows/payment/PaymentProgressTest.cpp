@@ -355,7 +355,7 @@ TEST_F(PaymentProgressTest, AChallengeThatArrivesUnderTheAlertStillEndsTheSpinne
     finishAnimations();
     tap("navigationRight");
 
-    ASSERT_TRUE(waitForSheet(L10n::errorCancelTitle()));
+    ASSERT_TRUE(waitForSheet(L10n::errorBankPageClosedTitle()));
     EXPECT_FALSE(host.findText(L10n::alertPaymentInProgressTitle()));
     tap(L10n::returnToPartner());
     EXPECT_EQ(resultOf(results), Outcome::bankPageClosed);
@@ -388,16 +388,26 @@ TEST_F(PaymentProgressTest, NoChargeBeginsWhileTheClosedScreenSlidesAway)
     EXPECT_FALSE(waitUntil([this] { return di()->acquiringFacade()->delegate() != nullptr; }, 500ms));
 }
 
-TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinner)
+// The order stays open, so the sheet says so and offers another way to pay, as after a declined card, rather than the
+// sheet of an order that the backend cancelled.
+TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLetsTheCustomerPayAgain)
 {
-    const auto results = pay(payableOrder(), cards::challengeV1);
-    ASSERT_TRUE(waitFor([this] { return host.find("threeDSWebView") != nullptr; }));
-    tap("navigationRight");
+    const OrderStatus order = payableOrder();
+    for (const auto& [button, outcome] :
+         {std::pair{L10n::returnToPartner(), Outcome::bankPageClosed},
+          std::pair{L10n::errorChoosePaymentMethod(), Outcome::changePaymentMethodRequested}}) {
+        SCOPED_TRACE(button.toStdString());
+        const auto results = pay(order, cards::challengeV1);
+        ASSERT_TRUE(waitFor([this] { return host.find("threeDSWebView") != nullptr; }));
+        tap("navigationRight");
 
-    ASSERT_TRUE(waitForSheet(L10n::errorCancelTitle()));
-    host.saveScreen("payment-order-cancelled");
-    tap(L10n::returnToPartner());
-    EXPECT_EQ(resultOf(results), Outcome::bankPageClosed);
+        ASSERT_TRUE(waitForSheet(L10n::errorBankPageClosedTitle()));
+        EXPECT_TRUE(host.findText(L10n::errorBankPageClosedText()));
+        EXPECT_FALSE(host.findText(L10n::errorCancelTitle()));
+        host.saveScreen("payment-bank-page-closed");
+        tap(button);
+        EXPECT_EQ(resultOf(results), outcome);
+    }
     EXPECT_EQ(charges(), 0);
 }
 

@@ -70,7 +70,10 @@ private:
             .onClose = plain("close"),
             .onPrematurelyPaid = plain("paid"),
             .onPaymentPending = plain("pending"),
-            .onPaymentStateUnknown = plain("stateUnknown"),
+            .onHeldByAnotherCustomer =
+                [this](const std::optional<QString>& paymentId) {
+                    outcomes.append("anotherCustomer " + paymentId.value_or("at the backend"));
+                },
         };
     }
 };

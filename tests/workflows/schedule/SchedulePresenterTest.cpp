@@ -226,7 +226,7 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
         ASSERT_TRUE(passTimeUntil([] { return true; }));
         ASSERT_TRUE(passTimeUntil([] { return true; }));
     }
-    EXPECT_EQ(outcomes, QStringList{"stateUnknown"});
+    EXPECT_EQ(outcomes, QStringList{"pending"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey).value());
 }

@@ -1,9 +1,11 @@
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemCell.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/drawing/SystemColors.h"
+#include "platform/ui/scrolling/OverflowFade.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
 #include <algorithm>
@@ -214,6 +216,43 @@ TEST_F(ScheduleScreenTest, ALongBasketBuildsOnlyTheRowsInSight)
     finishAnimations();
     EXPECT_EQ(builtRows(), 0) << "folding lets the rows go";
     EXPECT_TRUE(host.find("paymentIcon4"));
+}
+
+TEST_F(ScheduleScreenTest, InTheSmallestWindowTheKeysReachTheLastPartAndAFadeShowsWhatLiesBeyond)
+{
+    host.resize({320, 568});
+    openLoaded();
+    const auto children = host.widget()->findChildren<QWidget*>();
+    const auto* details = dynamic_cast<ScheduleDetailsView*>(
+        *std::ranges::find_if(children, [](QWidget* child) { return dynamic_cast<ScheduleDetailsView*>(child); }));
+    const auto fadeShows = [&](Qt::Edge edge) {
+        return std::ranges::any_of(details->findChildren<QWidget*>(), [&](QWidget* child) {
+            const auto* fade = dynamic_cast<ui::OverflowFade*>(child);
+            return fade && fade->edge() == edge && fade->isVisible();
+        });
+    };
+    const QRect viewport = host.frameOf(details);
+    const auto inSight = [&](const char* name) { return viewport.contains(host.frameOf(host.find(name))); };
+    ASSERT_FALSE(inSight("paymentIcon4")) << "the window is tall enough to show every part";
+    EXPECT_TRUE(fadeShows(Qt::BottomEdge));
+    EXPECT_FALSE(fadeShows(Qt::TopEdge));
+    host.saveScreen("schedule-smallest-window");
+
+    host.press(Qt::Key_Down);
+    EXPECT_TRUE(fadeShows(Qt::TopEdge)) << "Down scrolls from wherever the focus is";
+    for (int presses = 0; presses < 3 && !inSight("paymentIcon4"); ++presses)
+        host.press(Qt::Key_PageDown);
+    host.saveScreen("schedule-smallest-window-scrolled");
+    EXPECT_TRUE(inSight("paymentIcon4"));
+    host.press(Qt::Key_End);
+    EXPECT_FALSE(fadeShows(Qt::BottomEdge));
+
+    host.press(Qt::Key_Home);
+    EXPECT_TRUE(inSight("paymentIcon1"));
+    EXPECT_FALSE(fadeShows(Qt::TopEdge));
+
+    host.press(Qt::Key_Return);
+    EXPECT_TRUE(waitForOutcome()) << "Return still works the pay button";
 }
 
 TEST_F(ScheduleScreenTest, TheHeaderSitsWhereItDoesOnASheetStackedOverItAndWholeInsideTheWindow)

@@ -232,7 +232,7 @@ TEST_F(SignInTest, SignedInNumberIsPrefilledAndKeepsItsOrder)
 TEST_F(SignInTest, AnotherNumberSignsInAnewAndGetsItsOwnOrder)
 {
     sandbox.setSwitch("sso", "skipSmsStep", true);
-    open(createOrder(phones::staysInPayment));
+    open(createOrder(phones::newCustomer));
     field(0)->setValue(phones::scored);
     click(L10n::commonContinue());
 
@@ -241,6 +241,20 @@ TEST_F(SignInTest, AnotherNumberSignsInAnewAndGetsItsOwnOrder)
     EXPECT_EQ(result->orderStatus.phoneNumber, phones::scored);
     EXPECT_EQ(result->orderStatus.orderStatusResponse.appId, "order-2");
     EXPECT_EQ(analyticsEvent("Telephone_Input_Continue_Button")["Change_phone"], "true");
+}
+
+// The first number's order is ready for its payment, which the backend keeps for that customer.
+TEST_F(SignInTest, AnotherNumberIsToldThatAnotherCustomerPaysAnOrderReadyForItsPayment)
+{
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    open(createOrder(phones::staysInPayment));
+    field(0)->setValue(phones::scored);
+    click(L10n::commonContinue());
+
+    ASSERT_TRUE(waitForText(L10n::errorOtherCustomerTitle()));
+    EXPECT_FALSE(host.findText(L10n::errorTryAgain()));
+    click(L10n::returnToPartner());
+    EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::heldByAnotherCustomer);
 }
 
 TEST_F(SignInTest, FailedCreateOnThePhoneScreenCanBeRepeatedAndACancelledOrderEndsTheSignIn)

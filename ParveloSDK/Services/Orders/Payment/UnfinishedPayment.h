@@ -2,6 +2,8 @@
 
 #include "ParveloSDK/Services/Orders/Payment/PaymentConfirmationDetails.h"
 
+#include <QString>
+#include <optional>
 #include <variant>
 
 namespace parvelo {
@@ -16,23 +18,39 @@ struct None {
 /// An earlier payment had taken the money, and the backend has now been told of it.
 struct Reported {
     PaymentConfirmationDetails confirmation;
+    QString paymentId;
 };
 
-/// An earlier payment is still with the bank, or a purchase of this process still runs it: money may yet move.
+/// An earlier payment is still with the bank, or a purchase of this or another process still runs it: money may yet
+/// move.
 struct UnderWay {
+    /// None while the purchase that runs it has not had it opened yet.
+    std::optional<QString> paymentId;
+    /// Why it is not settled, as the console tells it.
+    QString reason;
     bool operator==(const UnderWay&) const = default;
 };
 
-/// What became of an earlier payment is not known here: the acquirer did not answer, or the payment is another
-/// customer's.
+/// What became of an earlier payment is not known here: the acquirer did not answer the look at it.
 struct Unknown {
+    /// The payment looked at.
+    QString paymentId;
+    /// Why the look failed, as the console tells it.
+    QString cause;
     bool operator==(const Unknown&) const = default;
+};
+
+/// An earlier payment of the order is another customer's of this machine, and it has taken the money or may yet.
+struct AnotherCustomers {
+    QString paymentId;
+    bool operator==(const AnotherCustomers&) const = default;
 };
 
 } // namespace unfinished_payment
 
 /// What stands between an order and a new payment for it.
-using UnfinishedPayment = std::variant<unfinished_payment::None, unfinished_payment::Reported,
-                                       unfinished_payment::UnderWay, unfinished_payment::Unknown>;
+using UnfinishedPayment =
+    std::variant<unfinished_payment::None, unfinished_payment::Reported, unfinished_payment::UnderWay,
+                 unfinished_payment::Unknown, unfinished_payment::AnotherCustomers>;
 
 } // namespace parvelo

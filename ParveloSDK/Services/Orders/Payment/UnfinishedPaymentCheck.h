@@ -24,9 +24,6 @@ public:
     /// that may follow it. A report, once started, goes to its end even if the purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
-    /// The backend holds the order as paid: that customer's record of it has done its work.
-    void noteOrderPaid(const QString& orderKey, const QByteArray& customer);
-
 private:
     const std::shared_ptr<PaymentRecords> m_records;
     const std::shared_ptr<IAcquiringFacade> m_acquiringFacade;

@@ -18,6 +18,8 @@ BRKScoringFacadeErrorCode facadeErrorCode(BRKOrderServiceErrorCode code)
     switch (code) {
     case BRKOrderServiceErrorCode::authorizationError: return BRKScoringFacadeErrorCode::authorizationError;
     case BRKOrderServiceErrorCode::networking: return BRKScoringFacadeErrorCode::networking;
+    // Only a creation is refused for another customer, and scoring creates nothing.
+    case BRKOrderServiceErrorCode::heldByAnotherCustomer:
     case BRKOrderServiceErrorCode::wrongResponse: return BRKScoringFacadeErrorCode::unexpectedResponse;
     case BRKOrderServiceErrorCode::noAuthorization: return BRKScoringFacadeErrorCode::noAuthorization;
     }

@@ -5,6 +5,7 @@
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/BankPageClosedCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/NoMoneyCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenter.h"
@@ -113,11 +114,20 @@ void PaymentProgressCoordinator::confirmClose()
     screen->present(alert, true);
 }
 
+std::any PaymentProgressCoordinator::resultWhenDismissed() const
+{
+    if (const auto presenter = m_presenter.lock()) {
+        presenter->notePaymentLeft("the host's window went while it was under way");
+    }
+    return PaymentProgressCoordinatorResult::paymentPending;
+}
+
 void PaymentProgressCoordinator::close()
 {
     // The screen lives on while it slides away; a charge begun in that time would never be reported to the backend.
     if (const auto presenter = m_presenter.lock()) {
         presenter->view.reset();
+        presenter->notePaymentLeft("the customer closed the purchase while it was under way");
     }
     finish(Outcome::userClosed);
 }
@@ -141,12 +151,15 @@ void PaymentProgressCoordinator::showOrderCancelled()
                             finishing(Outcome::orderCancelled));
 }
 
-// The order is still open at the backend: the sheet says the order is cancelled, but the host learns what happened.
+// The order is still open at the backend, so the customer may choose how to pay it again.
 void PaymentProgressCoordinator::showBankPageClosed()
 {
-    const auto sheet =
-        std::make_shared<OrderCancelledCoordinator>(m_di, QStringLiteral("the customer closed the bank's page"));
-    navigation().startModal(sheet, true, finishing(Outcome::bankPageClosed));
+    const auto completion = [this](std::optional<PaymentFailedCoordinatorResult> result) {
+        const bool wantsAnotherMethod = result == PaymentFailedCoordinatorResult::changePaymentMethod;
+        finish(wantsAnotherMethod ? Outcome::changePaymentMethodRequested : Outcome::bankPageClosed);
+    };
+    navigation().startModal(std::make_shared<BankPageClosedCoordinator>(m_di), true,
+                            ifAlive(weak_from_this(), completion));
 }
 
 void PaymentProgressCoordinator::showRejection(const ScoringRejectedParams& params)

@@ -48,10 +48,7 @@ protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
 
     /// Only the end of the host's window can take this screen away, and money may have moved by then.
-    [[nodiscard]] std::any resultWhenDismissed() const override
-    {
-        return PaymentProgressCoordinatorResult::paymentPending;
-    }
+    [[nodiscard]] std::any resultWhenDismissed() const override;
 
 private:
     using Outcome = PaymentProgressCoordinatorResult;

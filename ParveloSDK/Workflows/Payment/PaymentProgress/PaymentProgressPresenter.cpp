@@ -6,6 +6,7 @@
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
@@ -14,7 +15,6 @@
 #include "kits/acquiring/api/errors/KorvoError.h"
 #include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "platform/core/Callback.h"
-#include "platform/core/DeveloperLog.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/time/Clock.h"
 
@@ -86,6 +86,13 @@ void PaymentProgressPresenter::closeButtonTapped()
     callIfSet(navigation.onClose);
 }
 
+void PaymentProgressPresenter::notePaymentLeft(const QString& reason) const
+{
+    if (m_claim) {
+        writePendingPaymentLine(m_claim->record().paymentId, reason);
+    }
+}
+
 void PaymentProgressPresenter::retryPayment()
 {
     if (!m_state.paymentFailedFillFailed) {
@@ -119,31 +126,39 @@ void PaymentProgressPresenter::handleAcquiringFinished(const AcquiringFacadeErro
     m_di->analyticsService()->checkPaymentEACQError(partnerId(), eacqErrorCode, m_analyticsPaymentMethod);
     m_di->loggingService()->logError(PaymentProgressPresenterError(Code::paymentFailed, acquiringError));
     // Where the answer was lost the record stays, and the next offer of a payment asks the acquirer first.
-    releasePayment(isRefusal(acquiringError));
+    releasePayment(isRefusal(acquiringError) ? Release::unpaid : Release::keep);
     notifyBackendOfPaymentFailure({acquiringError, paymentId, eacqErrorCode});
 }
 
 // The customer left the challenge before its result was sent, and the acquirer has not heard of one since.
 void PaymentProgressPresenter::handleAcquiringCancelled()
 {
-    releasePayment(true);
+    releasePayment(Release::unpaid);
     callIfSet(navigation.onBankPageClosed);
 }
 
-void PaymentProgressPresenter::handleAcquiringNotRecorded(const QString& /*paymentId*/, const Error& cause)
+// The acquirer has the payment, opened and never paid: the console names it, so that it can be told from the retry's.
+void PaymentProgressPresenter::handleAcquiringNotRecorded(const QString& paymentId, const Error& cause)
 {
     if (const auto claim = std::exchange(m_claim, nullptr)) {
         claim->settleUnpaid();
     }
-    reportNotRecorded(cause);
+    const QString description = QString("the acquirer opened the payment %1, which was never paid, but ").arg(paymentId)
+                                + cause.localizedDescription();
+    reportNotRecorded(Error(ErrorInfo{
+        .domain = cause.domain(),
+        .code = cause.code(),
+        .localizedDescription = description,
+        .reason = description,
+    }));
 }
 
 // A failure reported to the backend might let the customer pay again while this payment still goes through.
 void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& paymentId, const QString& reason)
 {
-    qCWarning(developerLog).noquote() << "ParveloSDK: the payment" << paymentId << "is left pending:" << reason;
+    writePendingPaymentLine(paymentId, reason);
     m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
-    releasePayment(false);
+    releasePayment(Release::keep);
     callIfSet(navigation.onPaymentPending);
 }
 
@@ -235,6 +250,11 @@ bool PaymentProgressPresenter::claimPayment()
     }
     m_claim = std::move(*claim);
     if (!m_claim) {
+        const auto found = m_di->paymentRecords()->find(record.orderKey);
+        const PaymentRecord* const held = found && *found ? &**found : nullptr;
+        writePendingPaymentLine(held ? held->paymentId : std::nullopt,
+                                held && held->settledAt ? QStringLiteral("it has taken the money for the order")
+                                                        : QStringLiteral("another purchase of this app runs it"));
         callIfSet(navigation.onPaymentPending);
         return false;
     }
@@ -249,10 +269,16 @@ void PaymentProgressPresenter::reportNotRecorded(const Error& cause)
     callIfSet(navigation.onOrderResumeError, error);
 }
 
-void PaymentProgressPresenter::releasePayment(bool settles)
+void PaymentProgressPresenter::releasePayment(Release release)
 {
-    if (const auto claim = std::exchange(m_claim, nullptr); claim && settles) {
-        claim->settle();
+    const auto claim = std::exchange(m_claim, nullptr);
+    if (!claim) {
+        return;
+    }
+    switch (release) {
+    case Release::keep: return;
+    case Release::unpaid: return claim->settleUnpaid();
+    case Release::reported: return claim->settle();
     }
 }
 
@@ -265,7 +291,12 @@ void PaymentProgressPresenter::reportPaymentStatus(const PaymentConfirmationDeta
     } else if (details.stage) {
         m_di->loggingService()->log(SDKEvents::notifiedPaidError(*details.stage));
     }
-    releasePayment(details.result != PaymentConfirmationResult::confirmationPending);
+    const bool isPending = details.result == PaymentConfirmationResult::confirmationPending;
+    if (isPending) {
+        writePendingPaymentLine(m_claim ? m_claim->record().paymentId : std::nullopt,
+                                "it took the money, but the backend has not confirmed the order");
+    }
+    releasePayment(isPending ? Release::keep : Release::reported);
     routeConfirmation(details);
 }
 
@@ -307,7 +338,9 @@ void PaymentProgressPresenter::routeFailure(const FailedPayment& payment,
         return callIfSet(navigation.onPaymentFailureFillFailed,
                          PaymentProgressPresenterError(Code::paymentFailedFillFailed, details.error));
     case alreadyPaid: return callIfSet(navigation.onPaymentSuccess);
-    case paymentPending: return callIfSet(navigation.onPaymentPending);
+    case paymentPending:
+        writePendingPaymentLine(payment.paymentId, "the backend holds the order as still being paid");
+        return callIfSet(navigation.onPaymentPending);
     case cancelled: return callIfSet(navigation.onOrderCancelled);
     case tryToPayAgain: return reportDeclined(payment);
     }

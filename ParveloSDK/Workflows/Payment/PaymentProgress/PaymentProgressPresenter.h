@@ -56,6 +56,10 @@ public:
     void updateOrderStatusAndPay() override;
     void closeButtonTapped() override;
 
+    /// The purchase ends `pending` while the payment may still be on its way: the console names the payment, unless
+    /// it has ended and said so already.
+    void notePaymentLeft(const QString& reason) const;
+
     /// Tries again to record the failed payment that the backend has not heard of. It never pays a second time.
     void retryPayment();
 
@@ -91,8 +95,16 @@ private:
     /// is under way or has yet to be settled, and with the error reported if its record cannot be written.
     [[nodiscard]] bool claimPayment();
     void reportNotRecorded(const Error& cause);
-    /// The payment's end has been heard: `settles` if the backend knows of it, or it took no money.
-    void releasePayment(bool settles);
+    /// What the payment's end, as this purchase heard it, does with its record.
+    enum class Release {
+        /// Money may still move: the record stays for the order's next start to ask about.
+        keep,
+        /// The payment took no money: the record goes.
+        unpaid,
+        /// The payment took the money and the backend has been told: the record stays as the order's settled mark.
+        reported,
+    };
+    void releasePayment(Release release);
 
     [[nodiscard]] const QString& orderId() const { return m_orderStatus.orderStatusResponse.appId; }
     [[nodiscard]] const QString& partnerId() const;

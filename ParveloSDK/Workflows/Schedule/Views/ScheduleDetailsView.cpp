@@ -1,5 +1,6 @@
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
 
+#include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemCell.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemHeader.h"
 #include "ParveloSDK/Workflows/Schedule/Views/SchedulePaymentCell.h"
@@ -22,6 +23,8 @@ ScheduleDetailsView::ScheduleDetailsView(QWidget* parent)
     , m_payments(new ScheduleRowList(ScheduleRowList::State::expanded))
 {
     setShowsScrollIndicator(false);
+    // In a short window the later parts lie below the pay button; the fade shows that they are there.
+    setFadesOverflow(ProductPalette::background);
     m_itemHeader->onTap = [this] { toggleItems(); };
 
     auto* column = design::makeColumn(contentView());

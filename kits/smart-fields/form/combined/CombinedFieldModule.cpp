@@ -146,6 +146,7 @@ void CombinedFieldModule::setErrorMessage(const std::optional<QString>& message)
     } else if (hint) {
         hint->hideError();
     }
+    m_inputView->inactiveView().setErrorMessage(message);
     for (const auto& module : m_modules) {
         module->setNeedToShowError(message.has_value());
     }

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] TextSmartFieldViewState state() const { return m_state; }
     /// Only records the state.
     void setState(TextSmartFieldViewState state);
+    /// The validation message on show under the field, which assistive tools read with it.
+    void setErrorMessage(const std::optional<QString>& message);
     /// Records the state and takes its look. The unsure, error and disabled looks end the editing.
     void showState(TextSmartFieldViewState state);
 

@@ -1,32 +1,20 @@
 #include "kits/smart-fields/form/input/FieldPalette.h"
 #include "kits/smart-fields/form/input/FieldTiming.h"
 #include "kits/smart-fields/form/input/SFTextInputView.h"
-#include "platform/core/json/Json.h"
 #include "platform/ui/animation/Animation.h"
 
 namespace parvelo::fields {
 
-namespace {
-
-QString nameOf(TextSmartFieldViewState state)
-{
-    switch (state) {
-    case TextSmartFieldViewState::selected: return QStringLiteral("selected");
-    case TextSmartFieldViewState::unsure: return QStringLiteral("unsure");
-    case TextSmartFieldViewState::error: return QStringLiteral("error");
-    case TextSmartFieldViewState::disabled: return QStringLiteral("disabled");
-    case TextSmartFieldViewState::normal: break;
-    }
-    return QStringLiteral("normal");
-}
-
-} // namespace
-
 void SFTextInputView::setState(TextSmartFieldViewState state)
 {
     m_state = state;
-    const Json description = Json::Object{{"state", nameOf(state)}};
-    setAccessibleDescription(QString::fromUtf8(description.serialize()));
+}
+
+void SFTextInputView::setErrorMessage(const std::optional<QString>& message)
+{
+    // What a screen reader says after the field's name as the customer reaches it.
+    m_textView->setAccessibleDescription(message.value_or(QString()));
+    m_userInteractiveView->setAccessibleDescription(message.value_or(QString()));
 }
 
 void SFTextInputView::showState(TextSmartFieldViewState state)

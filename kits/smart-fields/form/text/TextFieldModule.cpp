@@ -243,6 +243,7 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
         return;
     }
     m_needToShowError = true;
+    m_view->setErrorMessage(message);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->showError(*message);
     }
@@ -251,6 +252,7 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
 void TextFieldModule::hideValidationError()
 {
     m_needToShowError = false;
+    m_view->setErrorMessage(std::nullopt);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->hideError();
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "kits/pinning/list/Configuration.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace parvelo::pinning {
+
+/// What a list of hosts and pins must hold to be put into force, whichever way it came: the pins service's answer, the
+/// copy kept of the last one, or the fallback file. A list short of it would leave hosts unpinned without a word, or
+/// refuse every connection to them.
+struct HostsAndPinsRules {
+    /// Hosts that the list must pin, such as the backend's; matched without regard to letter case.
+    QStringList requiredHosts{};
+
+    /// Rules by which the servers at these addresses must be pinned.
+    [[nodiscard]] static HostsAndPinsRules pinning(const QList<QUrl>& servers);
+};
+
+/// Past this a file of hosts and pins is not read: it is no list that a deployment ships.
+inline constexpr qint64 maxHostsAndPinsFileSize = 1 << 20;
+
+/// Why the list may not be used, naming the host and the pin at fault; none for a list that may. A list must name a
+/// host, every host must have a pin, every pin must be the Base64 of a SHA-256 digest (32 bytes), and each required
+/// host must be listed.
+[[nodiscard]] std::optional<QString> problemOf(const HostsAndPins& list, const HostsAndPinsRules& rules);
+
+/// Where a list comes from, for a report of one that is not used.
+enum class HostsAndPinsSource {
+    /// The pins service's answer.
+    download,
+    /// The copy of an earlier answer, in the application's defaults.
+    storedCopy,
+    /// The list that stands in until one has been downloaded.
+    fallbackFile,
+};
+
+/// A list that was not put into force, and why.
+struct RefusedHostsAndPins {
+    HostsAndPinsSource source;
+    QString problem;
+
+    bool operator==(const RefusedHostsAndPins&) const = default;
+};
+
+} // namespace parvelo::pinning
