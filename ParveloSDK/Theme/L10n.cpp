@@ -42,6 +42,11 @@ QString birthdayText()
     return tr(u"birthday_text"_s);
 }
 
+QString birthdayInFuture()
+{
+    return tr(u"birthday_in_future"_s);
+}
+
 QString checkData()
 {
     return tr(u"check_data"_s);
@@ -280,6 +285,11 @@ QString errorAuthLimitExceeded()
     return tr(u"error_auth_limit_exceeded"_s);
 }
 
+QString errorAuthNewCode()
+{
+    return tr(u"error_auth_new_code"_s);
+}
+
 QString errorCancelTitle()
 {
     return tr(u"error_cancel_title"_s);
@@ -308,6 +318,11 @@ QString errorEacqTitle()
 QString errorEacqText()
 {
     return tr(u"error_eacq_text"_s);
+}
+
+QString errorNotAuthenticatedText()
+{
+    return tr(u"error_not_authenticated_text"_s);
 }
 
 QString errorBankPageTitle()

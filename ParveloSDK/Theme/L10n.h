@@ -18,6 +18,7 @@ namespace parvelo::L10n {
 // Personal data and scoring
 [[nodiscard]] QString customerDataTitle();
 [[nodiscard]] QString birthdayText();
+[[nodiscard]] QString birthdayInFuture();
 [[nodiscard]] QString checkData();
 [[nodiscard]] QString parveloContract();
 /// The part of `parveloContract()` that is shown as a link.
@@ -80,12 +81,14 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorAuthText();
 [[nodiscard]] QString errorAuthNewNumber();
 [[nodiscard]] QString errorAuthLimitExceeded();
+[[nodiscard]] QString errorAuthNewCode();
 [[nodiscard]] QString errorCancelTitle();
 [[nodiscard]] QString errorCancelText();
 [[nodiscard]] QString errorNoMoneyTitle();
 [[nodiscard]] QString errorNoMoneyText();
 [[nodiscard]] QString errorEacqTitle();
 [[nodiscard]] QString errorEacqText();
+[[nodiscard]] QString errorNotAuthenticatedText();
 [[nodiscard]] QString errorBankPageTitle();
 [[nodiscard]] QString errorBankPageText();
 [[nodiscard]] QString errorBankPageClosedTitle();

@@ -40,12 +40,9 @@ class Connection(BaseHTTPRequestHandler):
         """Requests are recorded by the host instead."""
 
     def exchange(self):
-        request = self._read_request()
-        response, script = self.server.answer(request)
+        response, script = self.server.answer(self._read_request())
         if script.held:
             script.released.wait()
-        if script.held and script.handled_on_release:
-            response = self.server.answer_late(request, script)
         time.sleep(script.delay_seconds)
         if script.drop != "never" or (response and response.is_cut):
             self.close_connection = True

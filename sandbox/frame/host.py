@@ -67,20 +67,14 @@ class Host:
             exchange = Exchange(request)
             self.exchanges.append(exchange)
             script = self.scripts.take(request)
-            if script.drop == "beforeHandling" or (script.held and script.handled_on_release):
-                return None, script
-            return self._respond(exchange, script), script
-
-    def answer_late(self, request, script):
-        """The response to a request that the service sees only now."""
+        if script.held and script.late:
+            script.released.wait()
         with self._lock:
-            exchange = next(exchange for exchange in self.exchanges if exchange.request is request)
-            return self._respond(exchange, script)
-
-    def _respond(self, exchange, script):
-        response = script.response or self._ask_service(exchange)
-        exchange.status = response.status
-        return response
+            if script.drop == "beforeHandling":
+                return None, script
+            response = script.response or self._ask_service(exchange)
+            exchange.status = response.status
+            return response, script
 
     def _ask_service(self, exchange):
         request = exchange.request

@@ -197,9 +197,8 @@ TEST_P(LateActingAcquirerTest, APayingRequestThatReachesTheAcquirerJustAfterItsD
     prepare(request.route);
     settings.requestTimeout = shortTimeout;
     sandbox.setSwitch("acquiring", "notification", "late");
-    sandbox.script(
-        "acquiring",
-        {.method = "POST", .path = request.path, .drop = Drop::afterHandling, .held = true, .handledOnRelease = true});
+    sandbox.script("acquiring",
+                   {.method = "POST", .path = request.path, .drop = Drop::afterHandling, .held = true, .late = true});
     startPurchase();
     buyer.goOnUntil([&] { return !sandbox.requests("acquiring", request.path).empty(); });
 

@@ -40,9 +40,8 @@ struct SandboxScript {
     Drop drop = Drop::never;
     /// Keeps the answer back until `Sandbox::release`.
     bool held = false;
-    /// With `held`, the service sees the request only once it is released, as a server that its bytes reach late;
-    /// its answer then goes to a client that may have given up.
-    bool handledOnRelease = false;
+    /// Held, the service acts on the request only once released, as on one that reaches the server late.
+    bool late = false;
 
     /// How many requests it takes.
     int times = 1;

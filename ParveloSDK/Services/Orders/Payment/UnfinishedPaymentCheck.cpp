@@ -51,7 +51,7 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
         return look->completion(Unknown{
             paymentId, QString("asking the acquirer about it ended with %1 %2").arg(error.domain()).arg(error.code())});
     }
-    const std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(Clock::current()->now());
+    const std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(*Clock::current().get());
     const PaymentAwaits awaits = timeLeft ? acquiring::awaitsOf(state->status) : PaymentAwaits::nothing;
     const bool mayArrive = timeLeft && *timeLeft > Seconds::zero();
     if (awaits == PaymentAwaits::issuersResult && mayArrive) {
@@ -101,17 +101,18 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& customer,
                                    std::function<void(UnfinishedPayment)> completion)
 {
-    const std::optional<PaymentRecord> record = m_records->find(orderKey);
-    if (!record) {
-        return completion(None{});
-    }
     // Until it is settled here, any other purchase of this process finds the payment under way.
-    const std::shared_ptr<PaymentClaim> claim = m_records->takeOver(*record);
-    if (!claim) {
+    const auto taken = m_records->takeOver(orderKey);
+    if (!taken) {
+        // A file that cannot be read may hold a payment that took the money.
+        return completion(UnderWay{std::nullopt, "its record cannot be read: " + taken.error().localizedDescription()});
+    }
+    if (taken->isHeld) {
+        const auto held = m_records->find(orderKey);
+        const std::optional<QString> paymentId = held && *held ? (*held)->paymentId : std::nullopt;
         // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
         // was taken: the order is being paid then, although the order this purchase read is not.
-        const auto again = [check = *this, orderKey, customer, completion,
-                            paymentId = record->paymentId](bool isTaken) mutable {
+        const auto again = [check = *this, orderKey, customer, completion, paymentId](bool isTaken) mutable {
             if (isTaken) {
                 return completion(UnderWay{paymentId, "another purchase of this app has found that it took the money, "
                                                       "and reports it"});
@@ -121,9 +122,14 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         if (m_records->afterSettling(orderKey, again)) {
             return;
         }
-        return completion(UnderWay{record->paymentId, "another purchase of this app runs it"});
+        return completion(UnderWay{paymentId, "another purchase of this app runs it"});
     }
-    if (!record->paymentId) {
+    const std::shared_ptr<PaymentClaim> claim = taken->claim;
+    if (!claim) {
+        return completion(None{});
+    }
+    const PaymentRecord& record = claim->record();
+    if (!record.paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
         claim->settleUnpaid();
         return completion(None{});
@@ -134,7 +140,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         .acquiringFacade = m_acquiringFacade,
         .paymentService = m_paymentService,
         .claim = claim,
-        .isOwn = record->customer == customer,
+        .isOwn = record.customer == customer,
         .completion = std::move(completion),
     }));
 }

@@ -52,7 +52,8 @@ bool isRefusal(const AcquiringFacadeError& error)
     switch (error.errorCode()) {
     case noMoney:
     case unsuccessfulPaymentControllerStatus:
-    case bankPageNotLoaded: return true;
+    case bankPageNotLoaded:
+    case notAuthenticated: return true;
     case paymentControllerFailed:
         return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>()
                || error.firstError<acquiring::UnansweredPaymentError>();
@@ -223,8 +224,9 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
     const QString orderKey = paymentRecordOrderKey(configuration);
     const auto records = m_di->paymentRecords();
-    if (const auto earlier = records->find(orderKey);
-        earlier && earlier->paymentId && !earlier->settledAt && !records->isUnderWay(orderKey)) {
+    const auto earlier = records->find(orderKey);
+    const bool mayStandInTheWay = !earlier || (*earlier && (*earlier)->paymentId && !(*earlier)->settledAt);
+    if (mayStandInTheWay && !records->isUnderWay(orderKey)) {
         const auto onChecked = [this, email](const UnfinishedPayment& found) { payAfterEarlierPayment(found, email); };
         m_di->unfinishedPaymentCheck()->check(orderKey, paymentRecordCustomer(configuration, order),
                                               ifAlive(weak_from_this(), onChecked));
@@ -286,7 +288,7 @@ bool PaymentProgressPresenter::claimPayment()
         .appId = order.appId,
         .terminalKey = order.terminal,
         .publicKey = order.publicKey,
-        .sourceKind = static_cast<int>(m_paymentSource.index()),
+        .kind = paymentKindOf(m_paymentSource),
     };
     auto claim = m_di->paymentRecords()->claim(record);
     if (!claim) {
@@ -295,7 +297,8 @@ bool PaymentProgressPresenter::claimPayment()
     }
     m_claim = std::move(*claim);
     if (!m_claim) {
-        const auto held = m_di->paymentRecords()->find(record.orderKey);
+        const auto found = m_di->paymentRecords()->find(record.orderKey);
+        const PaymentRecord* const held = found && *found ? &**found : nullptr;
         writePendingPaymentLine(held ? held->paymentId : std::nullopt,
                                 held && held->settledAt ? QStringLiteral("it has taken the money for the order")
                                                         : QStringLiteral("another purchase of this app runs it"));
