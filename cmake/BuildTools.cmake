@@ -17,6 +17,9 @@ endif()
 if(NOT "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS}" MATCHES "-fuse-ld=")
     check_linker_flag(CXX -fuse-ld=mold PARVELO_LINKS_WITH_MOLD)
     if(PARVELO_LINKS_WITH_MOLD)
-        add_link_options(-fuse-ld=mold)
+        # mold leaves each file's start-up and cold code beside the rest of its code, where GNU ld gathers them. Kept
+        # apart, the static initialisers of a library share a few pages: otherwise running them at load time brings
+        # the code around each one into memory, a good part of every library, as soon as the SDK is linked.
+        add_link_options(-fuse-ld=mold LINKER:-z,keep-text-section-prefix)
     endif()
 endif()

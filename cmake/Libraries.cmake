@@ -24,8 +24,12 @@ function(parvelo_apply_flags target)
         AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
         DEFINE_SYMBOL "" LINK_DEPENDS_NO_SHARED ON)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+    # Each library keeps its own copy of the inline functions that it uses, as it binds its functions to itself:
+    # exported, those copies made up nearly half of the libraries' symbols, whose tables are read at load time. Their
+    # static variables stay exported, and so exist once in a process.
     target_compile_options(${target} PRIVATE
-        -fPIC -Wall -Wextra -Wno-missing-field-initializers -Wsuggest-override -Wnon-virtual-dtor
+        -fPIC -fvisibility-inlines-hidden
+        -Wall -Wextra -Wno-missing-field-initializers -Wsuggest-override -Wnon-virtual-dtor
         $<$<BOOL:${PARVELO_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 

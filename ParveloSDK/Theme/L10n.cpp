@@ -42,6 +42,11 @@ QString birthdayText()
     return tr(u"birthday_text"_s);
 }
 
+QString birthdayInFuture()
+{
+    return tr(u"birthday_in_future"_s);
+}
+
 QString checkData()
 {
     return tr(u"check_data"_s);

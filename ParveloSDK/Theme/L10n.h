@@ -18,6 +18,7 @@ namespace parvelo::L10n {
 // Personal data and scoring
 [[nodiscard]] QString customerDataTitle();
 [[nodiscard]] QString birthdayText();
+[[nodiscard]] QString birthdayInFuture();
 [[nodiscard]] QString checkData();
 [[nodiscard]] QString parveloContract();
 /// The part of `parveloContract()` that is shown as a link.

@@ -29,7 +29,7 @@ std::shared_ptr<ISmartFieldModule> makeBirthDateField()
         .placeholder = L10n::birthdayText(),
         .hint = QString(),
         .emptinessPolicy = ValidationEmptinessPolicy::cannotBeEmpty(),
-        .validations = {DateValidationType::inPast()},
+        .validations = {DateValidationType::inPast(L10n::birthdayInFuture())},
     });
 }
 

@@ -137,6 +137,7 @@ ui::View* SmartForm::containerView()
 void SmartForm::buildRows()
 {
     auto* rows = design::makeColumn(this);
+    m_rows = rows;
     const auto dataSource = m_setup.dataSource.lock();
     if (!dataSource) {
         return;
@@ -230,6 +231,25 @@ void SmartForm::refreshNextButtonTitle(const ISmartFieldModule& module)
     const auto screen = containerViewController();
     const bool isSuggesting = m_suggestingModule.lock().get() == &module;
     m_nextButton.setStandingDown(isLast && screen && screen->defaultControl() && !isSuggesting);
+}
+
+void SmartForm::makeRoomForHints()
+{
+    for (int index = 0; index < m_rows->count(); ++index) {
+        auto* line = qobject_cast<QHBoxLayout*>(m_rows->itemAt(index)->layout());
+        if (!line) {
+            continue;
+        }
+        int room = 0;
+        for (const auto& [hint, field] : std::as_const(m_hints)) {
+            if (hint && field && line->indexOf(field) >= 0) {
+                room = std::max(room, hint->height());
+            }
+        }
+        if (line->contentsMargins().bottom() != room) {
+            line->setContentsMargins(0, 0, 0, room);
+        }
+    }
 }
 
 SmartFormUpdateCompletion SmartForm::updateCompletion(ISmartFieldModule& module)

@@ -20,7 +20,8 @@
 namespace parvelo::fields {
 
 /// Shows field modules in rows and leads the customer through them: it floats a next button above the keyboard, shows
-/// hints and suggestions under the edited field, and dims the rest of the screen meanwhile.
+/// hints and suggestions under the edited field, and dims the rest of the screen meanwhile. A hint takes room of its
+/// own under its row, so that the rows below move down rather than lie under it; a list may cover them.
 ///
 /// The screen owns the modules, and adds the form to its layout like any other view. Rows, validation and the next
 /// button are in SmartForm.cpp; the reactions to the modules' reports in SmartFormReactions.cpp.
@@ -76,6 +77,8 @@ private:
     void finish(const FieldModules& modules);
     void refreshNextButtonTitle(const ISmartFieldModule& module);
     [[nodiscard]] SmartFormUpdateCompletion updateCompletion(ISmartFieldModule& module);
+    /// Gives each row the room below it that the hints under its fields take.
+    void makeRoomForHints();
 
     void smartFieldModuleWillBecomeActive(ISmartFieldModule& module,
                                           std::optional<SFUserInputSource> inputSource) override;
@@ -107,6 +110,13 @@ private:
     std::optional<QRect> m_keyboardFrame;
     std::shared_ptr<SmartFormScrollingDelegate> m_scrollDelegate;
     QList<QPointer<FieldView>> m_fieldViews;
+    QVBoxLayout* m_rows = nullptr;
+    /// A hint that is shown, or fading out, under the view of its field.
+    struct PlacedHint {
+        QPointer<ui::View> hint;
+        QPointer<const QWidget> field;
+    };
+    QList<PlacedHint> m_hints;
     bool m_isActive = false;
 
     /// The views of the modules whose covers are up.

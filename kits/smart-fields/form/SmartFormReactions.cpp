@@ -5,6 +5,7 @@
 #include "platform/ui/text/Responder.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <utility>
 
 namespace parvelo::fields {
@@ -122,11 +123,19 @@ void SmartForm::smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& m
     m_scrollDelegate->setExpandedContext(isShown, module, *this);
 }
 
+/// A hint under a field gets room of its own as it is placed, and keeps it until it has faded out. A list that reaches
+/// the container's bottom gets none: it stands over what follows for as long as the customer picks from it.
 void SmartForm::smartFieldModuleShowAttachedView(ISmartFieldModule& module, ui::View* view, bool stretchesToBottom)
 {
     ui::View* container = containerView();
-    if (container && view) {
+    if (container && view && stretchesToBottom) {
         attachView(*view, *module.view(), *container, stretchesToBottom);
+    } else if (container && view) {
+        if (std::ranges::none_of(m_hints, [view](const PlacedHint& placed) { return placed.hint == view; })) {
+            m_hints.append({view, module.view()});
+        }
+        attachView(*view, *module.view(), *container, stretchesToBottom,
+                   ifAlive(m_lifetime, [this] { makeRoomForHints(); }));
     }
     nextButton().raise();
     if (auto* avoidingView = dynamic_cast<KeyboardAvoidingContainer*>(view)) {
@@ -135,10 +144,29 @@ void SmartForm::smartFieldModuleShowAttachedView(ISmartFieldModule& module, ui::
     }
 }
 
-void SmartForm::smartFieldModuleHideAttachedView(ISmartFieldModule&, ui::View* view, bool)
+void SmartForm::smartFieldModuleHideAttachedView(ISmartFieldModule&, ui::View* view, bool stretchesToBottom)
 {
-    if (view) {
+    if (!view) {
+        return;
+    }
+    if (stretchesToBottom) {
         detachView(*view);
+        return;
+    }
+    const auto forget = ifAlive(m_lifetime, [this, hint = QPointer(view)] {
+        m_hints.removeIf([&hint](const PlacedHint& placed) { return !placed.hint || placed.hint == hint; });
+        makeRoomForHints();
+        // A hint taken away while it was dimmed for another field must not come back dimmed.
+        for (const QWidget* initiator : std::as_const(m_coveringInitiators)) {
+            if (hint) {
+                uncover(*initiator, *hint, false);
+            }
+        }
+    });
+    if (view->parentWidget()) {
+        detachView(*view, forget);
+    } else {
+        forget();
     }
 }
 
@@ -178,6 +206,12 @@ void SmartForm::coverFor(ISmartFieldModule& module)
     // The screen's main button sends the form at the first press, also while a field is edited.
     if (const auto screen = containerViewController(); screen && screen->defaultControl()) {
         options.uncoverableViews.append(screen->defaultControl());
+    }
+    // The words under another field are dimmed with it.
+    for (const auto& [hint, field] : std::as_const(m_hints)) {
+        if (field != module.view()) {
+            options.coveredViews.append(hint.data());
+        }
     }
     cover(*module.view(), *root, options);
     m_coveringInitiators.insert(module.view());

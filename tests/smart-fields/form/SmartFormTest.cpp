@@ -23,6 +23,15 @@ protected:
 
     [[nodiscard]] QColor colorAt(QPoint point) const { return host.widget()->grab().toImage().pixelColor(point); }
     [[nodiscard]] QPoint edgeOf(const QWidget* view) const { return host.frameOf(view).topLeft() + QPoint(8, 8); }
+    [[nodiscard]] static QString hintText(const TextFieldModule& field)
+    {
+        return dynamic_cast<const HintTextView&>(*field.hintView()->contentView()).text();
+    }
+    /// Paints the background of a hint's words, which the hint sets again with every text.
+    static void blacken(const KeyboardAvoidingContainer& hint)
+    {
+        hint.contentView()->contentView()->setBackgroundColor(Qt::black);
+    }
 
     std::shared_ptr<CombinedFieldModule> name = makeFullName();
     std::shared_ptr<TextFieldModule> date = makeDate();
@@ -288,7 +297,40 @@ TEST_F(PersonalDataFormTest, OnlyTheEditedFieldAndTheNextButtonStayUndimmed)
     EXPECT_EQ(colorAt(edgeOf(date->view())), QColor(Qt::black));
     EXPECT_EQ(colorAt(edgeOf(&screen->form->nextButton())), QColor(0x428BF9));
 
-    date->hintView()->setBackgroundColor(Qt::black);
+    host.type("3104");
+    blacken(*date->hintView());
+    EXPECT_EQ(colorAt(edgeOf(date->hintView())), QColor(Qt::black));
+}
+
+// Words under a field push the rows below down, stay once the field is left and are dimmed with it while another is
+// edited; they go, with their room, when a value takes their place, and words that come later are not dimmed.
+TEST_F(PersonalDataFormTest, WordsUnderAFieldTakeRoomOfTheirOwn)
+{
+    const QRect emailAtRest = host.frameOf(email->view());
+    click(date->view());
+    EXPECT_EQ(host.frameOf(email->view()), emailAtRest);
+    host.type("3104");
+    settle();
+    const QRect words = host.frameOf(date->hintView());
+    EXPECT_EQ(words.top(), host.frameOf(date->view()).bottom() + 1);
+    EXPECT_GT(words.height(), 32);
+    EXPECT_EQ(host.frameOf(email->view()).top(), words.bottom() + 1);
+
+    click(email->view());
+    EXPECT_EQ(host.frameOf(date->hintView()), words);
+    blacken(*date->hintView());
+    EXPECT_NEAR(colorAt(edgeOf(date->hintView())).red(), qRound(0.65 * 255), 1);
+
+    date->setValue(QDateTime({1990, 4, 30}, {0, 0}, Qt::UTC));
+    settle();
+    EXPECT_EQ(date->hintView()->parentWidget(), nullptr);
+    EXPECT_EQ(host.frameOf(email->view()), emailAtRest);
+
+    ui::endEditing(host.widget());
+    date->setValue(QDateTime({1890, 1, 1}, {0, 0}, Qt::UTC));
+    settle();
+    EXPECT_EQ(hintText(*date), "Дата не может быть раньше 1900 года");
+    blacken(*date->hintView());
     EXPECT_EQ(colorAt(edgeOf(date->hintView())), QColor(Qt::black));
 }
 
@@ -381,10 +423,15 @@ TEST_F(SmartFormTest, JointRuleShowsItsMessageAndALockedRowStaysLocked)
     EXPECT_FALSE(name->validate());
     EXPECT_EQ(hint.text(), "Проверьте имя");
     EXPECT_TRUE(name->modules().back()->needToShowError());
+    settle();
+    EXPECT_EQ(host.frameOf(name->hintView()).top(), host.frameOf(name->view()).bottom() + 1);
+    EXPECT_TRUE(name->hintView()->isVisible());
 
     name->setDisabled(true);
     name->setValue(FullName{"Иванов", "Иван", ""});
     EXPECT_EQ(hint.text(), "");
+    settle();
+    EXPECT_EQ(name->hintView()->parentWidget(), nullptr);
     EXPECT_TRUE(name->validate());
     click(name->view());
     EXPECT_FALSE(name->isActive());

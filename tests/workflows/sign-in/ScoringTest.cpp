@@ -446,6 +446,105 @@ TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
     host.saveScreen("scoring-form-date-refused");
 }
 
+/// The scoring form in a window of the given size.
+class BirthDateWordsTest : public ScoringTest, public testing::WithParamInterface<QSize> {
+protected:
+    BirthDateWordsTest() { host.resize(GetParam()); }
+
+    /// The words show whole in red, below the date and above the e-mail field, which is whole in the window and
+    /// clear of the panel with the button below the form.
+    void expectWordsInTheirOwnRoom(const QString& words)
+    {
+        settle();
+        const auto* message = dynamic_cast<const ui::Label*>(host.findText(words));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->textColor(), ui::Color::rgb(0xF52222));
+        const QRect wordsFrame = host.frameOf(message);
+        const QRect email = host.frameOf(field(emailRow)->view());
+        EXPECT_GT(wordsFrame.top(), host.frameOf(field(dateRow)->view()).bottom());
+        EXPECT_LT(wordsFrame.bottom(), email.top());
+        EXPECT_TRUE(host.widget()->rect().contains(wordsFrame));
+        EXPECT_TRUE(host.widget()->rect().contains(email));
+        EXPECT_LT(email.bottom(), host.frameOf(host.find("scoringDone")->parentWidget()).top());
+    }
+
+    [[nodiscard]] QString screen(const QString& keys, const char* moment) const
+    {
+        return QString("scoring-form-date-%1-%2-%3").arg(keys).arg(GetParam().width()).arg(moment);
+    }
+};
+
+TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
+{
+    // The words of a refused text show as it is typed; a date only partly typed is asked for whole by a Return; a
+    // whole date is judged as the field is left.
+    enum class Shown { asTyped, onReturn, onceLeft };
+    const struct {
+        QString keys;
+        QString words;
+        Shown shown;
+    } cases[] = {
+        {"01011890", "Дата не может быть раньше 1900 года", Shown::asTyped},
+        {"31021990", "В этом месяце нет такого дня", Shown::asTyped},
+        {"29022023", "Такой даты не существует", Shown::asTyped},
+        {"010130", "Год должен начинаться с 1 или 2", Shown::asTyped},
+        {"01", "Введите дату полностью", Shown::onReturn},
+        {"01012999", "Дата рождения не может быть в будущем", Shown::onceLeft},
+    };
+    open();
+    for (const auto& [keys, words, shown] : cases) {
+        SCOPED_TRACE(keys.toStdString());
+        edit(dateRow);
+        retype(keys);
+        if (shown == Shown::onReturn) {
+            host.press(Qt::Key_Return);
+        }
+        if (shown != Shown::onceLeft) {
+            expectWordsInTheirOwnRoom(words);
+            host.saveScreen(screen(keys, "edited"));
+        }
+
+        edit(emailRow);
+        EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view()).state(),
+                  fields::TextSmartFieldViewState::error);
+        expectWordsInTheirOwnRoom(words);
+        host.saveScreen(screen(keys, "left"));
+    }
+    edit(dateRow);
+    retype("01011990");
+    EXPECT_EQ(host.findText("Введите дату полностью"), nullptr);
+    ui::endEditing(host.widget());
+    settle();
+    host.saveScreen(QString("scoring-form-date-mended-%1").arg(GetParam().width()));
+    EXPECT_EQ(host.frameOf(field(emailRow)->view()).top(), host.frameOf(field(dateRow)->view()).bottom() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneWidths, BirthDateWordsTest, testing::Values(test::phoneSize, QSize(320, 568)));
+
+// The first press on «Готово» during the editing only ends it; then the date that makes no value shows as an error
+// with its words, and neither that press nor the next sends anything, until the date is whole.
+TEST_F(ScoringTest, HalfTypedBirthDateAtDoneIsAnErrorWithItsWords)
+{
+    open();
+    edit(dateRow);
+    retype("01");
+    for (int press = 0; press < 2; ++press) {
+        click("scoringDone");
+        EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view()).state(),
+                  fields::TextSmartFieldViewState::error);
+        EXPECT_NE(host.findText("Введите дату полностью"), nullptr);
+    }
+    host.saveScreen("scoring-form-date-half-typed-at-done");
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+
+    edit(dateRow);
+    retype("01011990");
+    click("scoringDone");
+    click("scoringDone");
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["birthDate"], "1990-01-01");
+}
+
 TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)
 {
     open();

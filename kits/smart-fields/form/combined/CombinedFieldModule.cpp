@@ -138,13 +138,20 @@ void CombinedFieldModule::showRestingState()
                                                        : TextSmartFieldViewState::normal);
 }
 
+/// The row's words stay under it once it is left, as its red title does, until they are taken back.
 void CombinedFieldModule::setErrorMessage(const std::optional<QString>& message)
 {
     KeyboardAvoidingContainer* hint = hintView();
+    const bool hadWords = std::exchange(m_hintHasWords, hint && message);
     if (hint && message) {
         hint->showError(*message);
     } else if (hint) {
         hint->hideError();
+    }
+    if (hint && !isActive() && m_hintHasWords) {
+        smartFieldModuleShowAttachedView(*this, hint, false);
+    } else if (hint && !isActive() && hadWords) {
+        smartFieldModuleHideAttachedView(*this, hint, false);
     }
     m_inputView->inactiveView().setErrorMessage(message);
     for (const auto& module : m_modules) {
@@ -252,7 +259,9 @@ void CombinedFieldModule::combinedFieldInputViewWillResignActive()
         // An emptied text does not lower the title by itself.
         m_inputView->inactiveView().setTitleState(SFTextInputView::TitleState::normal);
     }
-    smartFieldModuleHideAttachedView(*this, hintView(), false);
+    if (!m_hintHasWords) {
+        smartFieldModuleHideAttachedView(*this, hintView(), false);
+    }
     report(&Delegate::smartFieldModuleDidBecomeInactive);
 }
 

@@ -92,6 +92,8 @@ private:
     std::shared_ptr<IHintProvider> m_hintProvider;
     OwnedView<SFCombinedFieldInputView> m_inputView;
     bool m_isDisabled = false;
+    /// The hint shows the row's words.
+    bool m_hintHasWords = false;
 };
 
 } // namespace parvelo::fields

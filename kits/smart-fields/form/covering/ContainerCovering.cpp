@@ -16,6 +16,9 @@ bool isWithinForm(const QWidget* view)
 
 bool isCoverable(QWidget* view, const CoverOptions& options)
 {
+    if (options.coveredViews.contains(view)) {
+        return true;
+    }
     return !dynamic_cast<design::Uncoverable*>(view) && !dynamic_cast<CoverView*>(view)
            && !options.uncoverableViews.contains(view);
 }

@@ -13,6 +13,8 @@ struct CoverOptions {
     /// Left free, like every view that is marked `design::Uncoverable`; those beneath a cover show through it and take
     /// presses.
     QList<QPointer<QWidget>> uncoverableViews;
+    /// Dimmed although marked `design::Uncoverable`: what belongs to another field than the initiator.
+    QList<QPointer<QWidget>> coveredViews;
     bool animated = false;
     ui::Color color;
     /// Runs, on a later turn of the main queue, after a press on a cover outside the form. Covers inside a form let

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace parvelo::fields {
 
@@ -23,7 +24,8 @@ QRect frameUnder(const QWidget& field, const QWidget& view, const QWidget& conta
 
 } // namespace
 
-void attachView(ui::View& view, QWidget& field, QWidget& container, bool stretchesToBottom)
+void attachView(ui::View& view, QWidget& field, QWidget& container, bool stretchesToBottom,
+                std::function<void()> placed)
 {
     if (!container.isAncestorOf(&field)) {
         return;
@@ -32,21 +34,27 @@ void attachView(ui::View& view, QWidget& field, QWidget& container, bool stretch
         view.setAlpha(0);
     }
     FloatingPlacement::place(
-        view, container, &field, [&view, &container, anchor = QPointer(&field), stretchesToBottom] {
+        view, container, &field,
+        [&view, &container, anchor = QPointer(&field), stretchesToBottom] {
             const bool isAnchored = anchor && container.isAncestorOf(anchor);
             return isAnchored ? frameUnder(*anchor, view, container, stretchesToBottom) : view.geometry();
-        });
+        },
+        std::move(placed));
     ui::animateAlpha(&view, 1, {attachedViewFadeDuration, ui::Curve::easeIn()});
 }
 
-void detachView(ui::View& view)
+void detachView(ui::View& view, std::function<void()> removed)
 {
     if (!view.parentWidget()) {
         return;
     }
-    ui::animateAlpha(&view, 0, {attachedViewFadeDuration}, [&view](bool finished) {
-        if (finished) {
-            FloatingPlacement::remove(view);
+    ui::animateAlpha(&view, 0, {attachedViewFadeDuration}, [&view, removed = std::move(removed)](bool finished) {
+        if (!finished) {
+            return;
+        }
+        FloatingPlacement::remove(view);
+        if (removed) {
+            removed();
         }
     });
 }

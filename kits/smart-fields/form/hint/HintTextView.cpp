@@ -11,7 +11,8 @@ namespace parvelo::fields {
 namespace {
 
 constexpr int fontSize = 15;
-constexpr QMargins textInsets(0, 16, 0, 16);
+/// The text stands in room of its own between its field and the next row, each of which has room around its text.
+constexpr QMargins textInsets(0, 8, 0, 8);
 
 } // namespace
 
@@ -27,7 +28,8 @@ HintTextView::HintTextView(const QString& text, const ui::Color& backgroundColor
     m_label->setTextColor(ui::Color::rgb(palette::secondaryText));
     m_label->setNumberOfLines(0);
 
-    design::makeColumn(contentView(), textInsets)->addWidget(m_label);
+    m_column = design::makeColumn(contentView());
+    m_column->addWidget(m_label);
     display(text);
 }
 
@@ -44,9 +46,12 @@ void HintTextView::hideError()
     display(m_initialText);
 }
 
+/// A hint with nothing to say takes no room, so that the form need not make any for it.
 void HintTextView::display(const QString& text)
 {
     m_label->setText(text);
+    m_label->setHidden(text.isEmpty());
+    m_column->setContentsMargins(text.isEmpty() ? QMargins() : textInsets);
     contentView()->setBackgroundColor(text.isEmpty() ? ui::Color() : m_textBackgroundColor);
     layoutIfNeeded();
 }

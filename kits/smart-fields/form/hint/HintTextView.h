@@ -4,10 +4,12 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
+class QVBoxLayout;
+
 namespace parvelo::fields {
 
-/// The grey text under a field, which a validation message replaces for a time. It has a background only while it
-/// has something to say, as it lies over the next row.
+/// The grey text under a field, which a validation message in the colour of an error replaces for a time. While it
+/// has nothing to say it has neither background nor height.
 class HintTextView : public ui::ScrollView, public IErrorDisplayable {
 public:
     HintTextView(const QString& text, const ui::Color& backgroundColor);
@@ -21,6 +23,7 @@ private:
     void display(const QString& text);
 
     ui::Label* m_label;
+    QVBoxLayout* m_column;
     QString m_initialText;
     ui::Color m_textBackgroundColor;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Overloaded.h"
 
+#include <QScopedValueRollback>
 #include <utility>
 #include <variant>
 
@@ -73,6 +74,7 @@ void TextFieldModule::setAnyValue(const std::any& value)
 
 bool TextFieldModule::validate()
 {
+    const QScopedValueRollback validating(m_isValidating, true);
     const ValidationResult failure = validateModel();
     if (failure) {
         showValidationError(wordsForFailure(failure->message));
@@ -134,6 +136,12 @@ const QString& TextFieldModule::text() const
 bool TextFieldModule::isUnfinished() const
 {
     return !text().isEmpty() && !isPrefix(text()) && !anyValue().has_value();
+}
+
+bool TextFieldModule::isLeftWrong() const
+{
+    const bool isTyped = !text().isEmpty() && !isPrefix(text());
+    return m_context.incompleteMessage && isTyped && (!anyValue().has_value() || validateModel().has_value());
 }
 
 std::optional<QString> TextFieldModule::wordsForFailure(const std::optional<QString>& message) const
@@ -246,6 +254,11 @@ void TextFieldModule::showValidationError(const std::optional<QString>& message)
     m_view->setErrorMessage(message);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->showError(*message);
+        m_hintHasWords = true;
+        // The words stay under a field that is not edited, as its red title does.
+        if (!isActive()) {
+            report(&Delegate::smartFieldModuleShowAttachedView, hint, false);
+        }
     }
 }
 
@@ -255,6 +268,9 @@ void TextFieldModule::hideValidationError()
     m_view->setErrorMessage(std::nullopt);
     if (KeyboardAvoidingContainer* hint = hintView()) {
         hint->hideError();
+        if (std::exchange(m_hintHasWords, false) && !isActive()) {
+            report(&Delegate::smartFieldModuleHideAttachedView, hint, false);
+        }
     }
 }
 

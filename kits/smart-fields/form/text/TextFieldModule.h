@@ -83,6 +83,9 @@ private:
     [[nodiscard]] bool isPrefix(const QString& text) const;
     /// Something is typed, but it makes no value: a text that is partly typed or that the formatter refused.
     [[nodiscard]] bool isUnfinished() const;
+    /// Something is typed into a field that has words for a partial text, and it fails: such a field, whose text is
+    /// judged only whole, is judged as it is left.
+    [[nodiscard]] bool isLeftWrong() const;
     /// The words for a field that fails, when its validation has none.
     [[nodiscard]] std::optional<QString> wordsForFailure(const std::optional<QString>& message) const;
     void clearValue();
@@ -125,6 +128,9 @@ private:
     std::optional<QString> m_refusalMessage;
     bool m_isDisabled = false;
     bool m_needToShowError = false;
+    /// The hint shows this field's own words, which stay under it once it is left.
+    bool m_hintHasWords = false;
+    bool m_isValidating = false;
 };
 
 } // namespace parvelo::fields

@@ -35,10 +35,18 @@ void TextFieldModule::sfTextInputViewDidBecomeActive()
     report(&Delegate::smartFieldModuleDidBecomeActive);
 }
 
+/// A wrong text left behind is judged at once, so that the field shows in red with its words as soon as the customer
+/// moves on, whether to another field or to the screen's button. Its error state ends the editing, which comes back
+/// here.
 void TextFieldModule::sfTextInputViewDidBecomeInactive()
 {
+    if (!m_isValidating && isLeftWrong() && !validate()) {
+        return;
+    }
     report(&Delegate::smartFieldModuleDidBecomeInactive);
-    report(&Delegate::smartFieldModuleHideAttachedView, hintView(), false);
+    if (!m_hintHasWords) {
+        report(&Delegate::smartFieldModuleHideAttachedView, hintView(), false);
+    }
     m_context.suggestCoordinator->hideSuggests();
     if (m_context.inputDataSource) {
         m_context.inputDataSource->dismiss();
