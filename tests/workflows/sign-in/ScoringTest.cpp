@@ -540,7 +540,6 @@ TEST_F(ScoringTest, HalfTypedBirthDateAtDoneIsAnErrorWithItsWords)
     edit(dateRow);
     retype("01011990");
     click("scoringDone");
-    click("scoringDone");
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["birthDate"], "1990-01-01");
 }
