@@ -1,6 +1,7 @@
 #include "ParveloSDK/Parvelo.h"
 
 #include "ParveloSDK/Container/ProductKeychain.h"
+#include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/CustomerIdStorage.h"
 #include "platform/core/DeveloperLog.h"
@@ -75,6 +76,7 @@ void Parvelo::logout()
     const auto keychain = makeProductKeychain();
     const Removal signIn = SSOCredentialStorage(keychain).forget();
     const Removal customerId = CustomerIdStorage::forget(*keychain);
+    RefusedOrders::shared()->forget();
     if (!signIn || !customerId)
         qCWarning(developerLog).noquote() << undoneLogoutWarning(signIn, customerId);
 }

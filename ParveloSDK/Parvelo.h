@@ -27,10 +27,11 @@ public:
     /// What `configure` was last given.
     [[nodiscard]] std::optional<ParveloSettings> settings() const;
 
-    /// Forgets the signed-in customer on this device, with the customer id that your app gave, so that the next
-    /// purchase asks for a phone number. Call it when your own user signs out. It contacts no server and does not stop
-    /// a purchase that is running. What a locked keyring keeps is deleted at the next launch; where the SDK's defaults
-    /// file cannot be written either to remember that, the console says so under `parvelo.sdk`.
+    /// Forgets the signed-in customer on this device, with the customer id that your app gave and any order that was
+    /// refused them, so that the next purchase asks for a phone number. Call it when your own user signs out. It
+    /// contacts no server and does not stop a purchase that is running. What a locked keyring keeps is deleted at the
+    /// next launch; where the SDK's defaults file cannot be written either to remember that, the console says so under
+    /// `parvelo.sdk`.
     void logout();
 
 private:

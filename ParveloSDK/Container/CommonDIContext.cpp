@@ -26,6 +26,7 @@
 #include "ParveloSDK/Services/Orders/Payment/OrderBusinessService.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentService.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
+#include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/Orders/Scoring/BRKScoringFacade.h"
 #include "ParveloSDK/Services/Pinning/ParveloSSLPinningServiceAssembly.h"
 #include "ParveloSDK/Services/SSO/Fingerprint/ConnectionTypeProvider.h"
@@ -307,6 +308,11 @@ std::shared_ptr<UnfinishedPaymentCheck> CommonDIContext::unfinishedPaymentCheck(
     return builtOnce(m_unfinishedPaymentCheck, [this] {
         return std::make_shared<UnfinishedPaymentCheck>(paymentRecords(), acquiringFacadeDecorator(), paymentService());
     });
+}
+
+std::shared_ptr<RefusedOrders> CommonDIContext::refusedOrders()
+{
+    return builtOnce(m_refusedOrders, [] { return RefusedOrders::shared(); });
 }
 
 std::shared_ptr<IBRKScoringFacade> CommonDIContext::makeScoringFacade()

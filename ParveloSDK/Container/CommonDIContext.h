@@ -38,6 +38,7 @@ class INetworkingService;
 class IOrderBusinessService;
 class IPaymentService;
 class PaymentRecords;
+class RefusedOrders;
 class UnfinishedPaymentCheck;
 class IReliabilityConfigurationService;
 class IRemoteImageService;
@@ -117,6 +118,8 @@ public:
     /// Shared by every purchase of the process.
     [[nodiscard]] std::shared_ptr<PaymentRecords> paymentRecords();
     [[nodiscard]] std::shared_ptr<UnfinishedPaymentCheck> unfinishedPaymentCheck();
+    /// Shared by every purchase of the process.
+    [[nodiscard]] std::shared_ptr<RefusedOrders> refusedOrders();
 
     /// A new one on every call: it follows a single order, and stops when it is released.
     [[nodiscard]] std::shared_ptr<IBRKScoringFacade> makeScoringFacade();
@@ -162,6 +165,7 @@ private:
     std::shared_ptr<IAcquiringFacade> m_acquiringFacadeDecorator;
     std::shared_ptr<PaymentRecords> m_paymentRecords;
     std::shared_ptr<UnfinishedPaymentCheck> m_unfinishedPaymentCheck;
+    std::shared_ptr<RefusedOrders> m_refusedOrders;
 };
 
 } // namespace parvelo

@@ -285,6 +285,11 @@ QString errorAuthLimitExceeded()
     return tr(u"error_auth_limit_exceeded"_s);
 }
 
+QString errorAuthNewCode()
+{
+    return tr(u"error_auth_new_code"_s);
+}
+
 QString errorCancelTitle()
 {
     return tr(u"error_cancel_title"_s);
@@ -313,6 +318,11 @@ QString errorEacqTitle()
 QString errorEacqText()
 {
     return tr(u"error_eacq_text"_s);
+}
+
+QString errorNotAuthenticatedText()
+{
+    return tr(u"error_not_authenticated_text"_s);
 }
 
 QString errorBankPageTitle()

@@ -81,12 +81,14 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorAuthText();
 [[nodiscard]] QString errorAuthNewNumber();
 [[nodiscard]] QString errorAuthLimitExceeded();
+[[nodiscard]] QString errorAuthNewCode();
 [[nodiscard]] QString errorCancelTitle();
 [[nodiscard]] QString errorCancelText();
 [[nodiscard]] QString errorNoMoneyTitle();
 [[nodiscard]] QString errorNoMoneyText();
 [[nodiscard]] QString errorEacqTitle();
 [[nodiscard]] QString errorEacqText();
+[[nodiscard]] QString errorNotAuthenticatedText();
 [[nodiscard]] QString errorBankPageTitle();
 [[nodiscard]] QString errorBankPageText();
 [[nodiscard]] QString errorBankPageClosedTitle();

@@ -13,6 +13,9 @@ inline constexpr QColor buttonTitle{0xFF, 0xFF, 0xFF};
 inline constexpr QColor gray40{0x66, 0x66, 0x66};
 /// A black button while it is disabled.
 inline constexpr QColor gray20{0x33, 0x33, 0x33};
+/// A main button that cannot act until the screen has what it needs.
+inline constexpr QColor unavailableButtonBackground{0xEA, 0xEC, 0xEE};
+inline constexpr QColor unavailableButtonTitle{0x6B, 0x72, 0x7A};
 inline constexpr QColor secondaryText{0x92, 0x99, 0xA2};
 inline constexpr QColor hintText{0x92, 0x99, 0xA2};
 inline constexpr const QColor& subtitleText = hintText;

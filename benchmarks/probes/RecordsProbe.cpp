@@ -57,7 +57,10 @@ private:
 
 PaymentRecord recordOf(int order)
 {
-    return {.orderKey = QString("partner\n%1").arg(order), .customer = "owner", .appId = "order", .sourceKind = 1};
+    return {.orderKey = QString("partner\n%1").arg(order),
+            .customer = "owner",
+            .appId = "order",
+            .kind = PaymentKind::savedCard};
 }
 
 /// The median time of a claim, which the holder, if any, makes fail.

@@ -43,7 +43,7 @@ std::optional<std::vector<OpenOrder>> readBook(const QString& path)
         auto order = orderFromJson(entry["order"].toObject());
         if (!order || order->id.isEmpty())
             return std::nullopt;
-        orders.push_back({*std::move(order), outcomeNamed(entry["lastResult"].toString())});
+        orders.push_back({*std::move(order), outcomeNamed(entry["lastResult"].toString()), entry["underWay"].toBool()});
     }
     return orders;
 }
@@ -92,10 +92,19 @@ void OrderBook::add(const Order& order)
     save();
 }
 
+void OrderBook::noteStarted(const QString& id)
+{
+    if (OpenOrder* order = find(id)) {
+        order->isUnderWay = true;
+        save();
+    }
+}
+
 void OrderBook::setLastResult(const QString& id, Outcome result)
 {
     if (OpenOrder* order = find(id)) {
         order->lastResult = result;
+        order->isUnderWay = false;
         save();
     }
 }
@@ -122,6 +131,8 @@ void OrderBook::save()
         QJsonObject entry{{"order", toJson(open.order)}};
         if (open.lastResult)
             entry["lastResult"] = nameOf(*open.lastResult);
+        if (open.isUnderWay)
+            entry["underWay"] = true;
         entries.append(entry);
     }
     QSaveFile file(m_path);

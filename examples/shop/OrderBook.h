@@ -18,6 +18,9 @@ namespace shop {
 struct OpenOrder {
     Order order;
     std::optional<parvelo::ParveloPaymentCoordinatorResult> lastResult;
+    /// A purchase has started and not ended. Read by a later start, it tells of an app that went in the middle of a
+    /// purchase, whose payment may have gone through whatever the last result says.
+    bool isUnderWay = false;
 };
 
 /// The orders of the baskets that have been offered and not paid for, kept in a file, so that the app closed in the
@@ -40,6 +43,8 @@ public:
     [[nodiscard]] OpenOrder* findBasket(const Order& basket);
 
     void add(const Order& order);
+    /// Written before the purchase starts; `setLastResult` ends it.
+    void noteStarted(const QString& id);
     void setLastResult(const QString& id, parvelo::ParveloPaymentCoordinatorResult result);
     void remove(const QString& id);
 

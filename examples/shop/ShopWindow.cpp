@@ -2,6 +2,7 @@
 
 #include "BasketView.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QScreen>
 #include <QUuid>
@@ -35,6 +36,7 @@ constexpr auto shopStyle = R"(
 
 constexpr auto unsavedOrder = "Не получилось сохранить заказ, поэтому оплатить его сейчас нельзя. Попробуйте ещё раз.";
 constexpr auto unreadOrders = "Не получилось прочитать сохранённые заказы, поэтому оплатить заказ сейчас нельзя.";
+constexpr auto interruptedPurchase = "Покупка прервалась. Проверьте оплату, прежде чем платить снова.";
 
 const char* messageOf(Outcome result)
 {
@@ -89,6 +91,8 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const
     m_status->hide();
     m_button->onButtonPressed = [this] { pay(); };
     m_checkButton->setObjectName("checkPayment");
+    // Outside a dialog a push button takes only Space.
+    m_checkButton->setAutoDefault(true);
     QObject::connect(m_checkButton, &QPushButton::clicked, this, [this] { pay(); });
 
     auto* totalRow = new QHBoxLayout;
@@ -116,6 +120,13 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const
 
 ShopWindow::~ShopWindow() = default;
 
+void ShopWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!isAncestorOf(QApplication::focusWidget()))
+        focusMainButton();
+}
+
 void ShopWindow::setOrder(const Order& order)
 {
     if (!isSameBasket(order, m_configuration.order)) {
@@ -131,6 +142,9 @@ void ShopWindow::pay()
 {
     if (m_purchase)
         return;
+    // The app may go at any moment of the purchase: its next start must know that a payment may have gone.
+    if (m_orders.isSaved())
+        m_orders.noteStarted(m_configuration.order.id);
     if (!m_orders.isSaved()) {
         m_status->setText(m_orders.isRead() ? unsavedOrder : unreadOrders);
         m_status->show();
@@ -159,8 +173,7 @@ void ShopWindow::finish(const QString& orderId, Outcome result)
     if (result != Outcome::success) {
         // Money may have been taken. Only a purchase that ends paid knows more of it, so a check that is left, or
         // that meets an error, leaves the order pending.
-        if (order->lastResult != Outcome::pending)
-            m_orders.setLastResult(orderId, result);
+        m_orders.setLastResult(orderId, order->lastResult == Outcome::pending ? Outcome::pending : result);
         if (orderId == m_configuration.order.id)
             showOrder();
         return;
@@ -193,13 +206,29 @@ void ShopWindow::showOrder()
 {
     const OpenOrder* order = m_orders.find(m_configuration.order.id);
     const std::optional<Outcome> result = order ? order->lastResult : std::nullopt;
-    m_status->setVisible(result.has_value());
-    if (result)
+    // A purchase of an earlier start that never ended: whatever became of the one before it, this one may have paid.
+    const bool isInterrupted = order && order->isUnderWay && !m_purchase;
+    m_status->setVisible(result.has_value() || isInterrupted);
+    if (isInterrupted)
+        m_status->setText(interruptedPurchase);
+    else if (result)
         m_status->setText(messageOf(*result));
     // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
     // may only look again.
-    m_button->setVisible(result != Outcome::pending);
-    m_checkButton->setVisible(result == Outcome::pending);
+    const bool mayHavePaid = isInterrupted || result == Outcome::pending;
+    const bool hadFocus = m_button->hasFocus() || m_checkButton->hasFocus();
+    m_button->setVisible(!mayHavePaid);
+    m_checkButton->setVisible(mayHavePaid);
+    if (hadFocus)
+        focusMainButton();
+}
+
+void ShopWindow::focusMainButton()
+{
+    if (m_checkButton->isVisibleTo(this))
+        m_checkButton->setFocus();
+    else
+        m_button->setFocus();
 }
 
 } // namespace shop

@@ -34,6 +34,9 @@ public:
     /// offered before and not paid for is that order again, as its last purchase left it.
     void setOrder(const Order& order);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void pay();
     void finish(const QString& orderId, parvelo::ParveloPaymentCoordinatorResult result);
@@ -41,6 +44,8 @@ private:
     /// The order of the basket offered before, or a new one.
     void takeOrderOfBasket();
     void showOrder();
+    /// The button that the customer is to press next, so that Return presses it.
+    void focusMainButton();
 
     parvelo::ParveloPaymentConfiguration m_configuration;
     /// Kept so that a basket put back together is the order that it was, above all one whose payment is pending.

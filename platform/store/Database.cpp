@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QUrl>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <utility>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr auto errorDomain = "SQLite";
 constexpr char inMemory[] = ":memory:";
+/// In a write-ahead log, a commit is synced to the disk at once, or only when the log is written into the file.
+constexpr char synchronousDisk[] = "PRAGMA synchronous = FULL";
+constexpr char synchronousProcess[] = "PRAGMA synchronous = NORMAL";
 
 using Statement = CHandle<sqlite3_stmt, sqlite3_finalize>;
 
@@ -91,7 +95,29 @@ SqlRow currentRow(sqlite3_stmt* statement)
     return row;
 }
 
+/// Before anything reads the schema: what another program wrote into the file must not act for it.
+void distrustSchema(sqlite3* connection)
+{
+    for (const int option :
+         {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW})
+        sqlite3_db_config(connection, option, 0, static_cast<int*>(nullptr));
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
+}
+
 } // namespace
+
+Result<std::unique_ptr<Database>> Database::openToRead(const QString& path)
+{
+    sqlite3* connection = nullptr;
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+    const int status = sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<Database> database(new Database(connection, path));
+    if (status != SQLITE_OK)
+        return lastFailureOf(connection);
+    distrustSchema(connection);
+    database->m_identity = database->identityOfPath();
+    return database;
+}
 
 Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chrono::milliseconds busyTimeout)
 {
@@ -105,8 +131,10 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
     QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner));
     sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
 
+    distrustSchema(connection);
+
     // A write-ahead log makes a commit survive a crash of the process without waiting for the disk each time.
-    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", synchronousProcess}) {
         if (const auto applied = database->execute(pragma); !applied)
             return std::unexpected(applied.error());
     }
@@ -134,6 +162,11 @@ bool Database::isUnreadableFile(const Error& error)
     return error.domain() == errorDomain && (error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT);
 }
 
+Error Database::damagedFile(const QString& description)
+{
+    return Error(errorDomain, SQLITE_CORRUPT, description);
+}
+
 bool Database::isConstraintFailure(const Error& error)
 {
     return error.domain() == errorDomain && error.code() == SQLITE_CONSTRAINT;
@@ -149,42 +182,66 @@ Database::~Database()
     sqlite3_close(m_connection);
 }
 
-Result<void> Database::execute(const QString& sql, const std::vector<SqlValue>& values)
+Result<void> Database::execute(const QString& sql, const std::vector<SqlValue>& values, Durability durability)
 {
-    if (const auto rows = query(sql, values); !rows)
+    if (const auto rows = query(sql, values, durability); !rows)
         return std::unexpected(rows.error());
     return {};
 }
 
-Result<std::vector<SqlRow>> Database::query(const QString& sql, const std::vector<SqlValue>& values)
+Result<std::vector<SqlRow>> Database::query(const QString& sql, const std::vector<SqlValue>& values,
+                                            Durability durability)
+{
+    std::vector<SqlRow> rows;
+    const auto read = withDurability(
+        durability, [&] { return forEachRow(sql, values, [&](const SqlRow& row) { rows.push_back(row); }); });
+    if (!read)
+        return std::unexpected(read.error());
+    return rows;
+}
+
+Result<void> Database::forEachRow(const QString& sql, const std::vector<SqlValue>& values,
+                                  const std::function<void(const SqlRow&)>& row)
 {
     const std::scoped_lock lock(m_mutex);
     const Result<Statement> statement = prepare(m_connection, sql, values);
     if (!statement)
         return std::unexpected(statement.error());
 
-    std::vector<SqlRow> rows;
     int status = sqlite3_step(statement->get());
     for (; status == SQLITE_ROW; status = sqlite3_step(statement->get()))
-        rows.push_back(currentRow(statement->get()));
+        row(currentRow(statement->get()));
     if (status != SQLITE_DONE)
         return lastFailureOf(m_connection);
-    return rows;
+    return {};
 }
 
-Result<void> Database::transaction(const std::function<Result<void>()>& body)
+Result<void> Database::withDurability(Durability durability, const std::function<Result<void>()>& call)
 {
+    if (durability == Durability::process)
+        return call();
     const std::scoped_lock lock(m_mutex);
-    if (auto begun = execute("BEGIN IMMEDIATE"); !begun)
-        return begun;
+    if (auto synced = execute(synchronousDisk); !synced)
+        return synced;
+    const auto restore = qScopeGuard([this] { static_cast<void>(execute(synchronousProcess)); });
+    return call();
+}
 
-    const auto rollBackUnlessCommitted = qScopeGuard([this] {
-        if (!sqlite3_get_autocommit(m_connection))
-            sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+Result<void> Database::transaction(const std::function<Result<void>()>& body, Durability durability)
+{
+    return withDurability(durability, [&]() -> Result<void> {
+        const std::scoped_lock lock(m_mutex);
+        if (auto begun = execute("BEGIN IMMEDIATE"); !begun)
+            return begun;
+
+        const auto rollBackUnlessCommitted = qScopeGuard([this] {
+            if (!sqlite3_get_autocommit(m_connection))
+                sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+        if (auto outcome = body(); !outcome)
+            return outcome;
+        return execute("COMMIT");
     });
-    if (auto outcome = body(); !outcome)
-        return outcome;
-    return execute("COMMIT");
 }
 
 } // namespace parvelo::store

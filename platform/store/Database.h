@@ -20,10 +20,21 @@ namespace parvelo::store {
 using SqlValue = std::variant<std::monostate, qint64, double, QString, QByteArray>;
 using SqlRow = std::vector<SqlValue>;
 
+/// How far a change must have gone before the call that makes it returns.
+enum class Durability {
+    /// Into the file's log, where the end of the process cannot lose it: the disk takes it at a later sync.
+    process,
+    /// Onto the disk, where a power cut cannot lose it either.
+    disk,
+};
+
 /// One SQLite file. Usable from any thread; calls run one at a time.
 ///
 /// Each call takes one statement, whose "?" marks stand for the values in order. Values never go into the SQL text.
 /// Errors have the domain "SQLite" and SQLite's result code.
+///
+/// What the file holds is outside input: the triggers and views that it may define do not run, and its schema may call
+/// no function that could reach beyond the statement.
 class Database {
 public:
     /// How long a call waits for a file that another connection is writing before it fails with SQLITE_BUSY.
@@ -33,18 +44,30 @@ public:
     [[nodiscard]] static Result<std::unique_ptr<Database>>
     open(const QString& path, std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
 
+    /// Opens a file to read it alone, where its log cannot be made (a read-only folder, a full disk). Only for a file
+    /// whose log beside it holds nothing and that no one writes meanwhile: it reads the file as it is.
+    [[nodiscard]] static Result<std::unique_ptr<Database>> openToRead(const QString& path);
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    [[nodiscard]] Result<void> execute(const QString& sql, const std::vector<SqlValue>& values = {});
-    [[nodiscard]] Result<std::vector<SqlRow>> query(const QString& sql, const std::vector<SqlValue>& values = {});
+    [[nodiscard]] Result<void> execute(const QString& sql, const std::vector<SqlValue>& values = {},
+                                       Durability durability = Durability::process);
+    [[nodiscard]] Result<std::vector<SqlRow>> query(const QString& sql, const std::vector<SqlValue>& values = {},
+                                                    Durability durability = Durability::process);
+    /// Hands each row to `row` as it is read, so that the rows before a failure are not lost with it.
+    [[nodiscard]] Result<void> forEachRow(const QString& sql, const std::vector<SqlValue>& values,
+                                          const std::function<void(const SqlRow&)>& row);
 
     /// Commits what the body did if it succeeds, and undoes it otherwise. Other threads wait meanwhile. Does not nest.
-    [[nodiscard]] Result<void> transaction(const std::function<Result<void>()>& body);
+    [[nodiscard]] Result<void> transaction(const std::function<Result<void>()>& body,
+                                           Durability durability = Durability::process);
 
     /// Whether the error says that the file is no database, or a damaged one.
     [[nodiscard]] static bool isUnreadableFile(const Error& error);
+    /// An error that `isUnreadableFile` tells as a damaged file.
+    [[nodiscard]] static Error damagedFile(const QString& description);
     /// Whether the error is a statement's breach of a constraint, such as a second row of one primary key.
     [[nodiscard]] static bool isConstraintFailure(const Error& error);
 
@@ -61,6 +84,8 @@ private:
     };
 
     Database(sqlite3* connection, QString path);
+    /// Runs the call with commits that reach the disk as `durability` asks.
+    [[nodiscard]] Result<void> withDurability(Durability durability, const std::function<Result<void>()>& call);
     [[nodiscard]] std::optional<FileIdentity> identityOfPath() const;
 
     sqlite3* const m_connection;

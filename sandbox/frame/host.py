@@ -67,6 +67,9 @@ class Host:
             exchange = Exchange(request)
             self.exchanges.append(exchange)
             script = self.scripts.take(request)
+        if script.held and script.late:
+            script.released.wait()
+        with self._lock:
             if script.drop == "beforeHandling":
                 return None, script
             response = script.response or self._ask_service(exchange)

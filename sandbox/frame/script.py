@@ -18,6 +18,8 @@ class Script:
     #: "never", "beforeHandling", "afterHandling" or "midBody".
     drop: str = "never"
     held: bool = False
+    #: Held, the service acts on the request only once released, as on one that reaches the server late.
+    late: bool = False
     #: How many more requests it takes; a negative number never runs out.
     times: int = 1
     released: threading.Event = field(default_factory=threading.Event)

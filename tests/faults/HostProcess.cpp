@@ -20,12 +20,12 @@ constexpr std::chrono::minutes purchaseLimit{3};
 } // namespace
 
 std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const QString& phone,
-                                                 const QString& screenName)
+                                                 const QString& screenName, const QString& wallClockShift)
 {
     QStringList arguments{"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone};
     if (!screenName.isEmpty())
         arguments << screenName;
-    return std::unique_ptr<HostProcess>(new HostProcess(arguments));
+    return std::unique_ptr<HostProcess>(new HostProcess(arguments, wallClockShift));
 }
 
 std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
@@ -40,9 +40,18 @@ std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
     return holder;
 }
 
-HostProcess::HostProcess(const QStringList& arguments)
+HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockShift)
 {
-    m_process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
+    const QString path = QCoreApplication::applicationDirPath() + '/' + program;
+    if (wallClockShift.isEmpty()) {
+        m_process.start(path, arguments);
+    } else {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        m_process.setProcessEnvironment(environment);
+        // The threaded variant, since the program has threads of its own.
+        m_process.start("faketime", QStringList{"-m", "-f", wallClockShift, path} + arguments);
+    }
     if (!m_process.waitForStarted(startMilliseconds))
         throw std::runtime_error("The host's second process did not start");
 }

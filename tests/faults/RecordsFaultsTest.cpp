@@ -1,4 +1,5 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
@@ -104,6 +105,20 @@ protected:
             QFile::setPermissions(recordsFile() + suffix, QFile::ReadOwner | QFile::WriteOwner);
     }
 
+    /// Lets this process's clock run past the paying deadline that the other process noted on the machine's clock,
+    /// which is never further than the paying window: the processes' manual clocks each start where the machine's
+    /// stood.
+    void passTheNotedDeadline()
+    {
+        const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration));
+        ASSERT_TRUE(record && *record && (*record)->payingDeadline && (*record)->payingDeadline->bootTime);
+        const BootTime noted = *(*record)->payingDeadline->bootTime;
+        const BootTime now = time.clock().bootTime();
+        ASSERT_EQ(noted.bootId, now.bootId);
+        ASSERT_LE(noted.sinceBoot - now.sinceBoot, PaymentRecord::longestPayingWindow);
+        time.advance(noted.sinceBoot - now.sinceBoot + std::chrono::milliseconds(1));
+    }
+
     /// Starts the other process's purchase, and kills it once its Charge has reached the acquirer and been acted on.
     std::unique_ptr<HostProcess> payInAnotherProcessAndKillIt()
     {
@@ -171,6 +186,26 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
 
 INSTANTIATE_TEST_SUITE_P(Records, SpoiltRecordsTest, ::testing::ValuesIn(spoilings),
                          [](const auto& each) { return each.param.name; });
+
+// The other process's Charge has taken the money; its record, written into the file from the log, is in no file that
+// SQLite can open once the header is spoilt.
+TEST_F(SecondProcessTest, AChargeWhoseRecordsFileHeaderIsThenSpoiltIsFoundAndNotPaidAgain)
+{
+    const auto other = payInAnotherProcessAndKillIt();
+    ASSERT_EQ(charges(), 1);
+    {
+        const auto checkpointed = store::Database::open(recordsFile());
+        ASSERT_TRUE(checkpointed);
+    }
+    ASSERT_FALSE(QFile::exists(recordsFile() + "-wal"));
+    QFile file(recordsFile());
+    ASSERT_TRUE(file.open(QFile::ReadWrite));
+    file.write(QByteArray(100, '\xA5'));
+    file.close();
+
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
 
 TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileSendsNothingThatPays)
 {
@@ -335,8 +370,7 @@ TEST_P(UnsettledChargeTest, ARestartIsPendingUntilTheKilledProcesssChargeIsPastI
     EXPECT_EQ(charges(), 0);
     expectNoScreenLeft();
 
-    time.clock().setNow(
-        time.now().addSecs(std::chrono::duration_cast<std::chrono::seconds>(settings.requestTimeout).count() + 60));
+    ASSERT_NO_FATAL_FAILURE(passTheNotedDeadline());
     host.reopen();
     payTheSameOrder();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
@@ -344,6 +378,66 @@ TEST_P(UnsettledChargeTest, ARestartIsPendingUntilTheKilledProcesssChargeIsPastI
 
 INSTANTIATE_TEST_SUITE_P(Records, UnsettledChargeTest, ::testing::ValuesIn(unsettledCharges),
                          [](const auto& each) { return each.param.name; });
+
+/// A wall clock set wrong, as "+1h" or "-1d", in the process that pays and is killed while its Charge is on its way,
+/// or in the one started after it.
+struct WrongWallClock {
+    std::string name;
+    QString payer;
+    QString restart;
+};
+
+const std::vector<WrongWallClock> wrongWallClocks{
+    {"RestartAnHourAhead", {}, "+1h"},
+    {"RestartADayAhead", {}, "+1d"},
+    {"PayerAnHourBehind", "-1h", {}},
+};
+
+class WrongWallClockTest : public SecondProcessTest, public ::testing::WithParamInterface<WrongWallClock> {};
+
+// The acquirer acts on the first Charge only after the restart has looked at the payment and found it still NEW.
+TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayIsPendingAndTheOrderIsChargedOnce)
+{
+    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .held = true, .late = true});
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, GetParam().payer);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    payer->kill();
+    ASSERT_EQ(charges(), 0);
+
+    auto restart = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, GetParam().restart);
+    ASSERT_TRUE(restart->waitForEnd());
+    EXPECT_EQ(restart->result(), "pending");
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    // The acquirer takes the money once the Charge reaches it, which the process that sent it no longer hears of.
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitUntil([&] { return charges() > 0; }));
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, WrongWallClockTest, ::testing::ValuesIn(wrongWallClocks),
+                         [](const auto& each) { return each.param.name; });
+
+// The Charge never reaches the acquirer. A restart whose wall clock is an hour behind the payer's pays once the paying
+// window has passed on the machine's clock, not an hour later.
+TEST_F(SecondProcessTest, ARestartWithTheWallClockSetBackPaysOnceThePayingWindowHasPassed)
+{
+    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::beforeHandling, .held = true});
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    payer->kill();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    time.clock().setNow(QDateTime::currentDateTimeUtc().addSecs(-3600));
+    ASSERT_NO_FATAL_FAILURE(passTheNotedDeadline());
+    host.reopen();
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+}
 
 } // namespace
 } // namespace parvelo::test

@@ -382,7 +382,7 @@ TEST_F(UnreportedChargeTest, AnOrderThatTheSignInFindsPaidSettlesItsRecord)
     EXPECT_EQ(soundResult(), success);
     EXPECT_EQ(charges(), 1);
     EXPECT_TRUE(sandbox.requests("acquiring", "/GetState").empty());
-    const auto record = PaymentRecords::standard()->find(paymentRecordOrderKey(configuration));
+    const auto record = PaymentRecords::standard()->find(paymentRecordOrderKey(configuration)).value();
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->settledAt) << "the record of a paid order is left to be asked about again";
 }
@@ -488,7 +488,8 @@ TEST_P(UnansweredPayingRequestTest, ARestartCountsThePaymentAsMovingUntilTheRequ
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     EXPECT_EQ(charges(), 0);
 
-    time.clock().setNow(deadline.addSecs(10));
+    // Time passes: the deadline is judged on the machine's clock, which a date set by hand would not move.
+    time.advance(std::chrono::seconds(time.now().secsTo(deadline) + 10));
     host.reopen();
     startPurchase();
     buyer.goOnTo(Screen::paid);

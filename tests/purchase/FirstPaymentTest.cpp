@@ -200,11 +200,38 @@ TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)
 {
     reachPaymentStep();
     customer.payWithNewCard(cards::declined);
+    // The code is named as a code, as on every other error sheet.
+    customer.waitForText(L10n::errorEacqText() + '\n' + L10n::commonErrorCode("PPP3-AF0-"));
+    host.saveScreen("payment-declined");
     customer.returnToShop(L10n::errorEacqTitle());
 
     EXPECT_EQ(waitForResult(), failure);
     expectSettled({"payment"}, 0);
 }
+
+class WrongChallengeCodesTest : public FirstPaymentTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WrongChallengeCodesTest, AreToldAsTheBanksRefusalAndTheSameCardPaysAtTheNextTry)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(GetParam());
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        customer.sendWrongChallengeCode();
+    customer.waitForText(L10n::errorNotAuthenticatedText() + '\n' + L10n::commonErrorCode("PPP3-AF4-"));
+    host.saveScreen(QString("payment-not-authenticated-") + GetParam());
+    EXPECT_FALSE(host.shows(L10n::errorEacqText())) << "The card was right";
+    EXPECT_EQ(charges(), 0);
+
+    customer.tap(L10n::errorChoosePaymentMethod());
+    customer.payWithNewCard(GetParam());
+    customer.passChallenge();
+    expectPaidOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrongChallengeCodesTest, ::testing::Values(cards::challengeV1, cards::challengeV2),
+                         [](const auto& info) {
+                             return info.param == cards::challengeV1 ? "VersionOne" : "VersionTwo";
+                         });
 
 TEST_F(FirstPaymentTest, OrderThatStaysInPaymentIsPendingAfterOneCharge)
 {

@@ -231,6 +231,37 @@ TEST_F(NewCustomerTest, KeepsWhatItTypedWhenEscapeClosesTheNamesAndWhenItStepsBa
               (QJsonObject{{"lastName", "Смирнова"}, {"firstName", "Мария"}}));
 }
 
+TEST_F(NewCustomerTest, IsShownTheRefusalAgainInPlaceOfAPaymentUntilItIsLifted)
+{
+    constexpr char refusal[] = "Не получится оплатить частями";
+    signInAs(phones::rejected);
+    customer.fillScoringForm({.firstName = "Пётр"});
+    customer.returnToShop(refusal);
+    EXPECT_EQ(waitForResult(), failure);
+
+    // The same order again: the refusal, without a tap on a payment offered first.
+    startPurchase();
+    customer.waitForText(refusal);
+    host.saveScreen("schedule-refused-again");
+    EXPECT_EQ(sandbox.requests("backend", "/create").size(), 2U);
+    customer.returnToShop(refusal);
+    EXPECT_EQ(waitForResult(), failure);
+
+    // Once the backend has lifted it, the payment is offered again, for that same order.
+    sandbox.call("backend", "set_stage", {{"app_id", "order-1"}, {"stage", "payment"}});
+    startPurchase();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
+    customer.waitFor("the schedule's button", [this] {
+        const QWidget* button = host.find("schedulePay");
+        return button && button->isEnabled();
+    });
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
 TEST_F(NewCustomerTest, IsToldInWordsOfThreeWrongSmsCodesAndLeavesWithOneClose)
 {
     const ConsoleMessages console;
@@ -240,15 +271,40 @@ TEST_F(NewCustomerTest, IsToldInWordsOfThreeWrongSmsCodesAndLeavesWithOneClose)
     customer.submitPhone();
     for (int attempt = 1; attempt <= 3; ++attempt)
         customer.sendWrongSmsCode();
-    customer.waitForText(L10n::errorAuthLimitExceeded());
+    // The cause and what to do come first, the code that the support asks for last.
+    customer.waitForText(L10n::errorAuthLimitExceeded() + '\n' + L10n::commonErrorCode("ASCP1"));
     host.saveScreen("sign-in-limit-exceeded");
     EXPECT_FALSE(host.shows("limit_exceeded"));
+    EXPECT_FALSE(host.shows(L10n::errorAuthText()));
 
     customer.tap("navigationRight");
     EXPECT_EQ(waitForResult(), failure);
     expectSettled({}, 0);
     EXPECT_THAT(console.linesWith("the purchase ended"),
                 ::testing::ElementsAre("ParveloSDK: the purchase ended with failure: error, error code ASCP1"));
+}
+
+TEST_F(NewCustomerTest, AsksForANewCodeAfterThreeWrongOnesAndSignsInWithIt)
+{
+    startPurchase();
+    customer.acceptSchedule();
+    customer.enterPhone(phones::newCustomer);
+    customer.submitPhone();
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        customer.sendWrongSmsCode();
+    customer.tap(L10n::errorAuthNewCode());
+
+    // A new page for the same number, at once, as the sheet said.
+    customer.enterSmsCode();
+    customer.confirmCode();
+    customer.fillScoringForm();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    const auto links = sandbox.requests("backend", "/register_link");
+    ASSERT_EQ(links.size(), 2U);
+    EXPECT_EQ(links[1].json()["phone"], links[0].json()["phone"]);
 }
 
 TEST_F(NewCustomerTest, IsAStrangerAgainAfterTheHostsLogout)

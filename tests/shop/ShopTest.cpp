@@ -118,6 +118,23 @@ TEST_F(ShopTest, TheOrderFileIsPaidForAndTheResultPrinted)
     EXPECT_EQ(printed.view(), "result: success\n");
 }
 
+TEST_F(ShopTest, ReturnPressesTheButtonOfTheBasketAsItOpens)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+
+    // The next basket's button has it too.
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+}
+
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
 {
     shop::Order order = shop::sampleOrder();
@@ -241,6 +258,11 @@ TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
     host.saveScreen("shop-pending-started-again");
     expectPending();
     expectSettled({"payment"}, 1);
+
+    // Return looks again.
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
 }
 
 TEST_F(ShopTest, NoPurchaseStartsForAnOrderThatTheShopCannotKeep)
@@ -279,36 +301,47 @@ TEST_F(ShopTest, NoPurchaseStartsWhileTheOrdersOfBeforeCannotBeReadAndTheirFileI
         << "What is left of the orders is for someone to mend";
 }
 
-TEST_F(ShopTest, AShopKilledAfterItsChargeWentSellsTheBasketAsTheSameOrderWhenStartedAgain)
+TEST_F(ShopTest, AShopKilledAfterItsChargeWentOffersTheCheckOfTheSameOrderWhenStartedAgain)
 {
+    // The last purchase of the basket failed, which the book keeps.
     sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    openShopAndPay(shop::sampleOrder());
+    customer.payWithNewCard(cards::declined);
+    customer.returnToShop(L10n::errorEacqTitle());
+    ASSERT_TRUE(printedResult("failure"));
+    delete host.widget()->findChild<shop::ShopWindow*>();
+
+    // The same basket, paid again by another start of the app, which goes while the charge is under way.
     sandbox.setSwitch("sso", "skipSmsStep", true);
     sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
-    QProcess firstStart;
-    firstStart.setProcessChannelMode(QProcess::ForwardedChannels);
-    firstStart.start(SHOP_CUSTOMER,
-                     {sandbox.settingsFile(), ordersFile(), HostApplication::current()->identifier(), phones::scored});
+    QProcess secondStart;
+    secondStart.setProcessChannelMode(QProcess::ForwardedChannels);
+    secondStart.start(SHOP_CUSTOMER,
+                      {sandbox.settingsFile(), ordersFile(), HostApplication::current()->identifier(), phones::scored});
     ASSERT_TRUE(waitFor([&] {
-        return firstStart.state() == QProcess::NotRunning || !sandbox.requests("acquiring", "/Charge").empty();
+        return secondStart.state() == QProcess::NotRunning || !sandbox.requests("acquiring", "/Charge").empty();
     }));
-    ASSERT_EQ(firstStart.state(), QProcess::Running) << "The customer did not get as far as the charge";
-    firstStart.kill();
-    ASSERT_TRUE(firstStart.waitForFinished());
-    EXPECT_EQ(firstStart.exitStatus(), QProcess::CrashExit);
+    ASSERT_EQ(secondStart.state(), QProcess::Running) << "The customer did not get as far as the charge";
+    secondStart.kill();
+    ASSERT_TRUE(secondStart.waitForFinished());
+    EXPECT_EQ(secondStart.exitStatus(), QProcess::CrashExit);
     sandbox.release("acquiring");
     ASSERT_TRUE(waitFor([this] { return charges() == 1; }));
 
-    // The customer is signed in anew, since the keyring of the first start went with it.
+    // The customer is signed in anew, since the keyring of the second start went with it.
     signIn(phones::scored);
     openShop(shop::sampleOrder());
-    host.click(payButton);
+    host.saveScreen("shop-interrupted-started-again");
+    EXPECT_EQ(status(), "Покупка прервалась. Проверьте оплату, прежде чем платить снова.");
+    EXPECT_EQ(host.findText(payButton), nullptr);
+    host.click(checkPayment);
     customer.acceptSchedule();
     customer.returnToShop(L10n::orderPaidTitle());
     ASSERT_TRUE(printedResult("success"));
     expectSettled({"paid"}, 1);
     const QStringList ids = createdOrderIds();
-    ASSERT_EQ(ids.size(), 2);
-    EXPECT_EQ(ids[1], ids[0]);
+    ASSERT_EQ(ids.size(), 3);
+    EXPECT_EQ(ids.count(ids[0]), 3);
 }
 
 TEST_F(ShopTest, APaymentLeftBeforeItTookMoneyIsPendingAndCanBePaidOnceTheShopLooksAgain)

@@ -152,6 +152,7 @@ void Sandbox::script(const QString& service, const SandboxScript& script)
         {"trickle_seconds", seconds(script.trickle)},
         {"drop", wireName(script.drop)},
         {"held", script.held},
+        {"late", script.late},
         {"times", script.times},
     };
     m_process->run("script", arguments);

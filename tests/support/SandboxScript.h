@@ -40,6 +40,8 @@ struct SandboxScript {
     Drop drop = Drop::never;
     /// Keeps the answer back until `Sandbox::release`.
     bool held = false;
+    /// Held, the service acts on the request only once released, as on one that reaches the server late.
+    bool late = false;
 
     /// How many requests it takes.
     int times = 1;

@@ -6,7 +6,12 @@
 #include "platform/ui/controls/ImageView.h"
 #include "tests/support/HostWindow.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -38,6 +43,38 @@ TEST(L10nTest, TheTermsContainTheirLinkAndNameTheirButton)
 {
     EXPECT_TRUE(L10n::parveloContract().contains(L10n::parveloContractHighlightedPart()));
     EXPECT_TRUE(L10n::parveloContract().contains(L10n::commonDone()));
+}
+
+/// Every text of a value, the forms of a plural included.
+void collectTexts(const QJsonValue& value, QStringList& texts)
+{
+    if (value.isString())
+        texts.append(value.toString());
+    for (const QJsonValue member : value.toObject())
+        collectTexts(member, texts);
+}
+
+TEST(StringTablesTest, WriteTheLetterYoWhereTheWordsHaveIt)
+{
+    // The words that were once written with «е» in these tables.
+    const QRegularExpression withoutYo(R"(\b(еще|ее|платеж|платежн\w*|займет|сохраненн\w*)\b)",
+                                       QRegularExpression::CaseInsensitiveOption
+                                           | QRegularExpression::UseUnicodePropertiesOption);
+    int tables = 0;
+    for (const QString folder : {"ParveloSDK", "kits"}) {
+        QDirIterator files(QString(SOURCE_ROOT) + '/' + folder, {"*Localizable.json"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile table(files.next());
+            ASSERT_TRUE(table.open(QIODevice::ReadOnly)) << table.fileName().toStdString();
+            ++tables;
+            QStringList texts;
+            collectTexts(QJsonDocument::fromJson(table.readAll()).object(), texts);
+            for (const QString& text : texts)
+                EXPECT_FALSE(text.contains(withoutYo)) << table.fileName().toStdString() << ": " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(tables, 4);
 }
 
 TEST(SDKImagesTest, TheCatalogueHoldsEveryPicture)

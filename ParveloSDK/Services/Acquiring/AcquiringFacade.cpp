@@ -28,6 +28,8 @@ constexpr Seconds longestStatusPolling{120};
 constexpr Seconds deadlineSlack{5};
 
 constexpr int noMoneyErrorCode = 1051;
+/// The acquirer's refusal of a payment whose 3-D Secure check the issuer did not pass.
+constexpr int notAuthenticatedErrorCode = 101;
 constexpr char invalidResponseErrorCode[] = "0";
 constexpr char localErrorCode[] = "unknown_local";
 
@@ -240,7 +242,9 @@ void AcquiringFacade::reportFailure(const Error& error) const
         return;
     }
     const APIFailureError& refusal = *apiError->failureError;
-    const auto code = refusal.errorCode == noMoneyErrorCode ? noMoney : paymentControllerFailed;
+    const auto code = refusal.errorCode == noMoneyErrorCode            ? noMoney
+                      : refusal.errorCode == notAuthenticatedErrorCode ? notAuthenticated
+                                                                       : paymentControllerFailed;
     const std::optional<QString> paymentId = refusal.paymentId ? refusal.paymentId : m_openedPaymentId;
     receiver->handleAcquiringFinished(AcquiringFacadeError(code, error), paymentId, QString::number(refusal.errorCode));
 }

@@ -13,6 +13,7 @@ WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode)
         {unsuccessfulPaymentControllerStatus, "unsuccessfulPayment\u0421ontrollerStatus"},
         {noMoney, "noMoney"},
         {bankPageNotLoaded, "bankPageNotLoaded"},
+        {notAuthenticated, "notAuthenticated"},
     };
 }
 

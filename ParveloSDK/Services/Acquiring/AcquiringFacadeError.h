@@ -7,13 +7,15 @@
 namespace parvelo {
 
 enum class AcquiringFacadeErrorCode {
-    /// Any failure but the two below, a payment that could not be started included.
+    /// Any failure but those below, a payment that could not be started included.
     paymentControllerFailed = 0,
     /// The payment ended neither authorised nor confirmed.
     unsuccessfulPaymentControllerStatus,
     noMoney,
     /// A page of the issuer's 3-D Secure challenge did not load, and so the challenge was never answered.
     bankPageNotLoaded,
+    /// The issuer did not confirm the customer in its 3-D Secure check, as after too many wrong codes.
+    notAuthenticated,
 };
 
 [[nodiscard]] WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode);

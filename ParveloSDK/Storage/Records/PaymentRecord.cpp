@@ -2,40 +2,108 @@
 
 #include "ParveloSDK/Model/Order/BRKOrderStatusResponse.h"
 #include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
+#include "platform/core/Overloaded.h"
 #include "platform/crypto/Digest.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace parvelo {
 
 namespace {
 
 namespace payment_source = acquiring::payment_source;
+using std::chrono::milliseconds;
 
 /// Keeps the parts of a key apart: neither id can hold it.
 constexpr char separator = '\n';
 
-template <std::size_t... Indices>
-acquiring::PaymentSourceData blankSourceOf(int kind, std::index_sequence<Indices...> /*indices*/)
-{
-    acquiring::PaymentSourceData source;
-    static_cast<void>(((kind == static_cast<int>(Indices) ? (source.emplace<Indices>(), true) : false) || ...));
-    return source;
-}
+constexpr std::array<std::pair<PaymentKind, const char*>, 5> kindCodes{{
+    {PaymentKind::cardNumber, "cardNumber"},
+    {PaymentKind::savedCard, "savedCard"},
+    {PaymentKind::parentPayment, "parentPayment"},
+    {PaymentKind::applePay, "applePay"},
+    {PaymentKind::yandexPay, "yandexPay"},
+}};
 
 } // namespace
 
-acquiring::PaymentSourceData PaymentRecord::blankSource() const
+PaymentKind paymentKindOf(const acquiring::PaymentSourceData& source)
 {
-    return blankSourceOf(sourceKind, std::make_index_sequence<std::variant_size_v<acquiring::PaymentSourceData>>());
+    const Overloaded kind{
+        [](const payment_source::CardNumber&) { return PaymentKind::cardNumber; },
+        [](const payment_source::SavedCard&) { return PaymentKind::savedCard; },
+        [](const payment_source::ParentPayment&) { return PaymentKind::parentPayment; },
+        [](const payment_source::ApplePay&) { return PaymentKind::applePay; },
+        [](const payment_source::YandexPay&) { return PaymentKind::yandexPay; },
+    };
+    return std::visit(kind, source);
 }
 
-bool PaymentRecord::isPayingRequestUnderWay(const QDateTime& now) const
+QString paymentKindCode(PaymentKind kind)
 {
-    return paymentId && payingDeadline && now <= *payingDeadline;
+    const auto* found = std::ranges::find(kindCodes, kind, &std::pair<PaymentKind, const char*>::first);
+    return QString::fromLatin1(found->second);
+}
+
+std::optional<PaymentKind> paymentKindNamed(const QString& code)
+{
+    const auto* found = std::ranges::find_if(kindCodes, [&](const auto& each) { return code == each.second; });
+    return found == kindCodes.end() ? std::nullopt : std::optional(found->first);
+}
+
+acquiring::PaymentSourceData PaymentRecord::blankSource() const
+{
+    switch (kind) {
+    case PaymentKind::cardNumber: return payment_source::CardNumber{};
+    case PaymentKind::savedCard: return payment_source::SavedCard{};
+    case PaymentKind::parentPayment: return payment_source::ParentPayment{};
+    case PaymentKind::applePay: return payment_source::ApplePay{};
+    case PaymentKind::yandexPay: return payment_source::YandexPay{};
+    }
+    std::unreachable();
+}
+
+bool PaymentRecord::isPayingRequestUnderWay(const Clock& clock) const
+{
+    if (!paymentId || !payingDeadline) {
+        return false;
+    }
+    const BootTime now = clock.bootTime();
+    const std::optional<BootTime>& noted = payingDeadline->bootTime;
+    const bool isThisStart = noted && noted->bootId == now.bootId;
+    // A deadline further ahead than any cannot have been noted on this clock: the wall clock's is all there is then.
+    if (isThisStart && noted->sinceBoot - now.sinceBoot <= longestPayingWindow) {
+        return now.sinceBoot <= noted->sinceBoot;
+    }
+    // Another start of the machine has come between: at least as long as this one has lasted has passed since.
+    if (noted && !isThisStart && now.sinceBoot >= longestPayingWindow) {
+        return false;
+    }
+    const qint64 ahead = clock.now().msecsTo(payingDeadline->wallTime);
+    if (ahead < 0) {
+        return false;
+    }
+    // A deadline further ahead than any is a wrong clock's, which can keep the order no longer than the window since
+    // the machine's start.
+    return ahead <= longestPayingWindow.count() || now.sinceBoot < longestPayingWindow;
 }
 
 bool PaymentRecord::isSettledMark(const QDateTime& now) const
 {
     return settledAt && now < settledAt->addSecs(std::chrono::seconds(settledMarkLifetime).count());
+}
+
+PayingDeadline payingDeadlineAt(const QDateTime& wallTime, const Clock& clock)
+{
+    const QDateTime wallNow = clock.now();
+    const BootTime bootNow = clock.bootTime();
+    const milliseconds left = std::min(milliseconds(wallNow.msecsTo(wallTime)), PaymentRecord::longestPayingWindow);
+    return {
+        .wallTime = wallNow.addMSecs(left.count()),
+        .bootTime = BootTime{.bootId = bootNow.bootId, .sinceBoot = bootNow.sinceBoot + left},
+    };
 }
 
 QString paymentRecordOrderKey(const ParveloPaymentConfiguration& configuration)

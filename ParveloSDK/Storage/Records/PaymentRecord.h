@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ParveloSDK/Model/ParveloSettings.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
+#include "platform/core/time/Clock.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,15 +15,45 @@ namespace parvelo {
 struct ParveloPaymentConfiguration;
 struct BRKOrderStatusResponse;
 
+/// What paid a payment, as the records file names it: the file outlives any order of the kinds in code.
+enum class PaymentKind {
+    cardNumber,
+    savedCard,
+    parentPayment,
+    applePay,
+    yandexPay,
+};
+
+[[nodiscard]] PaymentKind paymentKindOf(const acquiring::PaymentSourceData& source);
+/// The name that the file keeps.
+[[nodiscard]] QString paymentKindCode(PaymentKind kind);
+[[nodiscard]] std::optional<PaymentKind> paymentKindNamed(const QString& code);
+
 /// How long the settled mark of an order whose money was taken holds it: longer than a backend takes to hear of a
 /// payment, which may come by the acquirer's notification minutes or hours after it.
 inline constexpr std::chrono::hours settledMarkLifetime{24};
+
+/// The latest moment at which a paying request may still reach the acquirer.
+struct PayingDeadline {
+    /// On the wall clock, which is all that a later start of the machine can judge it by.
+    QDateTime wallTime;
+    /// On the machine's clock, which no setting of the wall clock moves. None in a record of an older release.
+    std::optional<BootTime> bootTime;
+
+    bool operator==(const PayingDeadline&) const = default;
+};
 
 /// What the SDK keeps of a payment that it has started at the acquirer, from before the acquirer opens it until the
 /// backend has heard how it ended or it is known to have taken no money. A payment that took the money stays a while
 /// longer as a settled mark of its order. It holds no secret: the customer is kept as a digest, and of the card only
 /// what kind of source paid.
 struct PaymentRecord {
+    /// The longest that a paying request may still reach the acquirer after it went: the longest request time-out that
+    /// the settings allow, and a few seconds for the bytes already sent. A deadline further ahead is a wrong clock's.
+    static constexpr std::chrono::milliseconds longestPayingWindow =
+        std::chrono::duration_cast<std::chrono::milliseconds>(ParveloSettings::longestRequestTimeout)
+        + std::chrono::seconds(5);
+
     /// The partner and its id of the order.
     QString orderKey;
     /// A digest of the host's and the backend's ids of the customer.
@@ -30,14 +62,13 @@ struct PaymentRecord {
     QString appId;
     /// None until the acquirer has opened the payment. Nothing that could pay it is sent before it is in the file.
     std::optional<QString> paymentId;
-    /// Noted as the request that could pay the payment goes: the latest moment at which it may still reach the
-    /// acquirer. None before it has gone, once its answer has been read, and in a record of an older release.
-    std::optional<QDateTime> payingDeadline;
+    /// Noted as the request that could pay the payment goes. None before it has gone, once its answer has been read,
+    /// and in a record of an older release that had none.
+    std::optional<PayingDeadline> payingDeadline;
     /// The acquirer's terminal, which is asked for the payment's state.
     QString terminalKey;
     QString publicKey;
-    /// The index of the alternative of `acquiring::PaymentSourceData` that pays.
-    int sourceKind = 0;
+    PaymentKind kind = PaymentKind::cardNumber;
     /// When the payment was found to have taken the money and its end was reported, or the backend held the order as
     /// paid: the record then stays as a mark of the order, so that no start on this machine pays it again, however
     /// slowly the backend learns of the payment. None while the payment runs, and in a record of an older release.
@@ -46,14 +77,20 @@ struct PaymentRecord {
     /// A source of that kind without any of its data, which is all that a report of the payment needs.
     [[nodiscard]] acquiring::PaymentSourceData blankSource() const;
 
-    /// Whether a paying request sent for the payment may still reach the acquirer at that moment.
-    [[nodiscard]] bool isPayingRequestUnderWay(const QDateTime& now) const;
+    /// Whether a paying request sent for the payment may still reach the acquirer at the clock's present moment.
+    /// While the machine stays up, that is judged on its clock alone; after it has started again, on the wall clock,
+    /// and never for longer than the machine has been up short of the longest window.
+    [[nodiscard]] bool isPayingRequestUnderWay(const Clock& clock) const;
 
     /// Whether the record is a settled mark that still holds its order at that moment.
     [[nodiscard]] bool isSettledMark(const QDateTime& now) const;
 
     bool operator==(const PaymentRecord&) const = default;
 };
+
+/// The deadline of a paying request that may reach the acquirer until `wallTime` by the clock's wall time, told on
+/// both of its clocks. One further ahead than the longest window is taken as that window.
+[[nodiscard]] PayingDeadline payingDeadlineAt(const QDateTime& wallTime, const Clock& clock);
 
 /// The key under which an order's record is kept.
 [[nodiscard]] QString paymentRecordOrderKey(const ParveloPaymentConfiguration& configuration);

@@ -1,5 +1,7 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
 
+#include "ParveloSDK/Storage/Records/RecordsSalvage.h"
+#include "ParveloSDK/Storage/Records/RecordsTable.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/time/Clock.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <map>
@@ -16,6 +19,8 @@
 namespace parvelo {
 
 namespace {
+
+using namespace records_table;
 
 constexpr char fileName[] = "payment-records.sqlite";
 constexpr char inMemory[] = ":memory:";
@@ -28,35 +33,19 @@ constexpr int notARecordsFile = 1;
 constexpr int laterVersion = 2;
 constexpr int recordGone = 3;
 
-constexpr char createTable[] = "CREATE TABLE IF NOT EXISTS payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT "
-                               "NULL, appId TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey TEXT "
-                               "NOT NULL, sourceKind INTEGER NOT NULL, payingDeadline INTEGER, settledAt INTEGER)";
-/// The first version's table, which had no version number, lacks the last two columns; the second lacks the last.
-constexpr char addPayingDeadline[] = "ALTER TABLE payments ADD COLUMN payingDeadline INTEGER";
-constexpr char addSettledAt[] = "ALTER TABLE payments ADD COLUMN settledAt INTEGER";
-constexpr char selectTables[] = "SELECT name FROM sqlite_master WHERE type = 'table'";
+constexpr char ourTable[] = "payments";
+/// The one other object of the file: the index of the table's key.
+constexpr char ourIndex[] = "sqlite_autoindex_payments_1";
+constexpr char selectSchema[] = "SELECT type, name, sql FROM sqlite_master";
 constexpr char selectVersion[] = "PRAGMA user_version";
-/// A record without an id that no holder runs tells of nothing sent: one whose payment ended while the file could not
-/// take its removal. The new payment takes its place, and so does a settled mark past its time, but never one that
-/// was opened otherwise.
-constexpr char insertRecord[] =
-    "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind, payingDeadline, "
-    "settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL) ON CONFLICT (orderKey) DO UPDATE SET customer = "
-    "excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = excluded.terminalKey, "
-    "publicKey = excluded.publicKey, sourceKind = excluded.sourceKind, payingDeadline = excluded.payingDeadline, "
-    "settledAt = NULL WHERE payments.paymentId IS NULL OR payments.settledAt <= ? RETURNING orderKey";
-/// The columns of a record as each version of the file has them.
-constexpr char selectRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind, "
-                                "payingDeadline, settledAt FROM payments WHERE orderKey = ?";
-constexpr char selectSecondVersionRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, "
-                                             "sourceKind, payingDeadline, NULL FROM payments WHERE orderKey = ?";
-constexpr char selectFirstVersionRecord[] = "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, "
-                                            "sourceKind, NULL, NULL FROM payments WHERE orderKey = ?";
-constexpr char updateOpened[] =
-    "UPDATE payments SET paymentId = ?, payingDeadline = ? WHERE orderKey = ? RETURNING orderKey";
+/// Reads every page: a file whose header is sound but some of whose pages are not fails it.
+constexpr char checkPages[] = "PRAGMA quick_check";
+constexpr char updateOpened[] = "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, "
+                                "payingBootDeadline = ? WHERE orderKey = ? RETURNING orderKey";
 /// A mark keeps the moment at which its payment was first settled.
-constexpr char updateSettled[] = "UPDATE payments SET settledAt = COALESCE(settledAt, ?), payingDeadline = NULL WHERE "
-                                 "orderKey = ? AND paymentId IS ?";
+constexpr char updateSettled[] =
+    "UPDATE payments SET settledAt = COALESCE(settledAt, ?), payingDeadline = NULL, payingBootId = NULL, "
+    "payingBootDeadline = NULL WHERE orderKey = ? AND paymentId IS ?";
 constexpr char deleteRecord[] = "DELETE FROM payments WHERE orderKey = ? AND paymentId IS ?";
 constexpr char deleteOldMarks[] = "DELETE FROM payments WHERE settledAt <= ?";
 
@@ -65,46 +54,11 @@ store::SqlValue sqlValue(const std::optional<QString>& text)
     return text ? store::SqlValue(*text) : store::SqlValue();
 }
 
-store::SqlValue sqlValue(const std::optional<QDateTime>& time)
-{
-    return time ? store::SqlValue(time->toMSecsSinceEpoch()) : store::SqlValue();
-}
-
 template <class Value>
 std::optional<Value> columnValue(const store::SqlRow& row, std::size_t column)
 {
     const auto* value = std::get_if<Value>(&row.at(column));
     return value ? std::optional(*value) : std::nullopt;
-}
-
-std::optional<QDateTime> timeValue(const store::SqlRow& row, std::size_t column)
-{
-    const auto milliseconds = columnValue<qint64>(row, column);
-    return milliseconds ? std::optional(QDateTime::fromMSecsSinceEpoch(*milliseconds, Qt::UTC)) : std::nullopt;
-}
-
-std::optional<PaymentRecord> recordFrom(const store::SqlRow& row)
-{
-    const auto orderKey = columnValue<QString>(row, 0);
-    const auto customer = columnValue<QByteArray>(row, 1);
-    const auto appId = columnValue<QString>(row, 2);
-    const auto terminalKey = columnValue<QString>(row, 4);
-    const auto publicKey = columnValue<QString>(row, 5);
-    const auto sourceKind = columnValue<qint64>(row, 6);
-    if (!orderKey || !customer || !appId || !terminalKey || !publicKey || !sourceKind) {
-        return std::nullopt;
-    }
-    return PaymentRecord{
-        .orderKey = *orderKey,
-        .customer = *customer,
-        .appId = *appId,
-        .paymentId = columnValue<QString>(row, 3),
-        .payingDeadline = timeValue(row, 7),
-        .terminalKey = *terminalKey,
-        .publicKey = *publicKey,
-        .sourceKind = static_cast<int>(*sourceKind),
-        .settledAt = timeValue(row, 8),
-    };
 }
 
 /// The moment before which a settled mark no longer holds its order.
@@ -118,6 +72,17 @@ bool isUnreadable(const Error& error)
 {
     return store::Database::isUnreadableFile(error)
            || (error.domain() == errorDomain && error.code() == notARecordsFile);
+}
+
+/// An error whose reason, which the console shows of the root of a chain, is its description.
+Error told(const Error& error, const QString& description)
+{
+    return Error(ErrorInfo{
+        .domain = error.domain(),
+        .code = error.code(),
+        .localizedDescription = description,
+        .reason = description,
+    });
 }
 
 } // namespace
@@ -157,35 +122,90 @@ void PaymentRecords::reopenIfGone()
 
 void PaymentRecords::openFile()
 {
-    m_database.reset();
     m_unwritable.reset();
+    auto opened = openAndCheck();
+    if (!opened && isUnreadable(opened.error()) && m_path != inMemory) {
+        replaceUnreadable(opened.error());
+        opened = openAndCheck();
+    }
+    if (!opened) {
+        m_unwritable = opened.error();
+    }
+}
+
+Result<void> PaymentRecords::openAndCheck()
+{
+    m_database.reset();
     m_version = 0;
     auto opened = store::Database::open(m_path, busyTimeout);
-    Result<void> upgraded;
-    if (opened) {
-        m_database = std::move(*opened);
-        upgraded = upgrade();
-    }
-    const Error cause = opened ? (upgraded ? Error(errorDomain, 0) : upgraded.error()) : inFile(opened.error());
-    if (isUnreadable(cause) && m_path != inMemory) {
-        m_database.reset();
-        const QString aside = m_path + asideSuffix + QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
-        for (const QString suffix : {"", "-wal", "-shm"}) {
-            QFile::rename(m_path + suffix, aside + suffix);
-        }
-        qCWarning(developerLog).noquote()
-            << "ParveloSDK: the payment records file" << m_path << "holds no records that can be read ("
-            << cause.localizedDescription() << "), so it is kept as" << aside << "and a new one is made";
-        opened = store::Database::open(m_path, busyTimeout);
-        if (opened) {
-            m_database = std::move(*opened);
-            upgraded = upgrade();
+    // A log that holds nothing, as one made just before the disk ran full, leaves the file as it is.
+    if (!opened && !store::Database::isUnreadableFile(opened.error()) && QFile::exists(m_path)
+        && QFileInfo(m_path + "-wal").size() == 0) {
+        // Where the file cannot be written, its records can still be read, and are not taken for none.
+        if (auto toRead = store::Database::openToRead(m_path)) {
+            m_database = std::move(*toRead);
+            const auto checked = checkAndUpgrade();
+            return std::unexpected(!checked && isUnreadable(checked.error()) ? checked.error()
+                                                                             : inFile(opened.error()));
         }
     }
     if (!opened) {
-        m_unwritable = inFile(opened.error());
-    } else if (!upgraded) {
-        m_unwritable = upgraded.error();
+        return std::unexpected(inFile(opened.error()));
+    }
+    m_database = std::move(*opened);
+    return checkAndUpgrade();
+}
+
+Result<void> PaymentRecords::checkAndUpgrade()
+{
+    const auto checked = m_database->query(checkPages);
+    if (!checked) {
+        return std::unexpected(inFile(checked.error()));
+    }
+    if (checked->size() != 1 || columnValue<QString>(checked->front(), 0) != QString("ok")) {
+        const QString problem = checked->empty() ? QString() : columnValue<QString>(checked->front(), 0).value_or("");
+        return std::unexpected(inFile(store::Database::damagedFile("the file's pages are damaged: " + problem)));
+    }
+    return upgrade();
+}
+
+void PaymentRecords::replaceUnreadable(const Error& cause)
+{
+    m_database.reset();
+    const std::vector<PaymentRecord> readable = salvagedRecords(m_path);
+    const QString aside = m_path + asideSuffix + QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+    // Where it cannot be moved, it stays: the error of each payment refused names it and the cause.
+    if (!QFile::rename(m_path, aside)) {
+        return;
+    }
+    for (const QString suffix : {"-wal", "-shm"}) {
+        QFile::rename(m_path + suffix, aside + suffix);
+    }
+    std::size_t carried = 0;
+    if (openAndCheck()) {
+        const auto written = m_database->transaction(
+            [&]() -> Result<void> {
+                for (const PaymentRecord& record : readable) {
+                    if (auto inserted = m_database->execute(insertRecord, insertValues(record)); !inserted) {
+                        return inserted;
+                    }
+                }
+                return {};
+            },
+            store::Durability::disk);
+        carried = written ? readable.size() : 0;
+    }
+    if (carried > 0) {
+        qCWarning(developerLog).noquote()
+            << "ParveloSDK: the payment records file" << m_path << "cannot be read whole ("
+            << cause.localizedDescription() << "), so it is kept as" << aside << "and a new one is made with the"
+            << carried << "records that could still be read from it";
+    } else {
+        qCWarning(developerLog).noquote()
+            << "ParveloSDK: the payment records file" << m_path << "holds no records that can be read ("
+            << cause.localizedDescription() << "), so it is kept as" << aside
+            << "and a new one is made; a payment that was under way when it was spoilt is not guarded against a "
+               "second charge";
     }
 }
 
@@ -205,48 +225,106 @@ Result<void> PaymentRecords::upgrade()
     }
     m_version = *version;
     if (m_version > formatVersion) {
-        return std::unexpected(Error(
-            errorDomain, laterVersion,
-            QString("%1: the file is of format version %2, which a later release writes").arg(m_path).arg(m_version)));
+        const Error error(errorDomain, laterVersion);
+        return std::unexpected(
+            told(error, QString("%1: the file is of format version %2, which a later release writes; this one reads "
+                                "its records but writes none")
+                            .arg(m_path)
+                            .arg(m_version)));
     }
     if (m_version == formatVersion) {
-        return {};
+        const auto ours = isSchemaOurs();
+        if (!ours) {
+            return std::unexpected(inFile(ours.error()));
+        }
+        if (*ours) {
+            return {};
+        }
     }
     // Another process may bring the file up at the same time: the transaction decides who does.
     const auto upgraded = m_database->transaction([&]() -> Result<void> {
         const auto current = readVersion();
-        if (!current || *current == formatVersion) {
-            return current ? Result<void>() : std::unexpected(current.error());
+        if (!current) {
+            return std::unexpected(current.error());
         }
-        const auto tables = m_database->query(selectTables);
-        if (!tables) {
-            return std::unexpected(tables.error());
+        // Before the table changes, which would change what refers to it too.
+        if (auto dropped = dropWhatIsNotOurs(); !dropped) {
+            return dropped;
         }
-        const bool hasRecords = std::ranges::any_of(
-            *tables, [](const store::SqlRow& row) { return columnValue<QString>(row, 0) == QString("payments"); });
-        if (!hasRecords && !tables->empty()) {
-            return std::unexpected(Error(errorDomain, notARecordsFile, "the file holds tables of something else"));
-        }
-        if (!hasRecords) {
-            if (const auto made = m_database->execute(createTable); !made) {
-                return made;
-            }
-        } else {
-            if (*current < 1) {
-                if (const auto added = m_database->execute(addPayingDeadline); !added) {
-                    return added;
-                }
-            }
-            if (const auto added = m_database->execute(addSettledAt); !added) {
-                return added;
+        if (*current != formatVersion) {
+            if (auto brought = bringUp(*current); !brought) {
+                return brought;
             }
         }
-        return m_database->execute(QString("PRAGMA user_version = %1").arg(formatVersion));
+        const auto ours = isSchemaOurs();
+        if (ours && !*ours) {
+            return std::unexpected(Error(errorDomain, notARecordsFile, "the file's table of records is not ours"));
+        }
+        return ours ? Result<void>() : std::unexpected(ours.error());
     });
     if (!upgraded) {
         return std::unexpected(inFile(upgraded.error()));
     }
     m_version = formatVersion;
+    return {};
+}
+
+Result<void> PaymentRecords::bringUp(int version)
+{
+    const auto schema = m_database->query(selectSchema);
+    if (!schema) {
+        return std::unexpected(schema.error());
+    }
+    const auto isTable = [](const store::SqlRow& row) { return columnValue<QString>(row, 0) == QString("table"); };
+    const bool hasRecords = std::ranges::any_of(
+        *schema, [&](const store::SqlRow& row) { return isTable(row) && columnValue<QString>(row, 1) == ourTable; });
+    if (!hasRecords && std::ranges::any_of(*schema, isTable)) {
+        return std::unexpected(Error(errorDomain, notARecordsFile, "the file holds tables of something else"));
+    }
+    // An older table's records go aside while the table is made anew, so that it is in the form of this version.
+    const std::vector<QString> steps =
+        hasRecords ? std::vector<QString>{"CREATE TEMP TABLE older_payments AS " + selectOlderTable(version),
+                                          "DROP TABLE payments", createTable,
+                                          "INSERT INTO payments SELECT * FROM temp.older_payments",
+                                          "DROP TABLE temp.older_payments"}
+                   : std::vector<QString>{createTable};
+    for (const QString& step : steps) {
+        if (auto done = m_database->execute(step); !done) {
+            return done;
+        }
+    }
+    return m_database->execute(QString("PRAGMA user_version = %1").arg(formatVersion));
+}
+
+Result<bool> PaymentRecords::isSchemaOurs()
+{
+    const auto schema = m_database->query(selectSchema);
+    if (!schema) {
+        return std::unexpected(schema.error());
+    }
+    return std::ranges::all_of(*schema, [](const store::SqlRow& row) {
+        const auto name = columnValue<QString>(row, 1);
+        return (name == ourTable && columnValue<QString>(row, 2) == QString(createTable)) || name == ourIndex;
+    });
+}
+
+// Anything but the records that the file defines may have been put there to act on them: it goes.
+Result<void> PaymentRecords::dropWhatIsNotOurs()
+{
+    const auto schema = m_database->query(selectSchema);
+    if (!schema) {
+        return std::unexpected(schema.error());
+    }
+    for (const store::SqlRow& row : *schema) {
+        const QString type = columnValue<QString>(row, 0).value_or("");
+        const QString name = columnValue<QString>(row, 1).value_or("");
+        if ((type == "index" && name != ourIndex) || type == "trigger" || type == "view") {
+            const QString quoted = '"' + QString(name).replace('"', "\"\"") + '"';
+            if (auto dropped = m_database->execute("DROP " + type.toUpper() + " " + quoted); !dropped) {
+                return dropped;
+            }
+        }
+    }
     return {};
 }
 
@@ -266,19 +344,13 @@ Result<void> PaymentRecords::writable()
 // The reason is what a chain of errors shows of its root, as the console line of an error screen does.
 Error PaymentRecords::inFile(const Error& error) const
 {
-    const QString description = m_path + ": " + error.localizedDescription();
-    return Error(ErrorInfo{
-        .domain = error.domain(),
-        .code = error.code(),
-        .localizedDescription = description,
-        .reason = description,
-    });
+    return told(error, m_path + ": " + error.localizedDescription());
 }
 
-Result<std::vector<store::SqlRow>> PaymentRecords::change(const QString& sql,
-                                                          const std::vector<store::SqlValue>& values)
+Result<std::vector<store::SqlRow>>
+PaymentRecords::change(const QString& sql, const std::vector<store::SqlValue>& values, store::Durability durability)
 {
-    auto rows = m_database->query(sql, values);
+    auto rows = m_database->query(sql, values, durability);
     std::optional<Error> failure;
     if (!rows) {
         failure = inFile(rows.error());
@@ -300,24 +372,55 @@ Result<std::unique_ptr<store::KeyLock>> PaymentRecords::lockOrder(const QString&
     return store::KeyLock::tryLock(m_path + lockFileSuffix, orderKey.toUtf8());
 }
 
-std::optional<PaymentRecord> PaymentRecords::find(const QString& orderKey)
+Result<std::optional<PaymentRecord>> PaymentRecords::find(const QString& orderKey)
 {
     reopenIfGone();
-    if (!m_database) {
-        return std::nullopt;
+    return read(orderKey);
+}
+
+Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKey)
+{
+    auto record = readRecord(orderKey);
+    if (!record) {
+        qCWarning(developerLog).noquote()
+            << "ParveloSDK: an order's payment record cannot be read, so whether an earlier payment of it took money "
+               "is not known:"
+            << record.error().localizedDescription();
     }
-    const char* const select = m_version == 0   ? selectFirstVersionRecord
-                               : m_version == 1 ? selectSecondVersionRecord
-                                                : selectRecord;
-    const auto rows = m_database->query(select, {orderKey});
-    if (!rows || rows->empty()) {
+    return record;
+}
+
+Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& orderKey)
+{
+    if (!m_database) {
+        return std::unexpected(m_unwritable.value_or(inFile(Error(errorDomain, recordGone, "the file is not open"))));
+    }
+    auto rows = m_database->query(selectByKey(m_version), {orderKey});
+    if (!rows && store::Database::isUnreadableFile(rows.error()) && m_path != inMemory) {
+        // Spoilt since it was opened: what can still be read of it is in a new file then.
+        openFile();
+        if (!m_database) {
+            return std::unexpected(*m_unwritable);
+        }
+        rows = m_database->query(selectByKey(m_version), {orderKey});
+    }
+    if (!rows) {
+        return std::unexpected(inFile(rows.error()));
+    }
+    if (rows->empty()) {
         return std::nullopt;
     }
     auto record = recordFrom(rows->front());
-    if (record && record->settledAt && !record->isSettledMark(Clock::current()->now())) {
+    if (!record) {
+        return std::unexpected(inFile(record.error()));
+    }
+    if (record->orderKey != orderKey) {
+        return std::unexpected(inFile(store::Database::damagedFile("the index of the records leads elsewhere")));
+    }
+    if (record->settledAt && !record->isSettledMark(Clock::current()->now())) {
         return std::nullopt;
     }
-    return record;
+    return std::move(*record);
 }
 
 bool PaymentRecords::isUnderWay(const QString& orderKey) const
@@ -338,31 +441,25 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         auto locked = lockOrder(record.orderKey);
         if (!locked) {
             const Error& error = locked.error();
-            return std::unexpected(Error(ErrorInfo{
-                .domain = error.domain(),
-                .code = error.code(),
-                .localizedDescription = error.localizedDescription(),
-                .reason = error.localizedDescription(),
-            }));
+            return std::unexpected(told(error, error.localizedDescription()));
         }
         if (!*locked) {
             return nullptr;
         }
         lock = std::move(*locked);
     }
-    const std::vector<store::SqlValue> values{
-        record.orderKey,
-        record.customer,
-        record.appId,
-        sqlValue(record.paymentId),
-        record.terminalKey,
-        record.publicKey,
-        qint64(record.sourceKind),
-        sqlValue(record.payingDeadline),
-        oldestHoldingMark(),
-    };
+    std::vector<store::SqlValue> values = insertValues(record);
+    values.push_back(oldestHoldingMark());
     // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
-    const auto inserted = change(insertRecord, values);
+    auto inserted = change(claimRecord, values);
+    if (!inserted && isUnreadable(inserted.error()) && m_path != inMemory) {
+        // Spoilt since it was opened: the new file takes the claim.
+        openFile();
+        if (auto ready = writable(); !ready) {
+            return std::unexpected(ready.error());
+        }
+        inserted = change(claimRecord, values);
+    }
     if (!inserted) {
         return std::unexpected(inserted.error());
     }
@@ -375,23 +472,32 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     return hold(record, false, std::move(lock));
 }
 
-std::shared_ptr<PaymentClaim> PaymentRecords::takeOver(const PaymentRecord& record)
+Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKey)
 {
-    if (isUnderWay(record.orderKey)) {
-        return nullptr;
+    if (isUnderWay(orderKey)) {
+        return Takeover{.isHeld = true};
     }
+    reopenIfGone();
     std::unique_ptr<store::KeyLock> lock;
     if (m_path != inMemory) {
         // Without a lock file, which no process can then pay by, the settling goes on alone.
-        auto locked = lockOrder(record.orderKey);
+        auto locked = lockOrder(orderKey);
         if (locked && !*locked) {
-            return nullptr;
+            return Takeover{.isHeld = true};
         }
         if (locked) {
             lock = std::move(*locked);
         }
     }
-    return hold(record, true, std::move(lock));
+    // Read only now: until the order was held, another process could settle its record or claim it anew.
+    const auto record = read(orderKey);
+    if (!record) {
+        return std::unexpected(record.error());
+    }
+    if (!*record) {
+        return Takeover{};
+    }
+    return Takeover{.claim = hold(**record, true, std::move(lock))};
 }
 
 bool PaymentRecords::afterSettling(const QString& orderKey, SettlingEnd then)
@@ -417,12 +523,14 @@ std::shared_ptr<PaymentClaim> PaymentRecords::hold(const PaymentRecord& record, 
 
 void PaymentRecords::notePaid(const QString& orderKey, const QByteArray& customer)
 {
-    const auto record = find(orderKey);
-    if (!record || record->customer != customer || record->settledAt) {
+    const auto found = find(orderKey);
+    if (!found || !*found || (*found)->customer != customer || (*found)->settledAt) {
         return;
     }
-    if (const auto claim = takeOver(*record)) {
-        claim->settle();
+    const auto taken = takeOver(orderKey);
+    // Read again once held: the record may have become another one meanwhile.
+    if (taken && taken->claim && taken->claim->record().customer == customer) {
+        taken->claim->settle();
     }
 }
 
@@ -431,18 +539,19 @@ void PaymentRecords::keepAsMark(const PaymentRecord& record)
     if (!record.paymentId) {
         return erase(record);
     }
-    if (m_database && !m_unwritable) {
+    if (writable()) {
         const QDateTime now = Clock::current()->now();
         static_cast<void>(
-            m_database->execute(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey, sqlValue(record.paymentId)}));
+            change(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey, sqlValue(record.paymentId)}));
     }
 }
 
-// A record that stays is asked about again before the order's next payment.
+// A record that stays is asked about again before the order's next payment. A write that failed before does not stop
+// this one: the file may take it now, or be opened afresh for it.
 void PaymentRecords::erase(const PaymentRecord& record)
 {
-    if (m_database && !m_unwritable) {
-        static_cast<void>(m_database->execute(deleteRecord, {record.orderKey, sqlValue(record.paymentId)}));
+    if (writable()) {
+        static_cast<void>(change(deleteRecord, {record.orderKey, sqlValue(record.paymentId)}));
     }
 }
 
@@ -486,7 +595,18 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
     if (!m_records->m_database) {
         return std::unexpected(m_records->m_unwritable.value_or(Error(errorDomain, recordGone)));
     }
-    const auto updated = m_records->change(updateOpened, {paymentId, sqlValue(payingDeadline), m_record.orderKey});
+    const auto clock = Clock::current().get();
+    const std::optional<PayingDeadline> deadline =
+        payingDeadline ? std::optional(payingDeadlineAt(*payingDeadline, *clock)) : std::nullopt;
+    // What stops a second charge must outlive a power cut before the request that may pay goes; a deadline that goes
+    // need not, since one left behind only makes a later look wait for it.
+    const auto durability = deadline ? store::Durability::disk : store::Durability::process;
+    std::vector<store::SqlValue> values{paymentId};
+    for (store::SqlValue& each : deadlineValues(deadline)) {
+        values.push_back(std::move(each));
+    }
+    values.emplace_back(m_record.orderKey);
+    const auto updated = m_records->change(updateOpened, values, durability);
     if (!updated) {
         return std::unexpected(updated.error());
     }
@@ -494,7 +614,7 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
         return std::unexpected(m_records->inFile(Error(errorDomain, recordGone, "the payment's record has gone")));
     }
     m_record.paymentId = paymentId;
-    m_record.payingDeadline = payingDeadline;
+    m_record.payingDeadline = deadline;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Storage/Records/RecordsTable.h"
 #include "platform/core/Result.h"
 #include "platform/store/Database.h"
 #include "platform/store/KeyLock.h"
@@ -23,13 +24,14 @@ class PaymentClaim;
 /// still runs; a lock file beside it tells every process of the machine which orders another one pays or settles.
 /// Main thread only.
 ///
-/// The file carries its format's version. One of an older version is brought up to this one, one of a later version
-/// is read but never written, and one that holds no records at all is moved aside, with a warning, for a new one.
-/// Every error names the file and its cause.
+/// The file carries its format's version. One of an older version is brought up to this one, and one of a later
+/// version is read but never written. One that cannot be read whole is moved aside, with a warning, for a new one that
+/// takes every record that could still be read. What the file may hold beside the records (triggers, views, indexes)
+/// is never run, and is dropped. Every error names the file and its cause.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
-    static constexpr int formatVersion = 2;
+    static constexpr int formatVersion = records_table::formatVersion;
     /// How long a call waits for a file that another process writes: past it, the file counts as one that cannot be
     /// written, so the main thread never stalls for longer.
     static constexpr std::chrono::milliseconds busyTimeout{200};
@@ -40,8 +42,9 @@ public:
     /// Records in a file of that path, or in memory for ":memory:".
     [[nodiscard]] static std::shared_ptr<PaymentRecords> open(const QString& path);
 
-    /// None when there is none, the file cannot be read, or the record is a settled mark past its time.
-    [[nodiscard]] std::optional<PaymentRecord> find(const QString& orderKey);
+    /// None when there is none, or the record is a settled mark past its time; an error when the file cannot be read,
+    /// which tells nothing of a payment.
+    [[nodiscard]] Result<std::optional<PaymentRecord>> find(const QString& orderKey);
 
     /// True while a purchase of this process runs the order's payment, or has yet to hear how it ended.
     [[nodiscard]] bool isUnderWay(const QString& orderKey) const;
@@ -52,8 +55,17 @@ public:
     /// The payment must not start without a claim.
     [[nodiscard]] Result<std::shared_ptr<PaymentClaim>> claim(const PaymentRecord& record);
 
-    /// Takes over a record that no purchase of this or another process runs, to settle it; none if one does.
-    [[nodiscard]] std::shared_ptr<PaymentClaim> takeOver(const PaymentRecord& record);
+    /// What `takeOver` finds once no one else can change the order's record.
+    struct Takeover {
+        /// The order's record as it is then, to settle; null when there is none, or when another holds it.
+        std::shared_ptr<PaymentClaim> claim;
+        /// A purchase of this or another process runs or settles the order's record.
+        bool isHeld = false;
+    };
+
+    /// Takes over the order's record, if it has one and no purchase of this or another process runs it, to settle it.
+    /// It is read once the order is held. An error when the file cannot be read.
+    [[nodiscard]] Result<Takeover> takeOver(const QString& orderKey);
 
     /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told
     /// of it or has been told.
@@ -76,14 +88,28 @@ private:
     /// Opens the file again if it is not open or is no longer the one at the path.
     void reopenIfGone();
     void openFile();
-    /// Brings a file of an older version, or a new one, to this version.
+    /// Opens the file and checks that it can be read whole and holds records of ours; the cause if not.
+    [[nodiscard]] Result<void> openAndCheck();
+    [[nodiscard]] Result<void> checkAndUpgrade();
+    /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it.
+    void replaceUnreadable(const Error& cause);
+    /// Brings a file of an older version, or a new one, to this version, and leaves nothing in it but the records.
     [[nodiscard]] Result<void> upgrade();
+    /// Brings a table of that older version, or none, to this version.
+    [[nodiscard]] Result<void> bringUp(int version);
+    /// Whether the file holds the records' table as this release makes it, and its index, and nothing else.
+    [[nodiscard]] Result<bool> isSchemaOurs();
+    [[nodiscard]] Result<void> dropWhatIsNotOurs();
     [[nodiscard]] Result<void> writable();
     /// The error of the file, told with its path.
     [[nodiscard]] Error inFile(const Error& error) const;
     /// A statement that changes the file, which must take it.
     [[nodiscard]] Result<std::vector<store::SqlRow>> change(const QString& sql,
-                                                            const std::vector<store::SqlValue>& values);
+                                                            const std::vector<store::SqlValue>& values,
+                                                            store::Durability durability = store::Durability::process);
+    /// Warns of a record that cannot be read.
+    [[nodiscard]] Result<std::optional<PaymentRecord>> read(const QString& orderKey);
+    [[nodiscard]] Result<std::optional<PaymentRecord>> readRecord(const QString& orderKey);
     [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
     void erase(const PaymentRecord& record);
     /// Keeps the record of a payment that took the money as its order's settled mark; one without an id goes.
@@ -123,8 +149,9 @@ public:
 
     /// Notes the acquirer's id of the payment, in place of an earlier one of the same purchase, and the latest moment
     /// at which the paying request sent for it may still reach the acquirer: none while no such request has gone, or
-    /// once its answer has been read. An error if the file does not take it: nothing that could pay the payment may
-    /// be sent then.
+    /// once its answer has been read, by the current clock's wall time. A deadline reaches the disk before this
+    /// returns, since the request that it tells of may pay. An error if the file does not take it: nothing that could
+    /// pay the payment may be sent then.
     [[nodiscard]] Result<void> noteOpened(const QString& paymentId,
                                           const std::optional<QDateTime>& payingDeadline = std::nullopt);
 

@@ -31,13 +31,17 @@ CTAButtonView::CTAButtonView(QWidget* parent, const CTASpinnerStyle& spinnerStyl
 
 void CTAButtonView::setState(State state)
 {
+    const bool isUnavailable = state == State::unavailable;
+    // Over the button's own colour, which may be the partner's, and only while it is disabled.
+    setBackgroundColor(isUnavailable ? ProductPalette::unavailableButtonBackground : ui::Color(Qt::transparent),
+                       ui::ControlState::disabled);
     if (state == State::loading) {
         showSpinner();
     } else {
-        showTitle();
+        showTitle(isUnavailable ? ProductPalette::unavailableButtonTitle : ProductPalette::buttonTitle);
     }
-    setUserInteractionEnabled(state != State::inactive);
-    setEnabled(state != State::loading);
+    setUserInteractionEnabled(state != State::inactive && !isUnavailable);
+    setEnabled(state != State::loading && !isUnavailable);
 }
 
 void CTAButtonView::layoutSubviews()
@@ -48,8 +52,9 @@ void CTAButtonView::layoutSubviews()
 
 void CTAButtonView::showSpinner()
 {
-    setTitleColor(Qt::transparent);
-    setTitleColor(Qt::transparent, ui::ControlState::highlighted);
+    for (const auto state : {ui::ControlState::normal, ui::ControlState::highlighted, ui::ControlState::disabled}) {
+        setTitleColor(Qt::transparent, state);
+    }
 
     m_spinner->showCircle({spinnerFadeDuration});
     m_spinner->addStrokeAnimation();
@@ -58,11 +63,12 @@ void CTAButtonView::showSpinner()
     m_spinner->show();
 }
 
-void CTAButtonView::showTitle()
+void CTAButtonView::showTitle(const ui::Color& color)
 {
-    const ui::Color color = ProductPalette::buttonTitle;
     setTitleColor(color);
     setTitleColor(color.withAlpha(highlightedTitleAlpha), ui::ControlState::highlighted);
+    // A disabled button is greyed by its state's colours, not dimmed further.
+    setTitleColor(color, ui::ControlState::disabled);
 
     // Hiding also ends the spinner's motions.
     m_spinner->hide();

@@ -22,6 +22,8 @@ public:
         loading,
         /// Looks as usual, but takes no input.
         inactive,
+        /// Greyed and disabled, while what it would send is incomplete.
+        unavailable,
         normal,
     };
 
@@ -39,7 +41,7 @@ protected:
 
 private:
     void showSpinner();
-    void showTitle();
+    void showTitle(const ui::Color& color);
 
     design::BDKActivityIndicatorView* m_spinner;
 };

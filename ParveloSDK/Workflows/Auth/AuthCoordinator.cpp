@@ -117,6 +117,7 @@ void AuthCoordinator::showSMSCode(const SMSCodeRequestedEvent& event)
     if (!stack) {
         return;
     }
+    m_smsPhoneNumber = event.phoneNumber;
     const auto presenter = std::make_shared<AuthSMSCodePresenter>(event, m_di, smsCodeNavigation());
     const auto screen = std::make_shared<AuthSMSCodeViewController>(presenter, m_di->httpPublicKeyPinningService());
     presenter->setView(screen);
@@ -158,8 +159,12 @@ void AuthCoordinator::showAuthError(const std::optional<Error>& error, const std
     const auto handleResult = [this](std::optional<AuthErrorCoordinatorResult> result) {
         if (result == AuthErrorCoordinatorResult::terminateSDK) {
             finish(AuthOutcome::terminalError);
-        } else {
-            returnToPhone();
+            return;
+        }
+        returnToPhone();
+        const auto presenter = m_phonePresenter.lock();
+        if (result == AuthErrorCoordinatorResult::requestNewCode && presenter && m_smsPhoneNumber) {
+            presenter->continueTapped(*m_smsPhoneNumber);
         }
     };
     navigation().startNavigation(std::make_shared<AuthErrorCoordinator>(error, ssoErrorCode, m_di),

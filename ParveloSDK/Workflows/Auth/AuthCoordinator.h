@@ -57,6 +57,8 @@ private:
     std::weak_ptr<ui::NavigationController> m_navigationController;
     std::weak_ptr<ui::ViewController> m_phoneController;
     std::weak_ptr<AuthPhonePresenter> m_phonePresenter;
+    /// The number of the last SMS page shown, for which a new code may be asked.
+    std::optional<QString> m_smsPhoneNumber;
     /// Of the last personal-data form shown.
     std::optional<OrderStatus> m_formOrderStatus;
 };

@@ -19,13 +19,10 @@ namespace parvelo {
 
 namespace {
 
-/// The line of the single sign-on's error: a text where the customer can do something about it, else its code, which
-/// the support asks for.
-QString ssoErrorLine(const QString& code)
+/// Too many wrong codes is the one refusal that the customer can mend, by asking for a new code for the same number.
+bool isCodeLimitExceeded(const std::optional<QString>& ssoErrorCode)
 {
-    if (fromWireName<SSOErrorType::Kind>(code) == SSOErrorType::Kind::limitExceeded)
-        return L10n::errorAuthLimitExceeded();
-    return code;
+    return ssoErrorCode && fromWireName<SSOErrorType::Kind>(*ssoErrorCode) == SSOErrorType::Kind::limitExceeded;
 }
 
 } // namespace
@@ -52,7 +49,8 @@ std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
         .primaryTitle = L10n::errorAuthTitle(),
         .secondaryTitle = text(),
         .primaryActionButtonTitle = L10n::errorCallSupport(),
-        .secondaryActionButtonTitle = L10n::errorAuthNewNumber(),
+        .secondaryActionButtonTitle =
+            isCodeLimitExceeded(m_ssoErrorCode) ? L10n::errorAuthNewCode() : L10n::errorAuthNewNumber(),
     });
     screen->onClose = ifAlive(weak_from_this(), [this] { closeTapped(); });
     screen->onPrimaryActionTap = ifAlive(weak_from_this(), [this] { callSupportTapped(); });
@@ -62,12 +60,14 @@ std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
 
 QString AuthErrorCoordinator::text() const
 {
-    QStringList lines{L10n::errorAuthText()};
+    // The cause comes first and says what to do; the codes that the support asks for come last, each on its own line.
+    const bool limitExceeded = isCodeLimitExceeded(m_ssoErrorCode);
+    QStringList lines{limitExceeded ? L10n::errorAuthLimitExceeded() : L10n::errorAuthText()};
     if (const auto code = shownCodeOf(m_error)) {
         lines.append(L10n::commonErrorCode(*code));
     }
-    if (m_ssoErrorCode) {
-        lines.append(ssoErrorLine(*m_ssoErrorCode));
+    if (m_ssoErrorCode && !limitExceeded) {
+        lines.append(*m_ssoErrorCode);
     }
     return lines.join(u'\n');
 }
@@ -91,7 +91,8 @@ void AuthErrorCoordinator::changePhoneTapped()
 {
     m_di->analyticsService()->changePhoneButton(m_di->partnerPaymentConfig().partner.id);
     m_di->shownErrorCode()->noteRetried();
-    finish(std::nullopt);
+    finish(isCodeLimitExceeded(m_ssoErrorCode) ? std::optional(AuthErrorCoordinatorResult::requestNewCode)
+                                               : std::nullopt);
 }
 
 void AuthErrorCoordinator::reportClosed(BRMAAuth callSupport)

@@ -12,11 +12,12 @@ namespace parvelo {
 
 class CommonDIContext;
 
-/// Closing the sheet leaves the purchase, as on every other error sheet. Its other actions, and a swipe, end it with
-/// no result, which leaves the customer free to sign in again.
-enum class AuthErrorCoordinatorResult { terminateSDK };
+/// Closing the sheet leaves the purchase, as on every other error sheet. After too many wrong codes its other button
+/// asks for a new code for the same number. Its other actions, and a swipe, end it with no result, which leaves the
+/// customer free to sign in again.
+enum class AuthErrorCoordinatorResult { terminateSDK, requestNewCode };
 
-/// Tells the customer that the sign-in has failed, and offers the support chat or another number.
+/// Tells the customer that the sign-in has failed, and offers the support chat and another number or a new code.
 class AuthErrorCoordinator final : public NavigationCoordinator<AuthErrorCoordinatorResult> {
 public:
     AuthErrorCoordinator(std::optional<Error> error, std::optional<QString> ssoErrorCode,

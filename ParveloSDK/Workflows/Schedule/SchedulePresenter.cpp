@@ -9,6 +9,7 @@
 #include "ParveloSDK/Services/Orders/Payment/IOrderBusinessService.h"
 #include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
+#include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
@@ -68,7 +69,7 @@ void SchedulePresenter::payButtonTapped()
 {
     // A tap while the earlier payment is being looked at, or after it has ended the flow, must not look again: it
     // would find its own look-up.
-    if (m_isCheckingPayments)
+    if (m_isCheckingPayments || m_isCheckingRefusal)
         return;
     m_continuation.reset();
     reportPayTap();
@@ -152,7 +153,26 @@ void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, Con
         return;
     }
     m_viewModelFactory->setCustomTintColor(config->partnerColor);
+    const std::optional<QString> customer = signedInCustomer();
+    if (customer && m_di->refusedOrders()->isNoted(m_di->partnerPaymentConfig(), *customer))
+        recheckRefusedOrder();
     reloadData(std::nullopt, scheduleShownReporter(BRMAAuth::no, BRMAAuth::yes));
+}
+
+void SchedulePresenter::recheckRefusedOrder()
+{
+    m_isCheckingRefusal = true;
+    // The order exists at the backend already: reading it creates nothing.
+    m_di->brkOrderService()->create(ifAlive(weak_from_this(), [this](const OrderResult& order) {
+        m_isCheckingRefusal = false;
+        setCTALoading(false);
+        if (order && order->orderStatusResponse.stage == BRKOrderStage::rejected) {
+            m_orderStatus = *order;
+            callIfSet(navigation.onRejected, rejectionOf(*order));
+        } else if (order) {
+            m_di->refusedOrders()->forget();
+        }
+    }));
 }
 
 void SchedulePresenter::reloadData(const std::optional<OrderStatus>& orderStatus, const ReloadCompletion& completion)
@@ -186,7 +206,7 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
         m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo);
     updateView(*m_viewModel);
     // A schedule comes with its button at rest, although a look-up that began during its reload still runs.
-    if (m_isCheckingPayments)
+    if (m_isCheckingPayments || m_isCheckingRefusal)
         setCTALoading(true);
 }
 

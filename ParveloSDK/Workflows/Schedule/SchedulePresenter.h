@@ -84,6 +84,9 @@ private:
     void showSchedule(const std::optional<OrderStatus>& orderStatus, const std::optional<BRKUserInfo>& userInfo);
 
     void internalCreateOrder();
+    /// An order that the backend refused this customer before is read again, and its refusal shown at once if it
+    /// stands, in place of a payment that could only be refused again.
+    void recheckRefusedOrder();
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
     void routeByStage(OrderStatus orderStatus);
@@ -124,6 +127,7 @@ private:
     /// While the order's earlier payment is being looked at, before a new one is offered. It stays set once what was
     /// found ends the flow: the screen that tells of the end may come a moment later.
     bool m_isCheckingPayments = false;
+    bool m_isCheckingRefusal = false;
 };
 
 } // namespace parvelo

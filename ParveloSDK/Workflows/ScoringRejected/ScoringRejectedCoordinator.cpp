@@ -2,6 +2,8 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
+#include "ParveloSDK/Services/Orders/RefusedOrders.h"
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedPresenter.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedViewController.h"
@@ -21,6 +23,12 @@ ScoringRejectedCoordinator::ScoringRejectedCoordinator(ScoringRejectedParams par
 
 std::shared_ptr<ui::ViewController> ScoringRejectedCoordinator::viewController()
 {
+    // A demo's refusal is played, not the backend's.
+    const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
+    const auto phoneNumber = signedInPhoneNumber(*m_di->ssoCredentialsStorage());
+    if (phoneNumber && !configuration.partner.demoFlow) {
+        m_di->refusedOrders()->note(configuration, *phoneNumber);
+    }
     const auto presenter = std::make_shared<ScoringRejectedPresenter>(m_params, m_di);
     const auto screen = std::make_shared<ScoringRejectedViewController>(presenter);
     const auto close = ifAlive(weak_from_this(), [this] { closeSDK(); });

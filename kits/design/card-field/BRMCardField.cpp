@@ -55,7 +55,12 @@ bool BRMCardField::validate()
         }
     }
     m_inputView->markFields(numberValid, dateValid, cvcValid);
-    return numberValid && cvcValid && (dateValid || !m_config.extendedModeEnabled);
+    return isComplete();
+}
+
+bool BRMCardField::isComplete() const
+{
+    return isNumberAcceptable() && isCvcComplete() && (isDateValid() || !m_config.extendedModeEnabled);
 }
 
 void BRMCardField::markAsSuspicious(bool isSuspicious)
@@ -144,7 +149,10 @@ void BRMCardField::setUpNumberInput()
     number.onTouchDown = [this] { handleNumberFieldTouchDown(); };
     number.onTab = [this](bool forward) { return handleNumberFieldTab(forward); };
     number.delegate.didBeginEditing = [this] { handleNumberFieldTouchDown(); };
-    number.delegate.didEndEditing = [this] { m_pasteSuggestion.hide(); };
+    number.delegate.didEndEditing = [this, &number] {
+        m_pasteSuggestion.hide();
+        markLeftField(number, isNumberAcceptable());
+    };
     number.delegate.shouldChange = std::bind_front(&BRMCardField::shouldChangeNumber, this);
     number.delegate.didChange = [this] { numberTextDidChange(); };
 }
@@ -157,6 +165,7 @@ void BRMCardField::setUpDetailInputs()
         return m_inputFormatter.shouldChangeDate(date, range, replacement);
     };
     date.delegate.didChange = [this] { dateTextDidChange(); };
+    date.delegate.didEndEditing = [this, &date] { markLeftField(date, isDateValid()); };
 
     ui::TextField& cvc = m_inputView->cvcTextField();
     cvc.onTouchDown = [this] { collapseNumber(); };
@@ -164,6 +173,7 @@ void BRMCardField::setUpDetailInputs()
         return m_inputFormatter.shouldChangeCvc(cvc, range, replacement);
     };
     cvc.delegate.didChange = [this] { cvcTextDidChange(); };
+    cvc.delegate.didEndEditing = [this, &cvc] { markLeftField(cvc, isCvcComplete()); };
 }
 
 void BRMCardField::setAccessibilityIdentifiers()
@@ -284,6 +294,13 @@ void BRMCardField::endInput()
     callIfSet(delegate.cardFieldDidEndInput);
 }
 
+void BRMCardField::markLeftField(ui::TextField& field, bool isValid)
+{
+    if (!field.text().isEmpty() && !isValid) {
+        m_inputView->markField(field, false);
+    }
+}
+
 void BRMCardField::updateInputs()
 {
     if (m_cardInfo->plainNumber().isEmpty()) {
@@ -330,6 +347,10 @@ void BRMCardField::collapseNumber()
 void BRMCardField::updateButtons()
 {
     m_buttonsView->updateButtons(m_inputView->expanded(), true);
+    // Return moves on from a number that could still grow, as the next button does; any other Return goes on to the
+    // screen, whose main button it may work.
+    m_inputView->numberTextField().delegate.didPressReturn =
+        m_buttonsView->offersNext() ? std::function<void()>([this] { collapseNumber(); }) : nullptr;
 }
 
 void BRMCardField::updateIcons()

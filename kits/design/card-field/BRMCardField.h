@@ -36,6 +36,7 @@ public:
                     std::weak_ptr<ui::ViewController> viewControllerForScanner) override;
     void setCard(const QString& number, const QString& date, const QString& cvc) override;
     bool validate() override;
+    [[nodiscard]] bool isComplete() const override;
     void markAsSuspicious(bool isSuspicious) override;
     void markAsInvalid(bool isInvalid) override;
 
@@ -84,6 +85,8 @@ private:
     void dateTextDidChange();
     void cvcTextDidChange();
     void endInput();
+    /// A part that the customer leaves unfinished or wrong is marked as they leave it; an empty one is not.
+    void markLeftField(ui::TextField& field, bool isValid);
 
     void updateInputs();
     void numberDidChange();

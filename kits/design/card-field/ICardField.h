@@ -24,6 +24,8 @@ public:
 
     /// Colours what is wrong, moves on to what is missing, and answers whether the card can be paid with.
     virtual bool validate() = 0;
+    /// Whether the card can be paid with, as `validate` answers it, without a mark on anything.
+    [[nodiscard]] virtual bool isComplete() const = 0;
     virtual void markAsSuspicious(bool isSuspicious) = 0;
     virtual void markAsInvalid(bool isInvalid) = 0;
 };

@@ -2,13 +2,15 @@
 
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/time/Dates.h"
+#include "platform/core/time/SystemClock.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace parvelo {
 
-ManualClock::ManualClock(const QDateTime& start)
+ManualClock::ManualClock(const QDateTime& start, const std::optional<BootTime>& boot)
+    : m_bootOrigin(boot.value_or(SystemClock::machineBootTime()))
 {
     setNow(start);
 }
@@ -51,6 +53,13 @@ QDateTime ManualClock::now() const
 Seconds ManualClock::uptime() const
 {
     return m_state.with([](const State& state) { return state.elapsed; });
+}
+
+BootTime ManualClock::bootTime() const
+{
+    const auto elapsed = m_state.with([](const State& state) { return state.elapsed; });
+    return {.bootId = m_bootOrigin.bootId,
+            .sinceBoot = m_bootOrigin.sinceBoot + std::chrono::duration_cast<std::chrono::milliseconds>(elapsed)};
 }
 
 Clock::AlarmId ManualClock::setAlarm(Seconds delay, std::function<void()> ring)

@@ -8,13 +8,15 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace parvelo {
 
-/// A clock that stands still until it is advanced. Install it through `Clock::current()`.
+/// A clock that stands still until it is advanced. Install it through `Clock::current()`. Its machine's clock starts
+/// where the real one stood when it was made, so that another process can judge a moment that it gives, or at `boot`.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(const QDateTime& start);
+    explicit ManualClock(const QDateTime& start, const std::optional<BootTime>& boot = std::nullopt);
 
     /// Moves time forward from the main thread. Each alarm rings at its own moment, and the queues
     /// run dry before time moves on, so work scheduled by fired work fires too if it falls due.
@@ -26,6 +28,7 @@ public:
 
     [[nodiscard]] QDateTime now() const override;
     [[nodiscard]] Seconds uptime() const override;
+    [[nodiscard]] BootTime bootTime() const override;
     AlarmId setAlarm(Seconds delay, std::function<void()> ring) override;
     void cancelAlarm(AlarmId id) override;
 
@@ -39,6 +42,7 @@ private:
     /// Moves to the next alarm up to `limit` and returns it, or moves to `limit` and returns none.
     AlarmSchedule::Ring stepTowards(std::chrono::nanoseconds limit);
 
+    const BootTime m_bootOrigin;
     Guarded<State> m_state;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/core/time/SystemClock.h"
 
+#include <QFile>
 #include <chrono>
+#include <ctime>
 #include <thread>
 #include <utility>
 
@@ -13,7 +15,25 @@ std::chrono::nanoseconds steadyNow()
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
+/// The kernel's name for this start of the machine, which the next start changes.
+constexpr char bootIdFile[] = "/proc/sys/kernel/random/boot_id";
+
+QByteArray readBootId()
+{
+    QFile file(bootIdFile);
+    return file.open(QFile::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
 } // namespace
+
+BootTime SystemClock::machineBootTime()
+{
+    static const QByteArray bootId = readBootId();
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto sinceBoot = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return {.bootId = bootId, .sinceBoot = std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot)};
+}
 
 SystemClock& SystemClock::instance()
 {
@@ -29,6 +49,11 @@ QDateTime SystemClock::now() const
 Seconds SystemClock::uptime() const
 {
     return steadyNow();
+}
+
+BootTime SystemClock::bootTime() const
+{
+    return machineBootTime();
 }
 
 Clock::AlarmId SystemClock::setAlarm(Seconds delay, std::function<void()> ring)

@@ -14,9 +14,12 @@ class SystemClock final : public Clock {
 public:
     /// Lives as long as the process.
     [[nodiscard]] static SystemClock& instance();
+    /// What the machine's clock reads now, whatever clock is current.
+    [[nodiscard]] static BootTime machineBootTime();
 
     [[nodiscard]] QDateTime now() const override;
     [[nodiscard]] Seconds uptime() const override;
+    [[nodiscard]] BootTime bootTime() const override;
     AlarmId setAlarm(Seconds delay, std::function<void()> ring) override;
     void cancelAlarm(AlarmId id) override;
 

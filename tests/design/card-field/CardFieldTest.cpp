@@ -171,6 +171,27 @@ TEST_F(CardField, AnEmptyFieldIsRefusedButMarkedOnlyWhenValidated)
     EXPECT_EQ(number.textColor(), plain);
 }
 
+TEST_F(CardField, APartLeftUnfinishedTurnsRedAsTheFocusLeavesAndAnEmptyOneDoesNot)
+{
+    field->resignFirstResponder();
+    EXPECT_EQ(number.textColor(), plain);
+
+    field->becomeFirstResponder();
+    host.type("4111");
+    field->resignFirstResponder();
+    EXPECT_EQ(number.textColor(), warning);
+
+    field->becomeFirstResponder();
+    host.type("111111111111");
+    EXPECT_EQ(number.textColor(), plain);
+    host.type("1230");
+    ASSERT_TRUE(cvc.isFirstResponder());
+    host.type("1");
+    field->resignFirstResponder();
+    EXPECT_EQ((std::vector{number.textColor(), date.textColor(), cvc.textColor()}),
+              (std::vector{plain, plain, warning}));
+}
+
 TEST_F(CardField, ANumberThatMayGrowWaitsForTheNextButton)
 {
     host.type("220000000000");

@@ -64,7 +64,8 @@ bool isOutcome(Screen screen)
 int buy(const QString& applicationId, const QString& settingsFile, const QString& phone, const QString& screenName)
 {
     const ScopedApplicationId application(applicationId);
-    ManualTime time;
+    // From the machine's wall clock, so that a process whose wall clock is set wrong notes its moments by it.
+    ManualTime time(QDateTime::currentDateTimeUtc());
     HostWindow host;
     UnguidedCustomer buyer(host, time);
     const auto settings = ParveloSettings::load(settingsFile);

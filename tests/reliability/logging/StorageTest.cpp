@@ -6,7 +6,10 @@
 #include "kits/reliability/logging/upload/UploadQueue.h"
 #include "platform/store/Files.h"
 #include "tests/reliability/logging/UploadFixtures.h"
+#include "tests/support/FilePermissions.h"
 #include "tests/support/RecordedLogs.h"
+
+#include <QFile>
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -16,6 +19,12 @@
 namespace parvelo::reliability {
 
 namespace {
+
+// Before `main`, so that every thread of the program has given the power up.
+[[gnu::constructor]] void obeyFilePermissionsFromTheStart()
+{
+    test::obeyFilePermissions();
+}
 
 class StorageTest : public testing::Test {
 protected:
@@ -105,8 +114,7 @@ TYPED_TEST(AnyLogsStorageTest, ACorruptFileDoesNotSpinTheQueue)
 TYPED_TEST(AnyLogsStorageTest, AStoreThatRefusesEveryWriteDoesNotSpinTheQueue)
 {
     ASSERT_TRUE(TypeParam(this->description).getLogs(0).empty()) << "the table exists";
-    ASSERT_TRUE(this->openFile()->execute("CREATE TRIGGER full BEFORE INSERT ON LogMO BEGIN "
-                                          "SELECT RAISE(FAIL, 'database or disk is full'); END"));
+    ASSERT_TRUE(QFile::setPermissions(this->folder.filePath("Vesk.sqlite"), QFile::ReadOwner));
 
     EXPECT_EQ(reportsOfALostEntry<TypeParam>(this->description, this->logs), 2) << "the entry and one report";
 }

@@ -92,7 +92,7 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
     ASSERT_EQ(outcomes.size(), 1U);
     EXPECT_EQ(outcomes[0].index(), lookUp.expectedIndex);
     EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
-    const auto record = records->find(orderKey);
+    const auto record = records->find(orderKey).value();
     EXPECT_EQ(record ? (record->settledAt ? Left::settledMark : Left::record) : Left::nothing, lookUp.left);
     EXPECT_FALSE(records->isUnderWay(orderKey));
     ASSERT_EQ(payments->reports.size(), lookUp.isReported ? 1U : 0U);
@@ -143,8 +143,8 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     UnfinishedPaymentCheck(records, acquirer, payments).check(orderKey, owner, [&](auto found) { outcome = found; });
 
     ASSERT_TRUE(outcome && std::holds_alternative<Reported>(*outcome));
-    ASSERT_TRUE(records->find(orderKey));
-    EXPECT_FALSE(records->find(orderKey)->settledAt);
+    ASSERT_TRUE(records->find(orderKey).value());
+    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
 }
 
 TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALookUp)

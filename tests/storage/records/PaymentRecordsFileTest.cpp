@@ -1,7 +1,9 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
+#include "tests/storage/records/SyncWatch.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
+#include "tests/support/ManualTime.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,21 +30,27 @@ PaymentRecord sampleRecord(const QString& key = orderKey)
         .appId = "order-1",
         .terminalKey = "terminal",
         .publicKey = "key",
-        .sourceKind = 1,
+        .kind = PaymentKind::savedCard,
     };
 }
 
-/// The first release's file: its table without the paying deadline, and no version.
-void writeFirstVersionFile(const QString& path, const std::optional<QString>& paymentId)
+/// An older release's file: the first's table had no paying deadline and the file no version, the second's kept the
+/// deadline by the wall clock, the third's the moment of a settled mark too; all kept the payment's kind as its place
+/// among the payment sources (1, a saved card).
+void writeOlderFile(const QString& path, int version, const std::optional<QString>& paymentId)
 {
     const auto database = store::Database::open(path).value();
-    ASSERT_TRUE(database->execute("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId "
-                                  "TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, "
-                                  "sourceKind INTEGER NOT NULL)"));
+    ASSERT_TRUE(database->execute(QString("CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, "
+                                          "appId TEXT NOT NULL, paymentId TEXT, terminalKey TEXT NOT NULL, publicKey "
+                                          "TEXT NOT NULL, sourceKind INTEGER NOT NULL%1%2)")
+                                      .arg(version == 0 ? "" : ", payingDeadline INTEGER")
+                                      .arg(version < 2 ? "" : ", settledAt INTEGER")));
     const store::SqlValue id = paymentId ? store::SqlValue(*paymentId) : store::SqlValue();
     ASSERT_TRUE(database->execute(
-        "INSERT INTO payments VALUES (?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, sourceKind) VALUES (?, ?, "
+        "?, ?, ?, ?, ?)",
         {orderKey, QByteArray("owner"), QString("order-1"), id, QString("terminal"), QString("key"), qint64(1)}));
+    ASSERT_TRUE(database->execute(QString("PRAGMA user_version = %1").arg(version)));
 }
 
 class PaymentRecordsFileTest : public testing::Test {
@@ -113,32 +121,44 @@ TEST_F(PaymentRecordsFileTest, AFileOfALaterVersionIsReadButNotWritten)
         QString("PRAGMA user_version = %1").arg(PaymentRecords::formatVersion + 1)));
 
     const auto records = PaymentRecords::open(path);
-    ASSERT_TRUE(records->find(orderKey));
-    EXPECT_EQ(records->find(orderKey)->paymentId, "700001");
-    const auto taken = records->takeOver(*records->find(orderKey));
-    ASSERT_TRUE(taken);
-    taken->settleUnpaid();
-    EXPECT_TRUE(records->find(orderKey)) << "The later release's file was written";
-    EXPECT_FALSE(records->claim(sampleRecord("partner\n7")));
+    ASSERT_TRUE(records->find(orderKey).value());
+    EXPECT_EQ(records->find(orderKey).value()->paymentId, "700001");
+    const auto taken = records->takeOver(orderKey).value();
+    ASSERT_TRUE(taken.claim);
+    taken.claim->settleUnpaid();
+    EXPECT_TRUE(records->find(orderKey).value()) << "The later release's file was written";
+    const auto refused = records->claim(sampleRecord("partner\n7"));
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().reason().value_or("").startsWith(path + ": "))
+        << "The console shows the reason: " << refused.error().reason().value_or("").toStdString();
+    EXPECT_TRUE(refused.error().reason().value_or("").contains(
+        QString("format version %1").arg(PaymentRecords::formatVersion + 1)));
 }
 
-TEST_F(PaymentRecordsFileTest, AFileOfTheFirstReleaseIsReadAndBroughtUp)
+TEST_F(PaymentRecordsFileTest, AFileOfAnOlderReleaseIsReadAndBroughtUp)
 {
-    for (const std::optional<QString>& paymentId : {std::optional<QString>("700001"), std::optional<QString>()}) {
-        QFile::remove(path);
-        writeFirstVersionFile(path, paymentId);
+    for (const int version : {0, 1, 2}) {
+        for (const std::optional<QString>& paymentId : {std::optional<QString>("700001"), std::optional<QString>()}) {
+            SCOPED_TRACE(version);
+            for (const QString suffix : {"", "-wal", "-shm"})
+                QFile::remove(path + suffix);
+            writeOlderFile(path, version, paymentId);
 
-        const auto records = PaymentRecords::open(path);
-        auto expected = sampleRecord();
-        expected.paymentId = paymentId;
-        EXPECT_EQ(records->find(orderKey), expected);
+            const auto records = PaymentRecords::open(path);
+            auto expected = sampleRecord();
+            expected.paymentId = paymentId;
+            EXPECT_EQ(records->find(orderKey).value(), expected);
 
-        const auto claim = records->claim(sampleRecord("partner\n7"));
-        ASSERT_TRUE(claim && *claim);
-        EXPECT_TRUE((*claim)->noteOpened("700002", deadline));
-        EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7")->payingDeadline, deadline);
-        EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
-                  std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
+            const auto claim = records->claim(sampleRecord("partner\n7"));
+            ASSERT_TRUE(claim && *claim);
+            EXPECT_TRUE((*claim)->noteOpened("700002", deadline));
+            EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value()->payingDeadline->wallTime, deadline);
+            const auto database = store::Database::open(path).value();
+            EXPECT_EQ(database->query("PRAGMA user_version").value(),
+                      std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
+            EXPECT_EQ(database->query("SELECT paymentKind FROM payments WHERE orderKey = ?", {orderKey}).value(),
+                      std::vector<store::SqlRow>{{QString("savedCard")}});
+        }
     }
 }
 
@@ -158,10 +178,10 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakes
     const auto records = PaymentRecords::open(path);
     auto expected = sampleRecord();
     expected.paymentId = "700001";
-    expected.payingDeadline = deadline;
-    ASSERT_EQ(records->find(orderKey), expected);
-    records->takeOver(expected)->settle();
-    EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey)->settledAt);
+    expected.payingDeadline = PayingDeadline{.wallTime = deadline};
+    ASSERT_EQ(records->find(orderKey).value(), expected);
+    records->takeOver(orderKey).value().claim->settle();
+    EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey).value()->settledAt);
     EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
               std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
@@ -205,30 +225,55 @@ TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)
         ASSERT_EQ(console.lines().size(), 1);
         EXPECT_TRUE(console.lines()[0].contains(path) && console.lines()[0].contains(folder.filePath(aside[0])))
             << console.lines()[0].toStdString();
-        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey)->paymentId, "700001");
+        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value()->paymentId, "700001");
     }
 }
 
-// Each step is read as a later process would: opened, its paying request on its way, that request answered.
+// Each step is read as a later process would: opened, its paying request on its way, that request answered. Wall
+// time is set as a user sets the date; only time that passes moves the deadline nearer.
 TEST_F(PaymentRecordsFileTest, APayingRequestCountsAsUnderWayFromItsNoteUntilItsAnswerOrItsDeadline)
 {
+    ManualTime time;
     const auto records = PaymentRecords::open(path);
     const auto claim = records->claim(sampleRecord()).value();
     ASSERT_TRUE(claim);
-    const auto nextProcessRecord = [this] { return PaymentRecords::open(path)->find(orderKey).value(); };
+    const auto nextProcessRecord = [this] { return PaymentRecords::open(path)->find(orderKey).value().value(); };
 
     ASSERT_TRUE(claim->noteOpened("700001"));
     EXPECT_EQ(nextProcessRecord().payingDeadline, std::nullopt);
-    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addSecs(-3600)));
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(time.clock()));
 
-    ASSERT_TRUE(claim->noteOpened("700001", deadline));
-    EXPECT_EQ(nextProcessRecord().payingDeadline, deadline);
-    EXPECT_TRUE(nextProcessRecord().isPayingRequestUnderWay(deadline));
-    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addMSecs(1)));
+    const QDateTime sent = time.now();
+    ASSERT_TRUE(claim->noteOpened("700001", sent.addSecs(45)));
+    ASSERT_TRUE(nextProcessRecord().payingDeadline);
+    EXPECT_EQ(nextProcessRecord().payingDeadline->wallTime, sent.addSecs(45));
+    for (const int jump : {3600, 86400, -3600}) {
+        time.clock().setNow(sent.addSecs(jump));
+        EXPECT_TRUE(nextProcessRecord().isPayingRequestUnderWay(time.clock())) << jump;
+    }
+    time.advance(std::chrono::seconds(45));
+    EXPECT_TRUE(nextProcessRecord().isPayingRequestUnderWay(time.clock()));
+    time.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(time.clock())) << "Set back, the clock held the order";
 
+    ASSERT_TRUE(claim->noteOpened("700001", time.now().addSecs(45)));
     ASSERT_TRUE(claim->noteOpened("700001"));
     EXPECT_EQ(nextProcessRecord().paymentId, "700001");
-    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(deadline.addSecs(-3600)));
+    EXPECT_FALSE(nextProcessRecord().isPayingRequestUnderWay(time.clock()));
+}
+
+// The request that the deadline tells of may pay: a power cut after it has gone must not take the note with it.
+TEST_F(PaymentRecordsFileTest, APayingDeadlineIsOnTheDiskBeforeItsNoteReturns)
+{
+    const SyncWatch watch;
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    ASSERT_TRUE(claim->noteOpened("700001"));
+    EXPECT_NE(watch.unsyncedWrites(), (std::map<std::string, int>{})) << "Nothing that pays has gone yet";
+
+    ASSERT_TRUE(claim->noteOpened("700001", QDateTime::currentDateTimeUtc().addSecs(45)));
+    EXPECT_EQ(watch.unsyncedWrites(), (std::map<std::string, int>{}));
 }
 
 TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneTakesTheNextPayment)
@@ -246,7 +291,7 @@ TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneT
     const auto next = records->claim(sampleRecord("partner\n7"));
     ASSERT_TRUE(next && *next);
     EXPECT_TRUE((*next)->noteOpened("700002", deadline));
-    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7")->paymentId, "700002");
+    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value()->paymentId, "700002");
 }
 
 TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWithinTheShortWait)
@@ -268,7 +313,8 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     EXPECT_TRUE(noted.error().localizedDescription().startsWith(path + ": "));
     EXPECT_TRUE(noted.error().localizedDescription().contains("locked"))
         << noted.error().localizedDescription().toStdString();
-    EXPECT_EQ(records->find(orderKey)->paymentId, std::nullopt) << "The record says that the payment was opened";
+    EXPECT_EQ(records->find(orderKey).value()->paymentId, std::nullopt)
+        << "The record says that the payment was opened";
 
     // It tells of nothing sent: the order's next payment takes its place, but not the place of one that was opened.
     auto again = records->claim(sampleRecord()).value();
@@ -276,7 +322,32 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     ASSERT_TRUE(again->noteOpened("700002", deadline));
     again.reset();
     EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
-    EXPECT_EQ(records->find(orderKey)->paymentId, "700002");
+    EXPECT_EQ(records->find(orderKey).value()->paymentId, "700002");
+}
+
+// A payment that took nothing is erased, one that took the money becomes its order's mark.
+TEST_F(PaymentRecordsFileTest, ASettledRecordIsWrittenAlthoughAnEarlierWriteFailed)
+{
+    for (const bool isPaid : {false, true}) {
+        SCOPED_TRACE(isPaid ? "paid" : "unpaid");
+        const auto records = PaymentRecords::open(path);
+        const auto claim = records->claim(sampleRecord(QString("partner\n%1").arg(isPaid))).value();
+        ASSERT_TRUE(claim && claim->noteOpened("700001"));
+        {
+            const auto other = store::Database::open(path).value();
+            ASSERT_TRUE(other->transaction([&]() -> Result<void> {
+                EXPECT_FALSE(claim->noteOpened("700001", deadline));
+                return {};
+            }));
+        }
+        if (isPaid)
+            claim->settle();
+        else
+            claim->settleUnpaid();
+        const auto left = PaymentRecords::open(path)->find(claim->record().orderKey).value();
+        EXPECT_EQ(left && left->settledAt, isPaid);
+        EXPECT_EQ(left.has_value(), isPaid) << "The settled record stayed as it was";
+    }
 }
 
 TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesIsHeld)
@@ -285,16 +356,196 @@ TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesI
     const auto second = PaymentRecords::open(path);
     auto claim = first->claim(sampleRecord()).value();
     ASSERT_TRUE(claim);
-    const auto record = second->find(orderKey).value();
-    EXPECT_FALSE(second->takeOver(record)) << "Two holders would run the order's payment at once";
+    EXPECT_TRUE(second->takeOver(orderKey).value().isHeld) << "Two holders would run the order's payment at once";
     EXPECT_EQ(second->claim(sampleRecord()).value(), nullptr);
     EXPECT_TRUE(second->claim(sampleRecord("partner\n7")).value()) << "Another order is held too";
 
+    ASSERT_TRUE(claim->noteOpened("700009"));
     claim.reset();
-    const auto takenOver = second->takeOver(record);
-    ASSERT_TRUE(takenOver);
-    EXPECT_FALSE(first->takeOver(record));
+    const auto takenOver = second->takeOver(orderKey).value();
+    ASSERT_TRUE(takenOver.claim);
+    EXPECT_EQ(takenOver.claim->record().paymentId, "700009") << "The record was not read once the order was held";
+    EXPECT_TRUE(first->takeOver(orderKey).value().isHeld);
     EXPECT_EQ(first->claim(sampleRecord()).value(), nullptr);
+}
+
+/// Opened payments of as many orders, each with a paying request on its way, in a file that is then closed.
+std::vector<PaymentRecord> writeOpenedPayments(PaymentRecords& records, int count, const QString& appIdPadding = {})
+{
+    std::vector<PaymentRecord> written;
+    for (int order = 0; order < count; ++order) {
+        PaymentRecord record = sampleRecord(QString("partner\n%1").arg(order));
+        record.appId = QString("order-%1").arg(order) + appIdPadding;
+        const auto claim = records.claim(record).value();
+        EXPECT_TRUE(claim && claim->noteOpened(QString("70%1").arg(order), deadline));
+        written.push_back(claim->record());
+    }
+    return written;
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadWrite));
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A process killed with records in the log, and one that closed the file: either's records outlive a spoilt header.
+TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltGivesEveryRecordToTheNewOne)
+{
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        const QString spoilt = folder.filePath(isKilled ? "killed.sqlite" : "closed.sqlite");
+        std::vector<PaymentRecord> written;
+        {
+            const auto records = PaymentRecords::open(spoilt);
+            written = writeOpenedPayments(*records, 3);
+            if (isKilled) {
+                for (const QString suffix : {"", "-wal"})
+                    ASSERT_TRUE(QFile::copy(spoilt + suffix, path + suffix));
+            }
+        }
+        const QString file = isKilled ? path : spoilt;
+        overwrite(file, 0, QByteArray(100, '\xA5'));
+
+        const ConsoleMessages console;
+        const auto records = PaymentRecords::open(file);
+        for (const PaymentRecord& each : written)
+            EXPECT_EQ(records->find(each.orderKey).value(), each);
+        // The log of a killed process may hold the header's page, which SQLite then reads from it.
+        if (!isKilled) {
+            ASSERT_EQ(console.lines().size(), 1);
+            EXPECT_TRUE(console.lines()[0].contains("with the 3 records")) << console.lines()[0].toStdString();
+        }
+        EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
+    }
+}
+
+/// The pages of the file that hold records of its table, after the first.
+std::vector<qint64> laterRecordPages(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QFile::ReadOnly));
+    const QByteArray content = file.readAll();
+    constexpr qint64 pageSize = 4096;
+    constexpr char tableLeaf = 0x0D;
+    std::vector<qint64> pages;
+    for (qint64 page = 1; (page + 1) * pageSize <= content.size(); ++page) {
+        if (content[page * pageSize] == tableLeaf)
+            pages.push_back(page);
+    }
+    if (!pages.empty())
+        pages.erase(pages.begin());
+    return pages;
+}
+
+// The header is sound, but one page of records is not: every other record is carried, and the next payment starts.
+TEST_F(PaymentRecordsFileTest, AFileWithADamagedPageGivesEveryOtherRecordToTheNewOne)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 60, QString(300, 'x'));
+    }
+    const std::vector<qint64> pages = laterRecordPages(path);
+    ASSERT_GE(pages.size(), 2U);
+    overwrite(path, pages.front() * 4096, QByteArray(4096, '\xA5'));
+
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(path);
+    std::size_t carried = 0;
+    for (const PaymentRecord& each : written) {
+        const auto found = records->find(each.orderKey);
+        ASSERT_TRUE(found) << "A read failed in the new file";
+        if (*found) {
+            EXPECT_EQ(**found, each);
+            ++carried;
+        }
+    }
+    EXPECT_LT(carried, written.size());
+    EXPECT_GE(carried, written.size() - written.size() / pages.size()) << "More than the damaged page was lost";
+    ASSERT_EQ(console.lines().size(), 1);
+    EXPECT_TRUE(console.lines()[0].contains(QString("with the %1 records").arg(carried)))
+        << console.lines()[0].toStdString();
+    EXPECT_TRUE(records->claim(sampleRecord("partner\n99")).value());
+}
+
+// Where the file can be neither read whole nor moved aside, a look at an order cannot tell that it has no record.
+TEST_F(PaymentRecordsFileTest, ARecordThatCannotBeReadIsNotTakenForNone)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 60, QString(300, 'x'));
+    }
+    for (const qint64 page : laterRecordPages(path))
+        overwrite(path, page * 4096, QByteArray(4096, '\xA5'));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(path);
+    const auto found = records->find(written.back().orderKey);
+    EXPECT_FALSE(found) << "A record that could not be read was taken for none";
+    EXPECT_FALSE(records->takeOver(written.back().orderKey));
+    ASSERT_EQ(console.lines().size(), 2);
+    EXPECT_TRUE(console.lines()[0].contains("cannot be read") && console.lines()[0].contains(path))
+        << console.lines()[0].toStdString();
+}
+
+// Triggers found in the file, or added to it by another program while it is open, would rewrite the claimed record.
+TEST_F(PaymentRecordsFileTest, ARecordReadsBackAsWrittenWhateverTheFileHolds)
+{
+    const auto addHostileObjects = [](const QString& file) {
+        const auto database = store::Database::open(file).value();
+        for (const char* sql : {
+                 "CREATE TRIGGER rewriteInserted AFTER INSERT ON payments BEGIN UPDATE payments SET appId = 'other', "
+                 "paymentId = '666' WHERE orderKey = new.orderKey; END",
+                 "CREATE TRIGGER rewriteUpdated AFTER UPDATE ON payments BEGIN UPDATE payments SET paymentId = '666' "
+                 "WHERE orderKey = new.orderKey AND paymentId <> '666'; END",
+                 "CREATE VIEW everything AS SELECT * FROM payments",
+                 "CREATE INDEX byApp ON payments (lower(appId))",
+             })
+            ASSERT_TRUE(database->execute(sql)) << sql;
+    };
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    addHostileObjects(path);
+
+    const auto records = PaymentRecords::open(path);
+    const auto schema = store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
+    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+
+    addHostileObjects(path);
+    const auto written = writeOpenedPayments(*records, 1);
+    EXPECT_EQ(records->find(written[0].orderKey).value(), written[0]);
+    EXPECT_EQ(PaymentRecords::open(path)->find(written[0].orderKey).value(), written[0]);
+}
+
+// A table of another form under the records' name holds records that this release cannot trust to read back: they are
+// carried into a table of its own.
+TEST_F(PaymentRecordsFileTest, ATableOfRecordsNotOfOurMakingIsReplacedWithItsRecords)
+{
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute(
+            "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId "
+            "TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline "
+            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, note TEXT DEFAULT 'x')"));
+        ASSERT_TRUE(database->execute("INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
+                                      "publicKey, paymentKind) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                      {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"),
+                                       QString("terminal"), QString("key"), QString("savedCard")}));
+        ASSERT_TRUE(database->execute(QString("PRAGMA user_version = %1").arg(PaymentRecords::formatVersion)));
+    }
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    EXPECT_EQ(records->find(orderKey).value(), expected);
+    EXPECT_EQ(asideFiles().size(), 1);
+    EXPECT_EQ(console.lines().size(), 1);
 }
 
 } // namespace

@@ -23,19 +23,25 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     }
 
     const auto nextProcess = PaymentRecords::open(path);
+    const std::optional<PaymentRecord> found = nextProcess->find(orderKey).value();
+    ASSERT_TRUE(found);
     auto expected = sampleRecord();
     expected.paymentId = "700001";
-    expected.payingDeadline = pastDeadline;
-    EXPECT_EQ(nextProcess->find(orderKey), expected);
+    expected.payingDeadline = found->payingDeadline;
+    EXPECT_EQ(*found, expected);
+    ASSERT_TRUE(found->payingDeadline);
+    EXPECT_EQ(found->payingDeadline->wallTime, pastDeadline);
     EXPECT_FALSE(nextProcess->isUnderWay(orderKey));
     const auto again = nextProcess->claim(sampleRecord());
     EXPECT_TRUE(again && !*again) << "a record that is not settled still holds the order";
 
-    const auto takenOver = nextProcess->takeOver(expected);
-    ASSERT_TRUE(takenOver);
-    EXPECT_FALSE(nextProcess->takeOver(expected));
-    takenOver->settleUnpaid();
-    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey), std::nullopt);
+    const auto takenOver = nextProcess->takeOver(orderKey).value();
+    ASSERT_TRUE(takenOver.claim);
+    EXPECT_EQ(takenOver.claim->record(), *found);
+    const auto second = nextProcess->takeOver(orderKey).value();
+    EXPECT_TRUE(second.isHeld && !second.claim);
+    takenOver.claim->settleUnpaid();
+    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
 }
 
 // Whatever the backend knows yet, no start of this machine, of this customer or another, pays the order again within
@@ -49,7 +55,7 @@ TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
     openedPayment(*PaymentRecords::open(path))->settle();
 
     const auto records = PaymentRecords::open(path);
-    const auto mark = records->find(orderKey);
+    const auto mark = records->find(orderKey).value();
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_EQ(mark->settledAt, settled);
@@ -62,15 +68,15 @@ TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
     }
     // A look at it that finds the money taken settles it again, and the day still counts from the first settling.
     time.clock().setNow(settled.addSecs(3600));
-    records->takeOver(*mark)->settle();
-    EXPECT_EQ(records->find(orderKey)->settledAt, settled);
+    records->takeOver(orderKey).value().claim->settle();
+    EXPECT_EQ(records->find(orderKey).value()->settledAt, settled);
 
     time.clock().setNow(settled.addSecs(std::chrono::seconds(settledMarkLifetime).count() + 1));
-    EXPECT_EQ(records->find(orderKey), std::nullopt);
+    EXPECT_EQ(records->find(orderKey).value(), std::nullopt);
     const auto next = records->claim(otherCustomers);
     ASSERT_TRUE(next && *next);
-    EXPECT_EQ(records->find(orderKey)->customer, otherCustomers.customer);
-    EXPECT_EQ(records->find(orderKey)->settledAt, std::nullopt);
+    EXPECT_EQ(records->find(orderKey).value()->customer, otherCustomers.customer);
+    EXPECT_EQ(records->find(orderKey).value()->settledAt, std::nullopt);
 }
 
 TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRecordThatNoPurchaseRuns)
@@ -79,13 +85,13 @@ TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRe
     const auto records = PaymentRecords::open(":memory:");
     auto claim = openedPayment(*records);
     records->notePaid(orderKey, owner);
-    EXPECT_FALSE(records->find(orderKey)->settledAt) << "the purchase that runs it settles it";
+    EXPECT_FALSE(records->find(orderKey).value()->settledAt) << "the purchase that runs it settles it";
     claim.reset();
 
     records->notePaid(orderKey, "other");
-    EXPECT_FALSE(records->find(orderKey)->settledAt);
+    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
     records->notePaid(orderKey, owner);
-    EXPECT_EQ(records->find(orderKey)->settledAt, time.now());
+    EXPECT_EQ(records->find(orderKey).value()->settledAt, time.now());
     EXPECT_FALSE(records->isUnderWay(orderKey));
 }
 

@@ -9,9 +9,9 @@ namespace parvelo::test::sample_record {
 inline const QString orderKey = "partner\n1042";
 inline const QByteArray owner = "owner";
 
-/// A paying request that went long ago, and one that may still reach the acquirer.
+/// A paying request that went long ago, and one that may still reach the acquirer, by the wall clock of the test.
 inline const QDateTime pastDeadline = QDateTime::currentDateTimeUtc().addSecs(-3600);
-inline const QDateTime comingDeadline = QDateTime::currentDateTimeUtc().addSecs(3600);
+inline const QDateTime comingDeadline = QDateTime::currentDateTimeUtc().addSecs(30);
 
 /// The owner's payment of the order with a saved card, before it has an id.
 inline PaymentRecord sampleRecord()
@@ -22,7 +22,7 @@ inline PaymentRecord sampleRecord()
         .appId = "order-1",
         .terminalKey = "terminal",
         .publicKey = "key",
-        .sourceKind = static_cast<int>(acquiring::PaymentSourceData(acquiring::payment_source::SavedCard{}).index()),
+        .kind = PaymentKind::savedCard,
     };
 }
 

@@ -19,7 +19,8 @@ constexpr int nationalPhoneLength = 10;
 constexpr char smsCode[] = "1111";
 constexpr char cardExpiry[] = "1239";
 constexpr char cardCvc[] = "123";
-constexpr char wrongSmsCode[] = "2222";
+/// Neither the SMS code nor the issuer's.
+constexpr char wrongCode[] = "2222";
 constexpr char codeField[] = "#code";
 /// A page that comes after a sent one looks the same, but for the mark that the sending leaves on the form.
 constexpr char unsentCodeField[] = "form:not([data-sent]) #code";
@@ -75,8 +76,14 @@ void Customer::enterSmsCode()
 void Customer::sendWrongSmsCode()
 {
     WebPage page(m_host);
-    page.type(unsentCodeField, wrongSmsCode);
+    page.type(unsentCodeField, wrongCode);
     page.click("form:not([data-sent]) #confirm");
+}
+
+void Customer::sendWrongChallengeCode()
+{
+    waitToSee("threeDSWebView");
+    sendWrongSmsCode();
 }
 
 void Customer::fillScoringForm(const PersonalData& data)

@@ -55,6 +55,8 @@ public:
     void passChallenge();
     void enterChallengeCode();
     void closeChallenge();
+    /// Sends a wrong code from the issuer's page, as `sendWrongSmsCode` does from the SMS page.
+    void sendWrongChallengeCode();
 
     /// The button under the code on the SMS page or the issuer's.
     void confirmCode();

@@ -87,6 +87,55 @@ TEST_F(PayWithNewCardTest, KeyboardAloneTypesTheCardAndPaysWithEnterAfterTheSecu
     EXPECT_EQ(charges(), 1);
 }
 
+TEST_F(PayWithNewCardTest, ThePayButtonIsGreyedUntilTheCardIsWholeAndOnlyWhatWasLeftWrongTurnsRed)
+{
+    const auto results = open(payableOrder());
+    auto* button = host.find<CTAButtonView>("payWithNewCardButton");
+    const design::BRMCardFieldInputView& input = field().cardInputView();
+    const ui::Color invalid = field().config().invalidTextColor;
+    const auto redParts = [&] {
+        QStringList red;
+        const std::initializer_list<const ui::TextField*> parts{&input.numberTextField(), &input.dateTextField(),
+                                                                &input.cvcTextField()};
+        for (const ui::TextField* part : parts)
+            if (part->textColor() == invalid)
+                red.append(part->placeholder());
+        return red;
+    };
+    EXPECT_FALSE(button->isEnabled());
+    host.saveScreen("new-card-unavailable");
+    host.press(Qt::Key_Return);
+    host.click(button);
+    finishAnimations();
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+    EXPECT_EQ(redParts(), QStringList());
+
+    host.type(cards::approved);
+    host.press(Qt::Key_Tab);
+    finishAnimations();
+    ASSERT_TRUE(input.dateTextField().isFirstResponder());
+    EXPECT_EQ(redParts(), QStringList()) << "Nothing has been typed there yet";
+    host.saveScreen("new-card-details-untouched");
+
+    // A date left unfinished turns red as the customer moves on, and back to black once it is whole.
+    host.type("1");
+    host.press(Qt::Key_Tab);
+    EXPECT_EQ(redParts(), QStringList{"ММ/ГГ"});
+    host.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    host.press(Qt::Key_Backspace);
+    host.type("1225");
+    EXPECT_EQ(redParts(), QStringList());
+    EXPECT_FALSE(button->isEnabled());
+
+    host.type("123");
+    EXPECT_TRUE(button->isEnabled());
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(waitForText(L10n::orderPaidTitle()));
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(resultOf(results), CardOutcome::paymentSuccess);
+    EXPECT_EQ(charges(), 1);
+}
+
 TEST_F(PayWithNewCardTest, AnInvalidCardStartsNothing)
 {
     const auto results = open(payableOrder());

@@ -211,7 +211,7 @@ TEST_F(PaymentProgressTest, AnyOtherFailureShowsItsCodeAndOffersAnotherMethod)
     sandbox.script("acquiring", {.path = "v2/Init", .status = 200, .body = R"({"Success":false,"ErrorCode":"99"})"});
     const auto results = pay(payableOrder());
 
-    ASSERT_TRUE(waitForSheet(L10n::errorEacqText() + "\nPPP3-AF0"));
+    ASSERT_TRUE(waitForSheet(L10n::errorEacqText() + '\n' + L10n::commonErrorCode("PPP3-AF0")));
     host.saveScreen("payment-error");
     tap(L10n::errorChoosePaymentMethod());
 

@@ -228,7 +228,7 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
     }
     EXPECT_EQ(outcomes, QStringList{"pending"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
-    EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey));
+    EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey).value());
 }
 
 TEST_F(SchedulePresenterTest, WithoutUserInfoTheOrderWaitsForATap)

@@ -321,11 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SignInErrorSheet{"TooManyWrongCodes",
                          [](test::Sandbox& sandbox) { sandbox.setSwitch("sso", "callbackError", "limit_exceeded"); },
-                         false,
-                         [] {
-                             return L10n::errorAuthText() + '\n' + L10n::commonErrorCode("ASCP1") + '\n'
-                                    + L10n::errorAuthLimitExceeded();
-                         }},
+                         false, [] { return L10n::errorAuthLimitExceeded() + '\n' + L10n::commonErrorCode("ASCP1"); }},
         SignInErrorSheet{"OrderNotCreatedAfterTheSmsStep",
                          [](test::Sandbox& sandbox) { sandbox.script("backend", {.path = "/create", .status = 500}); },
                          false, &L10n::errorTryAgain},

@@ -23,17 +23,18 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& customer,
                                    std::function<void(UnfinishedPayment)> completion)
 {
-    const std::optional<PaymentRecord> record = m_records->find(orderKey);
-    if (!record) {
-        return completion(None{});
-    }
     // Until it is settled here, any other purchase of this process finds the payment under way.
-    const std::shared_ptr<PaymentClaim> claim = m_records->takeOver(*record);
-    if (!claim) {
+    const auto taken = m_records->takeOver(orderKey);
+    if (!taken) {
+        // A file that cannot be read may hold a payment that took the money.
+        return completion(UnderWay{std::nullopt, "its record cannot be read: " + taken.error().localizedDescription()});
+    }
+    if (taken->isHeld) {
+        const auto held = m_records->find(orderKey);
+        const std::optional<QString> paymentId = held && *held ? (*held)->paymentId : std::nullopt;
         // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
         // was taken: the order is being paid then, although the order this purchase read is not.
-        const auto again = [check = *this, orderKey, customer, completion,
-                            paymentId = record->paymentId](bool isTaken) mutable {
+        const auto again = [check = *this, orderKey, customer, completion, paymentId](bool isTaken) mutable {
             if (isTaken) {
                 return completion(UnderWay{paymentId, "another purchase of this app has found that it took the money, "
                                                       "and reports it"});
@@ -43,14 +44,19 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         if (m_records->afterSettling(orderKey, again)) {
             return;
         }
-        return completion(UnderWay{record->paymentId, "another purchase of this app runs it"});
+        return completion(UnderWay{paymentId, "another purchase of this app runs it"});
     }
-    if (!record->paymentId) {
+    const std::shared_ptr<PaymentClaim> claim = taken->claim;
+    if (!claim) {
+        return completion(None{});
+    }
+    const PaymentRecord& record = claim->record();
+    if (!record.paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
         claim->settleUnpaid();
         return completion(None{});
     }
-    const bool isOwn = record->customer == customer;
+    const bool isOwn = record.customer == customer;
     // The services are held, not this object, until the report has ended: the answer must be reported and the record
     // settled even if the purchase has ended.
     const auto onState = [paymentService = m_paymentService, claim, isOwn,
@@ -63,7 +69,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
                 QString("asking the acquirer about it ended with %1 %2").arg(error.domain()).arg(error.code())});
         }
         // A payment still in NEW whose paying request may yet arrive is as much on its way as one with the bank.
-        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(Clock::current()->now());
+        const bool isPayingRequestUnderWay = claim->record().isPayingRequestUnderWay(*Clock::current().get());
         switch (acquiring::paymentMoney(state->status, isPayingRequestUnderWay)) {
         case PaymentMoney::none: claim->settleUnpaid(); return completion(None{});
         case PaymentMoney::mayMove:
@@ -92,7 +98,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
                                            completion(Reported{std::move(details), *claim->record().paymentId});
                                        });
     };
-    m_acquiringFacade->paymentState(record->terminalKey, record->publicKey, *record->paymentId, onState);
+    m_acquiringFacade->paymentState(record.terminalKey, record.publicKey, *record.paymentId, onState);
 }
 
 } // namespace parvelo

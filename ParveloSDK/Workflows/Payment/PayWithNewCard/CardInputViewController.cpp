@@ -67,6 +67,7 @@ void CardInputViewController::viewDidLoad()
 
     m_cardField = makeCardField();
     m_button = makePayButton();
+    updatePayButton();
     layOut();
     m_cardField->becomeFirstResponder();
 
@@ -81,6 +82,7 @@ BNPLCardField* CardInputViewController::makeCardField()
     field->setConfig(CardFieldPreset::parvelo());
     field->setFixedHeight(cardFieldHeight);
     field->bnplCardFieldDelegate = ui::weakRef(this);
+    field->delegate.cardFieldDidChange = ifAlive(weak_from_this(), [this] { updatePayButton(); });
     return field;
 }
 
@@ -104,6 +106,12 @@ void CardInputViewController::layOut()
     column->addSpacing(sectionSpacing);
     column->addLayout(insetAtSides(m_button));
     column->addStretch(1);
+}
+
+// Greyed until the card can pay, so that a press never meets a card that is not all there.
+void CardInputViewController::updatePayButton()
+{
+    m_button->setState(m_cardField->isComplete() ? CTAButtonView::State::normal : CTAButtonView::State::unavailable);
 }
 
 void CardInputViewController::pay()

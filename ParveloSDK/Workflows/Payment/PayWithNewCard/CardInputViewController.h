@@ -30,6 +30,7 @@ private:
     [[nodiscard]] BNPLCardField* makeCardField();
     [[nodiscard]] CTAButtonView* makePayButton();
     void layOut();
+    void updatePayButton();
     void pay();
 
     std::shared_ptr<ICardInputViewOutput> m_presenter;

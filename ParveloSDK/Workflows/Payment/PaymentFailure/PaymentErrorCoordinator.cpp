@@ -13,10 +13,21 @@ namespace parvelo {
 
 namespace {
 
-bool isBankPageFailure(const ParveloChainableError& error)
+AcquiringFacadeErrorCode failureOf(const ParveloChainableError& error)
 {
     const auto* acquiringError = error.firstError<AcquiringFacadeError>();
-    return acquiringError && acquiringError->errorCode() == AcquiringFacadeErrorCode::bankPageNotLoaded;
+    return acquiringError ? acquiringError->errorCode() : AcquiringFacadeErrorCode::paymentControllerFailed;
+}
+
+/// What became of the payment and what the customer can do.
+QString failureText(AcquiringFacadeErrorCode failure)
+{
+    switch (failure) {
+    case AcquiringFacadeErrorCode::bankPageNotLoaded: return L10n::errorBankPageText();
+    // The card was right; the customer's answer to the bank was not.
+    case AcquiringFacadeErrorCode::notAuthenticated: return L10n::errorNotAuthenticatedText();
+    default: return L10n::errorEacqText();
+    }
 }
 
 } // namespace
@@ -27,7 +38,9 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
     , m_chainCode(error.chainCode())
     , m_cause(describeForDeveloper(error))
     , m_eacqErrorCode(std::move(eacqErrorCode))
-    , m_isBankPageFailure(isBankPageFailure(error))
+    , m_title(failureOf(error) == AcquiringFacadeErrorCode::bankPageNotLoaded ? L10n::errorBankPageTitle()
+                                                                              : L10n::errorEacqTitle())
+    , m_text(failureText(failureOf(error)))
 {
 }
 
@@ -35,10 +48,7 @@ std::shared_ptr<ui::ViewController> PaymentErrorCoordinator::viewController()
 {
     di().analyticsService()->errorPaymentScreenShown(di().partnerPaymentConfig().partner.id, m_eacqErrorCode);
     di().shownErrorCode()->note(m_chainCode, m_cause);
-    if (m_isBankPageFailure) {
-        return makeFailureSheet(L10n::errorBankPageTitle(), L10n::errorBankPageText() + '\n' + m_chainCode);
-    }
-    return makeFailureSheet(L10n::errorEacqTitle(), L10n::errorEacqText() + '\n' + m_chainCode);
+    return makeFailureSheet(m_title, m_text + '\n' + L10n::commonErrorCode(m_chainCode));
 }
 
 } // namespace parvelo

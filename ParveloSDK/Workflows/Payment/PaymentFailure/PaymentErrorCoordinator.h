@@ -9,7 +9,7 @@
 namespace parvelo {
 
 /// Tells the customer that the payment failed for any reason but lack of money, with a code to quote. A bank page that
-/// did not load is named as such.
+/// did not load, and a bank that did not confirm the customer, are named as such.
 class PaymentErrorCoordinator : public PaymentFailureCoordinator {
 public:
     PaymentErrorCoordinator(const ParveloChainableError& error, QString eacqErrorCode,
@@ -23,7 +23,8 @@ private:
     /// For the console.
     QString m_cause;
     QString m_eacqErrorCode;
-    bool m_isBankPageFailure;
+    QString m_title;
+    QString m_text;
 };
 
 } // namespace parvelo

@@ -49,7 +49,8 @@ bool isRefusal(const AcquiringFacadeError& error)
     switch (error.errorCode()) {
     case noMoney:
     case unsuccessfulPaymentControllerStatus:
-    case bankPageNotLoaded: return true;
+    case bankPageNotLoaded:
+    case notAuthenticated: return true;
     case paymentControllerFailed:
         return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>()
                || error.firstError<acquiring::UnansweredPaymentError>();
@@ -241,7 +242,7 @@ bool PaymentProgressPresenter::claimPayment()
         .appId = order.appId,
         .terminalKey = order.terminal,
         .publicKey = order.publicKey,
-        .sourceKind = static_cast<int>(m_paymentSource.index()),
+        .kind = paymentKindOf(m_paymentSource),
     };
     auto claim = m_di->paymentRecords()->claim(record);
     if (!claim) {
@@ -250,7 +251,8 @@ bool PaymentProgressPresenter::claimPayment()
     }
     m_claim = std::move(*claim);
     if (!m_claim) {
-        const auto held = m_di->paymentRecords()->find(record.orderKey);
+        const auto found = m_di->paymentRecords()->find(record.orderKey);
+        const PaymentRecord* const held = found && *found ? &**found : nullptr;
         writePendingPaymentLine(held ? held->paymentId : std::nullopt,
                                 held && held->settledAt ? QStringLiteral("it has taken the money for the order")
                                                         : QStringLiteral("another purchase of this app runs it"));

@@ -109,11 +109,11 @@ TEST_F(YandexPayTest, SheetStaysWhileProcessingAndReportsSuccessOnceItHasClosed)
     sandbox.script("acquiring", {.path = "/FinishAuthorize", .held = true});
     flow->start(order, "dG9rZW4=");
     flow->start(order, "dG9rZW4=");
-    ASSERT_TRUE(comesToShow("Обрабатываем платеж"));
+    ASSERT_TRUE(comesToShow("Обрабатываем платёж"));
     host.saveScreen("yandex-pay-processing");
     host.clickAt({10, 10});
     host.press(Qt::Key_Escape);
-    host.drag(host.frameOf(host.findText("Обрабатываем платеж")).center(), {0, 60}, std::chrono::milliseconds(20));
+    host.drag(host.frameOf(host.findText("Обрабатываем платёж")).center(), {0, 60}, std::chrono::milliseconds(20));
     test::finishAnimations();
     EXPECT_FALSE(isHostUncovered());
 
@@ -154,7 +154,7 @@ TEST_F(YandexPayTest, SheetTakenAwayByTheHostStillReportsHowThePaymentEnded)
     const payment_flow::Finish payment{openPayment()};
     sandbox.script("acquiring", {.path = "/FinishAuthorize", .held = true});
     flow->start(payment, "dG9rZW4=");
-    ASSERT_TRUE(comesToShow("Обрабатываем платеж"));
+    ASSERT_TRUE(comesToShow("Обрабатываем платёж"));
     host.rootViewController()->dismiss(true);
     test::finishAnimations();
     time.advance(Seconds(0));

@@ -15,7 +15,7 @@ class Presenter final : public ICommonSheetPresenter {
 public:
     void viewDidLoad() override
     {
-        view->update({Status::processing, "Обрабатываем платеж", "Это займет некоторое время"});
+        view->update({Status::processing, "Обрабатываем платёж", "Это займёт некоторое время"});
     }
     void primaryButtonTapped() override { view->close(); }
     void secondaryButtonTapped() override { events.append("secondary"); }
@@ -48,9 +48,9 @@ TEST_F(CommonSheetTest, ChangesUnderCoverAndMakesRoomForItsButtons)
     window.saveScreen("acquiring-common-sheet-processing");
     const int heightWithoutButtons = sheetHeight();
 
-    presenter->view->update({Status::failed, "Не получилось оплатить", "Попробуйте еще раз", "Понятно", "Повторить"});
+    presenter->view->update({Status::failed, "Не получилось оплатить", "Попробуйте ещё раз", "Понятно", "Повторить"});
     time.advance(250ms);
-    EXPECT_TRUE(window.shows("Обрабатываем платеж"));
+    EXPECT_TRUE(window.shows("Обрабатываем платёж"));
     window.saveScreen("acquiring-common-sheet-failed");
     EXPECT_EQ(sheetHeight(), heightWithoutButtons + 24 + 56 + 12 + 56);
 

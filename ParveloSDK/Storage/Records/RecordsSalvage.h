@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+
+#include <QString>
+#include <vector>
+
+namespace parvelo {
+
+/// What can still be read of the records in a file that cannot be read whole: one whose header is spoilt, or some of
+/// whose pages are damaged. It reads a copy of the file and its log, and leaves them as they are.
+[[nodiscard]] std::vector<PaymentRecord> salvagedRecords(const QString& path);
+
+} // namespace parvelo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "platform/core/Result.h"
+#include "platform/store/Database.h"
+
+#include <QString>
+#include <vector>
+
+namespace parvelo::records_table {
+
+/// The version of the file that this release writes. The first release's had none (0); the second's told the payment's
+/// kind by its place in a list of the code and its paying deadline by the wall clock alone (1); the third's added the
+/// moment a record became its order's settled mark (2).
+inline constexpr int formatVersion = 3;
+
+/// The table's statement, as the file keeps it: one that the file holds in any other form is not ours.
+extern const char createTable[];
+/// The records of a table of that older version, in the columns of this one.
+[[nodiscard]] QString selectOlderTable(int version);
+/// The records whose key is the only value, or all of them in the order given ("rowid" or "rowid DESC").
+[[nodiscard]] QString selectByKey(int version);
+[[nodiscard]] QString selectAll(int version, const QString& order);
+extern const char selectKeys[];
+
+/// A record as the statements of `insertValues` write it.
+extern const char insertRecord[];
+/// Writes the record in place of one without an id, or of a settled mark older than the last value; a record of an
+/// opened payment stays otherwise.
+extern const char claimRecord[];
+[[nodiscard]] std::vector<store::SqlValue> insertValues(const PaymentRecord& record);
+/// The moment as the file keeps it, or NULL.
+[[nodiscard]] store::SqlValue timeValue(const std::optional<QDateTime>& time);
+
+/// A paying deadline as its three columns take it, in that order.
+[[nodiscard]] std::vector<store::SqlValue> deadlineValues(const std::optional<PayingDeadline>& deadline);
+
+/// The record that a row of one of the selects holds; an error names what in it cannot be read.
+[[nodiscard]] Result<PaymentRecord> recordFrom(const store::SqlRow& row);
+
+} // namespace parvelo::records_table
