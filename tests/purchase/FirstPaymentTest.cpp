@@ -1,10 +1,16 @@
 #include "ParveloSDK/Theme/L10n.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/screens/ContainerView.h"
 #include "tests/support/FakeWallet.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 #include "tests/support/flow/WebPage.h"
 
+#include <QHash>
+#include <QPointer>
+#include <chrono>
 #include <gmock/gmock.h>
+#include <utility>
 
 namespace parvelo::test {
 namespace {
@@ -136,6 +142,58 @@ TEST_F(FirstPaymentTest, PaymentSheetAfterTheChoiceOfACardAppearsWhole)
 
     sandbox.release("acquiring");
     expectPaidOnce();
+}
+
+/// Whether the customer can see anything of the widget: it is on show, and neither it nor a view around it has faded
+/// out.
+bool isSeen(const QWidget* widget)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    for (; widget; widget = widget->parentWidget()) {
+        if (const auto* view = dynamic_cast<const ui::View*>(widget); view && view->alpha() <= 0)
+            return false;
+    }
+    return true;
+}
+
+// The paid sheet goes alone: no frame of its way out shows the paying spinner, its words or the header of its screen.
+TEST_F(FirstPaymentTest, NoFrameAfterReturningToTheShopShowsThePayingScreen)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::approved);
+    customer.waitForText(L10n::orderPaidTitle());
+    finishAnimations();
+    QList<QPointer<QWidget>> paying;
+    for (QWidget* widget : host.widget()->findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<const ui::Label*>(widget);
+        if (widget->objectName() == "paymentSpinner" || (label && label->text().contains(L10n::isPaying())))
+            paying.append(widget);
+    }
+    ASSERT_EQ(paying.size(), 2) << "the spinner and its words, below the paid sheet";
+    QWidget* payingScreen = paying.front();
+    while (payingScreen && !dynamic_cast<ui::ContainerView*>(payingScreen))
+        payingScreen = payingScreen->parentWidget();
+    ASSERT_NE(payingScreen, nullptr);
+    paying.append(payingScreen);
+
+    host.click(L10n::returnToPartner());
+    constexpr auto frame = std::chrono::milliseconds(8);
+    int frames = 0;
+    QHash<const QWidget*, bool> seen;
+    for (; frames < 200 && (frames == 0 || host.rootViewController()->presentedViewController()); ++frames) {
+        for (const QPointer<QWidget>& widget : std::as_const(paying)) {
+            if (isSeen(widget) && !std::exchange(seen[widget], true))
+                ADD_FAILURE() << "frame " << frames << " shows " << widget->metaObject()->className();
+        }
+        if (frames % 4 == 0)
+            host.saveFrame(QString("return-to-shop-frame-%1").arg(frames, 2, 10, QChar('0')));
+        time.advance(frame);
+        runMainLoop();
+    }
+    EXPECT_GT(frames, 4) << "the sheet went without being seen to go";
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
 }
 
 TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace parvelo::test {
@@ -53,6 +54,42 @@ protected:
         for (int presses = 0; presses < 20 && !focusIsIn(nameOrText); ++presses)
             host.press(Qt::Key_Tab);
         ASSERT_TRUE(focusIsIn(nameOrText)) << focusChain();
+    }
+
+    /// The focus ring around the focused widget is whole: none of its sides is cut off by the window's edges, each is
+    /// drawn along most of its length, and it stays clear of the window's sides as the screen's other controls do.
+    void expectWholeFocusRing()
+    {
+        finishAnimations();
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        const QImage shown = host.widget()->grab().toImage();
+        const QRect band = host.frameOf(focused) & host.widget()->rect();
+        const auto isRing = [&](int x, int y) {
+            const QColor pixel = shown.pixelColor(x, y);
+            return pixel.blue() > 200 && pixel.red() < 60 && pixel.green() > 90 && pixel.green() < 150;
+        };
+        QRect ring;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                if (isRing(x, y))
+                    ring |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(ring.isEmpty()) << "no ring around " << focusChain();
+        const auto drawnAlong = [&](int from, int to, const std::function<bool(int)>& isDrawnAt) {
+            int drawn = 0;
+            for (int at = from; at <= to; ++at)
+                drawn += isDrawnAt(at) ? 1 : 0;
+            return 2 * drawn > to - from;
+        };
+        const int sideMargin = 16;
+        EXPECT_GE(ring.left(), sideMargin) << "the ring reaches the window's left edge";
+        EXPECT_LE(ring.right(), host.widget()->width() - 1 - sideMargin) << "the ring reaches the right edge";
+        EXPECT_TRUE(drawnAlong(ring.top(), ring.bottom(), [&](int y) { return isRing(ring.left(), y); }));
+        EXPECT_TRUE(drawnAlong(ring.top(), ring.bottom(), [&](int y) { return isRing(ring.right(), y); }));
+        EXPECT_TRUE(drawnAlong(ring.left(), ring.right(), [&](int x) { return isRing(x, ring.top()); }));
+        EXPECT_TRUE(drawnAlong(ring.left(), ring.right(), [&](int x) { return isRing(x, ring.bottom()); }));
     }
 
     /// Without a turn of the main loop between the presses.
@@ -158,6 +195,7 @@ TEST_F(KeyboardPurchaseTest, NewCustomerBuysWithTabReturnAndTheArrowsAlone)
     host.resize({568, 320});
     tabTo(L10n::returnToPartner());
     host.saveScreen("keyboard-purchase-paid-smallest");
+    expectWholeFocusRing();
     host.press(Qt::Key_Return);
 
     EXPECT_EQ(waitForResult(), success);

@@ -224,7 +224,7 @@ TEST_F(NewCustomerTest, KeepsWhatItTypedWhenEscapeClosesTheNamesAndWhenItStepsBa
     host.type("07111991");
     customer.tap("SmartFieldsNextButton");
     host.type("maria@example.com");
-    customer.tap("SmartFieldsNextButton");
+    host.press(Qt::Key_Tab);
     customer.submitScoringForm();
     customer.waitForPaymentStep();
     EXPECT_EQ(sandbox.requests("backend", "/fill").at(0).json().value("values")["contact"]["fio"],

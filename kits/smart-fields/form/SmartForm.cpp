@@ -226,6 +226,11 @@ void SmartForm::refreshNextButtonTitle(const ISmartFieldModule& module)
     const QString& title = isLast ? BRFLocalizable::Common::Done() : BRFLocalizable::Common::Next();
     const auto configuration = m_setup.configurationDataSource.lock();
     m_nextButton.setTitle(configuration ? configuration->nextButtonTitle().value_or(title) : title);
+    // From the last input the next button would only end the editing, beside the screen's main button that sends the
+    // form: a second «Готово» that does less. It stays while the input's suggestions may cover that button.
+    const auto screen = containerViewController();
+    const bool isSuggesting = m_suggestingModule.lock().get() == &module;
+    m_nextButton.setStandingDown(isLast && screen && screen->defaultControl() && !isSuggesting);
 }
 
 void SmartForm::makeRoomForHints()

@@ -126,6 +126,8 @@ private:
     std::weak_ptr<ui::ViewController> m_activeInputController;
     /// The module whose suggestions the scroll delegate has made room for.
     std::weak_ptr<ISmartFieldModule> m_expandedModule;
+    /// The module whose suggestions are on show, over whatever lies below its input.
+    std::weak_ptr<ISmartFieldModule> m_suggestingModule;
     Lifetime m_lifetime;
 };
 

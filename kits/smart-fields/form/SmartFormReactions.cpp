@@ -106,6 +106,14 @@ void SmartForm::smartFieldModuleDidPressReturn(ISmartFieldModule& module)
 void SmartForm::smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& module, bool isShown,
                                                             std::optional<SFUserInputSource>, bool force)
 {
+    if (isShown) {
+        m_suggestingModule = module.weak_from_this();
+    } else if (m_suggestingModule.lock().get() == &module) {
+        m_suggestingModule.reset();
+    }
+    if (module.isActive()) {
+        refreshNextButtonTitle(module);
+    }
     // A field that is left takes its list away only afterwards; scrolling must not stay locked because of that.
     const bool isExpanded = m_expandedModule.lock().get() == &module;
     if (!m_scrollDelegate || !(module.view()->isFirstResponder() || force || isExpanded)) {
@@ -194,6 +202,10 @@ void SmartForm::coverFor(ISmartFieldModule& module)
     };
     if (const auto inputController = m_activeInputController.lock()) {
         options.uncoverableViews.append(inputController->view());
+    }
+    // The screen's main button sends the form at the first press, also while a field is edited.
+    if (const auto screen = containerViewController(); screen && screen->defaultControl()) {
+        options.uncoverableViews.append(screen->defaultControl());
     }
     // The words under another field are dimmed with it.
     for (const auto& [hint, field] : std::as_const(m_hints)) {

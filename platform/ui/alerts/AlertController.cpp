@@ -25,6 +25,11 @@ void AlertController::loadView()
 {
     auto* view = new AlertView(m_title, m_message, m_actions);
     view->onAction = ifAlive(weak_from_this(), [this](const AlertAction& action) { choose(action); });
+    view->beneath = [weak = weak_from_this()]() -> QWidget* {
+        const auto self = weak.lock();
+        const auto presenter = self ? self->presentingViewController() : nullptr;
+        return presenter && presenter->isViewLoaded() ? presenter->view() : nullptr;
+    };
     setView(view);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QBoxLayout>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace parvelo::ui {
 
@@ -16,6 +18,8 @@ constexpr double dimmingOpacity = 0.3;
 constexpr int cardWidth = 300;
 constexpr int cardCornerRadius = 20;
 constexpr int cardMargin = 16;
+/// Between the card and the words beneath that it leaves in sight.
+constexpr int gapToWordsBeneath = 12;
 constexpr QMargins cardPadding(16, 22, 16, 16);
 constexpr int textSpacing = 6;
 constexpr int textToButtons = 20;
@@ -97,7 +101,51 @@ void AlertView::layoutSubviews()
     const QSize room = size().shrunkBy({cardMargin, cardMargin, cardMargin, cardMargin});
     m_card->resize(std::min(cardWidth, room.width()), m_card->height());
     m_card->resize(m_card->width(), std::min(m_card->sizeHint().height(), room.height()));
-    m_card->move((width() - m_card->width()) / 2, (height() - m_card->height()) / 2);
+    m_card->move((width() - m_card->width()) / 2, cardTop(m_card->height()));
+}
+
+int AlertView::cardTop(int cardHeight) const
+{
+    const int centred = (height() - cardHeight) / 2;
+    QWidget* screen = beneath ? beneath() : nullptr;
+    if (!screen) {
+        return centred;
+    }
+    // The rows of the area that words of the screen beneath take, with a gap around them.
+    std::vector<std::pair<int, int>> taken;
+    // Without moc, `findChildren` cannot tell a label from another widget.
+    for (const QWidget* widget : screen->findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (!label || !label->isVisible() || label->text().isEmpty() || isAncestorOf(label)) {
+            continue;
+        }
+        bool isFaded = false;
+        for (const QWidget* each = label; each && !isFaded; each = each->parentWidget()) {
+            const auto* view = dynamic_cast<const View*>(each);
+            isFaded = view && view->alpha() <= 0;
+        }
+        const int top = mapFromGlobal(label->mapToGlobal(QPoint())).y();
+        if (!isFaded && top < height() && top + label->height() > 0) {
+            taken.emplace_back(top - gapToWordsBeneath, top + label->height() + gapToWordsBeneath);
+        }
+    }
+    const auto isFree = [&](int top) {
+        return top >= cardMargin && top + cardHeight <= height() - cardMargin
+               && std::ranges::none_of(
+                   taken, [&](const auto& rows) { return top < rows.second && top + cardHeight > rows.first; });
+    };
+    std::optional<int> best;
+    const auto consider = [&](int top) {
+        if (isFree(top) && (!best || std::abs(top - centred) < std::abs(*best - centred))) {
+            best = top;
+        }
+    };
+    consider(centred);
+    for (const auto& [first, last] : taken) {
+        consider(last);
+        consider(first - cardHeight);
+    }
+    return best.value_or(centred);
 }
 
 QLayout* AlertView::makeButtons(std::vector<AlertAction> actions)

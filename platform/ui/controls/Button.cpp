@@ -9,6 +9,8 @@ namespace parvelo::ui {
 namespace {
 
 constexpr double dimmedOpacity = 0.4;
+/// Between a bare button's content and its focus ring.
+constexpr int bareRingPadding = 8;
 
 template <class Value>
 std::optional<Value> valueFor(const std::map<ControlState, Value>& values, ControlState state)
@@ -187,6 +189,14 @@ double Button::contentOpacity() const
 
 void Button::drawContent(QPainter& painter) const
 {
+    layOutContent([&](QRect picture, QPoint textOrigin, const TextBlock& block) {
+        image(state()).draw(painter, picture, tintColor().resolved(this));
+        block.draw(painter, textOrigin);
+    });
+}
+
+void Button::layOutContent(const std::function<void(QRect, QPoint, const TextBlock&)>& use) const
+{
     const QRect area = contentsRect();
     const QSize picture = fittedImageSize();
     const AttributedText text{title(state())};
@@ -208,8 +218,24 @@ void Button::drawContent(QPainter& painter) const
     const int imageLeft = m_isImageTrailing ? left + block.size().width() + gap() : left;
     const int textLeft = m_isImageTrailing ? left : left + picture.width() + gap();
     const auto centredTop = [&](QSize size) { return area.top() + (area.height() - size.height()) / 2; };
-    image(state()).draw(painter, QRect({imageLeft, centredTop(picture)}, picture), tintColor().resolved(this));
-    block.draw(painter, QPoint(textLeft, centredTop(block.size())));
+    use(QRect({imageLeft, centredTop(picture)}, picture), QPoint(textLeft, centredTop(block.size())), block);
+}
+
+QRectF Button::focusRingArea() const
+{
+    const bool hasBackground = valueFor(m_backgroundColors, state()) || backgroundColor().resolved(this).alpha() > 0;
+    if (hasBackground) {
+        return Control::focusRingArea();
+    }
+    // A button without a background shows nothing but its title and image, which the ring outlines.
+    QRect content;
+    layOutContent([&](QRect picture, QPoint textOrigin, const TextBlock& block) {
+        content = (picture.isEmpty() ? QRect() : picture) | QRect(textOrigin, block.size());
+    });
+    if (content.isEmpty()) {
+        return Control::focusRingArea();
+    }
+    return QRectF(content.left() - bareRingPadding, 0, content.width() + 2 * bareRingPadding, height()) & rect();
 }
 
 void Button::metricsDidChange()

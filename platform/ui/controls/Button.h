@@ -5,6 +5,7 @@
 #include "platform/ui/drawing/TextBlock.h"
 
 #include <QMargins>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -55,12 +56,15 @@ public:
 protected:
     void draw(QPainter& painter) override;
     void stateDidChange() override;
+    [[nodiscard]] QRectF focusRingArea() const override;
 
 private:
     [[nodiscard]] QSize fittedImageSize() const;
     [[nodiscard]] int gap() const;
     [[nodiscard]] double contentOpacity() const;
     void drawContent(QPainter& painter) const;
+    /// Hands over where the image goes, where the title starts and the title as it is drawn.
+    void layOutContent(const std::function<void(QRect, QPoint, const TextBlock&)>& use) const;
     void metricsDidChange();
 
     std::map<ControlState, QString> m_titles;

@@ -82,7 +82,7 @@ void Control::paintEvent(QPaintEvent* event)
 {
     View::paintEvent(event);
     QPainter painter(this);
-    drawFocusRing(painter, *this);
+    drawFocusRing(painter, *this, focusRingArea());
 }
 
 void Control::mousePressEvent(QMouseEvent* event)

@@ -36,6 +36,8 @@ protected:
     virtual void stateDidChange() {}
     /// Calls `onTap`; subclasses with an action of their own override it.
     virtual void didTap();
+    /// What the focus ring outlines: the whole control unless it shows less of itself.
+    [[nodiscard]] virtual QRectF focusRingArea() const { return rect(); }
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

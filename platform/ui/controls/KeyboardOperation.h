@@ -2,6 +2,7 @@
 
 class QKeyEvent;
 class QPainter;
+class QRectF;
 
 namespace parvelo::ui {
 
@@ -12,5 +13,7 @@ class View;
 
 /// Outlines the view if it has the focus and the customer is moving about with the Tab key.
 void drawFocusRing(QPainter& painter, const View& view);
+/// The same around a part of the view. The ring keeps within what the view's containers show of it.
+void drawFocusRing(QPainter& painter, const View& view, const QRectF& area);
 
 } // namespace parvelo::ui

@@ -1,6 +1,7 @@
 #include "tests/smart-fields/form/FormFixture.h"
+#include "tests/support/Contrast.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace parvelo::fields {
 
@@ -181,17 +182,11 @@ TEST_F(FieldSuggestionsTest, MarkedSuggestionStandsOutFromTheWhiteAsAFocusRingDo
     // A mark that is no text needs a contrast of 3:1 with what surrounds it to be seen: the strongest along the row's
     // top and bottom edges, where the text of the row never reaches.
     const auto edgeContrast = [this](const QString& text) {
-        const auto luminance = [](const QColor& color) {
-            const auto channel = [](double value) {
-                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-        };
         const QImage shown = host.widget()->grab(host.frameOf(host.findText(text)->parentWidget())).toImage();
         double strongest = 1;
         for (const int y : {0, 1, shown.height() - 2, shown.height() - 1}) {
             for (int x = 0; x < shown.width(); ++x)
-                strongest = std::max(strongest, 1.05 / (luminance(shown.pixelColor(x, y)) + 0.05));
+                strongest = std::max(strongest, test::contrastWithWhite(shown.pixelColor(x, y)));
         }
         return strongest;
     };

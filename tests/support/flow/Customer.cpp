@@ -98,10 +98,14 @@ void Customer::enterPersonalData(const PersonalData& data)
     const auto fields = m_host.topViewController()->view()->findChildren<QWidget*>("SmartFieldsContainer");
     m_host.click(*std::ranges::find_if(fields, &QWidget::isVisible));
     finishAnimations();
-    for (const QString& text : {data.lastName, data.firstName, data.middleName, data.birthDate, data.email}) {
+    for (const QString& text : {data.lastName, data.firstName, data.middleName, data.birthDate}) {
         m_host.type(text);
         tap("SmartFieldsNextButton");
     }
+    // The last input has only the screen's own button, which sends the form; Tab leaves the input as it is.
+    m_host.type(data.email);
+    m_host.press(Qt::Key_Tab);
+    finishAnimations();
 }
 
 void Customer::submitScoringForm()

@@ -36,6 +36,7 @@ public:
 
     /// Fills in the empty form and sends it.
     void fillScoringForm(const PersonalData& data = {});
+    /// Leaves the form filled in and at rest.
     void enterPersonalData(const PersonalData& data = {});
     void submitScoringForm();
 

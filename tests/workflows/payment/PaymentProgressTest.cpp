@@ -1,6 +1,7 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "platform/ui/scrolling/ScrollView.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/support/Wait.h"
@@ -311,6 +312,14 @@ TEST_F(PaymentProgressTest, OnlyAConfirmedCloseLeavesARunningPayment)
 
     tap("navigationRight");
     host.saveScreen("payment-close-alert");
+    // The alert leaves the words of the screen in sight.
+    const QWidget* card = host.find("alertTitle");
+    while (card && !dynamic_cast<const ui::ScrollView*>(card))
+        card = card->parentWidget();
+    ASSERT_NE(card, nullptr);
+    const QWidget* caption = host.findText(L10n::isPaying());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(host.frameOf(card).intersects(host.frameOf(caption)));
     tap(L10n::alertPaymentInProgressCancel());
     EXPECT_TRUE(results->empty());
 

@@ -9,6 +9,8 @@
 
 #include <QSet>
 #include <QWidget>
+#include <chrono>
+#include <vector>
 
 namespace parvelo {
 
@@ -103,25 +105,25 @@ protected:
     Results<ScoringStandaloneCoordinator> scoring;
 };
 
-TEST_F(FloatingNextButtonTest, CoversNothingOnThePhoneScreenInTheSmallestWindow)
+// The phone screen's one input is its last: the button would only end the editing beside «Продолжить», whatever room
+// the window has for it.
+TEST_F(FloatingNextButtonTest, NeverShowsBesideThePhoneScreensButton)
 {
     openPhoneScreen(smallestWindow);
     ASSERT_NE(nextButton(), nullptr);
     host.saveScreen("floating-next-phone-smallest");
-    // The screen's main button at the bottom of the short window takes the corner, so the next button gives way.
     expectNothingUnderTheNextButton("opened", false);
     host.type("9123456789");
     settle();
     host.saveScreen("floating-next-phone-smallest-typed");
     expectNothingUnderTheNextButton("typed", false);
 
-    // Where the window grows to give it room, the button floats again while the number is edited.
     host.resize(test::phoneSize);
     settle();
-    expectNothingUnderTheNextButton("grown", true);
-    host.resize(smallestWindow);
+    expectNothingUnderTheNextButton("grown", false);
+    host.press(Qt::Key_Backspace);
     settle();
-    expectNothingUnderTheNextButton("shrunk", false);
+    expectNothingUnderTheNextButton("edited in the grown window", false);
 }
 
 TEST_F(FloatingNextButtonTest, CoversNothingOnThePersonalDataFormInTheSmallestWindow)
@@ -130,28 +132,45 @@ TEST_F(FloatingNextButtonTest, CoversNothingOnThePersonalDataFormInTheSmallestWi
     openPersonalDataForm(smallestWindow);
     ASSERT_NE(nextButton(), nullptr);
     host.saveScreen("floating-next-scoring-smallest");
-    // Under the main button there is room for it.
+    // Under the main button there is room for it, up to the last input, where it would repeat that button.
     expectNothingUnderTheNextButton("opened", true);
-    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+    const std::vector<const char*> texts{"Сидорова", "Мария", "", "07111985"};
+    for (const char* text : texts) {
         host.type(text);
         host.press(Qt::Key_Tab);
         settle();
-        expectNothingUnderTheNextButton(text, true);
+        expectNothingUnderTheNextButton(text, text != texts.back());
     }
     host.saveScreen("floating-next-scoring-smallest-email");
 }
 
+// It floats in the corner while an input is edited, gives way on the last input to the screen's «Готово», comes back
+// while the addresses suggested there cover that button, and goes with the editing.
 TEST_F(FloatingNextButtonTest, FloatsInTheCornerOfATallWindowWhileAFieldIsEdited)
 {
-    openPhoneScreen(test::phoneSize);
+    configuration.customer = {.id = configuration.customer.id};
+    openPersonalDataForm(test::phoneSize);
     ASSERT_TRUE(showsNextButton());
-    host.saveScreen("floating-next-phone-tall");
-    expectNothingUnderTheNextButton("phone screen", true);
     const QRect button = host.frameOf(nextButton());
     const QRect screen = host.frameOf(host.topViewController()->view());
     EXPECT_EQ(button.right(), screen.right() - 16);
     EXPECT_EQ(button.bottom(), screen.bottom() - 16);
 
+    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+        host.type(text);
+        click("SmartFieldsNextButton");
+    }
+    EXPECT_FALSE(showsNextButton()) << "on the last input";
+    host.type("maria@");
+    time.advance(std::chrono::milliseconds(200));
+    ASSERT_TRUE(waitFor([this] { return host.findText("maria@example.com") != nullptr; }));
+    host.saveScreen("floating-next-scoring-addresses");
+    expectNothingUnderTheNextButton("over the addresses", true);
+
+    host.press(Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(host.find("suggestList"), nullptr);
+    EXPECT_FALSE(showsNextButton()) << "the addresses closed";
     ui::endEditing(host.topViewController()->view());
     settle();
     EXPECT_FALSE(showsNextButton());

@@ -8,6 +8,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
@@ -171,7 +172,10 @@ TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
         pressNext();
         host.type(text);
     }
-    pressNext();
+    // The last input has no next button beside the main one; the customer leaves it as a keyboard does.
+    host.press(Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(field(emailRow)->isActive());
     EXPECT_EQ(field(nameRow)->getValue<FullName>(), (FullName{"Сидорова", "Мария", ""}));
     EXPECT_TRUE(waitFor([this] { return findOnScreen<ScoringTOSView>()->alpha() == 1; }));
     click("scoringDone");
@@ -179,6 +183,35 @@ TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["fio"], (QJsonObject{{"firstName", "Мария"}, {"lastName", "Сидорова"}}));
     EXPECT_EQ(sentContact()["birthDate"], "1985-11-07");
+    EXPECT_EQ(sentContact()["email"], "maria@example.com");
+}
+
+// While the last input is edited one «Готово» shows, the screen's own, and its first press sends the form; the
+// fields already filled in read as clearly as at rest.
+TEST_F(ScoringTest, TheLastInputIsSentByTheOneDoneButtonAtItsFirstPress)
+{
+    configuration.customer = {.id = configuration.customer.id};
+    open();
+    for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
+        host.type(text);
+        pressNext();
+    }
+    host.type("maria@example.com ");
+    settle();
+    ASSERT_TRUE(field(emailRow)->isActive());
+    host.saveScreen("scoring-form-last-input");
+    EXPECT_EQ(host.texts().count(L10n::commonDone()), 1) << host.texts().join(" | ").toStdString();
+
+    const QImage name = host.widget()->grab(host.frameOf(field(nameRow)->view())).toImage();
+    double strongest = 1;
+    for (int y = 0; y < name.height(); ++y) {
+        for (int x = 0; x < name.width(); ++x)
+            strongest = std::max(strongest, test::contrastWithWhite(name.pixelColor(x, y)));
+    }
+    EXPECT_GE(strongest, 7.0) << "the filled name, which does not have the focus";
+
+    click("scoringDone");
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["email"], "maria@example.com");
 }
 
@@ -507,7 +540,6 @@ TEST_F(ScoringTest, HalfTypedBirthDateAtDoneIsAnErrorWithItsWords)
     edit(dateRow);
     retype("01011990");
     click("scoringDone");
-    click("scoringDone");
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["birthDate"], "1990-01-01");
 }
@@ -562,7 +594,6 @@ TEST_F(ScoringTest, WhatTheAutofillLacksIsLeftToTheCustomer)
     host.type("10051990");
     pressNext();
     host.type("anna@example.org");
-    pressNext();
     click("scoringDone");
 
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));

@@ -31,7 +31,8 @@ QWidgetList siblingsAbove(QWidget& view)
 
 CoverView* addCover(QWidget& parent, const QWidget& initiator, const CoverOptions& options)
 {
-    auto* cover = new CoverView(parent, initiator, options.color, isWithinForm(&parent) ? nullptr : options.handler);
+    auto* cover = new CoverView(parent, initiator, options.color, isWithinForm(&parent) ? nullptr : options.handler,
+                                options.uncoverableViews);
     cover->appear(options.animated);
     return cover;
 }

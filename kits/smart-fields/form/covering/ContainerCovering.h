@@ -10,7 +10,8 @@
 namespace parvelo::fields {
 
 struct CoverOptions {
-    /// Left free, like every view that is marked `design::Uncoverable`.
+    /// Left free, like every view that is marked `design::Uncoverable`; those beneath a cover show through it and take
+    /// presses.
     QList<QPointer<QWidget>> uncoverableViews;
     /// Dimmed although marked `design::Uncoverable`: what belongs to another field than the initiator.
     QList<QPointer<QWidget>> coveredViews;

@@ -7,6 +7,8 @@
 #include "kits/smart-fields/formatting/BRFLocalizable.h"
 #include "platform/ui/animation/Animation.h"
 
+#include <utility>
+
 namespace parvelo::fields {
 
 namespace {
@@ -82,6 +84,13 @@ void FloatingNextButton::setKeptClear(std::function<QWidget*()> keptClear)
 {
     m_keptClear = std::move(keptClear);
     place();
+}
+
+void FloatingNextButton::setStandingDown(bool isStandingDown)
+{
+    if (std::exchange(m_isStandingDown, isStandingDown) != isStandingDown) {
+        fadeToShownState(formTransitionDuration);
+    }
 }
 
 void FloatingNextButton::place()

@@ -35,9 +35,12 @@ public:
     /// The control that the button never covers; asked again whenever the button might show.
     void setKeptClear(std::function<QWidget*()> keptClear);
 
+    /// While set, the button is invisible: it would only stand beside a button of the screen that does more.
+    void setStandingDown(bool isStandingDown);
+
 private:
     /// Whether the button is wanted and has room to show.
-    [[nodiscard]] bool isShown() const { return m_isWanted && !m_isCovering; }
+    [[nodiscard]] bool isShown() const { return m_isWanted && !m_isCovering && !m_isStandingDown; }
     void place();
     [[nodiscard]] int coveredHeight() const;
     [[nodiscard]] QRect frame() const;
@@ -56,6 +59,7 @@ private:
     QPointer<QWidget> m_watchedKeptClear;
     bool m_isWanted = false;
     bool m_isCovering = false;
+    bool m_isStandingDown = false;
 };
 
 } // namespace parvelo::fields
