@@ -12,8 +12,9 @@ namespace parvelo {
 
 /// One purchase, as your app describes it to the SDK.
 ///
-/// On the device only the three ids are checked: `start()` refuses a blank one. Nothing is normalised. The
-/// backend judges the rest, and what it finds wrong reaches you as a `ParveloUnexpectedEvent`.
+/// On the device `start()` refuses only a blank id, a partner's id that cannot go into an address as it is, and an
+/// amount or a price finer than a kopeck. Nothing is normalised. The backend judges the rest, and what it finds wrong
+/// reaches you as a `ParveloUnexpectedEvent`.
 struct ParveloPaymentConfiguration {
     /// Who sells.
     struct Partner {
@@ -25,7 +26,7 @@ struct ParveloPaymentConfiguration {
         bool demoFlow = false;
     };
 
-    /// What is bought. Amounts are in roubles.
+    /// What is bought. Amounts are in roubles, no finer than a kopeck.
     struct Order {
         struct Item {
             QString name{};
