@@ -16,7 +16,7 @@ std::shared_ptr<keychain::IKeychain> makeProductKeychain()
 
 void openProductKeychain()
 {
-    store::SecretStore::openStandardInBackground();
+    (void)store::SecretStore::standard();
 }
 
 } // namespace parvelo

@@ -3,7 +3,6 @@
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/device/HostApplication.h"
-#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/UserDefaults.h"
 #include "platform/store/secrets/FallbackSecretStore.h"
 #include "platform/store/secrets/MemorySecretStore.h"
@@ -70,13 +69,6 @@ SecretName SecretName::completed() const
 std::shared_ptr<SecretStore> SecretStore::standard()
 {
     return storeOf(HostApplication::current()->identifier());
-}
-
-void SecretStore::openStandardInBackground()
-{
-    // The application is the caller's, which the background thread does not ask: its id may change meanwhile.
-    DispatchQueue::global().async(
-        [applicationId = HostApplication::current()->identifier()] { (void)storeOf(applicationId); });
 }
 
 } // namespace parvelo::store

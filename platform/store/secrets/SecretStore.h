@@ -41,12 +41,6 @@ public:
     /// not carried out. No secret goes to a file of ours.
     [[nodiscard]] static std::shared_ptr<SecretStore> standard();
 
-    /// Makes the first opening of `standard()` on a background thread and returns at once, so that the Secret Service's
-    /// session, the start of its daemon and the removals that an earlier process left to this one do not hold the
-    /// caller. A call of `standard()` meanwhile waits until the opening has ended: nothing reads or adds a secret under
-    /// a name before its removal has been carried out, where the keyring can.
-    static void openStandardInBackground();
-
     virtual ~SecretStore() = default;
 
     /// Never replaces a secret: a name that is taken gives `duplicate`.

@@ -94,9 +94,11 @@ private:
     std::optional<QAccessible::Role> m_role;
 };
 
-QAccessibleInterface* makeInterface(const QString&, QObject* object)
+/// Qt asks for every object that a reader may meet, the web engine's too, whose classes are built without type
+/// information: the sanitizer cannot tell their type, so it is not asked here, and a widget is known by its flag alone.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
+    auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
     const QVariant role = widget ? widget->property(roleProperty) : QVariant();
     if (role.isValid()) {
         return new AccessibleView(widget, static_cast<QAccessible::Role>(role.toInt()));
