@@ -48,6 +48,11 @@ HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockS
     } else {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        // The clock's library is preloaded ahead of the address sanitizer's runtime, which would otherwise refuse to
+        // start a program built with it.
+        QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+        sanitizer << "verify_asan_link_order=0";
+        environment.insert("ASAN_OPTIONS", sanitizer.join(':'));
         m_process.setProcessEnvironment(environment);
         // The threaded variant, since the program has threads of its own.
         m_process.start("faketime", QStringList{"-m", "-f", wallClockShift, path} + arguments);
