@@ -10,13 +10,14 @@ namespace parvelo::test {
 
 namespace {
 
-bool shows(const QAccessibleInterface& node)
+// The web engine's interfaces come from classes built without type information, which the sanitizer cannot tell.
+__attribute__((no_sanitize("vptr"))) bool shows(const QAccessibleInterface& node)
 {
     const QAccessible::State state = node.state();
     return !state.invisible && !state.offscreen;
 }
 
-void walk(QAccessibleInterface& node, int depth, std::vector<ReaderNode>& nodes)
+__attribute__((no_sanitize("vptr"))) void walk(QAccessibleInterface& node, int depth, std::vector<ReaderNode>& nodes)
 {
     if (!node.isValid() || !shows(node))
         return;
@@ -24,7 +25,7 @@ void walk(QAccessibleInterface& node, int depth, std::vector<ReaderNode>& nodes)
         .role = node.role(),
         .name = node.text(QAccessible::Name),
         .description = node.text(QAccessible::Description),
-        .widget = qobject_cast<QWidget*>(node.object()),
+        .widget = node.object() && node.object()->isWidgetType() ? static_cast<QWidget*>(node.object()) : nullptr,
         .depth = depth,
     });
     for (int index = 0; index < node.childCount(); ++index) {
