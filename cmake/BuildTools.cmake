@@ -8,9 +8,11 @@ if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
     find_program(PARVELO_CCACHE ccache NO_CMAKE_SYSTEM_PATH)
     if(PARVELO_CCACHE)
         # Paths relative to the tree, so that every checkout of it shares one cache; the precompiled headers need the
-        # sloppiness.
+        # sloppiness. The map of our files' names to the tree's root names the checkout, yet makes every checkout's
+        # objects alike, so it stays out of the cache's key; the namespace keeps apart the objects built without it.
         set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-            CCACHE_SLOPPINESS=pch_defines,time_macros "${PARVELO_CCACHE}")
+            CCACHE_SLOPPINESS=pch_defines,time_macros "CCACHE_IGNOREOPTIONS=-fmacro-prefix-map=*"
+            CCACHE_NAMESPACE=names-below-the-root "${PARVELO_CCACHE}")
     endif()
 endif()
 

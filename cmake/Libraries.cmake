@@ -26,10 +26,13 @@ function(parvelo_apply_flags target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     # Each library keeps its own copy of the inline functions that it uses, as it binds its functions to itself:
     # exported, those copies made up nearly half of the libraries' symbols, whose tables are read at load time. Their
-    # static variables stay exported, and so exist once in a process.
+    # static variables stay exported, and so exist once in a process. The names of our files that the code holds, as a
+    # log row's site, go below the sources' root, so that no path of the machine that built the libraries ships in them
+    # or in what they upload; the debug information keeps its own.
     target_compile_options(${target} PRIVATE
         -fPIC -fvisibility-inlines-hidden
         -Wall -Wextra -Wno-missing-field-initializers -Wsuggest-override -Wnon-virtual-dtor
+        "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/="
         $<$<BOOL:${PARVELO_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 

@@ -93,6 +93,20 @@ foreach(symbol IN LISTS strong)
     endif()
 endforeach()
 
+# The libraries name our files below the sources' root, and hold no path of the machine that built them but in their
+# debug information.
+string(REGEX REPLACE "[][\\\\^$.|?*+(){}]" "\\\\\\0" source_pattern "${SOURCE}/")
+foreach(library IN ITEMS SDK ThreeDS)
+    set(stripped "${SCRATCH}/libParvelo${library}.stripped")
+    run("${OBJCOPY}" --strip-debug "${lib}/libParvelo${library}.so" "${stripped}")
+    file(STRINGS "${stripped}" paths REGEX "${source_pattern}")
+    if(paths)
+        list(GET paths 0 path)
+        list(LENGTH paths count)
+        message(SEND_ERROR "libParvelo${library}.so holds ${count} paths of the tree it was built from, as ${path}")
+    endif()
+endforeach()
+
 file(APPEND "${SCRATCH}/ThreeDS.cpp" [[
 #include <QApplication>
 
