@@ -78,7 +78,15 @@ const std::vector<Spoiling> spoilings{
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
+    {"LaterVersion", "the file is of format version \\d+, which a later release writes"},
 };
+
+void setFormatVersion(int version)
+{
+    const auto database = store::Database::open(recordsFile());
+    ASSERT_TRUE(database);
+    ASSERT_TRUE((*database)->execute(QString("PRAGMA user_version = %1").arg(version)));
+}
 
 /// The host's app runs in a process of its own, which is killed once its Charge has taken the money, or ends at the
 /// error screen of a payment that did not start; the same order is then started again in this one.
@@ -155,6 +163,8 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         QFile file(recordsFile());
         ASSERT_TRUE(file.open(QFile::WriteOnly));
         file.write(QByteArray(8192, '\xA5'));
+    } else if (name == "LaterVersion") {
+        ASSERT_NO_FATAL_FAILURE(setFormatVersion(PaymentRecords::formatVersion + 1));
     }
 
     const auto other = payInAnotherProcessAndKillIt();
@@ -181,6 +191,9 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
     mendTheFile();
     if (disk)
         disk->makeRoom();
+    if (name == "LaterVersion") {
+        ASSERT_NO_FATAL_FAILURE(setFormatVersion(PaymentRecords::formatVersion));
+    }
     payTheSameOrder();
 }
 
@@ -388,9 +401,8 @@ struct WrongWallClock {
 };
 
 const std::vector<WrongWallClock> wrongWallClocks{
-    {"RestartAnHourAhead", {}, "+1h"},
-    {"RestartADayAhead", {}, "+1d"},
-    {"PayerAnHourBehind", "-1h", {}},
+    {"RestartAnHourAhead", {}, "+1h"}, {"RestartADayAhead", {}, "+1d"}, {"RestartAnHourBehind", {}, "-1h"},
+    {"PayerAnHourAhead", "+1h", {}},   {"PayerADayAhead", "+1d", {}},   {"PayerAnHourBehind", "-1h", {}},
 };
 
 class WrongWallClockTest : public SecondProcessTest, public ::testing::WithParamInterface<WrongWallClock> {};
