@@ -15,6 +15,7 @@ namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using namespace std::chrono_literals;
 
 QString recordsFolder()
 {
@@ -390,6 +391,61 @@ TEST_P(UnsettledChargeTest, ARestartIsPendingUntilTheKilledProcesssChargeIsPastI
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, UnsettledChargeTest, ::testing::ValuesIn(unsettledCharges),
+                         [](const auto& each) { return each.param.name; });
+
+/// The bank's page of either version, on which the other process is killed while the customer reads it.
+struct KilledOnTheBankPage {
+    std::string name;
+    QString card;
+    QString page;
+    /// What the issuer, by a way of its own, makes of the payment once the process has gone; none leaves it as it was.
+    std::optional<QString> settledAs;
+};
+
+const std::vector<KilledOnTheBankPage> killedOnTheBankPage{
+    {"ConfirmedAfterwards", cards::challengeV2, "/v2/challenge", "CONFIRMED"},
+    {"OlderChallengeConfirmedAfterwards", cards::challengeV1, "/v1/challenge", "CONFIRMED"},
+    {"Unchanged", cards::challengeV2, "/v2/challenge", std::nullopt},
+    {"OlderChallengeUnchanged", cards::challengeV1, "/v1/challenge", std::nullopt},
+};
+
+class KilledOnTheBankPageTest : public SecondProcessTest, public ::testing::WithParamInterface<KilledOnTheBankPage> {};
+
+// The page that carried the issuer's result has gone with the process, but the result may still reach the acquirer, as
+// after a page that the customer closed: the order is not locked for longer than that, nor charged twice.
+TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasComeOrCanNoLongerCome)
+{
+    const KilledOnTheBankPage& killed = GetParam();
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, killed.card);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", killed.page).empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+    payer->kill();
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 0);
+    const QStringList payments = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(payments.size(), 1);
+    if (killed.settledAs)
+        sandbox.call("acquiring", "settle", {{"payment_id", payments[0]}, {"status", *killed.settledAs}});
+
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    // Unchanged, the payment is asked about, three seconds apart, until the issuer's result can no longer come.
+    const auto window = acquiring::payingWindow(settings.requestTimeout);
+    for (Seconds waited{}; waited <= window && screenOf(host) == Screen::schedule; waited += 3s) {
+        time.advance(3s);
+        ASSERT_TRUE(waitForQuietNetwork());
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), killed.settledAs ? 1U : 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, KilledOnTheBankPageTest, ::testing::ValuesIn(killedOnTheBankPage),
                          [](const auto& each) { return each.param.name; });
 
 /// A wall clock set wrong, as "+1h" or "-1d", in the process that pays and is killed while its Charge is on its way,
