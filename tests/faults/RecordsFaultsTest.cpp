@@ -201,9 +201,24 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
 INSTANTIATE_TEST_SUITE_P(Records, SpoiltRecordsTest, ::testing::ValuesIn(spoilings),
                          [](const auto& each) { return each.param.name; });
 
-// The other process's Charge has taken the money; its record, written into the file from the log, is in no file that
-// SQLite can open once the header is spoilt.
-TEST_F(SecondProcessTest, AChargeWhoseRecordsFileHeaderIsThenSpoiltIsFoundAndNotPaidAgain)
+/// Bytes of the records file spoilt once the other process's record is in it.
+struct FileDamage {
+    std::string name;
+    qint64 offset;
+    qint64 length;
+};
+
+// SQLite's pages are 4 KiB: the first holds the header, the second the records' table and the third its index.
+const std::vector<FileDamage> fileDamages{
+    {"Header", 0, 100},
+    {"IndexPage", 2 * 4096, 4096},
+};
+
+class DamagedRecordsTest : public SecondProcessTest, public ::testing::WithParamInterface<FileDamage> {};
+
+// The other process's Charge has taken the money; its record, written into the file from the log, is in a file that
+// SQLite cannot open once the header is spoilt, or cannot read whole once a page is.
+TEST_P(DamagedRecordsTest, AChargeWhoseRecordsFileIsThenDamagedIsFoundAndNotPaidAgain)
 {
     const auto other = payInAnotherProcessAndKillIt();
     ASSERT_EQ(charges(), 1);
@@ -214,12 +229,17 @@ TEST_F(SecondProcessTest, AChargeWhoseRecordsFileHeaderIsThenSpoiltIsFoundAndNot
     ASSERT_FALSE(QFile::exists(recordsFile() + "-wal"));
     QFile file(recordsFile());
     ASSERT_TRUE(file.open(QFile::ReadWrite));
-    file.write(QByteArray(100, '\xA5'));
+    ASSERT_GE(file.size(), GetParam().offset + GetParam().length);
+    ASSERT_TRUE(file.seek(GetParam().offset));
+    file.write(QByteArray(GetParam().length, '\xA5'));
     file.close();
 
     payTheSameOrder();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedRecordsTest, ::testing::ValuesIn(fileDamages),
+                         [](const auto& each) { return each.param.name; });
 
 TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileSendsNothingThatPays)
 {
