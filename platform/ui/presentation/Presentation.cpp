@@ -164,6 +164,22 @@ void Presentation::didLeave()
     m_controller->endAppearanceTransition();
 }
 
+void Presentation::replacePresenter(const Presentation& leaving)
+{
+    m_presenter = leaving.m_presenter;
+    if (!m_previousFocus || (leaving.m_container && leaving.m_container->isAncestorOf(m_previousFocus)))
+        m_previousFocus = leaving.m_previousFocus;
+    if (m_presentationController)
+        m_presentationController->presentingViewControllerDidChange();
+    const auto below = presenter();
+    if (!below)
+        return;
+    if (m_coversPresenter)
+        below->adoptAppearance(ViewController::Appearance::disappeared);
+    else if (leaving.m_coversPresenter)
+        below->adoptAppearance(ViewController::Appearance::appeared);
+}
+
 void Presentation::restoreFocus()
 {
     if (m_previousFocus && acceptsInteraction(*m_previousFocus))
