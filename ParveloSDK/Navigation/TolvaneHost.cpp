@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/ProgrammingError.h"
+#include "platform/ui/screens/ContainerView.h"
 
 #include <algorithm>
 #include <iterator>
@@ -100,9 +101,12 @@ void TolvaneHost::runStart(const StartRequest& request)
     const auto screen = coordinator->viewController();
 
     const auto top = presenter();
-    const auto presentedOverTop = top ? top->presentedViewController() : nullptr;
-    if (!top || (request.navigationController && !m_frames.empty() && presentedOverTop
-                 && presentedOverTop != m_heldScreen.lock()))
+    if (!top)
+        return;
+    // A navigation start does not go over what a screen has presented by itself, such as an alert.
+    const auto presentedOverTop = top->presentedViewController();
+    const bool isOverOthers = presentedOverTop && presentedOverTop != m_heldScreen.lock();
+    if (request.navigationController && !m_frames.empty() && isOverOthers)
         return;
 
     if (isPush(request, top)) {
@@ -202,6 +206,9 @@ bool TolvaneHost::holdScreens(const Frame& lowest)
     if (!m_state.notDead || lowest.state != FrameState::finishedByCompletion || !shown || !previous
         || lowest.pushedInto.lock() || previous->presentedViewController() != shown)
         return false;
+    // Its flow has moved on: it takes no input while it waits.
+    shown->view()->setUserInteractionEnabled(false);
+    ui::withdrawFocusFrom(shown->view());
     if (m_heldScreen.lock())
         return true;
     m_heldScreen = shown;

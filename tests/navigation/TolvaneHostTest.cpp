@@ -330,11 +330,13 @@ TEST_F(TolvaneHostTest, AHeldScreenStaysUntilTheNextScreenHasCoveredItAndThenGoe
     time.advance(1s);
     EXPECT_THAT(settle(), ElementsAre("child=1"));
     EXPECT_EQ(window.topViewController(), child->screen.lock());
+    EXPECT_FALSE(ui::acceptsInteraction(*child->screen.lock()->button)) << "it takes input while it waits";
 
     const auto next = startNavigation(root->navigation(), "next");
     time.advance(200ms);
     EXPECT_FALSE(child->screen.expired()) << "gone before it was covered";
-    EXPECT_THAT(settle(), ElementsAre("next.willAppear", "next.didAppear", "child.willDisappear", "child.didDisappear"));
+    EXPECT_THAT(settle(),
+                ElementsAre("next.willAppear", "next.didAppear", "child.willDisappear", "child.didDisappear"));
     EXPECT_TRUE(child->screen.expired());
     const auto rootStack = root->screen.lock()->navigationController();
     EXPECT_EQ(next->screen.lock()->navigationController()->presentingViewController(), rootStack);

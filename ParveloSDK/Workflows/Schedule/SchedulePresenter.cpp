@@ -27,7 +27,7 @@ namespace parvelo {
 
 namespace {
 
-/// Lets the customer see the order's schedule before the payment step covers it.
+/// Lets the customer see the order's schedule before the payment step covers it, where no screen waits over it.
 constexpr Seconds paymentStepDelay{0.4};
 constexpr char analyticsDeviceIdPrefix[] = "Parvelo";
 

@@ -60,8 +60,8 @@ public:
     /// Shows the spinner until the partner's configuration is there, and then the preview.
     void loadConfig();
 
-    /// After a sign-in or a scoring: shows the order's schedule and goes on to payment, or tells that it waits for a tap
-    /// where it cannot.
+    /// After a sign-in or a scoring: shows the order's schedule and goes on to payment, or tells that it waits for a
+    /// tap where it cannot.
     void continueWithNewOrder(const OrderStatus& orderStatus);
 
     /// Offers the choice of a payment method again, once no earlier payment of the order stands in the way.

@@ -102,8 +102,8 @@ void PresentationStack::dismissBelowTop(const ViewController& controller, bool a
     topFirst.pop_back();
     std::ranges::reverse(topFirst);
     std::ranges::for_each(topFirst, &Presentation::markLeaving);
-    enqueue({[=, this](Completion done) { leaveBelow(top, topFirst, animated, std::move(done)); },
-             std::move(completion)});
+    enqueue(
+        {[=, this](Completion done) { leaveBelow(top, topFirst, animated, std::move(done)); }, std::move(completion)});
 }
 
 void PresentationStack::afterTransitions(Completion action)

@@ -119,9 +119,9 @@ TEST_F(PresentationTest, ScreensDismissedBelowTheTopGoAtOnceOnceItHasArrived)
     full->dismissBelowTop(true, noting("dismissed"));
     time.advance(200ms);
     EXPECT_TRUE(b.lock()->view()->isVisible()) << "gone before the top covered it";
-    EXPECT_THAT(settle(), ElementsAre("top.willAppear", "top.didAppear", "b.willDisappear", "full.willDisappear",
-                                      "a.willAppear", "a.didAppear", "b.didDisappear", "full.didDisappear",
-                                      "dismissed"));
+    EXPECT_THAT(settle(),
+                ElementsAre("top.willAppear", "top.didAppear", "b.willDisappear", "full.willDisappear", "a.willAppear",
+                            "a.didAppear", "b.didDisappear", "full.didDisappear", "dismissed"));
     EXPECT_TRUE(b.expired());
     EXPECT_EQ(top->presentingViewController(), a);
     EXPECT_EQ(a->presentedViewController(), top);
