@@ -215,6 +215,26 @@ TEST_F(NewCustomerTest, NoFrameBetweenTheFormAndTheCardScreenShowsTheSchedule)
     expectSettled({"paid"}, 1);
 }
 
+// Where the payment step cannot open by itself, as when the customer's data does not come, the form gives way to the
+// schedule, whose button goes on.
+TEST_F(NewCustomerTest, TheAcceptedFormGivesWayToTheScheduleThatWaitsForATap)
+{
+    signInAs(phones::newCustomer);
+    customer.enterPersonalData();
+    const std::weak_ptr<ui::ViewController> form = host.topViewController();
+    sandbox.script("backend", {.path = "/userinfo", .status = 500});
+    customer.submitScoringForm();
+    customer.waitForText(L10n::textPaymentDate());
+    finishAnimations();
+    EXPECT_TRUE(form.expired()) << "the form stays below the schedule";
+
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
 TEST_F(NewCustomerTest, IsRejectedByTheScoringAndNeverAskedForACard)
 {
     signInAs(phones::rejected);
