@@ -66,7 +66,8 @@ private:
     void pop(ui::NavigationController& navigationController, const std::shared_ptr<ui::ViewController>& target);
     [[nodiscard]] std::vector<Frame> dropFinishedFrames();
     void holdScheduledStart();
-    /// False when the lowest finished frame's screens cannot stay: they were taken away already, or pushed.
+    /// False when the lowest finished frame's screens cannot stay: the flow has ended, or they were taken away already
+    /// or pushed.
     bool holdScreens(const Frame& lowest);
     void coverHeldScreens();
 
