@@ -206,8 +206,9 @@ bool TolvaneHost::holdScreens(const Frame& lowest)
     if (!m_state.notDead || lowest.state != FrameState::finishedByCompletion || !shown || !previous
         || lowest.pushedInto.lock() || previous->presentedViewController() != shown)
         return false;
-    // Its flow has moved on: it takes no input while it waits.
+    // Its flow has moved on: it takes no input while it waits, and cannot be swiped away.
     shown->view()->setUserInteractionEnabled(false);
+    shown->setModalInPresentation(true);
     ui::withdrawFocusFrom(shown->view());
     if (m_heldScreen.lock())
         return true;

@@ -331,6 +331,8 @@ TEST_F(TolvaneHostTest, AHeldScreenStaysUntilTheNextScreenHasCoveredItAndThenGoe
     EXPECT_THAT(settle(), ElementsAre("child=1"));
     EXPECT_EQ(window.topViewController(), child->screen.lock());
     EXPECT_FALSE(ui::acceptsInteraction(*child->screen.lock()->button)) << "it takes input while it waits";
+    window.press(Qt::Key_Escape);
+    EXPECT_THAT(settle(), IsEmpty()) << "it takes keys while it waits";
 
     const auto next = startNavigation(root->navigation(), "next");
     time.advance(200ms);
@@ -346,10 +348,10 @@ TEST_F(TolvaneHostTest, AHeldScreenStaysUntilTheNextScreenHasCoveredItAndThenGoe
     EXPECT_EQ(window.topViewController(), root->screen.lock());
 }
 
-TEST_F(TolvaneHostTest, AHeldScreenGoesWhenRevealedSwipedAwayPushedUnderOrWithTheFlow)
+TEST_F(TolvaneHostTest, AHeldScreenGoesWhenRevealedDismissedPushedUnderOrWithTheFlow)
 {
-    enum class Way { revealed, swiped, pushedUnder, rootFinished, closed };
-    for (const Way way : {Way::revealed, Way::swiped, Way::pushedUnder, Way::rootFinished, Way::closed}) {
+    enum class Way { revealed, dismissed, pushedUnder, rootFinished, closed };
+    for (const Way way : {Way::revealed, Way::dismissed, Way::pushedUnder, Way::rootFinished, Way::closed}) {
         SCOPED_TRACE(static_cast<int>(way));
         host = std::make_shared<TolvaneHost>(window.rootViewController());
         root = startNavigation(*host, "root");
@@ -362,7 +364,7 @@ TEST_F(TolvaneHostTest, AHeldScreenGoesWhenRevealedSwipedAwayPushedUnderOrWithTh
         std::shared_ptr<ui::ViewController> expectedTop = root->screen.lock();
         switch (way) {
         case Way::revealed: root->navigation().revealHeldScreens(); break;
-        case Way::swiped: window.press(Qt::Key_Escape); break;
+        case Way::dismissed: child->screen.lock()->dismissFromPresenter(true); break;
         case Way::pushedUnder: expectedTop = push(root->navigation(), "pushed")->screen.lock(); break;
         case Way::rootFinished: root->finish(1); break;
         case Way::closed: host->close(); break;

@@ -233,15 +233,16 @@ void Presentation::animateAlongside(Seconds duration)
     animate(m_container, "alongside", {duration}, runSteps);
 }
 
+/// A screen that takes no input takes no keys either.
 void Presentation::escapePressed()
 {
-    if (!topViewController(m_controller)->handleEscape())
+    if (acceptsInteraction(*m_controller->view()) && !topViewController(m_controller)->handleEscape())
         m_presentationController->escapePressed();
 }
 
 void Presentation::returnPressed()
 {
-    if (!m_isLeaving)
+    if (!m_isLeaving && acceptsInteraction(*m_controller->view()))
         topViewController(m_controller)->handleReturn();
 }
 
