@@ -324,7 +324,8 @@ TEST_F(TolvaneHostTest, AClosedHostTakesEveryScreenAwayAtOnceAndOnlyTheRootRepor
 
 TEST_F(TolvaneHostTest, AHeldScreenStaysUntilTheNextScreenHasCoveredItAndThenGoesBeneathIt)
 {
-    const auto child = startNavigation(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens(); });
+    const auto child =
+        startNavigation(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens({}); });
     settle();
     window.click("child");
     time.advance(1s);
@@ -355,7 +356,7 @@ TEST_F(TolvaneHostTest, AHeldScreenGoesWhenRevealedDismissedPushedUnderOrWithThe
         SCOPED_TRACE(static_cast<int>(way));
         host = std::make_shared<TolvaneHost>(window.rootViewController());
         root = startNavigation(*host, "root");
-        const auto child = startModal(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens(); });
+        const auto child = startModal(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens({}); });
         settle();
         child->finish(1);
         settle();

@@ -235,6 +235,33 @@ TEST_F(NewCustomerTest, TheAcceptedFormGivesWayToTheScheduleThatWaitsForATap)
     expectSettled({"paid"}, 1);
 }
 
+// While the accepted form waits for the customer's data, its close ends the purchase as the schedule's would there;
+// nothing else of it takes input, neither a key nor its way back.
+TEST_F(NewCustomerTest, TheAcceptedFormClosesThePurchaseWhileItWaitsForThePaymentStep)
+{
+    signInAs(phones::newCustomer);
+    customer.enterPersonalData();
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    customer.submitScoringForm();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo"));
+    finishAnimations();
+    host.saveFrame("form-kept-for-the-payment-step");
+    ASSERT_TRUE(host.shows(L10n::customerDataTitle()));
+    EXPECT_EQ(host.find("navigationBack"), nullptr) << "the form can be left for the phone's screen";
+    host.press(Qt::Key_Escape);
+    host.press(Qt::Key_Return);
+    finishAnimations();
+    ASSERT_TRUE(host.shows(L10n::customerDataTitle()));
+    EXPECT_TRUE(results.empty());
+
+    customer.tap("navigationRight");
+    EXPECT_EQ(waitForResult(), dismissed);
+    sandbox.release("backend");
+    expectSettled({"payment"}, 0);
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), 1U);
+}
+
 TEST_F(NewCustomerTest, IsRejectedByTheScoringAndNeverAskedForACard)
 {
     signInAs(phones::rejected);
