@@ -1,8 +1,10 @@
 #include "tests/support/KeyringSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace parvelo::test {
@@ -18,20 +20,27 @@ constexpr auto loginCollection = "/org/freedesktop/secrets/collection/login";
 /// folder of its own, which earlier launches over the same home leave empty.
 QString keyringScript(Keyring keyring)
 {
+    // A daemon takes its name on the bus only some time after it has returned: a call before that would have the bus
+    // start a second daemon, which has not been unlocked, or which finds the keyring that the first was kept from.
+    const QString daemonOnTheBus = R"(
+        gdbus wait --session --timeout 60 org.freedesktop.secrets || { echo "No keyring daemon is on the bus"; exit 1; })";
     switch (keyring) {
     case Keyring::unlocked:
         return R"(
-            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1)"
+               + daemonOnTheBus + R"(
             exec "$@")";
     case Keyring::locked:
         return R"(
-            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1)"
+               + daemonOnTheBus + R"(
             dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
                 org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/aliases/default >/dev/null
             exec "$@")";
     case Keyring::absent:
         return R"(
-            XDG_DATA_HOME="$HOME/.no-keyrings" gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1
+            XDG_DATA_HOME="$HOME/.no-keyrings" gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1)"
+               + daemonOnTheBus + R"(
             exec "$@")";
     }
     return {};
@@ -65,6 +74,11 @@ LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStrin
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : environment)
         variables.insert(name, value);
+    // The daemon's control socket lives there. A daemon of the launch before, which ends only some time after its bus,
+    // would otherwise take this launch's unlock, and this launch's first call would have the bus start another daemon,
+    // still locked.
+    const QTemporaryDir runtimeFolder(QDir::temp().filePath("parvelo-launch"));
+    variables.insert("XDG_RUNTIME_DIR", runtimeFolder.path());
 
     QProcess process;
     process.setProcessEnvironment(variables);
