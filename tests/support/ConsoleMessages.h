@@ -33,7 +33,9 @@ public:
     [[nodiscard]] QStringList lines() const
     {
         const std::scoped_lock lock(registryMutex());
-        return m_lines;
+        // A list of its own: Qt grows a list's buffer in place once a relaxed read of its count of sharers gives one,
+        // which orders nothing with a copy that another thread has just read.
+        return {m_lines.cbegin(), m_lines.cend()};
     }
 
     /// The lines that contain `text`.
