@@ -49,9 +49,15 @@ QString keyringScript(Keyring keyring)
 void launch(Keyring keyring, int step)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
-    const LaunchOutcome outcome = runInALaunch(keyring, QCoreApplication::applicationFilePath(), {filter},
-                                               {{launchVariable, QString::number(step)}});
+    const QString testName = QString("%1.%2").arg(test->test_suite_name(), test->name());
+    // The tests of one program share its home: each test's launches keep their keyring and the SDK's files apart from
+    // what the tests before it left there.
+    const QString ownFolder = QDir::home().filePath(QString(testName).replace('/', '-'));
+    const LaunchOutcome outcome =
+        runInALaunch(keyring, QCoreApplication::applicationFilePath(), {"--gtest_filter=" + testName},
+                     {{launchVariable, QString::number(step)},
+                      {"XDG_DATA_HOME", ownFolder + "/data"},
+                      {"XDG_CONFIG_HOME", ownFolder + "/config"}});
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
 }
 
