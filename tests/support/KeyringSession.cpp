@@ -82,8 +82,8 @@ LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStrin
         variables.insert(name, value);
     // The daemon's control socket lives there. A daemon of the launch before, which ends only some time after its bus,
     // would otherwise take this launch's unlock, and this launch's first call would have the bus start another daemon,
-    // still locked.
-    const QTemporaryDir runtimeFolder(QDir::temp().filePath("parvelo-launch"));
+    // still locked. It is kept in the home, which goes with the test's program: the daemon may outlive this folder.
+    const QTemporaryDir runtimeFolder(QDir::home().filePath("launch-runtime"));
     variables.insert("XDG_RUNTIME_DIR", runtimeFolder.path());
 
     QProcess process;
