@@ -23,6 +23,7 @@ namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using ::testing::IsEmpty;
 using namespace std::chrono_literals;
 
 constexpr char openingMessage[] = "SDK opened";
@@ -181,25 +182,7 @@ TEST_F(NewCustomerTest, NoFrameBetweenTheFormAndTheCardScreenShowsTheSchedule)
     ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the form";
 
     host.click("scoringDone");
-    constexpr auto frame = 8ms;
-    constexpr int enoughFrames = 1000;
-    const auto hasArrived = [this] {
-        const auto top = host.rootViewController()->topmostPresentedViewController();
-        return top->view()->isAncestorOf(host.find("cardField")) && !top->isBeingPresented();
-    };
-    int frames = 0;
-    bool isScheduleSeen = false;
-    for (; frames < enoughFrames && !hasArrived(); ++frames) {
-        ASSERT_TRUE(waitForQuietNetwork());
-        if (isInSight(schedule) && !std::exchange(isScheduleSeen, true))
-            ADD_FAILURE() << "frame " << frames << " shows the schedule";
-        if (frames % 4 == 0 && frames < 200)
-            host.saveFrame(QString("form-to-card-frame-%1").arg(frames, 3, 10, QChar('0')));
-        time.advance(frame);
-        runMainLoop();
-    }
-    ASSERT_LT(frames, enoughFrames) << "the card's screen did not come";
-    host.saveFrame("form-to-card-arrived");
+    EXPECT_THAT(framesShowing(schedule, isInSight, "cardField", "form-to-card"), IsEmpty());
     finishAnimations();
     runMainLoop();
     EXPECT_TRUE(form.expired()) << "the form stays below the card's screen";
