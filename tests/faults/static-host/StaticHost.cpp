@@ -1,5 +1,6 @@
-// A host application whose purchase outlives its QApplication. Its customer goes on as far as the given screen, and the
-// application then ends with the purchase still running: the coordinator goes only when the statics do.
+// A host application that ends in mid-purchase. Its customer goes on as far as the given screen, and the application
+// then ends with the purchase still running: the coordinator goes when its holder does, such as a static after the
+// application, or never.
 //
 //     static_host <settings file> <phone> <card> <screen> <holder> <end>
 //
