@@ -114,23 +114,32 @@ class AccessibleView final : public QAccessibleWidget {
 public:
     /// Without a role of its own, a view is a plain part of its window, or a window, as it is now: it may have been
     /// made without a parent.
-    AccessibleView(QWidget* widget, std::optional<QAccessible::Role> role)
-        : QAccessibleWidget(widget, role.value_or(QAccessible::Client))
-        , m_role(role)
+    explicit AccessibleView(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Client)
     {
         if (auto* input = dynamic_cast<TextInput*>(widget)) {
             m_text.emplace(*input);
         }
     }
 
+    /// As the widget has it now: a row of a list may become a choice once it is filled in.
     QAccessible::Role role() const override
     {
-        return m_role.value_or(widget()->isWindow() ? QAccessible::Window : QAccessible::Client);
+        const QVariant role = widget()->property(roleProperty);
+        if (role.isValid()) {
+            return static_cast<QAccessible::Role>(role.toInt());
+        }
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
     }
 
+    /// A control that is a choice is checked while it is selected, as its tick shows.
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        if (const Control* choice = control(); choice && isChoice(role())) {
+            state.checkable = true;
+            state.checked = choice->isSelected();
+        }
         if (isHiddenFromReaders(*widget())) {
             state.invisible = true;
             state.focusable = false;
@@ -189,7 +198,11 @@ public:
 private:
     Control* control() const { return dynamic_cast<Control*>(widget()); }
 
-    std::optional<QAccessible::Role> m_role;
+    static bool isChoice(QAccessible::Role role)
+    {
+        return role == QAccessible::RadioButton || role == QAccessible::CheckBox;
+    }
+
     std::optional<AccessibleText> m_text;
 };
 
@@ -198,12 +211,9 @@ private:
 __attribute__((no_sanitize("vptr"))) QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
     auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
-    const QVariant role = widget ? widget->property(roleProperty) : QVariant();
-    if (role.isValid()) {
-        return new AccessibleView(widget, static_cast<QAccessible::Role>(role.toInt()));
-    }
-    if (widget && (dynamic_cast<View*>(widget) || widget->property(concealedProperty).isValid())) {
-        return new AccessibleView(widget, std::nullopt);
+    const bool hasRole = widget && widget->property(roleProperty).isValid();
+    if (hasRole || (widget && (dynamic_cast<View*>(widget) || widget->property(concealedProperty).isValid()))) {
+        return new AccessibleView(widget);
     }
     return nullptr;
 }
