@@ -5,7 +5,9 @@
 #include "kits/smart-fields/form/contract/ISmartFieldModule.h"
 #include "kits/smart-fields/form/contract/SmartFormDataSource.h"
 #include "kits/smart-fields/formatting/name/FullName.h"
+#include "platform/ui/screens/ContainerView.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/Sight.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
@@ -13,6 +15,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <algorithm>
 #include <gmock/gmock.h>
 
@@ -20,6 +23,7 @@ namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using ::testing::IsEmpty;
 using namespace std::chrono_literals;
 
 constexpr char openingMessage[] = "SDK opened";
@@ -162,6 +166,83 @@ TEST_F(NewCustomerTest, LeavesNoContainerOrWidgetBehind)
     customer.waitFor("the container's release", [&] { return watched.expired(); });
     host.destroy();
     EXPECT_TRUE(waitUntil([] { return QApplication::allWidgets().isEmpty(); }));
+}
+
+// The accepted form waits with its spinner until the card's screen has covered it: no frame between them shows the
+// schedule below, and the form is gone once that screen is there, which has the focus.
+TEST_F(NewCustomerTest, NoFrameBetweenTheFormAndTheCardScreenShowsTheSchedule)
+{
+    startPurchase();
+    customer.waitForText(L10n::textPaymentDate());
+    const QPointer<QWidget> schedule = host.topViewController()->view();
+    customer.acceptSchedule();
+    customer.signIn(phones::newCustomer);
+    customer.enterPersonalData();
+    std::weak_ptr<ui::ViewController> form = host.topViewController();
+    ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the form";
+
+    host.click("scoringDone");
+    EXPECT_THAT(framesShowing(schedule, isInSight, "cardField", "form-to-card"), IsEmpty());
+    finishAnimations();
+    runMainLoop();
+    EXPECT_TRUE(form.expired()) << "the form stays below the card's screen";
+    const QWidget* focus = host.widget()->focusWidget();
+    const QWidget* cardScreen = host.topViewController()->view();
+    while (focus && !dynamic_cast<const ui::ContainerView*>(focus))
+        focus = focus->parentWidget();
+    EXPECT_TRUE(focus && focus->isAncestorOf(cardScreen)) << "the focus is not on the card's screen";
+
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
+// Where the payment step cannot open by itself, as when the customer's data does not come, the form gives way to the
+// schedule, whose button goes on.
+TEST_F(NewCustomerTest, TheAcceptedFormGivesWayToTheScheduleThatWaitsForATap)
+{
+    signInAs(phones::newCustomer);
+    customer.enterPersonalData();
+    const std::weak_ptr<ui::ViewController> form = host.topViewController();
+    sandbox.script("backend", {.path = "/userinfo", .status = 500});
+    customer.submitScoringForm();
+    customer.waitForText(L10n::textPaymentDate());
+    finishAnimations();
+    EXPECT_TRUE(form.expired()) << "the form stays below the schedule";
+
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
+// While the accepted form waits for the customer's data, its close ends the purchase as the schedule's would there;
+// nothing else of it takes input, neither a key nor its way back.
+TEST_F(NewCustomerTest, TheAcceptedFormClosesThePurchaseWhileItWaitsForThePaymentStep)
+{
+    signInAs(phones::newCustomer);
+    customer.enterPersonalData();
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    customer.submitScoringForm();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo"));
+    finishAnimations();
+    host.saveFrame("form-kept-for-the-payment-step");
+    ASSERT_TRUE(host.shows(L10n::customerDataTitle()));
+    EXPECT_EQ(host.find("navigationBack"), nullptr) << "the form can be left for the phone's screen";
+    host.press(Qt::Key_Escape);
+    host.press(Qt::Key_Return);
+    finishAnimations();
+    ASSERT_TRUE(host.shows(L10n::customerDataTitle()));
+    EXPECT_TRUE(results.empty());
+
+    customer.tap("navigationRight");
+    EXPECT_EQ(waitForResult(), dismissed);
+    sandbox.release("backend");
+    expectSettled({"payment"}, 0);
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), 1U);
 }
 
 TEST_F(NewCustomerTest, IsRejectedByTheScoringAndNeverAskedForACard)

@@ -67,6 +67,7 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                            [this, sheets](const std::optional<QString>& paymentId) {
                                                sheets.showAnotherCustomersOrder(paymentId, finishing(paymentPending));
                                            }),
+        .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
     };
 }
 
@@ -179,13 +180,18 @@ void ScheduleCoordinator::handle(const PaymentMethodCoordinatorResult& result, c
     using namespace acquiring::payment_source;
     const Overloaded pay{
         [&](const PayWithExistingCardRequested& request) {
+            holdFinishedScreens();
             startPaymentProgress(orderStatus, BRMAPayMethod::card, ParentPayment{request.card.rebillId});
         },
         [&](const PayWithApplePayRequested& request) {
+            holdFinishedScreens();
             const QString token = QString::fromLatin1(request.paymentData.toBase64());
             startPaymentProgress(orderStatus, BRMAPayMethod::ap, ApplePay{token});
         },
-        [&](PayWithNewCardRequested) { startPayWithNewCard(orderStatus); },
+        [&](PayWithNewCardRequested) {
+            holdFinishedScreens();
+            startPayWithNewCard(orderStatus);
+        },
         [](Closed) {},
     };
     std::visit(pay, result);
@@ -223,14 +229,32 @@ void ScheduleCoordinator::handle(PaymentProgressCoordinatorResult result, const 
 
 void ScheduleCoordinator::offerPaymentMethods(const OrderStatus& orderStatus)
 {
-    if (const auto presenter = m_schedulePresenter.lock())
-        presenter->offerPaymentMethods(orderStatus);
+    const auto presenter = m_schedulePresenter.lock();
+    if (!presenter)
+        return;
+    holdFinishedScreens();
+    presenter->offerPaymentMethods(orderStatus);
 }
 
+/// The screen that brought the order stays until the payment step, or whatever comes instead, covers it: the schedule
+/// is not shown in between.
 void ScheduleCoordinator::continueWithNewOrder(const OrderStatus& orderStatus)
 {
-    if (const auto presenter = m_schedulePresenter.lock())
-        presenter->continueWithNewOrder(orderStatus);
+    const auto presenter = m_schedulePresenter.lock();
+    if (!presenter)
+        return;
+    holdFinishedScreens();
+    presenter->continueWithNewOrder(orderStatus);
+}
+
+/// The screens that the flow leaves for the next one by itself stay until it covers them; while they wait, which may
+/// last for a look at an earlier payment, their close ends the purchase as the schedule's does.
+void ScheduleCoordinator::holdFinishedScreens()
+{
+    navigation().holdFinishedScreens(ifAlive(weak_from_this(), [this] {
+        if (const auto presenter = m_schedulePresenter.lock())
+            presenter->closeTapped();
+    }));
 }
 
 void ScheduleCoordinator::signInEnded(const std::optional<OrderStatus>& unfinishedOrder)

@@ -164,6 +164,22 @@ void Presentation::didLeave()
     m_controller->endAppearanceTransition();
 }
 
+void Presentation::replacePresenter(const Presentation& leaving)
+{
+    m_presenter = leaving.m_presenter;
+    if (!m_previousFocus || (leaving.m_container && leaving.m_container->isAncestorOf(m_previousFocus)))
+        m_previousFocus = leaving.m_previousFocus;
+    if (m_presentationController)
+        m_presentationController->presentingViewControllerDidChange();
+    const auto below = presenter();
+    if (!below)
+        return;
+    if (m_coversPresenter)
+        below->adoptAppearance(ViewController::Appearance::disappeared);
+    else if (leaving.m_coversPresenter)
+        below->adoptAppearance(ViewController::Appearance::appeared);
+}
+
 void Presentation::restoreFocus()
 {
     if (m_previousFocus && acceptsInteraction(*m_previousFocus))
@@ -217,16 +233,19 @@ void Presentation::animateAlongside(Seconds duration)
     animate(m_container, "alongside", {duration}, runSteps);
 }
 
+/// A screen that takes no input takes no keys either, be it only the one on top of a navigation controller.
 void Presentation::escapePressed()
 {
-    if (!topViewController(m_controller)->handleEscape())
+    const auto top = topViewController(m_controller);
+    if (acceptsInteraction(*top->view()) && !top->handleEscape())
         m_presentationController->escapePressed();
 }
 
 void Presentation::returnPressed()
 {
-    if (!m_isLeaving)
-        topViewController(m_controller)->handleReturn();
+    const auto top = topViewController(m_controller);
+    if (!m_isLeaving && acceptsInteraction(*top->view()))
+        top->handleReturn();
 }
 
 } // namespace parvelo::ui
