@@ -260,9 +260,11 @@ QString errorCallSupport()
     return tr(u"error_call_support"_s);
 }
 
+/// The customer reads a code out to support whole, so a narrow screen never breaks its line at a dash.
 QString commonErrorCode(const FormatArgument& code)
 {
-    return tr(u"common_error_code"_s, {code});
+    constexpr QChar wordJoiner(0x2060);
+    return tr(u"common_error_code"_s, {QString(code.text).replace(u'-', QString(u'-') + wordJoiner)});
 }
 
 QString errorAuthTitle()

@@ -50,18 +50,20 @@ QWidgetList shownWidgets(QWidget* root)
     return widgets;
 }
 
-QString withPlainSpaces(QString text)
+/// The text as the customer reads it: its non-breaking spaces as plain ones, and without the joiners that only keep a
+/// line from breaking.
+QString asRead(QString text)
 {
-    return text.replace(u'\u00A0', u' ').replace(u'\u202F', u' ');
+    return text.replace(u'\u00A0', u' ').replace(u'\u202F', u' ').remove(u'\u2060');
 }
 
 QString textOf(const QWidget* widget)
 {
     if (const auto* label = dynamic_cast<const ui::Label*>(widget))
-        return withPlainSpaces(label->text());
+        return asRead(label->text());
     if (const auto* button = dynamic_cast<const ui::Button*>(widget); button && !button->title().isEmpty())
-        return withPlainSpaces(button->title(button->state()));
-    return dynamic_cast<const ui::Control*>(widget) ? withPlainSpaces(widget->accessibleName()) : QString();
+        return asRead(button->title(button->state()));
+    return dynamic_cast<const ui::Control*>(widget) ? asRead(widget->accessibleName()) : QString();
 }
 
 template <class Predicate>
@@ -155,7 +157,7 @@ QWidget* HostWindow::findNamed(const QString& objectName) const
 
 QWidget* HostWindow::findText(const QString& text) const
 {
-    const QString wanted = withPlainSpaces(text);
+    const QString wanted = asRead(text);
     return frontmost(widget(), [&](const QWidget* candidate) { return textOf(candidate) == wanted; });
 }
 
@@ -172,7 +174,7 @@ QStringList HostWindow::texts() const
 
 bool HostWindow::shows(const QString& fragment) const
 {
-    return !texts().filter(withPlainSpaces(fragment)).isEmpty();
+    return !texts().filter(asRead(fragment)).isEmpty();
 }
 
 QRect HostWindow::frameOf(const QWidget* widget) const

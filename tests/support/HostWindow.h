@@ -55,7 +55,7 @@ public:
     }
 
     /// The frontmost shown label with this text or control with this title or accessible name, or none.
-    /// No-break spaces match plain ones.
+    /// No-break spaces match plain ones, and the joiners that only keep a line whole are not read.
     [[nodiscard]] QWidget* findText(const QString& text) const;
 
     /// Every such text of the top presented screen, in the order of its widgets.

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,6 +38,20 @@ TEST(L10nTest, PutsArgumentsInAsTheyAre)
         EXPECT_EQ(text("100%% %@").count(u"100%% %@"_s), 1);
     }
     EXPECT_EQ(L10n::titlePaymentScheduleWithName(""), L10n::titlePaymentSchedule());
+}
+
+TEST(L10nTest, AnErrorCodeIsNeverBrokenAcrossLines)
+{
+    const QString code = u"PPP3-AF0-KE123002"_s;
+    const QString line = L10n::commonErrorCode(code);
+    const auto start = line.indexOf(u"PPP3"_s);
+    ASSERT_GE(start, 0);
+    QString read = line.mid(start);
+    EXPECT_EQ(read.remove(QChar(0x2060)), code);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    for (auto at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        EXPECT_FALSE(at > start && at < line.size()) << "a line may break at " << at;
+    }
 }
 
 TEST(L10nTest, TheTermsContainTheirLinkAndNameTheirButton)

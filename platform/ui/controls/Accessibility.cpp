@@ -1,9 +1,11 @@
 #include "platform/ui/controls/Accessibility.h"
 
 #include "platform/ui/controls/Control.h"
+#include "platform/ui/text/TextInput.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 namespace parvelo::ui {
@@ -23,24 +25,121 @@ bool isConcealed(const QWidget& widget)
     return view && view->isFadedOut();
 }
 
+/// A reader reads an input's text as it shows, a secure one as its dots, and moves its caret and selection.
+class AccessibleText : public QAccessibleTextInterface {
+public:
+    explicit AccessibleText(TextInput& input)
+        : m_input(input)
+    {
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        const TextRange range = m_input.selectedRange();
+        const bool exists = selectionIndex == 0 && !range.isEmpty();
+        *startOffset = exists ? range.location : 0;
+        *endOffset = exists ? range.end() : 0;
+    }
+
+    int selectionCount() const override { return m_input.selectedRange().isEmpty() ? 0 : 1; }
+    void addSelection(int startOffset, int endOffset) override { m_input.select(startOffset, endOffset); }
+
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0) {
+            m_input.setCaretPosition(m_input.caretPosition());
+        }
+    }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0) {
+            m_input.select(startOffset, endOffset);
+        }
+    }
+
+    int cursorPosition() const override { return m_input.caretPosition(); }
+    void setCursorPosition(int position) override { m_input.setCaretPosition(position); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = shownText();
+        const auto end = endOffset < 0 ? shown.size() : std::min<qsizetype>(endOffset, shown.size());
+        return startOffset < 0 || startOffset > end ? QString() : shown.mid(startOffset, end - startOffset);
+    }
+
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QRect start = m_input.caretRect(offset);
+        const QRect end = m_input.caretRect(offset + 1);
+        const QRect character(start.topLeft(), QPoint(std::max(start.left(), end.left() - 1), start.bottom()));
+        return QRect(m_input.mapToGlobal(character.topLeft()), character.size());
+    }
+
+    /// The last position on the point's line whose caret lies left of it.
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = m_input.mapFromGlobal(point);
+        if (!m_input.rect().contains(local)) {
+            return -1;
+        }
+        int found = 0;
+        for (int position = 0; position < characterCount(); ++position) {
+            const QRect caret = m_input.caretRect(position);
+            if (caret.top() <= local.y() && local.y() <= caret.bottom() && caret.left() <= local.x()) {
+                found = position;
+            }
+        }
+        return found;
+    }
+
+    void scrollToSubstring(int startIndex, int) override { m_input.setCaretPosition(startIndex); }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString shownText() const { return m_input.inputMethodQuery(Qt::ImSurroundingText).toString(); }
+
+    TextInput& m_input;
+};
+
 class AccessibleView final : public QAccessibleWidget {
 public:
     /// Without a role of its own, a view is a plain part of its window, or a window, as it is now: it may have been
     /// made without a parent.
-    AccessibleView(QWidget* widget, std::optional<QAccessible::Role> role)
-        : QAccessibleWidget(widget, role.value_or(QAccessible::Client))
-        , m_role(role)
+    explicit AccessibleView(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Client)
     {
+        if (auto* input = dynamic_cast<TextInput*>(widget)) {
+            m_text.emplace(*input);
+        }
     }
 
+    /// As the widget has it now: a row of a list may become a choice once it is filled in.
     QAccessible::Role role() const override
     {
-        return m_role.value_or(widget()->isWindow() ? QAccessible::Window : QAccessible::Client);
+        const QVariant role = widget()->property(roleProperty);
+        if (role.isValid()) {
+            return static_cast<QAccessible::Role>(role.toInt());
+        }
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
     }
 
+    /// A control that is a choice is checked while it is selected, as its tick shows.
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        if (const Control* choice = control(); choice && isChoice(role())) {
+            state.checkable = true;
+            state.checked = choice->isSelected();
+        }
         if (isHiddenFromReaders(*widget())) {
             state.invisible = true;
             state.focusable = false;
@@ -64,6 +163,14 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         return isConcealed(*widget()) ? nullptr : QAccessibleWidget::childAt(x, y);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && m_text) {
+            return static_cast<QAccessibleTextInterface*>(&*m_text);
+        }
+        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text kind) const override
@@ -91,7 +198,12 @@ public:
 private:
     Control* control() const { return dynamic_cast<Control*>(widget()); }
 
-    std::optional<QAccessible::Role> m_role;
+    static bool isChoice(QAccessible::Role role)
+    {
+        return role == QAccessible::RadioButton || role == QAccessible::CheckBox;
+    }
+
+    std::optional<AccessibleText> m_text;
 };
 
 /// Qt asks for every object that a reader may meet, the web engine's too, whose classes are built without type
@@ -99,12 +211,9 @@ private:
 __attribute__((no_sanitize("vptr"))) QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
     auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
-    const QVariant role = widget ? widget->property(roleProperty) : QVariant();
-    if (role.isValid()) {
-        return new AccessibleView(widget, static_cast<QAccessible::Role>(role.toInt()));
-    }
-    if (widget && (dynamic_cast<View*>(widget) || widget->property(concealedProperty).isValid())) {
-        return new AccessibleView(widget, std::nullopt);
+    const bool hasRole = widget && widget->property(roleProperty).isValid();
+    if (hasRole || (widget && (dynamic_cast<View*>(widget) || widget->property(concealedProperty).isValid()))) {
+        return new AccessibleView(widget);
     }
     return nullptr;
 }

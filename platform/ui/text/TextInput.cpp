@@ -101,6 +101,7 @@ void TextInput::select(int anchor, int caret)
     m_anchor = clamped(anchor);
     m_caret = clamped(caret);
     displayDidChange();
+    tellReadersOfCaret();
     callIfSet(delegate.didChangeSelection);
 }
 
@@ -267,7 +268,7 @@ int TextInput::heightForWidth(int width) const
 
 QVariant TextInput::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    const QString visibleText = m_traits.isSecureTextEntry ? QString(m_text.size(), bullet) : m_text;
+    const QString visibleText = shownText();
     switch (query) {
     case Qt::ImEnabled: return isFirstResponder();
     case Qt::ImCursorRectangle: return caretRect(m_caret);
@@ -336,6 +337,50 @@ bool TextInput::event(QEvent* event)
     return Responder::event(event);
 }
 
+QString TextInput::shownText() const
+{
+    return m_traits.isSecureTextEntry ? QString(m_text.size(), bullet) : m_text;
+}
+
+/// Only the part that changed, so that a reader speaks what was typed or taken away, not the whole text again.
+void TextInput::tellReadersOfText(const QString& oldShown)
+{
+    const QString shown = shownText();
+    if (!QAccessible::isActive() || shown == oldShown) {
+        return;
+    }
+    const auto common = std::min(shown.size(), oldShown.size());
+    qsizetype start = 0;
+    while (start < common && shown[start] == oldShown[start]) {
+        ++start;
+    }
+    qsizetype tail = 0;
+    while (tail < common - start && shown[shown.size() - 1 - tail] == oldShown[oldShown.size() - 1 - tail]) {
+        ++tail;
+    }
+    const QString removed = oldShown.mid(start, oldShown.size() - start - tail);
+    const QString inserted = shown.mid(start, shown.size() - start - tail);
+    const int position = static_cast<int>(start);
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, position, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, position, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, position, removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TextInput::tellReadersOfCaret()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, m_caret);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 QString TextInput::displayedText() const
 {
     const QString text = QString(m_text).insert(m_caret, m_composition);
@@ -362,11 +407,14 @@ int TextInput::clamped(int position) const
 void TextInput::store(const QString& text, int caret)
 {
     const TextRange oldSelection = selectedRange();
+    const QString oldShown = shownText();
     m_text = text;
     m_caret = clamped(caret);
     m_anchor = m_caret;
     updateGeometry();
     displayDidChange();
+    tellReadersOfText(oldShown);
+    tellReadersOfCaret();
 
     const QPointer self(this);
     callIfSet(onTextChange);

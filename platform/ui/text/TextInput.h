@@ -114,6 +114,10 @@ protected:
 private:
     friend class InputController;
 
+    /// The text as the customer sees it, a secure one as dots; what input methods and readers get.
+    [[nodiscard]] QString shownText() const;
+    void tellReadersOfText(const QString& oldShown);
+    void tellReadersOfCaret();
     [[nodiscard]] QString displayedText() const;
     [[nodiscard]] InputLayout layoutFor(const QRectF& area) const;
     [[nodiscard]] InputLayout currentLayout() const;

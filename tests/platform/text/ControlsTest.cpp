@@ -1,3 +1,4 @@
+#include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/controls/ActivityIndicator.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Label.h"
@@ -63,6 +64,21 @@ TEST_F(ControlsTest, AssistiveToolsCanNameAndPressAButton)
     EXPECT_EQ(accessible->text(QAccessible::Name), u"Оплатить"_s);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(isTapped);
+}
+
+TEST_F(ControlsTest, AControlThatBecomesAChoiceIsHeardCheckedWhileSelected)
+{
+    auto* button = add<Button>();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    button->setSelected(true);
+    EXPECT_FALSE(accessible->state().checkable);
+
+    setAccessibleRole(*button, QAccessible::RadioButton);
+    EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_TRUE(accessible->state().checked);
+    button->setSelected(false);
+    EXPECT_FALSE(accessible->state().checked);
 }
 
 TEST_F(ControlsTest, ALabelWrapsUpToItsLineLimitOrShrinksToFit)

@@ -4,6 +4,7 @@
 #include "platform/ui/text/TextView.h"
 #include "tests/platform/text/TextScreenFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -136,6 +137,33 @@ TEST_F(TextInputTest, SecureTextCannotBeReadOrCopiedOut)
     field->setText(u"888"_s);
     field->performAction(EditAction::selectAll);
     EXPECT_EQ(field->grab().toImage(), shown);
+}
+
+TEST_F(TextInputTest, AReaderReadsWhatShowsAndMovesTheCaretAndTheSelection)
+{
+    host.type(u"Иван"_s);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 4);
+    EXPECT_EQ(text->text(0, -1), u"Иван"_s);
+    EXPECT_EQ(text->text(1, 3), u"ва"_s);
+    EXPECT_EQ(text->cursorPosition(), 4);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(field->selectedRange(), TextRange::between(1, 3));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+    text->setCursorPosition(2);
+    EXPECT_EQ(field->caretPosition(), 2);
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(3).center()), 3);
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(0).center()), 0);
+
+    field->setSecureTextEntry(true);
+    EXPECT_EQ(text->text(0, -1), u"••••"_s);
 }
 
 TEST_F(TextInputTest, BackspaceInAnEmptyFieldReachesTheSubclass)

@@ -8,6 +8,7 @@
 #include "tests/support/FakeWallet.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -33,9 +34,14 @@ protected:
         return choice ? std::optional(*choice) : std::nullopt;
     }
 
+    /// Ticked as the customer sees it, which a screen reader hears of the row, one of a choice, too.
     [[nodiscard]] bool isTicked(const QString& row) const
     {
-        return dynamic_cast<ui::Control&>(*host.findText(row)->parentWidget()).isSelected();
+        auto& control = dynamic_cast<ui::Control&>(*host.findText(row)->parentWidget());
+        const QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&control);
+        EXPECT_EQ(reader->role(), QAccessible::RadioButton) << row.toStdString();
+        EXPECT_EQ(reader->state().checked, control.isSelected()) << row.toStdString();
+        return control.isSelected();
     }
 
     /// Waits for that many pictures in the popover, counting the store's, the ticks and the arrows.
@@ -80,6 +86,8 @@ TEST_F(PaymentMethodsTest, TheChosenCardIsChargedByItsRebillIdForTheLowestPart)
     EXPECT_TRUE(isTicked("VISA *1111"));
     EXPECT_FALSE(isTicked("Apple Pay"));
     EXPECT_FALSE(host.find("applePayButton"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(host.findText(L10n::newCard())->parentWidget())->role(),
+              QAccessible::Button);
     EXPECT_TRUE(waitForPictures(7));
     host.saveScreen("payment-methods");
 

@@ -427,6 +427,7 @@ TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
         {"010130", "Год должен начинаться с 1 или 2"},
         {"01013020", "Введите дату полностью"},
         {"0101", "Введите дату полностью"},
+        {"01012999", "Дата не может быть в будущем"},
     };
     open();
     for (const auto& [keys, words] : cases) {
@@ -476,9 +477,9 @@ protected:
 
 TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
 {
-    // The words of a refused text show as it is typed; a date only partly typed is asked for whole by a Return; a
-    // whole date is judged as the field is left.
-    enum class Shown { asTyped, onReturn, onceLeft };
+    // The words of a wrong date show as it is typed, whether its formatter or its rules refuse it; a date only partly
+    // typed is asked for whole by a Return.
+    enum class Shown { asTyped, onReturn };
     const struct {
         QString keys;
         QString words;
@@ -489,7 +490,7 @@ TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
         {"29022023", "Такой даты не существует", Shown::asTyped},
         {"010130", "Год должен начинаться с 1 или 2", Shown::asTyped},
         {"01", "Введите дату полностью", Shown::onReturn},
-        {"01012999", "Дата рождения не может быть в будущем", Shown::onceLeft},
+        {"01012999", "Дата не может быть в будущем", Shown::asTyped},
     };
     open();
     for (const auto& [keys, words, shown] : cases) {
@@ -499,10 +500,8 @@ TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
         if (shown == Shown::onReturn) {
             host.press(Qt::Key_Return);
         }
-        if (shown != Shown::onceLeft) {
-            expectWordsInTheirOwnRoom(words);
-            host.saveScreen(screen(keys, "edited"));
-        }
+        expectWordsInTheirOwnRoom(words);
+        host.saveScreen(screen(keys, "edited"));
 
         edit(emailRow);
         EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view()).state(),

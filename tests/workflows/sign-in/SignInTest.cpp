@@ -3,6 +3,7 @@
 #include "ParveloSDK/Workflows/Auth/Phone/AuthPhoneViewController.h"
 #include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeViewController.h"
 #include "ParveloSDK/Workflows/Scoring/ScoringViewController.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/text/Pasteboard.h"
 #include "platform/web/WebView.h"
 #include "tests/support/RecordingUrlOpener.h"
@@ -176,6 +177,45 @@ TEST_F(SignInTest, NumberTypedOrPastedAsPeopleWriteItGetsTheCodeAndEscapeGoesBac
             EXPECT_EQ(field(0)->getValue<QString>(), shown);
         }
     }
+}
+
+TEST_F(SignInTest, WrongNumberIsNamedInRedBetweenTheFieldAndTheButton)
+{
+    // The words stay in sight whether the button is clicked or Return pressed in the field, which then goes on
+    // editing the number.
+    const struct {
+        QString keys;
+        QString words;
+        bool byReturn;
+    } cases[] = {
+        {"912345", "Введите номер телефона полностью", false},
+        {"1234567890", "Код оператора должен начинаться с 3, 4, 8 или 9", false},
+        {"912345", "Введите номер телефона полностью", true},
+        {"1234567890", "Код оператора должен начинаться с 3, 4, 8 или 9", true},
+    };
+    open();
+    for (const auto& [keys, words, byReturn] : cases) {
+        SCOPED_TRACE(keys.toStdString() + (byReturn ? " Return" : " click"));
+        edit(0);
+        host.press(Qt::Key_A, Qt::ControlModifier);
+        host.press(Qt::Key_Backspace);
+        host.type(keys);
+        if (byReturn) {
+            host.press(Qt::Key_Return);
+        } else {
+            click(L10n::commonContinue());
+        }
+        settle();
+        host.saveScreen(QString("sign-in-phone-wrong-%1-%2").arg(keys, byReturn ? "return" : "click"));
+        const auto* message = dynamic_cast<const ui::Label*>(host.findText(words));
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_EQ(message->textColor(), ui::Color::rgb(0xF52222));
+        const QRect wordsFrame = host.frameOf(message);
+        EXPECT_GT(wordsFrame.top(), host.frameOf(field(0)->view()).bottom());
+        EXPECT_LT(wordsFrame.bottom(), host.frameOf(host.findText(L10n::commonContinue())).top());
+    }
+    EXPECT_EQ(backendCalls("/register_link"), 0U);
 }
 
 TEST_F(SignInTest, SignedInNumberGoesOnWithEnterAlone)

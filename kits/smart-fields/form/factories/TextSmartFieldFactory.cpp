@@ -68,7 +68,8 @@ std::shared_ptr<TextFieldModule> TextSmartFieldFactory::makePhoneField(const QSt
     const TextFieldContext<QString> context{
         .validationContext = phoneValidation(pattern.value_or(operatorCodePattern)),
         .formatter = FormatterContext::textInputNumberFormatter(formatter),
-        .hintProvider = makeHintProvider(*m_hintViewsFactory, hint),
+        // What is wrong with a number needs room under it, whether or not the field has a hint.
+        .hintProvider = makeHintProvider(*m_hintViewsFactory, hint.value_or(QString())),
         .predefinition = std::make_shared<PredefiningContext>(phonePrefix),
     };
     const SFTextInputViewConfiguration look{

@@ -46,7 +46,8 @@ class ITextSmartFieldFactory {
 public:
     virtual ~ITextSmartFieldFactory() = default;
 
-    /// A Russian mobile number, "+7 (912) 345-67-89". `pattern` replaces the check of the operator's code.
+    /// A Russian mobile number, "+7 (912) 345-67-89", with room under it for a hint and for what is wrong with it.
+    /// `pattern` replaces the check of the operator's code.
     [[nodiscard]] virtual std::shared_ptr<TextFieldModule>
     makePhoneField(const QString& title, const std::optional<QString>& hint = std::nullopt,
                    const std::optional<QString>& pattern = std::nullopt) const = 0;

@@ -144,6 +144,11 @@ bool TextFieldModule::isLeftWrong() const
     return m_context.incompleteMessage && isTyped && (!anyValue().has_value() || validateModel().has_value());
 }
 
+ValidationResult TextFieldModule::wholeValueFailure() const
+{
+    return m_context.incompleteMessage && anyValue().has_value() ? validateModel() : ValidationResult();
+}
+
 std::optional<QString> TextFieldModule::wordsForFailure(const std::optional<QString>& message) const
 {
     if (message || !isUnfinished()) {
@@ -242,6 +247,8 @@ void TextFieldModule::finishTextUpdate(const Refusal& refusal)
     m_refusalMessage = refusal ? refusal->message : std::nullopt;
     if (refusal) {
         showValidationError(refusal->message);
+    } else if (const ValidationResult failure = wholeValueFailure()) {
+        showValidationError(failure->message);
     }
 }
 

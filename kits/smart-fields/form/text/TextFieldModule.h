@@ -86,6 +86,8 @@ private:
     /// Something is typed into a field that has words for a partial text, and it fails: such a field, whose text is
     /// judged only whole, is judged as it is left.
     [[nodiscard]] bool isLeftWrong() const;
+    /// What a whole value of such a field fails, which it shows as soon as it is typed, as the formatter's refusals.
+    [[nodiscard]] ValidationResult wholeValueFailure() const;
     /// The words for a field that fails, when its validation has none.
     [[nodiscard]] std::optional<QString> wordsForFailure(const std::optional<QString>& message) const;
     void clearValue();

@@ -29,8 +29,9 @@ void TextFieldModule::sfTextInputViewDidBecomeActive()
     if (m_context.predefinition && text().isEmpty()) {
         showPrefix();
     } else if (m_context.predefinition) {
-        // Formatting the text afresh would lose a number that is only partly typed.
-        finishTextUpdate();
+        // Formatting the text afresh would lose a number that is only partly typed; what is wrong with it stays in
+        // sight until it is changed.
+        report(&Delegate::smartFieldModuleDidChangeText, QString(text()));
     }
     report(&Delegate::smartFieldModuleDidBecomeActive);
 }
@@ -83,9 +84,14 @@ bool TextFieldModule::sfTextInputViewDidPressReturn()
     if (!hasDelegate()) {
         return false;
     }
-    // A text that makes no value is not left behind by the keyboard without a word; the editing goes on.
+    // A text that makes no value, or a wrong one, is not left behind by the keyboard without a word; the editing
+    // goes on.
     if (m_context.incompleteMessage && isUnfinished()) {
         showValidationError(wordsForFailure(std::nullopt));
+        return true;
+    }
+    if (const ValidationResult failure = wholeValueFailure()) {
+        showValidationError(failure->message);
         return true;
     }
     report(&Delegate::smartFieldModuleDidPressReturn);

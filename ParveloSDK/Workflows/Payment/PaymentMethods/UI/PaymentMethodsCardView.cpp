@@ -3,6 +3,7 @@
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Theme/SDKImages.h"
 #include "kits/design/images/ImageBinding.h"
+#include "platform/ui/controls/Accessibility.h"
 
 #include <algorithm>
 #include <optional>
@@ -46,6 +47,9 @@ void PaymentMethodsCardView::configure(const Model& model)
     m_descriptionLabel->setText(model.description);
     m_rightImageView->setImage(rightImage(model.rightViewType));
     setAccessibleName(model.description);
+    // A method that the tick can mark is one of a choice; the one with an arrow leads on to a screen of its own.
+    const bool leadsOn = model.rightViewType == RightViewType::disclosureIndicator;
+    ui::setAccessibleRole(*this, leadsOn ? QAccessible::Button : QAccessible::RadioButton);
     setSelected(model.rightViewType == RightViewType::checkmark);
     setNeedsLayout();
 }
