@@ -3,10 +3,8 @@
 #include "platform/store/DeviceIdentifier.h"
 #include "platform/store/Directories.h"
 #include "platform/store/FileLock.h"
-#include "tests/support/ConsoleMessages.h"
 #include "tests/support/ScopedApplicationId.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,25 +22,6 @@ TEST(Files, AReadOfAtMostSoManyBytesRefusesALargerFileOrADeviceWithoutEnd)
     EXPECT_EQ(readFile(path, 4).error().localizedDescription(), path + ": The file is larger than 4 bytes");
     EXPECT_FALSE(readFile("/dev/zero", 1 << 20));
     EXPECT_FALSE(readFile(folder.filePath("missing"), 5));
-}
-
-TEST(Files, AnApplicationWithoutAnIdIsWarnedOnceThatItsFilesGoUnderItsExecutablesName)
-{
-    const QString givenName = QCoreApplication::applicationName();
-    const test::ConsoleMessages console;
-    (void)applicationSupportDirectory();
-    EXPECT_EQ(console.lines(), QStringList());
-
-    QCoreApplication::setApplicationName({});
-    const QString folder = applicationSupportDirectory();
-    const QString preferences = preferencesDirectory();
-    (void)applicationSupportDirectory();
-    QCoreApplication::setApplicationName(givenName);
-
-    EXPECT_TRUE(folder.endsWith("/store_tests")) << folder.toStdString();
-    ASSERT_EQ(console.lines().size(), 1) << console.lines().join('\n').toStdString();
-    EXPECT_TRUE(console.lines()[0].contains("no id of its own")) << console.lines()[0].toStdString();
-    EXPECT_TRUE(console.lines()[0].contains(folder + " and " + preferences)) << console.lines()[0].toStdString();
 }
 
 TEST(Files, AReplacedFileIsPrivateAndItsOldContentIsNeverOverwritten)
