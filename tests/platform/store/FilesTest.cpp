@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace parvelo::store {
 namespace {
@@ -22,6 +23,22 @@ TEST(Files, AReadOfAtMostSoManyBytesRefusesALargerFileOrADeviceWithoutEnd)
     EXPECT_EQ(readFile(path, 4).error().localizedDescription(), path + ": The file is larger than 4 bytes");
     EXPECT_FALSE(readFile("/dev/zero", 1 << 20));
     EXPECT_FALSE(readFile(folder.filePath("missing"), 5));
+}
+
+// A pipe or a device put in the place of one of the SDK's files would hold the reader for as long as it is written to,
+// or for ever.
+TEST(Files, OnlyARegularFileIsRead)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    for (const QString& path : {pipe, QString("/dev/zero")}) {
+        for (const auto& read : {readFile(path), readFile(path, 1 << 20)}) {
+            ASSERT_FALSE(read) << path.toStdString();
+            EXPECT_EQ(read.error().localizedDescription(), path + ": Not a regular file");
+        }
+    }
 }
 
 TEST(Files, AReplacedFileIsPrivateAndItsOldContentIsNeverOverwritten)
