@@ -87,9 +87,9 @@ Error told(const Error& error, const QString& description)
     });
 }
 
-/// A binary renamed in a later release, or an id given later, finds none of the SDK's files again, and these records,
-/// which stop a second charge, are the ones that count.
-void warnOnceOfAnExecutablesName()
+} // namespace
+
+void PaymentRecords::warnOnceOfAnApplicationWithoutAnId()
 {
     static std::atomic<bool> hasWarned = false;
     if (hasWarned.load() || !HostApplication::current()->isNamedAfterItsExecutable() || hasWarned.exchange(true)) {
@@ -103,11 +103,9 @@ void warnOnceOfAnExecutablesName()
                .arg(store::applicationSupportDirectory(), store::preferencesDirectory());
 }
 
-} // namespace
-
 std::shared_ptr<PaymentRecords> PaymentRecords::standard()
 {
-    warnOnceOfAnExecutablesName();
+    warnOnceOfAnApplicationWithoutAnId();
     // One object for each host application id that the process has run as, so that its purchases see one another.
     static std::map<QString, std::shared_ptr<PaymentRecords>> byPath;
     const QString folder = store::applicationSupportDirectory();
