@@ -140,6 +140,8 @@ TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
     buyer.goOnUntil([this] { return hasLeftTheChallenge(host); });
     EXPECT_EQ(screenOf(host), closed.outcomeScreen);
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore + 1);
+    EXPECT_TRUE(waitForQuietNetwork());
+    host.saveScreen(QString::fromStdString("faults-closed-bank-page-" + closed.name));
     buyer.leave();
     EXPECT_EQ(soundResult(), closed.result);
     EXPECT_EQ(charges(), closed.charges);

@@ -149,6 +149,8 @@ TEST_P(ScreenFaultTest, ReleasedCoordinatorTakesItsScreensAlongAndHearsNothingMo
 
     expectNoScreenLeft();
     EXPECT_THAT(results, ::testing::IsEmpty());
+    // The host hears nothing more, but the merchant still reads which payment the purchase left on its way.
+    expectPendingLineFor(GetParam().whenDestroyed);
 }
 
 class DoubleClickTest : public ScreenFaultTest {

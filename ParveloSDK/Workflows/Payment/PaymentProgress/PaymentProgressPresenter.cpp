@@ -90,9 +90,14 @@ void PaymentProgressPresenter::closeButtonTapped()
     callIfSet(navigation.onClose);
 }
 
-void PaymentProgressPresenter::notePaymentLeft(const QString& reason) const
+PaymentProgressPresenter::~PaymentProgressPresenter()
 {
-    if (m_claim) {
+    notePaymentLeft("its coordinator was destroyed while it was under way");
+}
+
+void PaymentProgressPresenter::notePaymentLeft(const QString& reason)
+{
+    if (m_claim && !std::exchange(m_isLeftNamed, true)) {
         writePendingPaymentLine(m_claim->record().paymentId, reason);
     }
 }

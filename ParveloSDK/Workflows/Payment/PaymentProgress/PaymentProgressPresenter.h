@@ -53,13 +53,17 @@ public:
 
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,
                              BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus);
+    /// A payment still on its way is named as left, as when the host lets go of the purchase's coordinator.
+    ~PaymentProgressPresenter() override;
+    PaymentProgressPresenter(const PaymentProgressPresenter&) = delete;
+    PaymentProgressPresenter& operator=(const PaymentProgressPresenter&) = delete;
 
     void updateOrderStatusAndPay() override;
     void closeButtonTapped() override;
 
-    /// The purchase ends `pending` while the payment may still be on its way: the console names the payment, unless
-    /// it has ended and said so already.
-    void notePaymentLeft(const QString& reason) const;
+    /// The purchase ends `pending` while the payment may still be on its way: the console names the payment once,
+    /// unless it has ended and said so already.
+    void notePaymentLeft(const QString& reason);
 
     /// Tries again to record the failed payment that the backend has not heard of. It never pays a second time.
     void retryPayment();
@@ -120,6 +124,8 @@ private:
     PaymentProgressPresenterState m_state;
     /// From just before the payment starts until its end has been heard.
     std::shared_ptr<PaymentClaim> m_claim;
+    /// The console has named the payment as left on its way.
+    bool m_isLeftNamed = false;
 };
 
 } // namespace parvelo
