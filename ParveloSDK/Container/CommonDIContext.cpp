@@ -306,7 +306,8 @@ std::shared_ptr<PaymentRecords> CommonDIContext::paymentRecords()
 std::shared_ptr<UnfinishedPaymentCheck> CommonDIContext::unfinishedPaymentCheck()
 {
     return builtOnce(m_unfinishedPaymentCheck, [this] {
-        return std::make_shared<UnfinishedPaymentCheck>(paymentRecords(), acquiringFacadeDecorator(), paymentService());
+        return std::make_shared<UnfinishedPaymentCheck>(paymentRecords(), acquiringFacadeDecorator(), paymentService(),
+                                                        acquiring::payingWindow(m_settings.requestTimeout));
     });
 }
 

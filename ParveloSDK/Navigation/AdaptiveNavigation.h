@@ -59,6 +59,15 @@ public:
 
     virtual void start(StartRequest request) = 0;
 
+    /// From a completion, while its result is delivered: the screens that finish with that result stay on show as they
+    /// are, until the next screen that the flow shows covers them and they go beneath it, so that the customer does not
+    /// see the screen below them in between. They also go with `revealHeldScreens`, or with a screen below them. A host
+    /// that shows no screens of its own has none to hold.
+    virtual void holdFinishedScreens() {}
+
+    /// Takes the held screens away as a dismissal does, showing what lies below them.
+    virtual void revealHeldScreens() {}
+
 private:
     template <class Value>
     static std::function<void(const std::any&)> untyped(std::function<void(std::optional<Value>)> completion)

@@ -18,4 +18,16 @@ void CoordinatorNavigation::start(StartRequest request)
         m_host->start(std::move(request));
 }
 
+void CoordinatorNavigation::holdFinishedScreens()
+{
+    if (m_host)
+        m_host->holdFinishedScreens();
+}
+
+void CoordinatorNavigation::revealHeldScreens()
+{
+    if (m_host)
+        m_host->revealHeldScreens();
+}
+
 } // namespace parvelo

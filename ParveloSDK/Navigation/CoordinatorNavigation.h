@@ -14,6 +14,8 @@ public:
                           std::shared_ptr<const CommonCoordinatorAny> starter);
 
     void start(StartRequest request) override;
+    void holdFinishedScreens() override;
+    void revealHeldScreens() override;
 
 private:
     std::shared_ptr<AdaptiveNavigation> m_host;

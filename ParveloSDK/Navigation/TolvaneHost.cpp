@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/ProgrammingError.h"
+#include "platform/ui/screens/ContainerView.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,6 +54,19 @@ void TolvaneHost::close()
     finishFrame(m_frames.front().coordinator.get(), FrameState::closedByHost, {});
 }
 
+void TolvaneHost::holdFinishedScreens()
+{
+    if (m_state.stage == Stage::batching)
+        m_isHoldAsked = true;
+}
+
+void TolvaneHost::revealHeldScreens()
+{
+    m_heldScreenDismissal = {};
+    if (const auto held = std::exchange(m_heldScreen, {}).lock())
+        held->dismissFromPresenter(true);
+}
+
 bool TolvaneHost::accepts(const StartRequest& request) const
 {
     const bool isStarterDropped = request.starter && request.starter->m_phase == CommonCoordinatorAny::Phase::dropped;
@@ -87,13 +101,28 @@ void TolvaneHost::runStart(const StartRequest& request)
     const auto screen = coordinator->viewController();
 
     const auto top = presenter();
-    if (!top || (request.navigationController && !m_frames.empty() && top->presentedViewController()))
+    if (!top)
+        return;
+    // A navigation start does not go over what a screen has presented by itself, such as an alert.
+    const auto presentedOverTop = top->presentedViewController();
+    const bool isOverOthers = presentedOverTop && presentedOverTop != m_heldScreen.lock();
+    if (request.navigationController && !m_frames.empty() && isOverOthers)
         return;
 
-    if (isPush(request, top))
+    if (isPush(request, top)) {
         push(request, screen);
-    else
+        revealHeldScreens();
+    } else {
         present(request, screen, top);
+        coverHeldScreens();
+    }
+}
+
+void TolvaneHost::coverHeldScreens()
+{
+    m_heldScreenDismissal = {};
+    if (const auto held = std::exchange(m_heldScreen, {}).lock())
+        held->dismissBelowTop(true);
 }
 
 void TolvaneHost::present(const StartRequest& request, const std::shared_ptr<ui::ViewController>& screen,
@@ -162,7 +191,33 @@ void TolvaneHost::purge()
     holdScheduledStart();
     std::erase_if(m_heldStarts, [this](const StartRequest& request) { return !accepts(request); });
 
+    if (std::exchange(m_isHoldAsked, false) && holdScreens(dropped.front()))
+        return;
+    // Screens held before lie above every frame, so whatever takes a frame's screens away takes them too.
+    m_heldScreen.reset();
+    m_heldScreenDismissal = {};
     removeScreens(dropped.front());
+}
+
+bool TolvaneHost::holdScreens(const Frame& lowest)
+{
+    const auto shown = lowest.viewController.lock();
+    const auto previous = lowest.previousViewController.lock();
+    if (!m_state.notDead || lowest.state != FrameState::finishedByCompletion || !shown || !previous
+        || lowest.pushedInto.lock() || previous->presentedViewController() != shown)
+        return false;
+    // Its flow has moved on: it takes no input while it waits, and cannot be swiped away.
+    shown->view()->setUserInteractionEnabled(false);
+    shown->setModalInPresentation(true);
+    ui::withdrawFocusFrom(shown->view());
+    if (m_heldScreen.lock())
+        return true;
+    m_heldScreen = shown;
+    m_heldScreenDismissal = shown->observeDismissal(ifAlive(weak_from_this(), [this] {
+        m_heldScreen.reset();
+        m_heldScreenDismissal = {};
+    }));
+    return true;
 }
 
 void TolvaneHost::removeScreens(const Frame& lowest)

@@ -29,6 +29,9 @@ struct TolvaneHostState {
 ///
 /// A navigation start in the navigation controller that is on top already, be it the host's root,
 /// pushes the screen instead, and the finish pops it.
+///
+/// Screens held during a delivery stay presented over the top frame's screen: the next presentation goes over them,
+/// and they leave beneath it once it has arrived; a push goes beneath them, and they are dismissed.
 class TolvaneHost : public AdaptiveNavigation, public std::enable_shared_from_this<TolvaneHost> {
 public:
     explicit TolvaneHost(std::weak_ptr<ui::ViewController> root);
@@ -38,6 +41,8 @@ public:
     [[nodiscard]] const TolvaneHostState& state() const { return m_state; }
 
     void start(StartRequest request) override;
+    void holdFinishedScreens() override;
+    void revealHeldScreens() override;
 
     /// Takes every screen of the flow away at once. The first coordinator's starter gets what a dismissal gives, the
     /// others report nothing, and nothing starts afterwards.
@@ -61,6 +66,10 @@ private:
     void pop(ui::NavigationController& navigationController, const std::shared_ptr<ui::ViewController>& target);
     [[nodiscard]] std::vector<Frame> dropFinishedFrames();
     void holdScheduledStart();
+    /// False when the lowest finished frame's screens cannot stay: the flow has ended, or they were taken away already
+    /// or pushed.
+    bool holdScreens(const Frame& lowest);
+    void coverHeldScreens();
 
     std::vector<Frame> m_frames;
     std::weak_ptr<ui::ViewController> m_root;
@@ -71,6 +80,11 @@ private:
     std::deque<StartRequest> m_heldStarts;
     /// Holds them back after an animated pop too.
     Timer m_popDelay;
+    /// Asked for during the delivery in progress.
+    bool m_isHoldAsked = false;
+    /// The lowest of the finished screens that wait to be covered.
+    std::weak_ptr<ui::ViewController> m_heldScreen;
+    Subscription m_heldScreenDismissal;
 };
 
 } // namespace parvelo

@@ -20,11 +20,14 @@ constexpr std::chrono::minutes purchaseLimit{3};
 } // namespace
 
 std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const QString& phone,
-                                                 const QString& screenName, const QString& wallClockShift)
+                                                 const QString& screenName, const QString& wallClockShift,
+                                                 const QString& newCard)
 {
     QStringList arguments{"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone};
-    if (!screenName.isEmpty())
+    if (!screenName.isEmpty() || !newCard.isEmpty())
         arguments << screenName;
+    if (!newCard.isEmpty())
+        arguments << newCard;
     return std::unique_ptr<HostProcess>(new HostProcess(arguments, wallClockShift));
 }
 

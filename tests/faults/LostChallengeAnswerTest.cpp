@@ -248,8 +248,8 @@ TEST_F(BankPageTest, APageThatDoesNotLoadLeadsToAFailureSheetThatNamesItAndOffer
     EXPECT_EQ(charges(), 1);
 }
 
-// The window goes while the customer is on the bank's page, and the next start finds the payment still in its
-// challenge: each `pending` names the payment that the merchant is to wait for.
+// The window goes while the customer is on the bank's page, and the issuer has passed the payment on to the bank when
+// the next start looks: each `pending` names the payment that the merchant is to wait for.
 TEST_F(BankPageTest, APaymentLeftOnTheBankPageIsNamedByEachPendingEnd)
 {
     const ConsoleMessages console;
@@ -263,17 +263,18 @@ TEST_F(BankPageTest, APaymentLeftOnTheBankPageIsNamedByEachPendingEnd)
     ASSERT_EQ(console.linesWith("is left pending").size(), 1) << console.lines().join('\n').toStdString();
     EXPECT_TRUE(console.linesWith("is left pending")[0].contains("the payment " + payments[0] + " "));
 
+    sandbox.call("acquiring", "settle", {{"payment_id", payments[0]}, {"status", "AUTHORIZING"}});
     host.reopen();
     startPurchase();
     buyer.goOnTo(Screen::pending);
-    host.saveScreen("faults-restart-in-a-challenge");
+    host.saveScreen("faults-restart-with-the-bank");
     buy();
     EXPECT_EQ(waitForResult(), pending);
     expectNoScreenLeft();
     const QStringList lines = console.linesWith("is left pending");
     ASSERT_EQ(lines.size(), 2) << console.lines().join('\n').toStdString();
     EXPECT_TRUE(
-        lines[1].contains("the payment " + payments[0] + " is left pending: the acquirer has it as 3DS_CHECKING"))
+        lines[1].contains("the payment " + payments[0] + " is left pending: the acquirer has it as AUTHORIZING"))
         << lines[1].toStdString();
     EXPECT_EQ(charges(), 0);
 }

@@ -15,6 +15,7 @@ namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using namespace std::chrono_literals;
 
 QString recordsFolder()
 {
@@ -78,7 +79,15 @@ const std::vector<Spoiling> spoilings{
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
+    {"LaterVersion", "the file is of format version \\d+, which a later release writes"},
 };
+
+void setFormatVersion(int version)
+{
+    const auto database = store::Database::open(recordsFile());
+    ASSERT_TRUE(database);
+    ASSERT_TRUE((*database)->execute(QString("PRAGMA user_version = %1").arg(version)));
+}
 
 /// The host's app runs in a process of its own, which is killed once its Charge has taken the money, or ends at the
 /// error screen of a payment that did not start; the same order is then started again in this one.
@@ -155,6 +164,8 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         QFile file(recordsFile());
         ASSERT_TRUE(file.open(QFile::WriteOnly));
         file.write(QByteArray(8192, '\xA5'));
+    } else if (name == "LaterVersion") {
+        ASSERT_NO_FATAL_FAILURE(setFormatVersion(PaymentRecords::formatVersion + 1));
     }
 
     const auto other = payInAnotherProcessAndKillIt();
@@ -181,15 +192,33 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
     mendTheFile();
     if (disk)
         disk->makeRoom();
+    if (name == "LaterVersion") {
+        ASSERT_NO_FATAL_FAILURE(setFormatVersion(PaymentRecords::formatVersion));
+    }
     payTheSameOrder();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SpoiltRecordsTest, ::testing::ValuesIn(spoilings),
                          [](const auto& each) { return each.param.name; });
 
-// The other process's Charge has taken the money; its record, written into the file from the log, is in no file that
-// SQLite can open once the header is spoilt.
-TEST_F(SecondProcessTest, AChargeWhoseRecordsFileHeaderIsThenSpoiltIsFoundAndNotPaidAgain)
+/// Bytes of the records file spoilt once the other process's record is in it.
+struct FileDamage {
+    std::string name;
+    qint64 offset;
+    qint64 length;
+};
+
+// SQLite's pages are 4 KiB: the first holds the header, the second the records' table and the third its index.
+const std::vector<FileDamage> fileDamages{
+    {"Header", 0, 100},
+    {"IndexPage", 2 * 4096, 4096},
+};
+
+class DamagedRecordsTest : public SecondProcessTest, public ::testing::WithParamInterface<FileDamage> {};
+
+// The other process's Charge has taken the money; its record, written into the file from the log, is in a file that
+// SQLite cannot open once the header is spoilt, or cannot read whole once a page is.
+TEST_P(DamagedRecordsTest, AChargeWhoseRecordsFileIsThenDamagedIsFoundAndNotPaidAgain)
 {
     const auto other = payInAnotherProcessAndKillIt();
     ASSERT_EQ(charges(), 1);
@@ -200,12 +229,17 @@ TEST_F(SecondProcessTest, AChargeWhoseRecordsFileHeaderIsThenSpoiltIsFoundAndNot
     ASSERT_FALSE(QFile::exists(recordsFile() + "-wal"));
     QFile file(recordsFile());
     ASSERT_TRUE(file.open(QFile::ReadWrite));
-    file.write(QByteArray(100, '\xA5'));
+    ASSERT_GE(file.size(), GetParam().offset + GetParam().length);
+    ASSERT_TRUE(file.seek(GetParam().offset));
+    file.write(QByteArray(GetParam().length, '\xA5'));
     file.close();
 
     payTheSameOrder();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedRecordsTest, ::testing::ValuesIn(fileDamages),
+                         [](const auto& each) { return each.param.name; });
 
 TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileSendsNothingThatPays)
 {
@@ -379,6 +413,61 @@ TEST_P(UnsettledChargeTest, ARestartIsPendingUntilTheKilledProcesssChargeIsPastI
 INSTANTIATE_TEST_SUITE_P(Records, UnsettledChargeTest, ::testing::ValuesIn(unsettledCharges),
                          [](const auto& each) { return each.param.name; });
 
+/// The bank's page of either version, on which the other process is killed while the customer reads it.
+struct KilledOnTheBankPage {
+    std::string name;
+    QString card;
+    QString page;
+    /// What the issuer, by a way of its own, makes of the payment once the process has gone; none leaves it as it was.
+    std::optional<QString> settledAs;
+};
+
+const std::vector<KilledOnTheBankPage> killedOnTheBankPage{
+    {"ConfirmedAfterwards", cards::challengeV2, "/v2/challenge", "CONFIRMED"},
+    {"OlderChallengeConfirmedAfterwards", cards::challengeV1, "/v1/challenge", "CONFIRMED"},
+    {"Unchanged", cards::challengeV2, "/v2/challenge", std::nullopt},
+    {"OlderChallengeUnchanged", cards::challengeV1, "/v1/challenge", std::nullopt},
+};
+
+class KilledOnTheBankPageTest : public SecondProcessTest, public ::testing::WithParamInterface<KilledOnTheBankPage> {};
+
+// The page that carried the issuer's result has gone with the process, but the result may still reach the acquirer, as
+// after a page that the customer closed: the order is not locked for longer than that, nor charged twice.
+TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasComeOrCanNoLongerCome)
+{
+    const KilledOnTheBankPage& killed = GetParam();
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, killed.card);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", killed.page).empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+    payer->kill();
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 0);
+    const QStringList payments = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(payments.size(), 1);
+    if (killed.settledAs)
+        sandbox.call("acquiring", "settle", {{"payment_id", payments[0]}, {"status", *killed.settledAs}});
+
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    // Unchanged, the payment is asked about, three seconds apart, until the issuer's result can no longer come.
+    const auto window = acquiring::payingWindow(settings.requestTimeout);
+    for (Seconds waited{}; waited <= window && screenOf(host) == Screen::schedule; waited += 3s) {
+        time.advance(3s);
+        ASSERT_TRUE(waitForQuietNetwork());
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), killed.settledAs ? 1U : 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, KilledOnTheBankPageTest, ::testing::ValuesIn(killedOnTheBankPage),
+                         [](const auto& each) { return each.param.name; });
+
 /// A wall clock set wrong, as "+1h" or "-1d", in the process that pays and is killed while its Charge is on its way,
 /// or in the one started after it.
 struct WrongWallClock {
@@ -388,9 +477,8 @@ struct WrongWallClock {
 };
 
 const std::vector<WrongWallClock> wrongWallClocks{
-    {"RestartAnHourAhead", {}, "+1h"},
-    {"RestartADayAhead", {}, "+1d"},
-    {"PayerAnHourBehind", "-1h", {}},
+    {"RestartAnHourAhead", {}, "+1h"}, {"RestartADayAhead", {}, "+1d"}, {"RestartAnHourBehind", {}, "-1h"},
+    {"PayerAnHourAhead", "+1h", {}},   {"PayerADayAhead", "+1d", {}},   {"PayerAnHourBehind", "-1h", {}},
 };
 
 class WrongWallClockTest : public SecondProcessTest, public ::testing::WithParamInterface<WrongWallClock> {};

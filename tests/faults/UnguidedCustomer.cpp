@@ -1,6 +1,7 @@
 #include "tests/faults/UnguidedCustomer.h"
 
 #include "ParveloSDK/Theme/L10n.h"
+#include "platform/ui/controls/View.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "tests/support/flow/WebPage.h"
 
@@ -102,7 +103,9 @@ void UnguidedCustomer::goOn(Screen screen)
         fillIn();
         tapIfOffered(button);
     }
-    if (screen == Screen::scoringForm || screen == Screen::paymentProgress)
+    // A screen that takes no input waits for the flow to move on by itself, on its clock.
+    const bool isWaiting = !ui::acceptsInteraction(*m_host.topViewController()->view());
+    if (screen == Screen::scoringForm || screen == Screen::paymentProgress || isWaiting)
         letTimePass();
 }
 

@@ -322,6 +322,68 @@ TEST_F(TolvaneHostTest, AClosedHostTakesEveryScreenAwayAtOnceAndOnlyTheRootRepor
     EXPECT_EQ(window.topViewController(), window.rootViewController());
 }
 
+TEST_F(TolvaneHostTest, AHeldScreenStaysUntilTheNextScreenHasCoveredItAndThenGoesBeneathIt)
+{
+    const auto child = startNavigation(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens(); });
+    settle();
+    window.click("child");
+    time.advance(1s);
+    EXPECT_THAT(settle(), ElementsAre("child=1"));
+    EXPECT_EQ(window.topViewController(), child->screen.lock());
+    EXPECT_FALSE(ui::acceptsInteraction(*child->screen.lock()->button)) << "it takes input while it waits";
+    window.press(Qt::Key_Escape);
+    EXPECT_THAT(settle(), IsEmpty()) << "it takes keys while it waits";
+
+    const auto next = startNavigation(root->navigation(), "next");
+    time.advance(200ms);
+    EXPECT_FALSE(child->screen.expired()) << "gone before it was covered";
+    EXPECT_THAT(settle(),
+                ElementsAre("next.willAppear", "next.didAppear", "child.willDisappear", "child.didDisappear"));
+    EXPECT_TRUE(child->screen.expired());
+    const auto rootStack = root->screen.lock()->navigationController();
+    EXPECT_EQ(next->screen.lock()->navigationController()->presentingViewController(), rootStack);
+
+    window.click("next");
+    EXPECT_THAT(settle(), ElementsAre("next=1", "next.willDisappear", "next.didDisappear"));
+    EXPECT_EQ(window.topViewController(), root->screen.lock());
+}
+
+TEST_F(TolvaneHostTest, AHeldScreenGoesWhenRevealedDismissedPushedUnderOrWithTheFlow)
+{
+    enum class Way { revealed, dismissed, pushedUnder, rootFinished, closed };
+    for (const Way way : {Way::revealed, Way::dismissed, Way::pushedUnder, Way::rootFinished, Way::closed}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        host = std::make_shared<TolvaneHost>(window.rootViewController());
+        root = startNavigation(*host, "root");
+        const auto child = startModal(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens(); });
+        settle();
+        child->finish(1);
+        settle();
+        ASSERT_EQ(window.topViewController(), child->screen.lock());
+
+        std::shared_ptr<ui::ViewController> expectedTop = root->screen.lock();
+        switch (way) {
+        case Way::revealed: root->navigation().revealHeldScreens(); break;
+        case Way::dismissed: child->screen.lock()->dismissFromPresenter(true); break;
+        case Way::pushedUnder: expectedTop = push(root->navigation(), "pushed")->screen.lock(); break;
+        case Way::rootFinished: root->finish(1); break;
+        case Way::closed: host->close(); break;
+        }
+        settle();
+        EXPECT_TRUE(child->screen.expired());
+        if (way == Way::rootFinished || way == Way::closed) {
+            EXPECT_EQ(window.topViewController(), window.rootViewController());
+            continue;
+        }
+        EXPECT_EQ(window.topViewController(), expectedTop);
+        const auto next = startModal(root->navigation(), "next");
+        settle();
+        EXPECT_EQ(window.topViewController(), next->screen.lock()) << "a later start shows as usual";
+        root->finish(1);
+        settle();
+    }
+}
+
 TEST_F(TolvaneHostTest, ThePaymentMethodsFadeInAndOutWithoutABar)
 {
     const auto navigation = std::make_shared<PaymentMethodsNavigationController>();

@@ -2,6 +2,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/screens/ContainerView.h"
 #include "tests/support/FakeWallet.h"
+#include "tests/support/Sight.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 #include "tests/support/flow/WebPage.h"
@@ -142,19 +143,6 @@ TEST_F(FirstPaymentTest, PaymentSheetAfterTheChoiceOfACardAppearsWhole)
 
     sandbox.release("acquiring");
     expectPaidOnce();
-}
-
-/// Whether the customer can see anything of the widget: it is on show, and neither it nor a view around it has faded
-/// out.
-bool isSeen(const QWidget* widget)
-{
-    if (!widget || !widget->isVisible())
-        return false;
-    for (; widget; widget = widget->parentWidget()) {
-        if (const auto* view = dynamic_cast<const ui::View*>(widget); view && view->alpha() <= 0)
-            return false;
-    }
-    return true;
 }
 
 // The paid sheet goes alone: no frame of its way out shows the paying spinner, its words or the header of its screen.

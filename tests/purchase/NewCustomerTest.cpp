@@ -5,7 +5,9 @@
 #include "kits/smart-fields/form/contract/ISmartFieldModule.h"
 #include "kits/smart-fields/form/contract/SmartFormDataSource.h"
 #include "kits/smart-fields/formatting/name/FullName.h"
+#include "platform/ui/screens/ContainerView.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/Sight.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
@@ -13,6 +15,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <algorithm>
 #include <gmock/gmock.h>
 
@@ -162,6 +165,74 @@ TEST_F(NewCustomerTest, LeavesNoContainerOrWidgetBehind)
     customer.waitFor("the container's release", [&] { return watched.expired(); });
     host.destroy();
     EXPECT_TRUE(waitUntil([] { return QApplication::allWidgets().isEmpty(); }));
+}
+
+// The accepted form waits with its spinner until the card's screen has covered it: no frame between them shows the
+// schedule below, and the form is gone once that screen is there, which has the focus.
+TEST_F(NewCustomerTest, NoFrameBetweenTheFormAndTheCardScreenShowsTheSchedule)
+{
+    startPurchase();
+    customer.waitForText(L10n::textPaymentDate());
+    const QPointer<QWidget> schedule = host.topViewController()->view();
+    customer.acceptSchedule();
+    customer.signIn(phones::newCustomer);
+    customer.enterPersonalData();
+    std::weak_ptr<ui::ViewController> form = host.topViewController();
+    ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the form";
+
+    host.click("scoringDone");
+    constexpr auto frame = 8ms;
+    constexpr int enoughFrames = 1000;
+    const auto hasArrived = [this] {
+        const auto top = host.rootViewController()->topmostPresentedViewController();
+        return top->view()->isAncestorOf(host.find("cardField")) && !top->isBeingPresented();
+    };
+    int frames = 0;
+    bool isScheduleSeen = false;
+    for (; frames < enoughFrames && !hasArrived(); ++frames) {
+        ASSERT_TRUE(waitForQuietNetwork());
+        if (isInSight(schedule) && !std::exchange(isScheduleSeen, true))
+            ADD_FAILURE() << "frame " << frames << " shows the schedule";
+        if (frames % 4 == 0 && frames < 200)
+            host.saveFrame(QString("form-to-card-frame-%1").arg(frames, 3, 10, QChar('0')));
+        time.advance(frame);
+        runMainLoop();
+    }
+    ASSERT_LT(frames, enoughFrames) << "the card's screen did not come";
+    host.saveFrame("form-to-card-arrived");
+    finishAnimations();
+    runMainLoop();
+    EXPECT_TRUE(form.expired()) << "the form stays below the card's screen";
+    const QWidget* focus = host.widget()->focusWidget();
+    const QWidget* cardScreen = host.topViewController()->view();
+    while (focus && !dynamic_cast<const ui::ContainerView*>(focus))
+        focus = focus->parentWidget();
+    EXPECT_TRUE(focus && focus->isAncestorOf(cardScreen)) << "the focus is not on the card's screen";
+
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
+// Where the payment step cannot open by itself, as when the customer's data does not come, the form gives way to the
+// schedule, whose button goes on.
+TEST_F(NewCustomerTest, TheAcceptedFormGivesWayToTheScheduleThatWaitsForATap)
+{
+    signInAs(phones::newCustomer);
+    customer.enterPersonalData();
+    const std::weak_ptr<ui::ViewController> form = host.topViewController();
+    sandbox.script("backend", {.path = "/userinfo", .status = 500});
+    customer.submitScoringForm();
+    customer.waitForText(L10n::textPaymentDate());
+    finishAnimations();
+    EXPECT_TRUE(form.expired()) << "the form stays below the schedule";
+
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
 }
 
 TEST_F(NewCustomerTest, IsRejectedByTheScoringAndNeverAskedForACard)

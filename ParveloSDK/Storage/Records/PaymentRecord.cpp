@@ -81,6 +81,8 @@ bool PaymentRecord::isPayingRequestUnderWay(const Clock& clock) const
     if (noted && !isThisStart && now.sinceBoot >= longestPayingWindow) {
         return false;
     }
+    // Within the window of a start of the machine, only the wall clock is left to judge by: one that was set forward
+    // meanwhile takes the deadline for passed too early, which nothing on this machine can tell.
     const qint64 ahead = clock.now().msecsTo(payingDeadline->wallTime);
     if (ahead < 0) {
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/Model/ParveloSettings.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
 #include "platform/core/time/Clock.h"
 
@@ -48,11 +49,10 @@ struct PayingDeadline {
 /// longer as a settled mark of its order. It holds no secret: the customer is kept as a digest, and of the card only
 /// what kind of source paid.
 struct PaymentRecord {
-    /// The longest that a paying request may still reach the acquirer after it went: the longest request time-out that
-    /// the settings allow, and a few seconds for the bytes already sent. A deadline further ahead is a wrong clock's.
+    /// The longest that a paying request may still reach the acquirer after it went: the paying window of the longest
+    /// request time-out that the settings allow. A deadline further ahead is a wrong clock's.
     static constexpr std::chrono::milliseconds longestPayingWindow =
-        std::chrono::duration_cast<std::chrono::milliseconds>(ParveloSettings::longestRequestTimeout)
-        + std::chrono::seconds(5);
+        std::chrono::ceil<std::chrono::milliseconds>(acquiring::payingWindow(ParveloSettings::longestRequestTimeout));
 
     /// The partner and its id of the order.
     QString orderKey;

@@ -214,15 +214,17 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
     }
     if (carried > 0) {
         qCWarning(developerLog).noquote()
-            << "ParveloSDK: the payment records file" << m_path << "cannot be read whole ("
-            << cause.localizedDescription() << "), so it is kept as" << aside << "and a new one is made with the"
-            << carried << "records that could still be read from it";
+            << QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), so it is kept as %3 and a "
+                       "new one is made with the %4 records that could still be read from it; a payment under way "
+                       "whose record was not among them is not guarded against a second charge")
+                   .arg(m_path, cause.localizedDescription(), aside)
+                   .arg(carried);
     } else {
         qCWarning(developerLog).noquote()
-            << "ParveloSDK: the payment records file" << m_path << "holds no records that can be read ("
-            << cause.localizedDescription() << "), so it is kept as" << aside
-            << "and a new one is made; a payment that was under way when it was spoilt is not guarded against a "
-               "second charge";
+            << QString("ParveloSDK: the payment records file %1 holds no records that can be read (%2), so it is kept "
+                       "as %3 and a new one is made; a payment that was under way when it was spoilt is not guarded "
+                       "against a second charge")
+                   .arg(m_path, cause.localizedDescription(), aside);
     }
 }
 

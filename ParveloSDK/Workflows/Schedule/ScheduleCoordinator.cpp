@@ -67,6 +67,7 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                            [this, sheets](const std::optional<QString>& paymentId) {
                                                sheets.showAnotherCustomersOrder(paymentId, finishing(paymentPending));
                                            }),
+        .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
     };
 }
 
@@ -227,10 +228,15 @@ void ScheduleCoordinator::offerPaymentMethods(const OrderStatus& orderStatus)
         presenter->offerPaymentMethods(orderStatus);
 }
 
+/// The screen that brought the order stays until the payment step, or whatever comes instead, covers it: the schedule
+/// is not shown in between.
 void ScheduleCoordinator::continueWithNewOrder(const OrderStatus& orderStatus)
 {
-    if (const auto presenter = m_schedulePresenter.lock())
-        presenter->continueWithNewOrder(orderStatus);
+    const auto presenter = m_schedulePresenter.lock();
+    if (!presenter)
+        return;
+    navigation().holdFinishedScreens();
+    presenter->continueWithNewOrder(orderStatus);
 }
 
 void ScheduleCoordinator::signInEnded(const std::optional<OrderStatus>& unfinishedOrder)

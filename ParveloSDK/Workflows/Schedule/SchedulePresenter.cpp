@@ -27,7 +27,7 @@ namespace parvelo {
 
 namespace {
 
-/// Lets the customer see the order's schedule before the payment step covers it.
+/// Lets the customer see the order's schedule before the payment step covers it, where no screen waits over it.
 constexpr Seconds paymentStepDelay{0.4};
 constexpr char analyticsDeviceIdPrefix[] = "Parvelo";
 
@@ -114,7 +114,12 @@ void SchedulePresenter::loadConfig()
 void SchedulePresenter::continueWithNewOrder(const OrderStatus& orderStatus)
 {
     updateView(ScheduleActivityIndicator{});
-    reloadAndProceed(orderStatus, scheduleShownReporter(BRMAAuth::yes, BRMAAuth::no));
+    const ReloadCompletion reportShown = scheduleShownReporter(BRMAAuth::yes, BRMAAuth::no);
+    reloadAndProceed(orderStatus, [this, reportShown](const std::optional<BRKUserInfo>& userInfo) {
+        reportShown(userInfo);
+        if (!userInfo)
+            callIfSet(navigation.onWaitingForTap);
+    });
 }
 
 void SchedulePresenter::offerPaymentMethods(const OrderStatus& orderStatus)

@@ -46,6 +46,8 @@ public:
         /// machine may have taken the money: the order is theirs to pay.
         /// With the id of the other customer's payment, where it is known here.
         std::function<void(const std::optional<QString>&)> onHeldByAnotherCustomer;
+        /// After `continueWithNewOrder`, the schedule waits for a tap instead of going on to payment by itself.
+        std::function<void()> onWaitingForTap;
     };
 
     SchedulePresenter(std::shared_ptr<CommonDIContext> di, std::unique_ptr<IScheduleViewModelFactory> viewModelFactory);
@@ -58,7 +60,8 @@ public:
     /// Shows the spinner until the partner's configuration is there, and then the preview.
     void loadConfig();
 
-    /// After a sign-in or a scoring: shows the order's schedule and goes on to payment.
+    /// After a sign-in or a scoring: shows the order's schedule and goes on to payment, or tells that it waits for a
+    /// tap where it cannot.
     void continueWithNewOrder(const OrderStatus& orderStatus);
 
     /// Offers the choice of a payment method again, once no earlier payment of the order stands in the way.

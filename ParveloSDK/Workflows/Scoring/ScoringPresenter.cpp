@@ -120,7 +120,9 @@ void ScoringPresenter::startFilling(const ScoringForm& form, const std::optional
 
     const auto handleAnswer = [this](const ScoringResult& answer) {
         const auto finishedService = std::exchange(m_scoringService, nullptr);
-        setBusy(false);
+        // An accepted form keeps waiting until the payment step covers it.
+        if (!answer || answer->outcome != BRKScoringFacadeSuccess::Outcome::success)
+            setBusy(false);
         if (answer) {
             handleDecision(*answer);
         } else {

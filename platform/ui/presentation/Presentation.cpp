@@ -164,6 +164,22 @@ void Presentation::didLeave()
     m_controller->endAppearanceTransition();
 }
 
+void Presentation::replacePresenter(const Presentation& leaving)
+{
+    m_presenter = leaving.m_presenter;
+    if (!m_previousFocus || (leaving.m_container && leaving.m_container->isAncestorOf(m_previousFocus)))
+        m_previousFocus = leaving.m_previousFocus;
+    if (m_presentationController)
+        m_presentationController->presentingViewControllerDidChange();
+    const auto below = presenter();
+    if (!below)
+        return;
+    if (m_coversPresenter)
+        below->adoptAppearance(ViewController::Appearance::disappeared);
+    else if (leaving.m_coversPresenter)
+        below->adoptAppearance(ViewController::Appearance::appeared);
+}
+
 void Presentation::restoreFocus()
 {
     if (m_previousFocus && acceptsInteraction(*m_previousFocus))
@@ -217,15 +233,16 @@ void Presentation::animateAlongside(Seconds duration)
     animate(m_container, "alongside", {duration}, runSteps);
 }
 
+/// A screen that takes no input takes no keys either.
 void Presentation::escapePressed()
 {
-    if (!topViewController(m_controller)->handleEscape())
+    if (acceptsInteraction(*m_controller->view()) && !topViewController(m_controller)->handleEscape())
         m_presentationController->escapePressed();
 }
 
 void Presentation::returnPressed()
 {
-    if (!m_isLeaving)
+    if (!m_isLeaving && acceptsInteraction(*m_controller->view()))
         topViewController(m_controller)->handleReturn();
 }
 

@@ -40,6 +40,10 @@ public:
     void presenterDidReappear();
     void didLeave();
 
+    /// The presentation below this one leaves from under it: this one stands on its presenter instead, and gives the
+    /// focus back where that one would have.
+    void replacePresenter(const Presentation& leaving);
+
     void restoreFocus();
     void layout();
 

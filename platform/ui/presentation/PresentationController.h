@@ -39,6 +39,9 @@ public:
     /// frame afterwards; an override places the other views.
     virtual void containerViewWillLayoutSubviews() {}
 
+    /// The controller below has left from under the presented one, which stands on that one's presenter now.
+    virtual void presentingViewControllerDidChange() {}
+
     /// Esc was pressed: the keyboard's equivalent of a swipe or of a tap outside.
     virtual void escapePressed() {}
 

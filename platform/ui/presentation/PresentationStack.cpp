@@ -84,6 +84,28 @@ void PresentationStack::dismiss(const ViewController& controller, bool animated,
     enqueue({[=, this](Completion done) { leave(topFirst, animated, std::move(done)); }, std::move(completion)});
 }
 
+void PresentationStack::dismissBelowTop(const ViewController& controller, bool animated, Completion completion)
+{
+    const auto lowest = presentationOf(controller);
+    if (!lowest || lowest->isLeaving()) {
+        afterTransitions(std::move(completion));
+        return;
+    }
+
+    Presentations topFirst(std::ranges::find(m_presentations, lowest), m_presentations.end());
+    std::erase_if(topFirst, std::mem_fn(&Presentation::isLeaving));
+    if (topFirst.size() < 2) {
+        dismiss(controller, animated, std::move(completion));
+        return;
+    }
+    const std::shared_ptr<Presentation> top = topFirst.back();
+    topFirst.pop_back();
+    std::ranges::reverse(topFirst);
+    std::ranges::for_each(topFirst, &Presentation::markLeaving);
+    enqueue(
+        {[=, this](Completion done) { leaveBelow(top, topFirst, animated, std::move(done)); }, std::move(completion)});
+}
+
 void PresentationStack::afterTransitions(Completion action)
 {
     if (m_requests.empty())
@@ -188,6 +210,26 @@ void PresentationStack::finishLeaving(const Presentations& topFirst)
         forget(presentation);
     for (const auto& presentation : topFirst)
         presentation->controller()->m_dismissalObservers.notify();
+}
+
+void PresentationStack::leaveBelow(const std::shared_ptr<Presentation>& top, const Presentations& topFirst,
+                                   bool animated, Completion done)
+{
+    // The screen on top may have been taken away meanwhile, and then nothing covers them.
+    if (top->isLeaving() || std::ranges::find(m_presentations, top) == m_presentations.end()) {
+        leave(topFirst, animated, std::move(done));
+        return;
+    }
+    for (const auto& presentation : topFirst)
+        presentation->willLeave(false);
+    top->replacePresenter(*topFirst.back());
+    std::ranges::for_each(topFirst, &Presentation::removeViews);
+    std::ranges::for_each(topFirst, &Presentation::didLeave);
+    for (const auto& presentation : topFirst)
+        forget(presentation);
+    for (const auto& presentation : topFirst)
+        presentation->controller()->m_dismissalObservers.notify();
+    done();
 }
 
 void PresentationStack::forget(const std::shared_ptr<Presentation>& presentation)

@@ -34,6 +34,11 @@ public:
     /// The controller and all above it.
     void dismiss(const ViewController& controller, bool animated, Completion completion);
 
+    /// The controller and all above it but the topmost that stays, at once, once the transitions asked for so far have
+    /// ended: the topmost covers them, so nothing of their going is seen, and it then stands on the controller's
+    /// presenter. Where nothing stays above the controller by then, they go as a dismissal takes them.
+    void dismissBelowTop(const ViewController& controller, bool animated, Completion completion);
+
     void afterTransitions(Completion action);
 
     /// The window is going: dismisses everything at once and runs the outstanding completions.
@@ -55,6 +60,8 @@ private:
     void enter(const std::shared_ptr<Presentation>& presentation, bool animated, Completion done);
     void leave(const Presentations& topFirst, bool animated, Completion done);
     void finishLeaving(const Presentations& topFirst);
+    void leaveBelow(const std::shared_ptr<Presentation>& top, const Presentations& topFirst, bool animated,
+                    Completion done);
     void forget(const std::shared_ptr<Presentation>& presentation);
 
     Window& m_window;

@@ -31,8 +31,7 @@ QRect SheetPresentationController::frameOfPresentedViewInContainerView() const
 
 void SheetPresentationController::presentationTransitionWillBegin()
 {
-    const auto presenter = presentingViewController();
-    m_isFirst = !presenter || !presenter->presentingViewController();
+    m_isFirst = isFirst();
 
     View* content = presentedViewController()->view();
     const Color background = content->backgroundColor();
@@ -74,6 +73,19 @@ void SheetPresentationController::containerViewWillLayoutSubviews()
     m_clippingView->setGeometry(bounds);
     m_clippingView->setMask(roundedMask(bounds, contentMaskRadius, corners));
     presentedViewController()->view()->setGeometry(bounds);
+}
+
+void SheetPresentationController::presentingViewControllerDidChange()
+{
+    m_isFirst = isFirst();
+    m_dimmingView->setBackgroundColor(Color::gray(0, 0));
+    dim(1);
+}
+
+bool SheetPresentationController::isFirst() const
+{
+    const auto presenter = presentingViewController();
+    return !presenter || !presenter->presentingViewController();
 }
 
 void SheetPresentationController::escapePressed()

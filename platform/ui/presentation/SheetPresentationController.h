@@ -18,9 +18,11 @@ public:
     void presentationTransitionDidEnd() override;
     void dismissalTransitionWillBegin() override;
     void containerViewWillLayoutSubviews() override;
+    void presentingViewControllerDidChange() override;
     void escapePressed() override;
 
 private:
+    [[nodiscard]] bool isFirst() const;
     void dim(double share);
     void handlePan(const PanGestureRecognizer& pan);
     [[nodiscard]] bool canSwipeAway() const;

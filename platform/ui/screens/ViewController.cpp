@@ -153,6 +153,14 @@ void ViewController::dismissFromPresenter(bool animated, Completion completion)
         callIfSet(std::move(completion));
 }
 
+void ViewController::dismissBelowTop(bool animated, Completion completion)
+{
+    if (const Window* shownIn = window())
+        shownIn->presentations().dismissBelowTop(outermost(), animated, std::move(completion));
+    else
+        callIfSet(std::move(completion));
+}
+
 void ViewController::afterTransition(Completion action)
 {
     if (const Window* shownIn = window())

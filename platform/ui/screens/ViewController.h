@@ -76,6 +76,11 @@ public:
     /// Takes away this controller, or the presented one that contains it, with everything above.
     void dismissFromPresenter(bool animated, Completion completion = {});
 
+    /// Takes away this controller, or the presented one that contains it, with everything above but the topmost, which
+    /// covers them as they go and then stands on this one's presenter; so the customer sees neither them go nor the
+    /// presenter in between. Where nothing stays above by then, they go as `dismissFromPresenter` takes them.
+    void dismissBelowTop(bool animated, Completion completion = {});
+
     /// Runs the action once the transitions asked for so far have ended; at once when there are none.
     void afterTransition(Completion action);
 

@@ -15,6 +15,8 @@ using namespace unfinished_payment;
 using acquiring::PaymentStatus;
 
 const QByteArray otherCustomer = "other";
+/// How long the issuer's result of a bank page may still reach the acquirer after the page went.
+constexpr Seconds payingWindow{9};
 
 /// Answers every look-up with one state, or keeps the answers back while `isHolding`, and confirms every report.
 class ScriptedAcquirer final : public IAcquiringFacade {
@@ -88,7 +90,7 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
 
     std::vector<UnfinishedPayment> outcomes;
     claim.reset();
-    UnfinishedPaymentCheck(records, acquirer, payments)
+    UnfinishedPaymentCheck(records, acquirer, payments, payingWindow)
         .check(orderKey, lookUp.customer, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
 
     ASSERT_EQ(outcomes.size(), 1U);
@@ -124,8 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LookUp{"Confirming", PaymentStatus::confirming, owner, reported, settledMark, true},
                     LookUp{"Refunded", PaymentStatus::refunded, owner, none, nothing},
                     LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, record},
-                    // Left in a challenge whose page was never closed: the issuer may still have its result.
-                    LookUp{"InAChallenge", PaymentStatus::checking3ds, owner, underWay, record, false, std::nullopt},
                     // Its page was closed long ago, and nothing has come of it.
                     LookUp{"InAChallengeWhosePageWasClosed", PaymentStatus::checking3ds, owner, none, nothing},
                     LookUp{"LookUpFailed", std::nullopt, owner, unknown, record},
@@ -135,13 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, nothing}),
     [](const auto& each) { return each.param.name; });
 
-/// A payment whose bank page was closed, with the record's window nine more seconds, and the states in which the looks
-/// three seconds apart find it.
+/// A payment whose bank page was closed, with the record's window nine more seconds, or one left in its challenge by a
+/// purchase that ended on its page without a note, and the states in which the looks three seconds apart find it.
 struct AwaitedLook {
     std::string name;
     std::vector<PaymentStatus> states;
     std::size_t expectedIndex;
     Left left;
+    bool isNoted = true;
 };
 
 class AwaitedLookTest : public testing::TestWithParam<AwaitedLook> {};
@@ -151,7 +152,8 @@ TEST_P(AwaitedLookTest, IsAskedAboutUntilItMovesOrTheWindowEndsAndThenTookNothin
     const AwaitedLook& look = GetParam();
     ManualTime time;
     const auto records = PaymentRecords::open(":memory:");
-    openedPayment(*records, time.now().addSecs(9));
+    openedPayment(*records,
+                  look.isNoted ? std::optional(time.now().addSecs(9)) : std::optional<QDateTime>(std::nullopt));
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
     const auto state = [](PaymentStatus status) {
         return acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = status};
@@ -159,7 +161,7 @@ TEST_P(AwaitedLookTest, IsAskedAboutUntilItMovesOrTheWindowEndsAndThenTookNothin
 
     std::vector<UnfinishedPayment> outcomes;
     acquirer->state = state(look.states.front());
-    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>())
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), payingWindow)
         .check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
     for (std::size_t next = 1; next < look.states.size(); ++next) {
         EXPECT_TRUE(outcomes.empty()) << "Decided at look " << next;
@@ -183,7 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
         AwaitedLook{
             "ClosedPageConfirmedMeanwhile", {closedPage, closedPage, PaymentStatus::confirmed}, reported, settledMark},
         AwaitedLook{"ClosedPageUnchangedToTheEnd", {closedPage, closedPage, closedPage, closedPage}, none, nothing},
-        AwaitedLook{"ClosedPageMovedOnWithTheBank", {closedPage, PaymentStatus::authorizing}, underWay, record}),
+        AwaitedLook{"ClosedPageMovedOnWithTheBank", {closedPage, PaymentStatus::authorizing}, underWay, record},
+        // The page went with the purchase, whose result may still come for the window from the first look.
+        AwaitedLook{"LeftInItsChallengeConfirmedMeanwhile",
+                    {closedPage, PaymentStatus::confirmed},
+                    reported,
+                    settledMark,
+                    false},
+        AwaitedLook{"LeftInItsChallengeUnchangedToTheEnd",
+                    {closedPage, closedPage, closedPage, closedPage},
+                    none,
+                    nothing,
+                    false}),
     [](const auto& each) { return each.param.name; });
 
 TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)
@@ -196,7 +209,9 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     payments->answer = PaymentConfirmationResult::confirmationPending;
 
     std::optional<UnfinishedPayment> outcome;
-    UnfinishedPaymentCheck(records, acquirer, payments).check(orderKey, owner, [&](auto found) { outcome = found; });
+    UnfinishedPaymentCheck(records, acquirer, payments, payingWindow).check(orderKey, owner, [&](auto found) {
+        outcome = found;
+    });
 
     ASSERT_TRUE(outcome && std::holds_alternative<Reported>(*outcome));
     ASSERT_TRUE(records->find(orderKey).value());
@@ -211,7 +226,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
 
     std::optional<UnfinishedPayment> outcome;
-    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>())
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), payingWindow)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
 
     EXPECT_TRUE(outcome && std::holds_alternative<UnderWay>(*outcome));
@@ -235,7 +250,7 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     openedPayment(*records);
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
     acquirer->isHolding = true;
-    const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>());
+    const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>(), payingWindow);
 
     std::optional<UnfinishedPayment> first;
     std::optional<UnfinishedPayment> second;

@@ -468,6 +468,8 @@ TEST_F(PaymentRecordsFileTest, AFileWithADamagedPageGivesEveryOtherRecordToTheNe
     ASSERT_EQ(console.lines().size(), 1);
     EXPECT_TRUE(console.lines()[0].contains(QString("with the %1 records").arg(carried)))
         << console.lines()[0].toStdString();
+    // The payments of the records that were lost are no longer guarded, and the merchant is told so.
+    EXPECT_TRUE(console.lines()[0].contains("not guarded against a second charge")) << console.lines()[0].toStdString();
     EXPECT_TRUE(records->claim(sampleRecord("partner\n99")).value());
 }
 

@@ -116,7 +116,9 @@ void Customer::submitScoringForm()
 void Customer::waitForPaymentStep()
 {
     waitFor("the payment step", [this] {
-        if (sees("schedulePay") && m_host.shows(L10n::pay()))
+        // The schedule pauses on its clock before it opens the payment step by itself, also beneath the screen that
+        // brought the order, which waits there to be covered.
+        if (const QWidget* pay = m_host.find("schedulePay"); pay && pay->isEnabled())
             passTime(moment);
         return sees("cardField") || sees("paymentMethodsPopover");
     });

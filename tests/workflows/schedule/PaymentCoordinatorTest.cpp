@@ -431,7 +431,12 @@ TEST_F(PaymentCoordinatorTest, ApprovedScoringOpensThePaymentStepByItself)
     // The form slides in once the backend has answered, and a tap made before it comes to rest misses it.
     ASSERT_TRUE(settleUntil([this] { return host.find("scoringDone") != nullptr; }));
     host.click("scoringDone");
-    ASSERT_TRUE(waitForText("Оплатить 3 122,50 ₽"));
+    // The form waits on top, over the schedule that has come back, until the payment step covers it.
+    ASSERT_TRUE(waitFor([this] {
+        const QWidget* pay = host.find("schedulePay");
+        return pay && pay->isEnabled();
+    }));
+    EXPECT_TRUE(waitForText(L10n::checkData()));
 
     time.advance(1s);
     finishAnimations();

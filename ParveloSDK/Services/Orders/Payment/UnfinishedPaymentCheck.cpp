@@ -25,6 +25,7 @@ struct UnfinishedPaymentCheck::Look {
     std::shared_ptr<PaymentClaim> claim;
     /// The payment is the customer's who would pay now.
     bool isOwn;
+    Seconds payingWindow;
     std::function<void(UnfinishedPayment)> completion;
 };
 
@@ -51,7 +52,14 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
         return look->completion(Unknown{
             paymentId, QString("asking the acquirer about it ended with %1 %2").arg(error.domain()).arg(error.code())});
     }
-    const std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(*Clock::current().get());
+    const Clock& clock = *Clock::current().get();
+    std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(clock);
+    if (!timeLeft && acquiring::awaitsOf(state->status) == PaymentAwaits::issuersResult) {
+        // No purchase shows its bank page any more, since this look holds the order: the page went with one that
+        // ended on it, unnoted, at the latest now. Its result may still come as a closed page's may.
+        claim->notePageClosed(paymentId, look->payingWindow);
+        timeLeft = claim->record().arrivalTimeLeft(clock);
+    }
     const PaymentAwaits awaits = timeLeft ? acquiring::awaitsOf(state->status) : PaymentAwaits::nothing;
     const bool mayArrive = timeLeft && *timeLeft > Seconds::zero();
     if (awaits == PaymentAwaits::issuersResult && mayArrive) {
@@ -91,10 +99,11 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
 
 UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records,
                                                std::shared_ptr<IAcquiringFacade> acquiringFacade,
-                                               std::shared_ptr<IPaymentService> paymentService)
+                                               std::shared_ptr<IPaymentService> paymentService, Seconds payingWindow)
     : m_records(std::move(records))
     , m_acquiringFacade(std::move(acquiringFacade))
     , m_paymentService(std::move(paymentService))
+    , m_payingWindow(payingWindow)
 {
 }
 
@@ -141,6 +150,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         .paymentService = m_paymentService,
         .claim = claim,
         .isOwn = record.customer == customer,
+        .payingWindow = m_payingWindow,
         .completion = std::move(completion),
     }));
 }

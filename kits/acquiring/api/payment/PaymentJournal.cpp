@@ -2,18 +2,6 @@
 
 namespace parvelo::acquiring {
 
-namespace {
-
-/// Covers the signing before the transport's clock starts, and the bytes that are still on their way at its deadline.
-constexpr Seconds payingWindowSlack{5};
-
-} // namespace
-
-Seconds payingWindow(Seconds requestTimeout)
-{
-    return requestTimeout + payingWindowSlack;
-}
-
 ErrorInfo PaymentNotNotedError::errorInfo() const
 {
     return {

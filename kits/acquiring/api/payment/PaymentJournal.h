@@ -12,8 +12,14 @@ namespace parvelo::acquiring {
 /// went: its deadline, which the transport counts from a little later (once the request is signed and on its way),
 /// and the slack of the last bytes written before that deadline, which arrive after it. The one figure of it: the
 /// polling of a payment whose paying answer was lost and the note that outlives the process both read it. The issuer's
-/// result of a bank page that the customer closed is given as long.
-[[nodiscard]] Seconds payingWindow(Seconds requestTimeout);
+/// result of a bank page that the customer closed is given as long, and the records take a deadline further ahead than
+/// the longest window that the settings allow for a wrong clock's.
+[[nodiscard]] constexpr Seconds payingWindow(Seconds requestTimeout)
+{
+    /// Covers the signing before the transport's clock starts, and the bytes still on their way at its deadline.
+    constexpr Seconds slack{5};
+    return requestTimeout + slack;
+}
 
 /// Where a payment's process writes what must outlive it, for a later process to read before it pays the same order
 /// again. The process calls it directly, on the main queue. A note that it refuses stops the payment before anything

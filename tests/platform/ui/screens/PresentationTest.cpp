@@ -105,6 +105,35 @@ TEST_F(PresentationTest, DismissingFromAPresenterTakesAllAboveInOneAnimation)
     EXPECT_TRUE(c.expired());
 }
 
+TEST_F(PresentationTest, ScreensDismissedBelowTheTopGoAtOnceOnceItHasArrived)
+{
+    const auto a = shown("a");
+    const auto full = screen("full");
+    full->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
+    a->present(full, true);
+    const std::weak_ptr<ProbeScreen> b = shown("b");
+    settle();
+
+    const auto top = screen("top");
+    b.lock()->present(top, true);
+    full->dismissBelowTop(true, noting("dismissed"));
+    time.advance(200ms);
+    EXPECT_TRUE(b.lock()->view()->isVisible()) << "gone before the top covered it";
+    EXPECT_THAT(settle(),
+                ElementsAre("top.willAppear", "top.didAppear", "b.willDisappear", "full.willDisappear", "a.willAppear",
+                            "a.didAppear", "b.didDisappear", "full.didDisappear", "dismissed"));
+    EXPECT_TRUE(b.expired());
+    EXPECT_EQ(top->presentingViewController(), a);
+    EXPECT_EQ(a->presentedViewController(), top);
+
+    // With nothing above to cover it, a screen goes as a dismissal takes it.
+    top->dismissBelowTop(true);
+    time.advance(200ms);
+    EXPECT_TRUE(top->view()->isVisible()) << "gone without an animation";
+    EXPECT_THAT(settle(), ElementsAre("top.willDisappear", "top.didDisappear"));
+    EXPECT_EQ(window.topViewController(), a);
+}
+
 TEST_F(PresentationTest, NoPresentationIsLost)
 {
     const auto a = screen("a");

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace parvelo::test {
+
+/// Whether the customer can see anything of the widget: it is on show, and neither it nor a view around it has faded
+/// out.
+[[nodiscard]] bool isSeen(const QWidget* widget);
+
+/// The same, and no card of a screen presented after the widget's own, on show and opaque, covers it whole.
+[[nodiscard]] bool isInSight(const QWidget* widget);
+
+} // namespace parvelo::test
