@@ -63,7 +63,8 @@ void Parvelo::configure(ParveloSettings settings)
 {
     m_private->settings.set(std::move(settings));
     PaymentRecords::warnOnceOfAnApplicationWithoutAnId();
-    // An application configures the SDK as it starts: this is where a logout left to the next launch is done.
+    // An application configures the SDK as it starts: this is where a logout left to the next launch is done, off the
+    // host's main thread, since the keyring may first have to start its daemon.
     openProductKeychain();
 }
 

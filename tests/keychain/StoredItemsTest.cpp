@@ -1,6 +1,7 @@
 #include "kits/keychain/BrenmarKeychainSDK.h"
 #include "kits/keychain/KeychainInput.h"
 #include "platform/core/device/HostApplication.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/support/KeyringSession.h"
@@ -132,6 +133,7 @@ TEST_F(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaun
     const auto reopened = [] {
         ASSERT_EQ(inTheKeyring(key), QByteArray(token)) << "The locked keyring was meant to keep the item";
         const auto opened = makeKeychain();
+        ASSERT_TRUE(waitUntilQueuesIdle());
         EXPECT_EQ(inTheKeyring(key), notInTheKeyring) << "The launch did not delete it before it was looked up";
         EXPECT_EQ(opened->data(key), noSuchItem);
         EXPECT_TRUE(makeKeychain()->set("signed in again", key));
@@ -140,6 +142,32 @@ TEST_F(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaun
 
     if (test::runLaunches(test::Keyring::unlocked, {signedIn, reopened, reopenedAgain}))
         expectTokenInNoFile();
+}
+
+TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensLeavesWhatItHasNotDeletedToTheNext)
+{
+    // Enough that the process ends before the keyring has deleted them all.
+    QStringList keys;
+    for (int index = 0; index < 40; ++index)
+        keys.append(QString("_leftByALogout%1").arg(index));
+    const auto signedInAndOut = [&] {
+        for (const QString& each : keys)
+            ASSERT_TRUE(makeKeychain()->set(token, each));
+        test::lockKeyring();
+        for (const QString& each : keys)
+            ASSERT_TRUE(makeKeychain()->removeValue(each));
+    };
+    // The process ends as soon as the test does, while its keyring is still being opened and cleared.
+    const auto endsAtOnce = [] { (void)makeKeychain(); };
+    const auto reopened = [&] {
+        const auto keychain = makeKeychain();
+        for (const QString& each : keys) {
+            EXPECT_EQ(keychain->data(each), noSuchItem);
+            EXPECT_EQ(inTheKeyring(each), notInTheKeyring);
+        }
+    };
+
+    runLaunches(test::Keyring::unlocked, {signedInAndOut, endsAtOnce, endsAtOnce, endsAtOnce, reopened});
 }
 
 using KeyringThatRefuses = test::OutsideThreadSanitizer<testing::TestWithParam<test::Keyring>>;

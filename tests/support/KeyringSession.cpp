@@ -1,8 +1,10 @@
 #include "tests/support/KeyringSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace parvelo::test {
@@ -18,20 +20,27 @@ constexpr auto loginCollection = "/org/freedesktop/secrets/collection/login";
 /// folder of its own, which earlier launches over the same home leave empty.
 QString keyringScript(Keyring keyring)
 {
+    // A daemon takes its name on the bus only some time after it has returned: a call before that would have the bus
+    // start a second daemon, which has not been unlocked, or which finds the keyring that the first was kept from.
+    const QString daemonOnTheBus = R"(
+        gdbus wait --session --timeout 60 org.freedesktop.secrets || { echo "No keyring daemon is on the bus"; exit 1; })";
     switch (keyring) {
     case Keyring::unlocked:
         return R"(
-            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1)"
+               + daemonOnTheBus + R"(
             exec "$@")";
     case Keyring::locked:
         return R"(
-            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+            printf password | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1)"
+               + daemonOnTheBus + R"(
             dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
                 org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/aliases/default >/dev/null
             exec "$@")";
     case Keyring::absent:
         return R"(
-            XDG_DATA_HOME="$HOME/.no-keyrings" gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1
+            XDG_DATA_HOME="$HOME/.no-keyrings" gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1)"
+               + daemonOnTheBus + R"(
             exec "$@")";
     }
     return {};
@@ -40,9 +49,15 @@ QString keyringScript(Keyring keyring)
 void launch(Keyring keyring, int step)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
-    const LaunchOutcome outcome = runInALaunch(keyring, QCoreApplication::applicationFilePath(), {filter},
-                                               {{launchVariable, QString::number(step)}});
+    const QString testName = QString("%1.%2").arg(test->test_suite_name(), test->name());
+    // The tests of one program share its home: each test's launches keep their keyring and the SDK's files apart from
+    // what the tests before it left there.
+    const QString ownFolder = QDir::home().filePath(QString(testName).replace('/', '-'));
+    const LaunchOutcome outcome =
+        runInALaunch(keyring, QCoreApplication::applicationFilePath(), {"--gtest_filter=" + testName},
+                     {{launchVariable, QString::number(step)},
+                      {"XDG_DATA_HOME", ownFolder + "/data"},
+                      {"XDG_CONFIG_HOME", ownFolder + "/config"}});
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
 }
 
@@ -65,6 +80,11 @@ LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStrin
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : environment)
         variables.insert(name, value);
+    // The daemon's control socket lives there. A daemon of the launch before, which ends only some time after its bus,
+    // would otherwise take this launch's unlock, and this launch's first call would have the bus start another daemon,
+    // still locked. It is kept in the home, which goes with the test's program: the daemon may outlive this folder.
+    const QTemporaryDir runtimeFolder(QDir::home().filePath("launch-runtime"));
+    variables.insert("XDG_RUNTIME_DIR", runtimeFolder.path());
 
     QProcess process;
     process.setProcessEnvironment(variables);

@@ -31,7 +31,8 @@ LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStrin
                            const std::map<QString, QString>& environment = {});
 
 /// Runs each step of the current test in a launch of its own: a new process and a new desktop session with a real
-/// Secret Service, over the same home folder. True in the process that started them, which has no Secret Service.
+/// Secret Service, over the same home folder, whose keyring and SDK files are the current test's alone. True in the
+/// process that started them, which has no Secret Service.
 bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& steps);
 
 /// While it lives, the keyring of this launch stores no new secret, as when the bus times out on an add, but still

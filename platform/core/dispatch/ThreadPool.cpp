@@ -63,12 +63,32 @@ void ThreadPool::submit(Job job)
     m_jobAdded.notify_one();
 }
 
+void ThreadPool::atStop(Job cancel)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (!m_stopped) {
+            m_cancels.push_back(std::move(cancel));
+            return;
+        }
+    }
+    callOnce(cancel);
+}
+
 void ThreadPool::stop()
 {
-    std::unique_lock lock(m_mutex);
-    if (!std::exchange(m_stopped, true)) {
-        m_jobEnded.wait_for(lock, exitGrace, [this] { return m_runningCount == 0; });
+    std::vector<Job> cancels;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (std::exchange(m_stopped, true))
+            return;
+        cancels = std::exchange(m_cancels, {});
     }
+    // Outside the lock: a job that is told to give up may submit or ask whether the pool has stopped.
+    for (Job& each : cancels)
+        callOnce(each);
+    std::unique_lock lock(m_mutex);
+    m_jobEnded.wait_for(lock, exitGrace, [this] { return m_runningCount == 0; });
 }
 
 bool ThreadPool::isStopped()

@@ -1,6 +1,7 @@
 #include "platform/store/secrets/SecretServiceStore.h"
 
 #include "platform/core/CHandle.h"
+#include "platform/core/dispatch/ThreadPool.h"
 
 #include <libsecret/secret.h>
 #include <mutex>
@@ -31,6 +32,19 @@ using Value = CHandle<SecretValue, secret_value_unref>;
 /// An add is a search followed by a store, which no other add may come between.
 std::mutex addingMutex;
 
+/// Given to every call, and cancelled as the process exits: a call that still waits for the bus, or for a daemon that
+/// the bus starts, then ends at once instead of running on while the process tears down what it returns to.
+GCancellable* untilExit()
+{
+    // Never freed: a call may still hold it while the process exits.
+    static GCancellable* const cancellable = [] {
+        GCancellable* made = g_cancellable_new();
+        ThreadPool::instance().atStop([made] { g_cancellable_cancel(made); });
+        return made;
+    }();
+    return cancellable;
+}
+
 Attributes attributesOf(const QString& applicationId, const SecretName& name)
 {
     Attributes attributes(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
@@ -59,7 +73,8 @@ std::unexpected<SecretStoreError> failureFrom(GError* error)
 Result<int, SecretStoreError> lockedItems(const Attributes& attributes)
 {
     GError* error = nullptr;
-    GList* items = secret_service_search_sync(nullptr, &schema, attributes.get(), SECRET_SEARCH_ALL, nullptr, &error);
+    GList* items =
+        secret_service_search_sync(nullptr, &schema, attributes.get(), SECRET_SEARCH_ALL, untilExit(), &error);
     if (error)
         return failureFrom(error);
     int locked = 0;
@@ -74,7 +89,7 @@ Result<int, SecretStoreError> lockedItems(const Attributes& attributes)
 bool SecretServiceStore::isAvailable()
 {
     const CHandle<SecretService, g_object_unref> service(
-        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, nullptr));
+        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, untilExit(), nullptr));
     return service != nullptr;
 }
 
@@ -97,7 +112,7 @@ Result<void, SecretStoreError> SecretServiceStore::add(const SecretName& name, c
     const Value value(secret_value_new(secret.constData(), secret.size(), contentType));
     GError* error = nullptr;
     if (secret_service_store_sync(nullptr, &schema, attributes.get(), SECRET_COLLECTION_DEFAULT, label.constData(),
-                                  value.get(), nullptr, &error))
+                                  value.get(), untilExit(), &error))
         return {};
     return error ? failureFrom(error) : std::unexpected(SecretStoreError::failed);
 }
@@ -106,7 +121,7 @@ Result<QByteArray, SecretStoreError> SecretServiceStore::find(const SecretName& 
 {
     const Attributes attributes = attributesOf(m_applicationId, name);
     GError* error = nullptr;
-    const Value value(secret_service_lookup_sync(nullptr, &schema, attributes.get(), nullptr, &error));
+    const Value value(secret_service_lookup_sync(nullptr, &schema, attributes.get(), untilExit(), &error));
     if (!value)
         return failureFrom(error);
 
@@ -125,7 +140,7 @@ Result<void, SecretStoreError> SecretServiceStore::remove(const SecretName& name
     const Attributes attributes = attributesOf(m_applicationId, name);
     if (existing) {
         GError* error = nullptr;
-        if (!secret_service_clear_sync(nullptr, &schema, attributes.get(), nullptr, &error) && error)
+        if (!secret_service_clear_sync(nullptr, &schema, attributes.get(), untilExit(), &error) && error)
             return failureFrom(error);
     }
 

@@ -3,6 +3,8 @@
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/device/HostApplication.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/ThreadPool.h"
 #include "platform/store/UserDefaults.h"
 #include "platform/store/secrets/FallbackSecretStore.h"
 #include "platform/store/secrets/MemorySecretStore.h"
@@ -10,6 +12,8 @@
 #include "platform/store/secrets/TombstonedSecretStore.h"
 
 #include <map>
+#include <mutex>
+#include <utility>
 
 namespace parvelo::store {
 
@@ -24,13 +28,70 @@ constexpr auto refusalWarning =
 bool usesSecretService()
 {
     static const bool available = [] {
-        const bool reachable = SecretServiceStore::isAvailable();
-        if (!reachable)
-            qCWarning(developerLog, "%s", noServiceWarning);
-        return reachable;
+        if (SecretServiceStore::isAvailable())
+            return true;
+        // A process that exits has told the bus to give up, which says nothing of the service: its removals still go
+        // to the keyring, and are remembered for the next launch where they cannot be carried out.
+        if (ThreadPool::instance().isStopped())
+            return true;
+        qCWarning(developerLog, "%s", noServiceWarning);
+        return false;
     }();
     return available;
 }
+
+/// One application's secrets, whose opening runs on a background thread: the Secret Service's session, the start of its
+/// daemon, and the removals that earlier processes left to this one. A call waits until the opening has ended, or
+/// makes it on its own thread where no background thread has begun it yet, so that nothing is read or added under a
+/// name before its removal has been carried out.
+class OpeningSecretStore final : public SecretStore, public std::enable_shared_from_this<OpeningSecretStore> {
+public:
+    /// The defaults are the application's, taken on the caller's thread.
+    OpeningSecretStore(QString applicationId, std::shared_ptr<UserDefaults> defaults)
+        : m_applicationId(std::move(applicationId))
+        , m_defaults(std::move(defaults))
+    {
+    }
+
+    void openInBackground()
+    {
+        DispatchQueue::global().async([self = shared_from_this()] { (void)self->opened(); });
+    }
+
+    Result<void, SecretStoreError> add(const SecretName& name, const QByteArray& secret) override
+    {
+        return opened().add(name, secret);
+    }
+
+    Result<QByteArray, SecretStoreError> find(const SecretName& name) override { return opened().find(name); }
+
+    Result<void, SecretStoreError> remove(const SecretName& name) override { return opened().remove(name); }
+
+private:
+    SecretStore& opened()
+    {
+        std::call_once(m_opening, [this] { m_store = open(); });
+        return *m_store;
+    }
+
+    std::shared_ptr<SecretStore> open() const
+    {
+        auto memory = std::make_shared<MemorySecretStore>();
+        if (!usesSecretService())
+            return memory;
+        auto keyring =
+            std::make_shared<TombstonedSecretStore>(std::make_shared<SecretServiceStore>(m_applicationId), m_defaults);
+        // The first use of a process is its launch, where what earlier ones could not delete goes if it now can,
+        // whether or not anything asks for it.
+        keyring->deleteUndeleted();
+        return std::make_shared<FallbackSecretStore>(std::move(keyring), std::move(memory), refusalWarning);
+    }
+
+    const QString m_applicationId;
+    const std::shared_ptr<UserDefaults> m_defaults;
+    std::once_flag m_opening;
+    std::shared_ptr<SecretStore> m_store;
+};
 
 /// One store for each application, made on first use, so that every keychain of the process sees the same secrets and
 /// a refusal of the Secret Service is met once. The defaults are the application's own as well: they are where a
@@ -40,21 +101,13 @@ std::shared_ptr<SecretStore> storeOf(const QString& applicationId)
     // Never destroyed: background work may still read a secret while the process exits.
     static auto& stores = *new Guarded<std::map<QString, std::shared_ptr<SecretStore>>>;
 
-    return stores.with([&](auto& byApplication) {
+    return stores.with([&](auto& byApplication) -> std::shared_ptr<SecretStore> {
         auto& store = byApplication[applicationId];
         if (store)
             return store;
-        auto memory = std::make_shared<MemorySecretStore>();
-        if (!usesSecretService()) {
-            store = std::move(memory);
-            return store;
-        }
-        auto keyring = std::make_shared<TombstonedSecretStore>(std::make_shared<SecretServiceStore>(applicationId),
-                                                               UserDefaults::standard());
-        // The first use of a process is its launch, where what earlier ones could not delete goes if it now can,
-        // whether or not anything asks for it.
-        keyring->deleteUndeleted();
-        store = std::make_shared<FallbackSecretStore>(std::move(keyring), std::move(memory), refusalWarning);
+        auto opening = std::make_shared<OpeningSecretStore>(applicationId, UserDefaults::standard());
+        opening->openInBackground();
+        store = std::move(opening);
         return store;
     });
 }

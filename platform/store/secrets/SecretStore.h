@@ -39,6 +39,11 @@ public:
     /// cannot, holds for later processes as well, and the first call of a later process with a working keyring carries
     /// it out. Such a removal fails only where the defaults cannot keep it either: the keyring's error says why it was
     /// not carried out. No secret goes to a file of ours.
+    ///
+    /// Returns at once. The first call of a process for an application opens its secrets on a background thread: the
+    /// service's session, the start of its daemon, and those later removals. A read, add or removal meanwhile waits for
+    /// that opening to end, so that nothing is read or added under a name before its removal. A process may exit at any
+    /// moment: calls still waiting on the bus then give up.
     [[nodiscard]] static std::shared_ptr<SecretStore> standard();
 
     virtual ~SecretStore() = default;

@@ -1,8 +1,10 @@
 #include "platform/core/dispatch/DispatchGroup.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/ThreadPool.h"
 #include "tests/support/Wait.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <gmock/gmock.h>
@@ -161,6 +163,28 @@ TEST(DispatchQueueDeathTest, TheProcessExitsCleanlyWithWorkPending)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(exitWithWorkPending(), testing::ExitedWithCode(0), "");
+}
+
+/// Exits while a job waits for something that only its cancellation ends, as a call over the bus does.
+[[noreturn]] void exitWhileAJobWaitsToBeCancelled()
+{
+    const auto cancelled = std::make_shared<std::promise<void>>();
+    ThreadPool::instance().atStop([cancelled] { cancelled->set_value(); });
+    const DispatchGroup started;
+    started.enter();
+    DispatchQueue::global().async([started, ended = cancelled->get_future().share()] {
+        started.leave();
+        ended.wait();
+        std::fputs("the job has ended\n", stderr);
+    });
+    started.wait();
+    std::exit(0);
+}
+
+TEST(DispatchQueueDeathTest, AnExitCancelsWhatARunningJobWaitsOnAndLetsItEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWhileAJobWaitsToBeCancelled(), testing::ExitedWithCode(0), "the job has ended");
 }
 
 } // namespace
