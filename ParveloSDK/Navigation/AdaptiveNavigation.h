@@ -61,9 +61,10 @@ public:
 
     /// From a completion, while its result is delivered: the screens that finish with that result stay on show as they
     /// are, until the next screen that the flow shows covers them and they go beneath it, so that the customer does not
-    /// see the screen below them in between. They also go with `revealHeldScreens`, or with a screen below them. A host
-    /// that shows no screens of its own has none to hold.
-    virtual void holdFinishedScreens() {}
+    /// see the screen below them in between. They also go with `revealHeldScreens`, or with a screen below them. They
+    /// take no input but the close of the one on top, which runs `close`: the starter's own close, which ends the flow
+    /// as it does from its own screen. A host that shows no screens of its own has none to hold.
+    virtual void holdFinishedScreens(std::function<void()> close) { (void)close; }
 
     /// Takes the held screens away as a dismissal does, showing what lies below them.
     virtual void revealHeldScreens() {}

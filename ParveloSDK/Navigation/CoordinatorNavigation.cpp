@@ -18,10 +18,10 @@ void CoordinatorNavigation::start(StartRequest request)
         m_host->start(std::move(request));
 }
 
-void CoordinatorNavigation::holdFinishedScreens()
+void CoordinatorNavigation::holdFinishedScreens(std::function<void()> close)
 {
     if (m_host)
-        m_host->holdFinishedScreens();
+        m_host->holdFinishedScreens(std::move(close));
 }
 
 void CoordinatorNavigation::revealHeldScreens()

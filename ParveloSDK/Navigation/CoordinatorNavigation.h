@@ -14,7 +14,7 @@ public:
                           std::shared_ptr<const CommonCoordinatorAny> starter);
 
     void start(StartRequest request) override;
-    void holdFinishedScreens() override;
+    void holdFinishedScreens(std::function<void()> close) override;
     void revealHeldScreens() override;
 
 private:

@@ -1,8 +1,12 @@
 #include "ParveloSDK/Navigation/TolvaneHost.h"
 
+#include "ParveloSDK/Theme/Controls/NavigationBarCloseButton.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/ProgrammingError.h"
+#include "platform/ui/navigation/BarButtonItem.h"
+#include "platform/ui/navigation/NavigationController.h"
+#include "platform/ui/navigation/NavigationItem.h"
 #include "platform/ui/screens/ContainerView.h"
 
 #include <algorithm>
@@ -19,6 +23,27 @@ bool isPush(const StartRequest& request, const std::shared_ptr<ui::ViewControlle
 {
     const auto& target = request.navigationController;
     return target && (target == top || target == top->navigationController());
+}
+
+/// False where the screen shows no close of its own: then it takes no input at all.
+bool offerClose(ui::ViewController& held, const std::function<void()>& close)
+{
+    const auto* stack = dynamic_cast<const ui::NavigationController*>(&held);
+    const auto screen = stack ? stack->topViewController() : nullptr;
+    if (!screen || !close)
+        return false;
+    ui::NavigationItem& item = screen->navigationItem();
+    const auto closeItem = std::dynamic_pointer_cast<NavigationBarCloseButton>(item.rightBarButtonItem());
+    if (!closeItem)
+        return false;
+    screen->view()->setUserInteractionEnabled(false);
+    item.setHidesBackButton(true);
+    if (const auto& left = item.leftBarButtonItem())
+        left->setEnabled(false);
+    // A screen may have let go of its close while it was busy with what has brought the flow on.
+    closeItem->onTap = close;
+    closeItem->setEnabled(true);
+    return true;
 }
 
 bool isInDismissal(const ui::ViewController& presenter)
@@ -54,10 +79,12 @@ void TolvaneHost::close()
     finishFrame(m_frames.front().coordinator.get(), FrameState::closedByHost, {});
 }
 
-void TolvaneHost::holdFinishedScreens()
+void TolvaneHost::holdFinishedScreens(std::function<void()> close)
 {
-    if (m_state.stage == Stage::batching)
-        m_isHoldAsked = true;
+    if (m_state.stage != Stage::batching)
+        return;
+    m_isHoldAsked = true;
+    m_heldClose = std::move(close);
 }
 
 void TolvaneHost::revealHeldScreens()
@@ -191,7 +218,8 @@ void TolvaneHost::purge()
     holdScheduledStart();
     std::erase_if(m_heldStarts, [this](const StartRequest& request) { return !accepts(request); });
 
-    if (std::exchange(m_isHoldAsked, false) && holdScreens(dropped.front()))
+    const std::function<void()> close = std::exchange(m_heldClose, {});
+    if (std::exchange(m_isHoldAsked, false) && holdScreens(dropped.front(), close))
         return;
     // Screens held before lie above every frame, so whatever takes a frame's screens away takes them too.
     m_heldScreen.reset();
@@ -199,17 +227,21 @@ void TolvaneHost::purge()
     removeScreens(dropped.front());
 }
 
-bool TolvaneHost::holdScreens(const Frame& lowest)
+bool TolvaneHost::holdScreens(const Frame& lowest, const std::function<void()>& close)
 {
     const auto shown = lowest.viewController.lock();
     const auto previous = lowest.previousViewController.lock();
     if (!m_state.notDead || lowest.state != FrameState::finishedByCompletion || !shown || !previous
         || lowest.pushedInto.lock() || previous->presentedViewController() != shown)
         return false;
-    // Its flow has moved on: it takes no input while it waits, and cannot be swiped away.
-    shown->view()->setUserInteractionEnabled(false);
-    shown->setModalInPresentation(true);
-    ui::withdrawFocusFrom(shown->view());
+    // Their flow has moved on: they take no input while they wait, and cannot be swiped away; only the close of the
+    // one on top is there, as on every screen, and closes the flow.
+    for (auto held = shown; held; held = held->presentedViewController()) {
+        held->setModalInPresentation(true);
+        ui::withdrawFocusFrom(held->view());
+        if (held->presentedViewController() || !offerClose(*held, close))
+            held->view()->setUserInteractionEnabled(false);
+    }
     if (m_heldScreen.lock())
         return true;
     m_heldScreen = shown;

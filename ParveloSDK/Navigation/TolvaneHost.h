@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const TolvaneHostState& state() const { return m_state; }
 
     void start(StartRequest request) override;
-    void holdFinishedScreens() override;
+    void holdFinishedScreens(std::function<void()> close) override;
     void revealHeldScreens() override;
 
     /// Takes every screen of the flow away at once. The first coordinator's starter gets what a dismissal gives, the
@@ -68,7 +68,7 @@ private:
     void holdScheduledStart();
     /// False when the lowest finished frame's screens cannot stay: the flow has ended, or they were taken away already
     /// or pushed.
-    bool holdScreens(const Frame& lowest);
+    bool holdScreens(const Frame& lowest, const std::function<void()>& close);
     void coverHeldScreens();
 
     std::vector<Frame> m_frames;
@@ -80,8 +80,9 @@ private:
     std::deque<StartRequest> m_heldStarts;
     /// Holds them back after an animated pop too.
     Timer m_popDelay;
-    /// Asked for during the delivery in progress.
+    /// Asked for during the delivery in progress, with the close that the held screens offer.
     bool m_isHoldAsked = false;
+    std::function<void()> m_heldClose;
     /// The lowest of the finished screens that wait to be covered.
     std::weak_ptr<ui::ViewController> m_heldScreen;
     Subscription m_heldScreenDismissal;

@@ -289,18 +289,21 @@ TEST_F(StartMistakeTest, AStartOnAnotherThreadWhileAPurchaseRunsEndsInFailure)
 }
 
 /// How far a host's purchase has come when its application ends, and how the coordinator is kept and the app ends.
-struct StaticCoordinator {
+struct HostEnd {
     std::string name;
     QStringList arguments;
     /// Started without the sandbox's root, so that the first request fails.
     bool isRootForgotten = false;
+    /// The coordinator goes while the application lives, with a payment under way, and so names it.
+    bool namesThePayment = false;
 };
 
-class StaticCoordinatorTest : public ::testing::TestWithParam<StaticCoordinator> {};
+class HostEndTest : public ::testing::TestWithParam<HostEnd> {};
 
-// The coordinator goes after the application, or after its loop, with screens still up: the host's process ends with
-// it, without a crash and without a word from the SDK.
-TEST_P(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQuietly)
+// The coordinator goes after the application, after its loop or within it, or never, with screens still up: the host's
+// process ends with it, without a crash, without a word from the SDK but the payment left in flight, and without the
+// engine finding a page of ours that outlives it.
+TEST_P(HostEndTest, AHostThatEndsInMidPurchaseExitsQuietly)
 {
     Sandbox sandbox;
     sandbox.setSwitch("backend", "scoringPolls", 1);
@@ -324,21 +327,41 @@ TEST_P(StaticCoordinatorTest, AHostWhoseCoordinatorOutlivesTheApplicationExitsQu
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << console.toStdString();
     EXPECT_EQ(host.exitCode(), 0) << console.toStdString();
     EXPECT_FALSE(console.contains("ParveloSDK: the purchase ended")) << console.toStdString();
+    EXPECT_FALSE(console.contains("WebEnginePage still not deleted")) << console.toStdString();
+    EXPECT_EQ(console.count("is left pending: its coordinator was destroyed"), GetParam().namesThePayment ? 1 : 0)
+        << console.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , StaticCoordinatorTest,
+    , HostEndTest,
     ::testing::Values(
-        StaticCoordinator{"NeverStarted", {phones::scored, cards::approved, "none", "global", "return"}},
-        StaticCoordinator{"OnTheSchedule", {phones::scored, cards::approved, "schedule", "global", "quit"}},
-        StaticCoordinator{"OnTheSmsCode", {phones::newCustomer, cards::approved, "smsCode", "local", "return"}},
-        StaticCoordinator{"OnTheCardScreen", {phones::scored, cards::approved, "newCard", "local", "quit"}},
-        StaticCoordinator{"OnTheBankPage", {phones::scored, cards::challengeV2, "challenge", "global", "quit"}},
-        StaticCoordinator{
-            "OnAnErrorScreen", {phones::scored, cards::approved, "somethingWrong", "local", "quit"}, true},
+        HostEnd{"NeverStarted", {phones::scored, cards::approved, "none", "global", "return"}},
+        HostEnd{"OnTheSchedule", {phones::scored, cards::approved, "schedule", "global", "quit"}},
+        HostEnd{"OnTheSmsCode", {phones::newCustomer, cards::approved, "smsCode", "local", "return"}},
+        HostEnd{"OnTheCardScreen", {phones::scored, cards::approved, "newCard", "local", "quit"}},
+        HostEnd{"OnTheBankPage", {phones::scored, cards::challengeV2, "challenge", "global", "quit"}},
+        HostEnd{"OnAnErrorScreen", {phones::scored, cards::approved, "somethingWrong", "local", "quit"}, true},
         // The host hears nothing of a purchase whose coordinator goes after the loop, and so reads of no failure.
-        StaticCoordinator{
-            "OnAnErrorScreenAfterTheLoop", {phones::scored, cards::approved, "somethingWrong", "main", "quit"}, true}),
+        HostEnd{
+            "OnAnErrorScreenAfterTheLoop", {phones::scored, cards::approved, "somethingWrong", "main", "quit"}, true},
+        // As the example shop does when its window is closed: the screens go only after the loop has ended.
+        HostEnd{.name = "OnTheBankPageAfterTheLoop",
+                .arguments = {phones::scored, cards::challengeV2, "challenge", "main", "quit"},
+                .namesThePayment = true},
+        HostEnd{.name = "OnTheOlderBankPageAfterTheLoop",
+                .arguments = {phones::scored, cards::challengeV1, "challenge", "main", "quit"},
+                .namesThePayment = true},
+        HostEnd{.name = "OnTheBankPageWithinTheLoop",
+                .arguments = {phones::scored, cards::challengeV2, "challenge", "loop", "quit"},
+                .namesThePayment = true},
+        HostEnd{.name = "OnTheBankPageWithoutALoop",
+                .arguments = {phones::scored, cards::challengeV1, "challenge", "main", "return"},
+                .namesThePayment = true},
+        HostEnd{"OnTheBankPageNeverDestroyed", {phones::scored, cards::challengeV2, "challenge", "leaked", "quit"}},
+        HostEnd{"OnTheClosedBankPageSheetAfterTheLoop",
+                {phones::scored, cards::challengeV2, "bankPageClosed", "main", "quit"}},
+        HostEnd{"OnTheClosedOlderBankPageSheet",
+                {phones::scored, cards::challengeV1, "bankPageClosed", "global", "quit"}}),
     [](const auto& row) { return row.param.name; });
 
 } // namespace

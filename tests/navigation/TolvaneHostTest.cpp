@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Navigation/PaymentMethodsNavigationController.h"
 #include "ParveloSDK/Navigation/WindowHost.h"
+#include "ParveloSDK/Theme/Controls/NavigationBarCloseButton.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "platform/core/Lifetime.h"
 #include "platform/ui/alerts/AlertController.h"
@@ -322,17 +323,26 @@ TEST_F(TolvaneHostTest, AClosedHostTakesEveryScreenAwayAtOnceAndOnlyTheRootRepor
     EXPECT_EQ(window.topViewController(), window.rootViewController());
 }
 
+// While it waits, its close is the flow's, and nothing else of it takes input.
 TEST_F(TolvaneHostTest, AHeldScreenStaysUntilTheNextScreenHasCoveredItAndThenGoesBeneathIt)
 {
-    const auto child = startNavigation(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens(); });
+    const auto child = startNavigation(root->navigation(), "child", [&] {
+        root->navigation().holdFinishedScreens([&] { events.push_back("flow closed"); });
+    });
     settle();
+    auto ownClose = std::make_shared<NavigationBarCloseButton>([&] { events.push_back("child closed"); });
+    ownClose->setEnabled(false);
+    child->screen.lock()->navigationItem().setRightBarButtonItem(ownClose);
     window.click("child");
     time.advance(1s);
     EXPECT_THAT(settle(), ElementsAre("child=1"));
     EXPECT_EQ(window.topViewController(), child->screen.lock());
     EXPECT_FALSE(ui::acceptsInteraction(*child->screen.lock()->button)) << "it takes input while it waits";
     window.press(Qt::Key_Escape);
+    window.press(Qt::Key_Return);
     EXPECT_THAT(settle(), IsEmpty()) << "it takes keys while it waits";
+    window.click("navigationRight");
+    EXPECT_THAT(settle(), ElementsAre("flow closed"));
 
     const auto next = startNavigation(root->navigation(), "next");
     time.advance(200ms);
@@ -355,7 +365,7 @@ TEST_F(TolvaneHostTest, AHeldScreenGoesWhenRevealedDismissedPushedUnderOrWithThe
         SCOPED_TRACE(static_cast<int>(way));
         host = std::make_shared<TolvaneHost>(window.rootViewController());
         root = startNavigation(*host, "root");
-        const auto child = startModal(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens(); });
+        const auto child = startModal(root->navigation(), "child", [&] { root->navigation().holdFinishedScreens({}); });
         settle();
         child->finish(1);
         settle();

@@ -94,9 +94,14 @@ foreach(symbol IN LISTS strong)
 endforeach()
 
 # The libraries name our files below the sources' root, and hold no path of the machine that built them but in their
-# debug information.
+# debug information. A sanitizer's build, which ships to nobody, names each instrumented file in its own metadata.
 string(REGEX REPLACE "[][\\\\^$.|?*+(){}]" "\\\\\\0" source_pattern "${SOURCE}/")
-foreach(library IN ITEMS SDK ThreeDS)
+if(FLAGS MATCHES "-fsanitize=")
+    set(shipped_libraries "")
+else()
+    set(shipped_libraries SDK ThreeDS)
+endif()
+foreach(library IN LISTS shipped_libraries)
     set(stripped "${SCRATCH}/libParvelo${library}.stripped")
     run("${OBJCOPY}" --strip-debug "${lib}/libParvelo${library}.so" "${stripped}")
     file(STRINGS "${stripped}" paths REGEX "${source_pattern}")

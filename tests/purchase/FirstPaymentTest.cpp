@@ -1,5 +1,8 @@
+#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/View.h"
 #include "platform/ui/screens/ContainerView.h"
 #include "tests/support/FakeWallet.h"
 #include "tests/support/Sight.h"
@@ -17,6 +20,8 @@ namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using ::testing::IsEmpty;
+using namespace std::chrono_literals;
 
 class FirstPaymentTest : public PurchaseFixture {
 protected:
@@ -182,6 +187,90 @@ TEST_F(FirstPaymentTest, NoFrameAfterReturningToTheShopShowsThePayingScreen)
     EXPECT_GT(frames, 4) << "the sheet went without being seen to go";
     EXPECT_EQ(waitForResult(), success);
     expectSettled({"paid"}, 1);
+}
+
+enum class Way { choiceToCard, choiceToPaying, declineToChoice, closedBankPageToChoice };
+
+class WayBetweenPaymentScreensTest : public FirstPaymentTest, public ::testing::WithParamInterface<Way> {};
+
+// A screen that the flow leaves for another by itself stays until that one has covered it: no frame of the way shows
+// the schedule beneath as it is without a payment screen over it, however long the look at the order's earlier payment
+// takes in between.
+TEST_P(WayBetweenPaymentScreensTest, ShowsNoFrameOfTheSchedule)
+{
+    saveCard(cards::approved);
+    reachPaymentStep();
+    const QPointer<QWidget> schedule = host.find("schedulePay");
+    ASSERT_TRUE(schedule);
+    QString leave = L10n::errorChoosePaymentMethod();
+    QString arrival = "paymentMethodsPopover";
+    switch (GetParam()) {
+    case Way::choiceToCard: leave = L10n::newCard(), arrival = "cardField"; break;
+    case Way::choiceToPaying: leave = "payWithSavedCardButton", arrival = L10n::orderPaidTitle(); break;
+    case Way::declineToChoice:
+        customer.payWithNewCard(cards::noMoney);
+        customer.waitForText(L10n::errorNoMoneyTitle());
+        break;
+    case Way::closedBankPageToChoice:
+        customer.payWithNewCard(cards::challengeV2);
+        customer.closeChallenge();
+        customer.waitForText(L10n::errorBankPageClosedTitle());
+        break;
+    }
+    finishAnimations();
+    ASSERT_FALSE(isBare(schedule)) << "the schedule lies below the payment step";
+
+    host.click(leave);
+    constexpr int paymentWindowOfFrames = 8000;
+    const QString name = QString("way-%1").arg(static_cast<int>(GetParam()));
+    EXPECT_THAT(framesShowing(schedule, isBare, arrival, name, paymentWindowOfFrames), IsEmpty());
+    finishAnimations();
+
+    if (GetParam() == Way::choiceToCard)
+        customer.payWithNewCard(cards::approved);
+    else if (GetParam() != Way::choiceToPaying)
+        customer.payWithSavedCard();
+    expectPaidOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(, WayBetweenPaymentScreensTest,
+                         ::testing::Values(Way::choiceToCard, Way::choiceToPaying, Way::declineToChoice,
+                                           Way::closedBankPageToChoice),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Way::choiceToCard: return "ChoiceToCard";
+                             case Way::choiceToPaying: return "ChoiceToPaying";
+                             case Way::declineToChoice: return "DeclineToChoice";
+                             case Way::closedBankPageToChoice: return "ClosedBankPageToChoice";
+                             }
+                             return "";
+                         });
+
+// The closed bank page's sheet waits over the schedule while the look at its payment waits for the issuer's result,
+// up to the paying window: its close ends the purchase there as the schedule's would, and leaves the payment's record,
+// noted for that window, to the order's next start.
+TEST_F(FirstPaymentTest, SheetKeptForTheLookAtItsPaymentClosesThePurchaseAndLeavesTheRecord)
+{
+    saveCard(cards::approved);
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.waitForText(L10n::errorBankPageClosedTitle());
+    const auto noted = [this] {
+        return PaymentRecords::standard()->find(paymentRecordOrderKey(configuration)).value();
+    };
+    const std::optional<PaymentRecord> before = noted();
+    ASSERT_TRUE(before && before->payingDeadline);
+
+    customer.tap(L10n::errorChoosePaymentMethod());
+    time.advance(10s);
+    finishAnimations();
+    ASSERT_TRUE(host.shows(L10n::errorBankPageClosedTitle())) << "the sheet went before the choice came";
+    ASSERT_FALSE(ui::acceptsInteraction(*host.findText(L10n::errorChoosePaymentMethod())));
+    customer.tap("navigationRight");
+    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_TRUE(noted() == before) << "the close changed the payment's record";
+    EXPECT_TRUE(sandbox.requests("acquiring", "/Charge").empty());
 }
 
 TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)

@@ -23,6 +23,7 @@ namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using ::testing::IsEmpty;
 using namespace std::chrono_literals;
 
 constexpr char openingMessage[] = "SDK opened";
@@ -181,25 +182,7 @@ TEST_F(NewCustomerTest, NoFrameBetweenTheFormAndTheCardScreenShowsTheSchedule)
     ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the form";
 
     host.click("scoringDone");
-    constexpr auto frame = 8ms;
-    constexpr int enoughFrames = 1000;
-    const auto hasArrived = [this] {
-        const auto top = host.rootViewController()->topmostPresentedViewController();
-        return top->view()->isAncestorOf(host.find("cardField")) && !top->isBeingPresented();
-    };
-    int frames = 0;
-    bool isScheduleSeen = false;
-    for (; frames < enoughFrames && !hasArrived(); ++frames) {
-        ASSERT_TRUE(waitForQuietNetwork());
-        if (isInSight(schedule) && !std::exchange(isScheduleSeen, true))
-            ADD_FAILURE() << "frame " << frames << " shows the schedule";
-        if (frames % 4 == 0 && frames < 200)
-            host.saveFrame(QString("form-to-card-frame-%1").arg(frames, 3, 10, QChar('0')));
-        time.advance(frame);
-        runMainLoop();
-    }
-    ASSERT_LT(frames, enoughFrames) << "the card's screen did not come";
-    host.saveFrame("form-to-card-arrived");
+    EXPECT_THAT(framesShowing(schedule, isInSight, "cardField", "form-to-card"), IsEmpty());
     finishAnimations();
     runMainLoop();
     EXPECT_TRUE(form.expired()) << "the form stays below the card's screen";
@@ -233,6 +216,33 @@ TEST_F(NewCustomerTest, TheAcceptedFormGivesWayToTheScheduleThatWaitsForATap)
     customer.returnToShop(L10n::orderPaidTitle());
     EXPECT_EQ(waitForResult(), success);
     expectSettled({"paid"}, 1);
+}
+
+// While the accepted form waits for the customer's data, its close ends the purchase as the schedule's would there;
+// nothing else of it takes input, neither a key nor its way back.
+TEST_F(NewCustomerTest, TheAcceptedFormClosesThePurchaseWhileItWaitsForThePaymentStep)
+{
+    signInAs(phones::newCustomer);
+    customer.enterPersonalData();
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    customer.submitScoringForm();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo"));
+    finishAnimations();
+    host.saveFrame("form-kept-for-the-payment-step");
+    ASSERT_TRUE(host.shows(L10n::customerDataTitle()));
+    EXPECT_EQ(host.find("navigationBack"), nullptr) << "the form can be left for the phone's screen";
+    host.press(Qt::Key_Escape);
+    host.press(Qt::Key_Return);
+    finishAnimations();
+    ASSERT_TRUE(host.shows(L10n::customerDataTitle()));
+    EXPECT_TRUE(results.empty());
+
+    customer.tap("navigationRight");
+    EXPECT_EQ(waitForResult(), dismissed);
+    sandbox.release("backend");
+    expectSettled({"payment"}, 0);
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
+    EXPECT_EQ(sandbox.requests("backend", "/fill").size(), 1U);
 }
 
 TEST_F(NewCustomerTest, IsRejectedByTheScoringAndNeverAskedForACard)

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace parvelo::test {
 
@@ -40,6 +41,53 @@ bool covers(const ui::ContainerView& container, const QRect& frame)
     return false;
 }
 
+/// Below this share of shade from the views over it, a widget looks as it does with nothing over it.
+constexpr double unshaded = 0.1;
+
+double alphaUpTo(const QWidget& widget, const QWidget& outermost)
+{
+    double alpha = 1;
+    for (const QWidget* each = &widget; each; each = each->parentWidget()) {
+        if (const auto* view = dynamic_cast<const ui::View*>(each))
+            alpha *= view->alpha();
+        if (each == &outermost)
+            break;
+    }
+    return alpha;
+}
+
+/// How far the views of a container that lie over the whole frame darken or hide it, from 0 to 1.
+double shadeOver(const ui::ContainerView& container, const QRect& frame)
+{
+    double clear = 1;
+    for (const ui::View* view : container.findChildren<const ui::View*>()) {
+        if (!view->isVisible() || !windowFrameOf(*view).contains(frame))
+            continue;
+        const ui::Color& color = view->backgroundColor();
+        const double paint = std::min(color.light().alphaF(), color.dark().alphaF());
+        clear *= 1 - paint * alphaUpTo(*view, container);
+    }
+    return 1 - clear;
+}
+
+/// The screens presented after the widget's own, in the order they were.
+std::vector<const ui::ContainerView*> laterScreens(const QWidget& widget)
+{
+    const QWidget* own = &widget;
+    while (own && !dynamic_cast<const ui::ContainerView*>(own))
+        own = own->parentWidget();
+    std::vector<const ui::ContainerView*> later;
+    if (!own || !own->parentWidget())
+        return later;
+    const QObjectList& screens = own->parentWidget()->children();
+    for (auto each = std::ranges::find(screens, own) + 1; each != screens.end(); ++each) {
+        const auto* container = dynamic_cast<const ui::ContainerView*>(*each);
+        if (container && isSeen(container))
+            later.push_back(container);
+    }
+    return later;
+}
+
 } // namespace
 
 bool isSeen(const QWidget* widget)
@@ -57,19 +105,20 @@ bool isInSight(const QWidget* widget)
 {
     if (!isSeen(widget))
         return false;
-    const QWidget* own = widget;
-    while (own && !dynamic_cast<const ui::ContainerView*>(own))
-        own = own->parentWidget();
-    if (!own || !own->parentWidget())
-        return true;
     const QRect frame = windowFrameOf(*widget);
-    const QObjectList& screens = own->parentWidget()->children();
-    for (auto later = std::ranges::find(screens, own) + 1; later != screens.end(); ++later) {
-        const auto* container = dynamic_cast<const ui::ContainerView*>(*later);
-        if (container && isSeen(container) && covers(*container, frame))
-            return false;
-    }
-    return true;
+    return std::ranges::none_of(laterScreens(*widget),
+                                [&](const ui::ContainerView* container) { return covers(*container, frame); });
+}
+
+bool isBare(const QWidget* widget)
+{
+    if (!isSeen(widget))
+        return false;
+    const QRect frame = windowFrameOf(*widget);
+    double clear = 1;
+    for (const ui::ContainerView* container : laterScreens(*widget))
+        clear *= 1 - shadeOver(*container, frame);
+    return 1 - clear < unshaded;
 }
 
 } // namespace parvelo::test

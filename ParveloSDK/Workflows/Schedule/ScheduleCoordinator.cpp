@@ -180,13 +180,18 @@ void ScheduleCoordinator::handle(const PaymentMethodCoordinatorResult& result, c
     using namespace acquiring::payment_source;
     const Overloaded pay{
         [&](const PayWithExistingCardRequested& request) {
+            holdFinishedScreens();
             startPaymentProgress(orderStatus, BRMAPayMethod::card, ParentPayment{request.card.rebillId});
         },
         [&](const PayWithApplePayRequested& request) {
+            holdFinishedScreens();
             const QString token = QString::fromLatin1(request.paymentData.toBase64());
             startPaymentProgress(orderStatus, BRMAPayMethod::ap, ApplePay{token});
         },
-        [&](PayWithNewCardRequested) { startPayWithNewCard(orderStatus); },
+        [&](PayWithNewCardRequested) {
+            holdFinishedScreens();
+            startPayWithNewCard(orderStatus);
+        },
         [](Closed) {},
     };
     std::visit(pay, result);
@@ -224,8 +229,11 @@ void ScheduleCoordinator::handle(PaymentProgressCoordinatorResult result, const 
 
 void ScheduleCoordinator::offerPaymentMethods(const OrderStatus& orderStatus)
 {
-    if (const auto presenter = m_schedulePresenter.lock())
-        presenter->offerPaymentMethods(orderStatus);
+    const auto presenter = m_schedulePresenter.lock();
+    if (!presenter)
+        return;
+    holdFinishedScreens();
+    presenter->offerPaymentMethods(orderStatus);
 }
 
 /// The screen that brought the order stays until the payment step, or whatever comes instead, covers it: the schedule
@@ -235,8 +243,18 @@ void ScheduleCoordinator::continueWithNewOrder(const OrderStatus& orderStatus)
     const auto presenter = m_schedulePresenter.lock();
     if (!presenter)
         return;
-    navigation().holdFinishedScreens();
+    holdFinishedScreens();
     presenter->continueWithNewOrder(orderStatus);
+}
+
+/// The screens that the flow leaves for the next one by itself stay until it covers them; while they wait, which may
+/// last for a look at an earlier payment, their close ends the purchase as the schedule's does.
+void ScheduleCoordinator::holdFinishedScreens()
+{
+    navigation().holdFinishedScreens(ifAlive(weak_from_this(), [this] {
+        if (const auto presenter = m_schedulePresenter.lock())
+            presenter->closeTapped();
+    }));
 }
 
 void ScheduleCoordinator::signInEnded(const std::optional<OrderStatus>& unfinishedOrder)

@@ -58,6 +58,7 @@ private:
     /// Once no earlier payment of the order stands in the way.
     void offerPaymentMethods(const OrderStatus& orderStatus);
     void continueWithNewOrder(const OrderStatus& orderStatus);
+    void holdFinishedScreens();
     void signInEnded(const std::optional<OrderStatus>& unfinishedOrder);
     void handleAuthorizationRevoked();
 

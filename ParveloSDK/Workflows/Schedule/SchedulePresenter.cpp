@@ -317,7 +317,9 @@ void SchedulePresenter::proceedToPayment(const OrderStatus& orderStatus)
 
 void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer)
 {
+    // The look under way goes on where it leads; this offer waits for a tap like a schedule that cannot go on.
     if (std::exchange(m_isCheckingPayments, true)) {
+        callIfSet(navigation.onWaitingForTap);
         return;
     }
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();

@@ -46,7 +46,8 @@ public:
         /// machine may have taken the money: the order is theirs to pay.
         /// With the id of the other customer's payment, where it is known here.
         std::function<void(const std::optional<QString>&)> onHeldByAnotherCustomer;
-        /// After `continueWithNewOrder`, the schedule waits for a tap instead of going on to payment by itself.
+        /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
+        /// itself.
         std::function<void()> onWaitingForTap;
     };
 

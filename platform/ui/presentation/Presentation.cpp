@@ -233,17 +233,19 @@ void Presentation::animateAlongside(Seconds duration)
     animate(m_container, "alongside", {duration}, runSteps);
 }
 
-/// A screen that takes no input takes no keys either.
+/// A screen that takes no input takes no keys either, be it only the one on top of a navigation controller.
 void Presentation::escapePressed()
 {
-    if (acceptsInteraction(*m_controller->view()) && !topViewController(m_controller)->handleEscape())
+    const auto top = topViewController(m_controller);
+    if (acceptsInteraction(*top->view()) && !top->handleEscape())
         m_presentationController->escapePressed();
 }
 
 void Presentation::returnPressed()
 {
-    if (!m_isLeaving && acceptsInteraction(*m_controller->view()))
-        topViewController(m_controller)->handleReturn();
+    const auto top = topViewController(m_controller);
+    if (!m_isLeaving && acceptsInteraction(*top->view()))
+        top->handleReturn();
 }
 
 } // namespace parvelo::ui

@@ -6,6 +6,7 @@
 #include "platform/web/engine/CookieMirror.h"
 #include "platform/web/engine/EngineError.h"
 
+#include <QCoreApplication>
 #include <QSslCertificate>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
@@ -16,8 +17,21 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <utility>
+#include <vector>
+
 namespace parvelo::web {
 namespace {
+
+/// Never destroyed: the application may go after this library's statics.
+std::vector<Browser*>& heldBrowsers()
+{
+    static auto* const browsers = new std::vector<Browser*>;
+    return *browsers;
+}
+
+/// Whether the application's end is followed.
+bool isEndFollowed = false;
 
 /// The engine loads an HTML string as a "data:" address.
 QUrl publicUrl(const QUrl& url)
@@ -65,7 +79,8 @@ void Browser::Disposer::operator()(Browser* browser) const
         delete browser;
         return;
     }
-    browser->m_view->setParent(nullptr);
+    if (browser->m_view)
+        browser->m_view->setParent(nullptr);
     browser->deleteLater();
 }
 
@@ -83,6 +98,7 @@ Browser::Browser(BrowserDelegate& delegate, Reach reach)
     , m_view(std::make_unique<QWebEngineView>(m_page.get()))
 {
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_view->installEventFilter(this);
 
     connect(m_profile.get(), &QWebEngineProfile::downloadRequested, this, &Browser::handleDownload);
     connect(m_page.get(), &QWebEnginePage::navigationRequested, this, &Browser::handleNavigation);
@@ -90,9 +106,52 @@ Browser::Browser(BrowserDelegate& delegate, Reach reach)
     connect(m_page.get(), &QWebEnginePage::certificateError, this, &Browser::handleCertificateError);
     connect(m_page.get(), &QWebEnginePage::renderProcessTerminated, this,
             [this] { report(&BrowserDelegate::browserDidCrash); });
+
+    heldBrowsers().push_back(this);
+    arrangeRelease();
+    if (!std::exchange(isEndFollowed, true))
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &Browser::arrangeRelease);
 }
 
-Browser::~Browser() = default;
+bool Browser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view.get() && event->type() == QEvent::ChildAdded)
+        arrangeRelease();
+    return false;
+}
+
+Browser::~Browser()
+{
+    release();
+}
+
+void Browser::release()
+{
+    if (!m_profile)
+        return;
+    std::erase(heldBrowsers(), this);
+    m_delegate = nullptr;
+    m_reports.reset();
+    m_view.reset();
+    m_page.reset();
+    m_cookies.reset();
+    m_profile.reset();
+}
+
+// The application's routines at its end run latest first. The engine adds its own as it starts, and the scene graph
+// that paints its pages its own as the first page is painted; the browsers must go before both.
+void Browser::arrangeRelease()
+{
+    qRemovePostRoutine(&Browser::releaseAll);
+    qAddPostRoutine(&Browser::releaseAll);
+}
+
+void Browser::releaseAll()
+{
+    isEndFollowed = false;
+    while (!heldBrowsers().empty())
+        heldBrowsers().back()->release();
+}
 
 QWidget* Browser::widget() const
 {
@@ -101,11 +160,13 @@ QWidget* Browser::widget() const
 
 QUrl Browser::url() const
 {
-    return publicUrl(m_page->url());
+    return m_page ? publicUrl(m_page->url()) : QUrl();
 }
 
 void Browser::load(const net::HttpRequest& request)
 {
+    if (!m_page)
+        return;
     using enum QWebEngineHttpRequest::Method;
     QWebEngineHttpRequest engineRequest(request.url, request.method == "POST" ? Post : Get);
     for (const auto& [name, value] : request.headers.fields())
@@ -116,16 +177,22 @@ void Browser::load(const net::HttpRequest& request)
 
 void Browser::loadHtml(const QString& html)
 {
-    m_page->setHtml(html);
+    if (m_page)
+        m_page->setHtml(html);
 }
 
 void Browser::stop()
 {
-    m_page->triggerAction(QWebEnginePage::Stop);
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Stop);
 }
 
 void Browser::evaluateJavaScript(const QString& script, ScriptCompletion completion)
 {
+    if (!m_page) {
+        completion(std::nullopt);
+        return;
+    }
     m_page->runJavaScript(script, [completion = std::move(completion)](const QVariant& value) {
         const bool isText = value.typeId() == QMetaType::QString;
         completion(isText ? std::optional(value.toString()) : std::nullopt);
@@ -134,6 +201,10 @@ void Browser::evaluateJavaScript(const QString& script, ScriptCompletion complet
 
 void Browser::allCookies(CookiesCompletion completion)
 {
+    if (!m_cookies) {
+        completion({});
+        return;
+    }
     m_cookies->read(std::move(completion));
 }
 

@@ -28,6 +28,10 @@ class BrowserDelegate;
 class CookieMirror;
 
 /// One page of the engine, with an off-the-record profile of its own.
+///
+/// The engine goes with the application. A browser that is still held then, by a screen whose deletion came too late
+/// for the event loop or by a static, lets go of its page and profile first, in that order, and tells its delegate
+/// nothing of it; it then shows nothing and loads nothing, and its reads answer at once with nothing.
 class Browser final : public QObject {
 public:
     /// Lets go of a browser at any time, even from within its delegate's `decide`.
@@ -56,6 +60,9 @@ private:
     Browser(BrowserDelegate& delegate, Reach reach);
     ~Browser() override;
 
+    /// The engine gives the view the widget that paints the page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     void handleNavigation(QWebEngineNavigationRequest& request);
     [[nodiscard]] bool isAllowed(const QWebEngineNavigationRequest& request);
     void handleLoading(const QWebEngineLoadingInfo& info);
@@ -64,6 +71,12 @@ private:
 
     template <class Method, class... Arguments>
     void report(Method method, Arguments... arguments);
+
+    /// Lets go of the engine's objects, the page before its profile.
+    void release();
+    /// Has every browser that is still held released as the application goes, before the engine and what paints it.
+    static void arrangeRelease();
+    static void releaseAll();
 
     BrowserDelegate* m_delegate;
     Reach m_reach;

@@ -1,6 +1,9 @@
 #include "tests/support/flow/PurchaseFixture.h"
 
 #include "ParveloSDK/Parvelo.h"
+#include "tests/support/flow/QuietNetwork.h"
+
+#include <chrono>
 
 namespace parvelo::test {
 
@@ -34,6 +37,34 @@ void PurchaseFixture::reachPaymentStep(const QString& phone)
     startPurchase();
     customer.acceptSchedule();
     customer.waitForPaymentStep();
+}
+
+std::vector<int> PurchaseFixture::framesShowing(const QPointer<QWidget>& beneath, bool (*shows)(const QWidget*),
+                                                const QString& arrival, const QString& name, int frameLimit)
+{
+    constexpr auto frame = std::chrono::milliseconds(8);
+    constexpr int savedFrames = 200;
+    const auto hasArrived = [&] {
+        const auto top = host.rootViewController()->topmostPresentedViewController();
+        const QWidget* next = host.find(arrival);
+        if (!next)
+            next = host.findText(arrival);
+        return next && top->view()->isAncestorOf(next) && !top->isBeingPresented();
+    };
+    std::vector<int> showing;
+    int frames = 0;
+    for (; frames < frameLimit && !hasArrived(); ++frames) {
+        EXPECT_TRUE(waitForQuietNetwork());
+        if (shows(beneath))
+            showing.push_back(frames);
+        if (frames % 4 == 0 && frames < savedFrames)
+            host.saveFrame(QString("%1-frame-%2").arg(name).arg(frames, 3, 10, QChar('0')));
+        time.advance(frame);
+        runMainLoop();
+    }
+    EXPECT_LT(frames, frameLimit) << "«" << arrival.toStdString() << "» did not come";
+    host.saveFrame(name + "-arrived");
+    return showing;
 }
 
 int PurchaseFixture::charges() const

@@ -4,6 +4,9 @@
 #include "tests/support/flow/Customer.h"
 #include "tests/support/flow/FlowFixture.h"
 
+#include <QPointer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +26,12 @@ protected:
 
     /// Starts a purchase of an approved customer who is signed in, and goes on until the payment step is open.
     void reachPaymentStep(const QString& phone = phones::scored);
+
+    /// Follows the way from one screen to the next frame by frame on the manual clock, until the top presented screen
+    /// holds a widget of this name or text and has arrived: the frames in which `shows` holds for `beneath`, of all up
+    /// to the limit. Some of the first frames are saved as `name-frame-NNN`, and the last as `name-arrived`.
+    [[nodiscard]] std::vector<int> framesShowing(const QPointer<QWidget>& beneath, bool (*shows)(const QWidget*),
+                                                 const QString& arrival, const QString& name, int frameLimit = 1000);
 
     /// How often the acquirer has taken money.
     [[nodiscard]] int charges() const;
