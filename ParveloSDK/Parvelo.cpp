@@ -4,6 +4,7 @@
 #include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/CustomerIdStorage.h"
+#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
 #include "platform/store/UserDefaults.h"
@@ -61,6 +62,7 @@ Parvelo& Parvelo::shared()
 void Parvelo::configure(ParveloSettings settings)
 {
     m_private->settings.set(std::move(settings));
+    PaymentRecords::warnOnceOfAnApplicationWithoutAnId();
     // An application configures the SDK as it starts: this is where a logout left to the next launch is done, off the
     // host's main thread, since the keyring may first have to start its daemon.
     openProductKeychain();

@@ -201,7 +201,15 @@ net::IHttpSession& HTTPPublicKeyPinningService::session()
 
 void HTTPPublicKeyPinningService::handlePinsResponse(const net::HttpResponse& response)
 {
-    const auto configuration = readPinsResponse(response, m_dependencies.hostsAndPinsRules);
+    auto configuration = readPinsResponse(response, m_dependencies.hostsAndPinsRules);
+    // Only the service's own host is held to its root: another one, that a redirect led to, may be vouched for by any
+    // root that the machine trusts.
+    if (const QString host = net::canonicalHost(response.url); !isPinsServiceHost(host)) {
+        ErrorInfo info = errorInfo(HTTPPublicKeyPinningServiceError::answerFromAnotherHost);
+        info.localizedDescription =
+            QStringLiteral("The answer comes from %1, not from the pins service's host.").arg(host);
+        configuration = std::unexpected(Error(std::move(info)));
+    }
     if (!configuration) {
         setListState(SSLHostsAndPinsListState::invalidResponse);
         reportRefusedList(

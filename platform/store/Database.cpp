@@ -4,6 +4,7 @@
 #include "platform/core/Overloaded.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QUrl>
 #include <sqlite3.h>
@@ -95,6 +96,19 @@ SqlRow currentRow(sqlite3_stmt* statement)
     return row;
 }
 
+/// SQLite would wait on a pipe in the place of the file or of its log for as long as the pipe stays open, and a device
+/// is no file of ours either. What does not exist yet is made as a file.
+Result<void> requireRegularFiles(const QString& path)
+{
+    for (const QString& each : {path, path + "-wal", path + "-shm"}) {
+        struct stat status {};
+        if (stat(QFile::encodeName(each).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return std::unexpected(
+                Error(errorDomain, SQLITE_CANTOPEN, QFileInfo(each).fileName() + " is not a regular file"));
+    }
+    return {};
+}
+
 /// Before anything reads the schema: what another program wrote into the file must not act for it.
 void distrustSchema(sqlite3* connection)
 {
@@ -108,6 +122,8 @@ void distrustSchema(sqlite3* connection)
 
 Result<std::unique_ptr<Database>> Database::openToRead(const QString& path)
 {
+    if (const auto regular = requireRegularFiles(path); !regular)
+        return std::unexpected(regular.error());
     sqlite3* connection = nullptr;
     const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
     const int status = sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -121,6 +137,8 @@ Result<std::unique_ptr<Database>> Database::openToRead(const QString& path)
 
 Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chrono::milliseconds busyTimeout)
 {
+    if (const auto regular = path == inMemory ? Result<void>() : requireRegularFiles(path); !regular)
+        return std::unexpected(regular.error());
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(QFile::encodeName(path).constData(), &connection);
     std::unique_ptr<Database> database(new Database(connection, path));

@@ -5,6 +5,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace parvelo::store {
 
 namespace {
@@ -16,6 +22,28 @@ constexpr QFile::Permissions privateDirectory = privateFile | QFile::ExeOwner;
 std::unexpected<Error> failureOf(const QFileDevice& file)
 {
     return std::unexpected(Error(errorDomain, file.error(), file.fileName() + ": " + file.errorString()));
+}
+
+/// Opens a regular file only: a pipe or a device in its place would hold the reader for as long as it is written to, or
+/// for ever. The file is opened before it is looked at, and without waiting for a writer, so that nothing can take its
+/// place in between.
+Result<void> openRegular(QFile& file)
+{
+    const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+        return std::unexpected(Error(errorDomain, QFile::OpenError, file.fileName() + ": " + cause));
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return std::unexpected(Error(errorDomain, QFile::OpenError, file.fileName() + ": Not a regular file"));
+    }
+    if (!file.open(descriptor, QFile::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(descriptor);
+        return failureOf(file);
+    }
+    return {};
 }
 
 } // namespace
@@ -40,8 +68,8 @@ Result<void> createDirectory(const QString& path)
 Result<QByteArray> readFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        return failureOf(file);
+    if (auto opened = openRegular(file); !opened)
+        return std::unexpected(opened.error());
     QByteArray content = file.readAll();
     if (file.error() != QFile::NoError)
         return failureOf(file);
@@ -51,9 +79,9 @@ Result<QByteArray> readFile(const QString& path)
 Result<QByteArray> readFile(const QString& path, qint64 maxSize)
 {
     QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        return failureOf(file);
-    // A device or a pipe has no size to ask, so one byte more than is allowed is read to tell.
+    if (auto opened = openRegular(file); !opened)
+        return std::unexpected(opened.error());
+    // The file may grow as it is read, so one byte more than is allowed is read to tell.
     QByteArray content = file.read(maxSize + 1);
     if (file.error() != QFile::NoError)
         return failureOf(file);

@@ -11,9 +11,10 @@ namespace parvelo::store {
 /// is an error.
 [[nodiscard]] Result<void> createDirectory(const QString& path);
 
+/// Refuses anything but a regular file, such as a pipe or a device, without waiting for it.
 [[nodiscard]] Result<QByteArray> readFile(const QString& path);
 
-/// Refuses a file of more than `maxSize` bytes without reading it whole, devices that never end included.
+/// As above, and refuses a file of more than `maxSize` bytes without reading it whole.
 [[nodiscard]] Result<QByteArray> readFile(const QString& path, qint64 maxSize);
 
 /// Replaces the file in one step, so that a reader or a crash finds the old content or the new, never a mix.

@@ -3,6 +3,7 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/flow/SampleOrder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -224,6 +225,20 @@ TEST_P(SetupMistakeTest, TheDeveloperIsToldWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(, SetupMistakeTest, ::testing::ValuesIn(purchaseMistakes),
                          [](const auto& mistake) { return mistake.param.name; });
+
+// Its files, the payment records among them, are not found again under a binary renamed in a later release.
+TEST(SetupMistakeIdTest, AnApplicationWithoutAnIdIsWarnedOnceAsItConfiguresTheSdk)
+{
+    const ConsoleMessages console;
+    const QString givenName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName({});
+    Parvelo::shared().configure(ParveloSettings());
+    Parvelo::shared().configure(ParveloSettings());
+    QCoreApplication::setApplicationName(givenName);
+
+    EXPECT_EQ(console.linesWith("the application has no id of its own").size(), 1U)
+        << joined(console.lines()).toStdString();
+}
 
 class StartMistakeTest : public FaultFixture {
 protected:

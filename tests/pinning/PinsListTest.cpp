@@ -58,6 +58,26 @@ TEST_F(PinsListTest, UnusableAnswersLeaveTheStoredList)
                                       R"(sslPinning.pinUpdate.fail{"errorType":"otherError"})"));
 }
 
+// Only the pins service's own host is held to its root: a server that a redirect leads to elsewhere may be vouched for
+// by any root that the machine trusts, so its list would pin the backend to a key of the redirect's choice.
+TEST_F(PinsListTest, AListThatARedirectFetchesFromAnotherHostIsNotTaken)
+{
+    start();
+    const auto stored = store::UserDefaults::standard()->data("pins");
+    ASSERT_TRUE(stored);
+    const QString elsewhere =
+        R"({"payload": [{"host": "a.example", "pins": [{"serial": "1", "pin": ")" + pinOf('a') + R"("}]}]})";
+    sandbox.script("echo", {.status = 200, .body = elsewhere.toUtf8()});
+    sandbox.script("pins", {.status = 302, .headers = {{"Location", sandbox.url("echo", "/v1")}}});
+    refresh();
+
+    EXPECT_EQ(sandbox.requests("echo").size(), 1U);
+    EXPECT_EQ(store::UserDefaults::standard()->data("pins"), stored);
+    EXPECT_EQ(service->hostsAndPinsListState(), invalidResponse);
+    EXPECT_THAT(delegate->refusals.get(),
+                ElementsAre("The answer comes from " + sandbox.host("echo") + ", not from the pins service's host."));
+}
+
 TEST_F(PinsListTest, UnreachableServiceIsLoggedEachTimeAndCountedOnce)
 {
     configuration.hostAndPinsURL.setPort(1);

@@ -9,12 +9,14 @@
 #include "platform/ui/drawing/Appearance.h"
 #include "tds/progress/ProgressDialog.h"
 #include "tests/acquiring/payments/ScriptedAcquirer.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
 #include "tests/tds/support/SandboxDirectory.h"
 
+#include <QCoreApplication>
 #include <gmock/gmock.h>
 
 namespace parvelo::tds_wrapper {
@@ -65,6 +67,21 @@ TEST_F(TDSWrapperTest, ADirectoryServerReadsWhatANewWrapperEncryptsWithItsDownlo
         EXPECT_EQ(sandbox.state("directory").value("deviceInfo")["DD"]["C005"], "en-US");
     }
     EXPECT_TRUE(TDSWrapper({}, {.environment = TDSWrapper::Environment::test}).checkCertificates().empty());
+}
+
+// It keeps no payment records, so a host that uses it alone is told nothing of them, whatever its id.
+TEST(TDSWrapperAloneTest, AHostWithoutAnIdOfItsOwnIsToldNothingOfPaymentRecords)
+{
+    const test::ConsoleMessages console;
+    const QString givenName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName({});
+    {
+        const TDSWrapper wrapper({}, {});
+        EXPECT_FALSE(wrapper.createTransaction("F000000000", "2.1.0"));
+        EXPECT_TRUE(wrapper.checkCertificates().empty());
+    }
+    QCoreApplication::setApplicationName(givenName);
+    EXPECT_EQ(console.linesWith("payment records"), QStringList());
 }
 
 class TDSControllerTest : public TDSWrapperTest {

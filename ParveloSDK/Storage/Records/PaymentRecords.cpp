@@ -3,6 +3,7 @@
 #include "ParveloSDK/Storage/Records/RecordsSalvage.h"
 #include "ParveloSDK/Storage/Records/RecordsTable.h"
 #include "platform/core/DeveloperLog.h"
+#include "platform/core/device/HostApplication.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/time/Clock.h"
 #include "platform/store/Directories.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <utility>
@@ -87,8 +89,23 @@ Error told(const Error& error, const QString& description)
 
 } // namespace
 
+void PaymentRecords::warnOnceOfAnApplicationWithoutAnId()
+{
+    static std::atomic<bool> hasWarned = false;
+    if (hasWarned.load() || !HostApplication::current()->isNamedAfterItsExecutable() || hasWarned.exchange(true)) {
+        return;
+    }
+    qCWarning(developerLog).noquote()
+        << QStringLiteral("ParveloSDK: the application has no id of its own (QCoreApplication::setOrganizationDomain "
+                          "and setApplicationName), so the SDK keeps its files, the payment records among them, under "
+                          "its executable's name, in %1 and %2. Under another name, or another id later, they are not "
+                          "found again.")
+               .arg(store::applicationSupportDirectory(), store::preferencesDirectory());
+}
+
 std::shared_ptr<PaymentRecords> PaymentRecords::standard()
 {
+    warnOnceOfAnApplicationWithoutAnId();
     // One object for each host application id that the process has run as, so that its purchases see one another.
     static std::map<QString, std::shared_ptr<PaymentRecords>> byPath;
     const QString folder = store::applicationSupportDirectory();

@@ -40,6 +40,10 @@ public:
     /// The host application's records.
     [[nodiscard]] static std::shared_ptr<PaymentRecords> standard();
 
+    /// The records go under the host application's id, or under its executable's name where it has none of its own: a
+    /// binary renamed in a later release, or an id given later, finds none of them again. Warns of that once.
+    static void warnOnceOfAnApplicationWithoutAnId();
+
     /// Records in a file of that path, or in memory for ":memory:".
     [[nodiscard]] static std::shared_ptr<PaymentRecords> open(const QString& path);
 

@@ -20,7 +20,14 @@ struct AppParameters {
     std::optional<QString> name{};
 };
 
-enum class HTTPPublicKeyPinningServiceError { emptyPinsConfig, emptyPinsResponse, unsuccessfulStatus, unfitPinsConfig };
+enum class HTTPPublicKeyPinningServiceError {
+    emptyPinsConfig,
+    emptyPinsResponse,
+    unsuccessfulStatus,
+    unfitPinsConfig,
+    /// A redirect led the request away from the pins service's host.
+    answerFromAnotherHost,
+};
 
 [[nodiscard]] ErrorInfo errorInfo(HTTPPublicKeyPinningServiceError error);
 

@@ -2,8 +2,10 @@
 
 #include "platform/store/Files.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace parvelo::store {
 namespace {
@@ -61,6 +63,24 @@ TEST_F(DatabaseTest, RefusesWrongStatementsAndFiles)
     ASSERT_TRUE(writeFileAtomically(folder.filePath("junk"), QByteArray(4096, 'x')));
     EXPECT_FALSE(Database::open(folder.filePath("junk")));
     EXPECT_FALSE(Database::open(folder.filePath("missing/items.sqlite")));
+}
+
+// SQLite would wait on a pipe in the place of a file, or of its log, for as long as the pipe stays open.
+TEST_F(DatabaseTest, RefusesAPipeInThePlaceOfTheFileOrOfItsLog)
+{
+    const QString pipe = folder.filePath("pipe.sqlite");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const auto& opened : {Database::open(pipe), Database::openToRead(pipe)}) {
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.error().localizedDescription(), "pipe.sqlite is not a regular file");
+    }
+
+    database.reset();
+    ASSERT_TRUE(QFile::remove(path + "-wal") || !QFile::exists(path + "-wal"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path + "-wal").constData(), 0600), 0);
+    const auto opened = Database::open(path);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().localizedDescription(), "items.sqlite-wal is not a regular file");
 }
 
 } // namespace

@@ -3,13 +3,12 @@
 #include "platform/store/DeviceIdentifier.h"
 #include "platform/store/Directories.h"
 #include "platform/store/FileLock.h"
-#include "tests/support/ConsoleMessages.h"
 #include "tests/support/ScopedApplicationId.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace parvelo::store {
 namespace {
@@ -26,23 +25,20 @@ TEST(Files, AReadOfAtMostSoManyBytesRefusesALargerFileOrADeviceWithoutEnd)
     EXPECT_FALSE(readFile(folder.filePath("missing"), 5));
 }
 
-TEST(Files, AnApplicationWithoutAnIdIsWarnedOnceThatItsFilesGoUnderItsExecutablesName)
+// A pipe or a device put in the place of one of the SDK's files would hold the reader for as long as it is written to,
+// or for ever.
+TEST(Files, OnlyARegularFileIsRead)
 {
-    const QString givenName = QCoreApplication::applicationName();
-    const test::ConsoleMessages console;
-    (void)applicationSupportDirectory();
-    EXPECT_EQ(console.lines(), QStringList());
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-    QCoreApplication::setApplicationName({});
-    const QString folder = applicationSupportDirectory();
-    const QString preferences = preferencesDirectory();
-    (void)applicationSupportDirectory();
-    QCoreApplication::setApplicationName(givenName);
-
-    EXPECT_TRUE(folder.endsWith("/store_tests")) << folder.toStdString();
-    ASSERT_EQ(console.lines().size(), 1) << console.lines().join('\n').toStdString();
-    EXPECT_TRUE(console.lines()[0].contains("no id of its own")) << console.lines()[0].toStdString();
-    EXPECT_TRUE(console.lines()[0].contains(folder + " and " + preferences)) << console.lines()[0].toStdString();
+    for (const QString& path : {pipe, QString("/dev/zero")}) {
+        for (const auto& read : {readFile(path), readFile(path, 1 << 20)}) {
+            ASSERT_FALSE(read) << path.toStdString();
+            EXPECT_EQ(read.error().localizedDescription(), path + ": Not a regular file");
+        }
+    }
 }
 
 TEST(Files, AReplacedFileIsPrivateAndItsOldContentIsNeverOverwritten)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace parvelo::test {
 namespace {
@@ -84,6 +85,12 @@ TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhi
         {"missing folder",
          [](const QString& file, const QString&) { QDir(QFileInfo(file).path()).removeRecursively(); },
          "unable to open database file"},
+        {"pipe for the log",
+         [](const QString& file, const QString&) {
+             QFile::remove(file + "-wal");
+             ASSERT_EQ(mkfifo(QFile::encodeName(file + "-wal").constData(), 0600), 0);
+         },
+         "records.sqlite-wal is not a regular file"},
         {"later version",
          [](const QString& file, const QString&) {
              ASSERT_TRUE(store::Database::open(file).value()->execute("PRAGMA user_version = 7"));

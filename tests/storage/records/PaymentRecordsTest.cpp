@@ -1,7 +1,10 @@
 #include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "platform/store/Directories.h"
 #include "tests/storage/records/SampleRecord.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/ManualTime.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,6 +96,29 @@ TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRe
     records->notePaid(orderKey, owner);
     EXPECT_EQ(records->find(orderKey).value()->settledAt, time.now());
     EXPECT_FALSE(records->isUnderWay(orderKey));
+}
+
+// A renamed binary would find none of them again, and pay again an order whose payment is under way.
+TEST(PaymentRecordsTest, AnApplicationWithoutAnIdIsWarnedOnceThatItsRecordsGoUnderItsExecutablesName)
+{
+    const QString givenName = QCoreApplication::applicationName();
+    const ConsoleMessages console;
+    (void)PaymentRecords::standard();
+    EXPECT_EQ(console.lines(), QStringList());
+
+    QCoreApplication::setApplicationName({});
+    const QString folder = store::applicationSupportDirectory();
+    const QString preferences = store::preferencesDirectory();
+    const auto records = PaymentRecords::standard();
+    (void)PaymentRecords::standard();
+    QCoreApplication::setApplicationName(givenName);
+
+    EXPECT_TRUE(folder.endsWith("/records_tests")) << folder.toStdString();
+    ASSERT_EQ(console.lines().size(), 1) << console.lines().join('\n').toStdString();
+    EXPECT_TRUE(console.lines()[0].contains("the SDK keeps its files, the payment records among them, under its "
+                                            "executable's name"))
+        << console.lines()[0].toStdString();
+    EXPECT_TRUE(console.lines()[0].contains(folder + " and " + preferences)) << console.lines()[0].toStdString();
 }
 
 } // namespace
