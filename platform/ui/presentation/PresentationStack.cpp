@@ -69,16 +69,24 @@ void PresentationStack::present(std::shared_ptr<ViewController> controller, bool
     enqueue({[=, this](Completion done) { enter(presentation, animated, std::move(done)); }, std::move(completion)});
 }
 
-void PresentationStack::dismiss(const ViewController& controller, bool animated, Completion completion)
+PresentationStack::Presentations PresentationStack::stayingFrom(const ViewController& controller) const
 {
     const auto lowest = presentationOf(controller);
-    if (!lowest || lowest->isLeaving()) {
+    if (!lowest || lowest->isLeaving())
+        return {};
+    Presentations bottomFirst(std::ranges::find(m_presentations, lowest), m_presentations.end());
+    std::erase_if(bottomFirst, std::mem_fn(&Presentation::isLeaving));
+    return bottomFirst;
+}
+
+void PresentationStack::dismiss(const ViewController& controller, bool animated, Completion completion)
+{
+    Presentations topFirst = stayingFrom(controller);
+    if (topFirst.empty()) {
         afterTransitions(std::move(completion));
         return;
     }
 
-    Presentations topFirst(std::ranges::find(m_presentations, lowest), m_presentations.end());
-    std::erase_if(topFirst, std::mem_fn(&Presentation::isLeaving));
     std::ranges::reverse(topFirst);
     std::ranges::for_each(topFirst, &Presentation::markLeaving);
     enqueue({[=, this](Completion done) { leave(topFirst, animated, std::move(done)); }, std::move(completion)});
@@ -86,14 +94,11 @@ void PresentationStack::dismiss(const ViewController& controller, bool animated,
 
 void PresentationStack::dismissBelowTop(const ViewController& controller, bool animated, Completion completion)
 {
-    const auto lowest = presentationOf(controller);
-    if (!lowest || lowest->isLeaving()) {
+    Presentations topFirst = stayingFrom(controller);
+    if (topFirst.empty()) {
         afterTransitions(std::move(completion));
         return;
     }
-
-    Presentations topFirst(std::ranges::find(m_presentations, lowest), m_presentations.end());
-    std::erase_if(topFirst, std::mem_fn(&Presentation::isLeaving));
     if (topFirst.size() < 2) {
         dismiss(controller, animated, std::move(completion));
         return;

@@ -54,6 +54,8 @@ private:
     };
 
     [[nodiscard]] std::shared_ptr<ViewController> topmostStaying() const;
+    /// The controller's presentation and those above it that are not leaving, bottom first; none where its own is.
+    [[nodiscard]] Presentations stayingFrom(const ViewController& controller) const;
     void enqueue(Request request);
     void runRequests();
     void finishRequest();
