@@ -13,6 +13,9 @@ namespace {
 /// Keeps the two files in step when flows run side by side.
 std::mutex filesMutex;
 
+/// A configuration takes a few kilobytes, and the partner's id far less.
+constexpr qint64 maxFileSize = 1 << 20;
+
 } // namespace
 
 ConfigFileCopy::ConfigFileCopy(const QString& folder, QString partnerId)
@@ -25,7 +28,7 @@ ConfigFileCopy::ConfigFileCopy(const QString& folder, QString partnerId)
 std::optional<PartnerServerConfig> ConfigFileCopy::read() const
 {
     const std::scoped_lock lock(filesMutex);
-    const auto content = store::readFile(m_configPath);
+    const auto content = store::readFile(m_configPath, maxFileSize);
     return content && isOwn() ? toOptional(decodeJson<PartnerServerConfig>(*content)) : std::nullopt;
 }
 
@@ -36,14 +39,19 @@ void ConfigFileCopy::write(const PartnerServerConfig& config) const
     if (belongsToAnother && !QFile::remove(m_ownerPath)) {
         return;
     }
-    if (store::writeFileAtomically(m_configPath, Json(config).serialize())) {
+    // A copy that would not be read back is not written.
+    const QByteArray content = Json(config).serialize();
+    if (content.size() > maxFileSize) {
+        return;
+    }
+    if (store::writeFileAtomically(m_configPath, content)) {
         static_cast<void>(store::writeFileAtomically(m_ownerPath, m_partnerId.toUtf8()));
     }
 }
 
 bool ConfigFileCopy::isOwn() const
 {
-    return store::readFile(m_ownerPath) == m_partnerId.toUtf8();
+    return store::readFile(m_ownerPath, maxFileSize) == m_partnerId.toUtf8();
 }
 
 } // namespace parvelo

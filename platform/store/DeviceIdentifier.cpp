@@ -12,10 +12,12 @@ namespace parvelo::store {
 namespace {
 
 constexpr auto fileName = "parvelo-device-id";
+/// The file holds one identifier of 36 characters.
+constexpr qint64 maxFileSize = 4 * 1024;
 
 std::optional<QUuid> storedIdentifier(const QString& path)
 {
-    return parseUuid(QString::fromLatin1(readFile(path).value_or(QByteArray())));
+    return parseUuid(QString::fromLatin1(readFile(path, maxFileSize).value_or(QByteArray())));
 }
 
 } // namespace

@@ -65,29 +65,27 @@ Result<void> createDirectory(const QString& path)
     return std::unexpected(Error(errorDomain, QFile::WriteError, path + ": Cannot create the folder"));
 }
 
-Result<QByteArray> readFile(const QString& path)
-{
-    QFile file(path);
-    if (auto opened = openRegular(file); !opened)
-        return std::unexpected(opened.error());
-    QByteArray content = file.readAll();
-    if (file.error() != QFile::NoError)
-        return failureOf(file);
-    return content;
-}
-
 Result<QByteArray> readFile(const QString& path, qint64 maxSize)
 {
+    const auto tooLarge = [&] {
+        return std::unexpected(Error(errorDomain, QFile::ReadError,
+                                     QStringLiteral("%1: The file is larger than %2 bytes").arg(path).arg(maxSize)));
+    };
     QFile file(path);
     if (auto opened = openRegular(file); !opened)
         return std::unexpected(opened.error());
-    // The file may grow as it is read, so one byte more than is allowed is read to tell.
-    QByteArray content = file.read(maxSize + 1);
+    const qint64 size = file.size();
+    if (size > maxSize)
+        return tooLarge();
+    // The file may grow as it is read, so one byte more than it held is read to tell, and the rest if it did, up to one
+    // byte more than is allowed.
+    QByteArray content = file.read(size + 1);
+    if (content.size() > size)
+        content += file.read(maxSize + 1 - content.size());
     if (file.error() != QFile::NoError)
         return failureOf(file);
     if (content.size() > maxSize)
-        return std::unexpected(Error(errorDomain, QFile::ReadError,
-                                     QStringLiteral("%1: The file is larger than %2 bytes").arg(path).arg(maxSize)));
+        return tooLarge();
     return content;
 }
 

@@ -11,10 +11,9 @@ namespace parvelo::store {
 /// is an error.
 [[nodiscard]] Result<void> createDirectory(const QString& path);
 
-/// Refuses anything but a regular file, such as a pipe or a device, without waiting for it.
-[[nodiscard]] Result<QByteArray> readFile(const QString& path);
-
-/// As above, and refuses a file of more than `maxSize` bytes without reading it whole.
+/// The whole of a file of at most `maxSize` bytes. Refuses a larger one without reading it, and anything but a regular
+/// file, such as a pipe or a device, without waiting for it: a file in one of the SDK's folders is outside input, and
+/// each reader names the most that it ever writes there, with room to spare.
 [[nodiscard]] Result<QByteArray> readFile(const QString& path, qint64 maxSize);
 
 /// Replaces the file in one step, so that a reader or a crash finds the old content or the new, never a mix.

@@ -1,5 +1,6 @@
 #include "platform/store/UserDefaults.h"
 
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
 #include "platform/store/Directories.h"
 #include "platform/store/FileLock.h"
@@ -38,10 +39,10 @@ QByteArray versionOf(const QString& path)
 }
 
 /// A missing or damaged file holds no values.
-QVariantMap valuesIn(const QString& path)
+QVariantMap valuesIn(const QByteArray& bytes)
 {
     QCborParserError parsing;
-    const QCborValue content = QCborValue::fromCbor(readFile(path).value_or(QByteArray()), &parsing);
+    const QCborValue content = QCborValue::fromCbor(bytes, &parsing);
     if (parsing.error != QCborError::NoError)
         return {};
     return content.toMap().toVariantMap();
@@ -125,19 +126,29 @@ bool UserDefaults::set(const QString& key, const QVariant& value)
     const FileLock fileLock(m_filePath);
     // A version can repeat within one tick of the file system's clock, and a write must not lose another's on that.
     if (m_isSaved)
-        m_values = valuesIn(m_filePath);
+        m_values = storedValues();
 
     // Through CBOR and back, so that a value reads the same before and after a restart.
     const QVariant stored = QCborValue::fromVariant(value).toVariant();
     // A write waits for the disk, and some values are set again at every start.
     if (m_isSaved && value.isValid() && m_values.contains(key) && isSame(m_values.value(key), stored))
         return true;
+    QVariantMap changed = m_values;
     if (value.isValid())
-        m_values.insert(key, stored);
-    else if (m_values.remove(key) == 0)
+        changed.insert(key, stored);
+    else if (changed.remove(key) == 0)
         return m_isSaved;
 
-    const QByteArray content = QCborMap::fromVariantMap(m_values).toCborValue().toCbor();
+    const QByteArray content = QCborMap::fromVariantMap(changed).toCborValue().toCbor();
+    if (content.size() > maxFileSize) {
+        qCWarning(developerLog).noquote()
+            << QStringLiteral("ParveloSDK: the value of \"%1\" is not kept: it would take the "
+                              "defaults file \"%2\" past %3 bytes.")
+                   .arg(key, m_filePath)
+                   .arg(maxFileSize);
+        return false;
+    }
+    m_values = std::move(changed);
     m_isSaved = writeFileAtomically(m_filePath, content).has_value();
     m_loadedVersion = versionOf(m_filePath);
     return m_isSaved;
@@ -153,8 +164,26 @@ void UserDefaults::reloadIfReplaced() const
     const QByteArray version = versionOf(m_filePath);
     if (version == m_loadedVersion)
         return;
-    m_values = valuesIn(m_filePath);
+    m_values = storedValues();
     m_loadedVersion = version;
+}
+
+QVariantMap UserDefaults::storedValues() const
+{
+    const auto bytes = readFile(m_filePath, maxFileSize);
+    if (bytes)
+        return valuesIn(*bytes);
+    // A missing file is a new one; any other is warned of once for each of its versions.
+    const QByteArray version = versionOf(m_filePath);
+    if (!version.isEmpty() && version != m_refusedVersion) {
+        m_refusedVersion = version;
+        qCWarning(developerLog).noquote()
+            << QStringLiteral("ParveloSDK: the defaults file cannot be read: %1. It is taken for empty, and the next "
+                              "change starts it anew: a removal from the keyring that a logout left to this launch, "
+                              "if the file held one, is not carried out.")
+                   .arg(bytes.error().localizedDescription());
+    }
+    return {};
 }
 
 } // namespace parvelo::store

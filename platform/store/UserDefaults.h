@@ -15,8 +15,15 @@ namespace parvelo::store {
 /// A value is a Boolean, an integer, a double, a text, bytes, or a `QVariantList` or `QVariantMap` of these, and comes
 /// back as the kind it was stored as. A key is any text. Every change is written at once and atomically; if the file
 /// cannot be written, the change lasts as long as this object. Usable from any thread and by several processes.
+///
+/// A file that cannot be read, or that is larger than `maxFileSize`, holds no values, and the next change starts it
+/// anew; a warning names it. A change that would take the file past `maxFileSize` is refused, so that the values it
+/// holds are never lost to one that could not be read back.
 class UserDefaults {
 public:
+    /// Ample for what the SDK keeps: the cached pins list, which its download caps at 1 MiB, a few names and flags.
+    static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
+
     /// The host application's defaults.
     [[nodiscard]] static std::shared_ptr<UserDefaults> standard();
 
@@ -44,11 +51,14 @@ public:
 
 private:
     void reloadIfReplaced() const;
+    [[nodiscard]] QVariantMap storedValues() const;
 
     const QString m_filePath;
     mutable std::mutex m_mutex;
     mutable QVariantMap m_values;
     mutable QByteArray m_loadedVersion;
+    /// The version of the file last refused, which is warned of once.
+    mutable QByteArray m_refusedVersion;
     bool m_isSaved = true;
 };
 

@@ -12,7 +12,7 @@ struct BundleDataProvider {
     /// Empty when it ships none.
     QString folder;
 
-    /// Nothing for a file that is missing or cannot be read.
+    /// Nothing for a file that is missing, cannot be read or is larger than any that a deployment ships.
     [[nodiscard]] std::optional<QByteArray> data(const QString& resource, const QString& type) const;
 };
 

@@ -11,6 +11,9 @@ namespace parvelo::tds {
 
 namespace {
 
+/// A certificate takes a few kilobytes.
+constexpr qint64 maxCertificateFileSize = 1 << 20;
+
 std::optional<QString> locate(const QString& fileName, const std::optional<ResourceBundle>& bundle)
 {
     if (QFileInfo(fileName).suffix().isEmpty()) {
@@ -38,7 +41,7 @@ Result<crypto::Certificate> loadCertificate(const QString& fileName, const std::
     if (!path) {
         return invalidInput("Can not get bundle url for cert file " + fileName);
     }
-    const auto der = store::readFile(*path);
+    const auto der = store::readFile(*path, maxCertificateFileSize);
     if (!der) {
         return invalidInput("Can not load cert file " + fileName + " : " + der.error().localizedDescription());
     }

@@ -41,7 +41,7 @@ void expectTokenInNoFile()
 {
     QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
-        EXPECT_FALSE(store::readFile(files.next()).value().contains(token)) << qPrintable(files.filePath());
+        EXPECT_FALSE(store::readFile(files.next(), 1 << 30).value().contains(token)) << qPrintable(files.filePath());
 }
 
 void expectItemsAreReplacedAndRemoved()

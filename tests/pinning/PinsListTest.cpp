@@ -5,6 +5,9 @@
 #include "platform/store/Files.h"
 #include "tests/pinning/PinningFixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 namespace parvelo::pinning {
@@ -56,6 +59,26 @@ TEST_F(PinsListTest, UnusableAnswersLeaveTheStoredList)
     EXPECT_EQ(loggedCodes(), QStringList(qsizetype(unusable.size()), "cpll"));
     EXPECT_THAT(events(), ElementsAre("sslPinning.pinUpdate.success{}",
                                       R"(sslPinning.pinUpdate.fail{"errorType":"otherError"})"));
+}
+
+// The list is kept in the defaults, whose file has a cap, and is no larger than its fallback file may be.
+TEST_F(PinsListTest, AListLargerThanTheFallbackFileMayBeIsNotTaken)
+{
+    start();
+    const auto stored = store::UserDefaults::standard()->data("pins");
+    ASSERT_TRUE(stored);
+    QJsonArray payload = QJsonDocument::fromJson(*stored).array();
+    payload.append(QJsonObject{{"host", "extra.example"},
+                               {"pins", QJsonArray{QJsonObject{{"serial", "1"}, {"pin", pinOf('x')}}}}});
+    const QByteArray list = "{\"payload\": " + QJsonDocument(payload).toJson(QJsonDocument::Compact) + "}";
+
+    sandbox.script("pins", {.status = 200, .body = QByteArray(maxHostsAndPinsFileSize, ' ') + list});
+    refresh();
+    EXPECT_EQ(store::UserDefaults::standard()->data("pins"), stored);
+
+    sandbox.script("pins", {.status = 200, .body = QByteArray(maxHostsAndPinsFileSize - list.size(), ' ') + list});
+    refresh();
+    EXPECT_TRUE(store::UserDefaults::standard()->data("pins").value_or("").contains("extra.example"));
 }
 
 // Only the pins service's own host is held to its root: a server that a redirect leads to elsewhere may be vouched for

@@ -21,7 +21,7 @@ struct HostsAndPinsRules {
     [[nodiscard]] static HostsAndPinsRules pinning(const QList<QUrl>& servers);
 };
 
-/// Past this a file of hosts and pins is not read: it is no list that a deployment ships.
+/// Past this a file of hosts and pins is not read, nor a download of them: it is no list that a deployment ships.
 inline constexpr qint64 maxHostsAndPinsFileSize = 1 << 20;
 
 /// Why the list may not be used, naming the host and the pin at fault; none for a list that may. A list must name a

@@ -1,5 +1,6 @@
 #include "kits/pinning/list/PinsExchange.h"
 
+#include "kits/pinning/list/HostsAndPinsCheck.h"
 #include "platform/core/Url.h"
 
 #include <utility>
@@ -19,7 +20,8 @@ net::HttpRequest makePinsRequest(const QUrl& hostAndPinsUrl, const AppParameters
         {"origin", parameters.origin},
         {"appName", parameters.name},
     };
-    return {.url = withQueryItems(hostAndPinsUrl, query)};
+    // A list is no larger than the fallback file, and is kept in the defaults, whose file has a cap.
+    return {.url = withQueryItems(hostAndPinsUrl, query), .mostBodyBytes = maxHostsAndPinsFileSize};
 }
 
 Result<Configuration> readPinsResponse(const net::HttpResponse& response, const HostsAndPinsRules& rules)

@@ -13,7 +13,7 @@ public:
     virtual ~FileSystem() = default;
 
     [[nodiscard]] virtual bool fileExists(const QString& path) const = 0;
-    /// Nothing if the file cannot be opened.
+    /// Nothing if the file cannot be opened, or is larger than any that the kit writes.
     [[nodiscard]] virtual std::optional<QByteArray> contents(const QString& path) const = 0;
 };
 

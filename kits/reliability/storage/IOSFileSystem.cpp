@@ -6,6 +6,13 @@
 
 namespace parvelo::reliability {
 
+namespace {
+
+/// The kit's caches hold lists of toggles, of kilobytes.
+constexpr qint64 maxFileSize = 1 << 20;
+
+} // namespace
+
 bool IOSFileSystem::fileExists(const QString& path) const
 {
     return QFileInfo::exists(path);
@@ -13,7 +20,7 @@ bool IOSFileSystem::fileExists(const QString& path) const
 
 std::optional<QByteArray> IOSFileSystem::contents(const QString& path) const
 {
-    return toOptional(store::readFile(path));
+    return toOptional(store::readFile(path, maxFileSize));
 }
 
 } // namespace parvelo::reliability

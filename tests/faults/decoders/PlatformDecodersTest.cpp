@@ -121,7 +121,7 @@ TEST(PlatformDecodersTest, DamagedDefaultsCanBeReadAndWrittenAgain)
         EXPECT_EQ(store::UserDefaults(path).string("other"), "text");
         return hasValue;
     };
-    expectSurvival({{"defaults", store::readFile(path).value(), readAndWrite}});
+    expectSurvival({{"defaults", store::readFile(path, 1 << 20).value(), readAndWrite}});
 }
 
 } // namespace

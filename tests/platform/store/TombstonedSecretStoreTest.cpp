@@ -54,7 +54,7 @@ TEST_F(TombstonedSecretStoreTest, ASecretThatCouldNotBeDeletedIsReadByNoLaterPro
 
     EXPECT_TRUE(store.remove(token));
     EXPECT_EQ(keyring->kept.find(token), QByteArray("refresh-token"));
-    EXPECT_FALSE(readFile(path).value().contains("refresh-token"));
+    EXPECT_FALSE(readFile(path, 1 << 20).value().contains("refresh-token"));
     EXPECT_EQ(store.find(token), notFound);
     EXPECT_EQ(launch().find(token), notFound);
     EXPECT_EQ(launch().add(token, "next"), std::unexpected(SecretStoreError::failed));

@@ -1,9 +1,13 @@
 #include "platform/store/UserDefaults.h"
 
 #include "platform/store/Files.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/ScopedApplicationId.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <thread>
@@ -70,11 +74,47 @@ TEST_F(UserDefaultsTest, WritersOfOneFileLoseNoneOfEachOthersValues)
 TEST_F(UserDefaultsTest, ADamagedFileReadsAsEmptyAndIsReplaced)
 {
     defaults.set("old", "value");
-    ASSERT_TRUE(writeFileAtomically(path, readFile(path).value().chopped(2)));
+    ASSERT_TRUE(writeFileAtomically(path, readFile(path, 1 << 20).value().chopped(2)));
 
     EXPECT_FALSE(defaults.string("old"));
     EXPECT_TRUE(defaults.set("new", "value"));
     EXPECT_EQ(UserDefaults(path).string("new"), "value");
+}
+
+TEST_F(UserDefaultsTest, AFileOverTheCapIsWarnedOfOnceAndTheNextChangeStartsItAnew)
+{
+    const test::ConsoleMessages console;
+    defaults.set("old", "value");
+    ASSERT_TRUE(QFile::resize(path, UserDefaults::maxFileSize + 1));
+
+    EXPECT_FALSE(defaults.string("old"));
+    EXPECT_FALSE(UserDefaults(path).string("old"));
+    EXPECT_EQ(console.linesWith(path + ": The file is larger than 4194304 bytes").size(), 2) << "once for each";
+
+    EXPECT_TRUE(defaults.set("new", "value"));
+    EXPECT_LT(QFileInfo(path).size(), 100);
+    EXPECT_EQ(UserDefaults(path).string("new"), "value");
+    EXPECT_EQ(console.lines().size(), 2);
+}
+
+// What a logout could not remove from the keyring is kept in the file, and must not go with a value too large for it.
+TEST_F(UserDefaultsTest, AChangeThatWouldTakeTheFileOverTheCapIsRefusedAndTheFileKeepsItsValues)
+{
+    const test::ConsoleMessages console;
+    const QVariantList names{QVariantMap{{"account", "sign-in"}}};
+    ASSERT_TRUE(defaults.set("names", names));
+
+    EXPECT_FALSE(defaults.set("pins", QByteArray(UserDefaults::maxFileSize, 'x')));
+    EXPECT_THAT(console.lines(), testing::ElementsAre(QString("ParveloSDK: the value of \"pins\" is not kept: it "
+                                                              "would take the defaults file \"%1\" past 4194304 bytes.")
+                                                          .arg(path)));
+    EXPECT_FALSE(defaults.data("pins"));
+    EXPECT_TRUE(defaults.set("pins", QByteArray(UserDefaults::maxFileSize - 100, 'x')));
+    UserDefaults restarted(path);
+    for (const UserDefaults* store : {&defaults, &restarted}) {
+        EXPECT_EQ(store->value("names").toList(), names);
+        EXPECT_EQ(store->data("pins").value_or("").size(), UserDefaults::maxFileSize - 100);
+    }
 }
 
 TEST_F(UserDefaultsTest, ValuesStayInMemoryWhenTheFileCannotBeWritten)

@@ -51,7 +51,7 @@ TEST(FileOutputTest, AppendsInOrderAndRecreatesADeletedFile)
     output.write({.message = "два", .level = Log::Level::off});
     ASSERT_TRUE(waitUntilQueuesIdle());
 
-    EXPECT_EQ(store::readFile(folder.filePath("log.txt")), QByteArray(" один\n два\n"));
+    EXPECT_EQ(store::readFile(folder.filePath("log.txt"), 1 << 20), QByteArray(" один\n два\n"));
 }
 
 TEST(FileOutputTest, InAMissingFolderEveryEntryIsReportedAndLost)

@@ -153,6 +153,10 @@ TEST(FileFeatureCacheTest, KeepsTheFirstContentThatItCouldReadUntilItIsReset)
         ASSERT_TRUE(store::writeFileAtomically(loggerDirectory().value() + "/toggles.json", content));
     };
     EXPECT_TRUE(cache.features().error().is(FeatureCacheError::emptyCache));
+    write(QByteArray(1 << 20, ' ') + R"([{"zel":null,"value":1,"path":"a"}])");
+    const auto oversized = cache.features();
+    ASSERT_FALSE(oversized) << "larger than the kit writes";
+    EXPECT_TRUE(oversized.error().is(FeatureCacheError::emptyCache));
 
     write(R"([{"value":1,"path":"a"}])");
     EXPECT_TRUE(cache.features().error().is<JsonError>());

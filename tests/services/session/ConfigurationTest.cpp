@@ -13,6 +13,7 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedApplicationId.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gmock/gmock.h>
@@ -85,6 +86,19 @@ TEST_F(ConfigurationTest, ALaterRunFallsBackOnItsOwnPartnersCopyOnly)
 
     startFlow("other");
     EXPECT_FALSE(load());
+}
+
+TEST_F(ConfigurationTest, ACopyLargerThanAnyDownloadIsNotRead)
+{
+    ASSERT_TRUE(load());
+    const QString copy = QDir(store::applicationSupportDirectory()).filePath("parvelo-sdk-config.json");
+    const QByteArray downloaded = store::readFile(copy, 1 << 20).value();
+    ASSERT_TRUE(store::writeFileAtomically(copy, QByteArray(1 << 20, ' ') + downloaded));
+    takeHostDown();
+
+    startFlow();
+    EXPECT_FALSE(load());
+    EXPECT_EQ(storage->loadConfigFromFileSystem(), std::nullopt);
 }
 
 TEST_F(ConfigurationTest, ADownloadIsUsedEvenIfItCannotBeWritten)

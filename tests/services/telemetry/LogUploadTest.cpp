@@ -38,7 +38,7 @@ QByteArray contentsOfTheHostsFiles()
     for (const QString& folder : {store::applicationSupportDirectory(), store::preferencesDirectory()}) {
         QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
-            contents += store::readFile(files.next()).value_or(QByteArray());
+            contents += store::readFile(files.next(), 1 << 30).value_or(QByteArray());
         }
     }
     return contents;
