@@ -7,6 +7,7 @@
 #include "tests/support/KeyringSession.h"
 #include "tests/support/OutsideThreadSanitizer.h"
 #include "tests/support/ScopedApplicationId.h"
+#include "tests/support/Wait.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -144,7 +145,7 @@ TEST_F(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaun
         expectTokenInNoFile();
 }
 
-TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensLeavesWhatItHasNotDeletedToTheNext)
+TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensOrDeletesLeavesWhatItHasNotDeletedToTheNext)
 {
     // Enough that the process ends before the keyring has deleted them all.
     QStringList keys;
@@ -157,8 +158,15 @@ TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensLeavesWhatItHas
         for (const QString& each : keys)
             ASSERT_TRUE(makeKeychain()->removeValue(each));
     };
-    // The process ends as soon as the test does, while its keyring is still being opened and cleared.
+    // The process ends as soon as the test does, while its keyring is still being opened.
     const auto endsAtOnce = [] { (void)makeKeychain(); };
+    // The process ends once the launch has deleted this one, while the keyring still deletes those after it.
+    const auto endsOnceDeleted = [&](int index) {
+        return [&, index] {
+            (void)makeKeychain();
+            ASSERT_TRUE(test::waitUntil([&] { return inTheKeyring(keys.at(index)) == notInTheKeyring; }));
+        };
+    };
     const auto reopened = [&] {
         const auto keychain = makeKeychain();
         for (const QString& each : keys) {
@@ -167,7 +175,8 @@ TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensLeavesWhatItHas
         }
     };
 
-    runLaunches(test::Keyring::unlocked, {signedInAndOut, endsAtOnce, endsAtOnce, endsAtOnce, reopened});
+    runLaunches(test::Keyring::unlocked, {signedInAndOut, endsAtOnce, endsAtOnce, endsOnceDeleted(0),
+                                          endsOnceDeleted(10), endsOnceDeleted(20), reopened});
 }
 
 using KeyringThatRefuses = test::OutsideThreadSanitizer<testing::TestWithParam<test::Keyring>>;

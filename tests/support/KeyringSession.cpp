@@ -53,12 +53,17 @@ void launch(Keyring keyring, int step)
     // The tests of one program share its home: each test's launches keep their keyring and the SDK's files apart from
     // what the tests before it left there.
     const QString ownFolder = QDir::home().filePath(QString(testName).replace('/', '-'));
+    // The test's process runs as a host that makes GLib's criticals fatal, where one of ours, at exit too, is a crash;
+    // the daemons of the session run as they are.
     const LaunchOutcome outcome =
-        runInALaunch(keyring, QCoreApplication::applicationFilePath(), {"--gtest_filter=" + testName},
+        runInALaunch(keyring, "env",
+                     {"G_DEBUG=fatal-criticals", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName},
                      {{launchVariable, QString::number(step)},
                       {"XDG_DATA_HOME", ownFolder + "/data"},
                       {"XDG_CONFIG_HOME", ownFolder + "/config"}});
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
+    // A critical that comes once the process has begun to end may not stop it, but is still one of ours.
+    EXPECT_FALSE(outcome.output.contains("-CRITICAL **")) << outcome.output.constData();
 }
 
 void callSecretService(const QStringList& methodAndArguments)

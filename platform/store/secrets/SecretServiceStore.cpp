@@ -69,20 +69,12 @@ std::unexpected<SecretStoreError> failureFrom(GError* error)
     return std::unexpected(lostService ? SecretStoreError::unavailable : SecretStoreError::failed);
 }
 
-/// How many items that match are in a locked keyring, which neither a lookup nor a clearing reaches.
-Result<int, SecretStoreError> lockedItems(const Attributes& attributes)
+void freeItems(GList* items)
 {
-    GError* error = nullptr;
-    GList* items =
-        secret_service_search_sync(nullptr, &schema, attributes.get(), SECRET_SEARCH_ALL, untilExit(), &error);
-    if (error)
-        return failureFrom(error);
-    int locked = 0;
-    for (const GList* each = items; each; each = each->next)
-        locked += secret_item_get_locked(SECRET_ITEM(each->data)) ? 1 : 0;
     g_list_free_full(items, g_object_unref);
-    return locked;
 }
+
+using Items = CHandle<GList, freeItems>;
 
 } // namespace
 
@@ -132,26 +124,30 @@ Result<QByteArray, SecretStoreError> SecretServiceStore::find(const SecretName& 
 
 Result<void, SecretStoreError> SecretServiceStore::remove(const SecretName& name)
 {
-    // A search may have the keyring unlocked, which a clearing does not.
-    const auto existing = find(name);
-    if (!existing && existing.error() != SecretStoreError::notFound)
-        return std::unexpected(existing.error());
-
+    // Each item is deleted on its own: a clearing of all that match, cancelled as the process exits, has GIO return
+    // its task twice, which is a critical at exit and a crash in a host that makes criticals fatal.
     const Attributes attributes = attributesOf(m_applicationId, name);
-    if (existing) {
-        GError* error = nullptr;
-        if (!secret_service_clear_sync(nullptr, &schema, attributes.get(), untilExit(), &error) && error)
-            return failureFrom(error);
-    }
-
-    // Both pass over the items of a locked keyring; only a search for all of them shows that they are still there.
-    const auto left = lockedItems(attributes);
-    if (!left)
-        return std::unexpected(left.error());
-    if (*left > 0)
-        return std::unexpected(SecretStoreError::locked);
-    if (!existing)
+    GError* error = nullptr;
+    // Unlocks the keyring where it can, as a lookup does. Items of a keyring that stays locked are still found.
+    constexpr auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
+    const Items items(secret_service_search_sync(nullptr, &schema, attributes.get(), flags, untilExit(), &error));
+    if (error)
+        return failureFrom(error);
+    if (!items)
         return std::unexpected(SecretStoreError::notFound);
+
+    bool anyLocked = false;
+    for (const GList* each = items.get(); each; each = each->next) {
+        SecretItem* item = SECRET_ITEM(each->data);
+        if (secret_item_get_locked(item)) {
+            anyLocked = true;
+            continue;
+        }
+        if (!secret_item_delete_sync(item, untilExit(), &error))
+            return error ? failureFrom(error) : std::unexpected(SecretStoreError::failed);
+    }
+    if (anyLocked)
+        return std::unexpected(SecretStoreError::locked);
     return {};
 }
 
