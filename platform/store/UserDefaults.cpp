@@ -38,13 +38,13 @@ QByteArray versionOf(const QString& path)
            + QByteArray::number(status.st_mtim.tv_sec) + ' ' + QByteArray::number(status.st_mtim.tv_nsec);
 }
 
-/// A missing or damaged file holds no values.
-QVariantMap valuesIn(const QByteArray& bytes)
+/// Nothing for a file that holds no map of CBOR, which the SDK never writes.
+std::optional<QVariantMap> valuesIn(const QByteArray& bytes)
 {
     QCborParserError parsing;
     const QCborValue content = QCborValue::fromCbor(bytes, &parsing);
-    if (parsing.error != QCborError::NoError)
-        return {};
+    if (parsing.error != QCborError::NoError || !content.isMap())
+        return std::nullopt;
     return content.toMap().toVariantMap();
 }
 
@@ -171,9 +171,12 @@ void UserDefaults::reloadIfReplaced() const
 QVariantMap UserDefaults::storedValues() const
 {
     const auto bytes = readFile(m_filePath, maxFileSize);
-    if (bytes)
-        return valuesIn(*bytes);
+    if (bytes) {
+        if (auto values = valuesIn(*bytes))
+            return *std::move(values);
+    }
     // A missing file is a new one; any other is warned of once for each of its versions.
+    const QString problem = bytes ? m_filePath + ": The file is damaged" : bytes.error().localizedDescription();
     const QByteArray version = versionOf(m_filePath);
     if (!version.isEmpty() && version != m_refusedVersion) {
         m_refusedVersion = version;
@@ -181,7 +184,7 @@ QVariantMap UserDefaults::storedValues() const
             << QStringLiteral("ParveloSDK: the defaults file cannot be read: %1. It is taken for empty, and the next "
                               "change starts it anew: a removal from the keyring that a logout left to this launch, "
                               "if the file held one, is not carried out.")
-                   .arg(bytes.error().localizedDescription());
+                   .arg(problem);
     }
     return {};
 }

@@ -16,8 +16,8 @@ namespace parvelo::store {
 /// back as the kind it was stored as. A key is any text. Every change is written at once and atomically; if the file
 /// cannot be written, the change lasts as long as this object. Usable from any thread and by several processes.
 ///
-/// A file that cannot be read, or that is larger than `maxFileSize`, holds no values, and the next change starts it
-/// anew; a warning names it. A change that would take the file past `maxFileSize` is refused, so that the values it
+/// A file that cannot be read, is damaged or is larger than `maxFileSize` holds no values, and the next change starts
+/// it anew; a warning names it. A change that would take the file past `maxFileSize` is refused, so that the values it
 /// holds are never lost to one that could not be read back.
 class UserDefaults {
 public:

@@ -145,6 +145,34 @@ TEST_F(StoredItemsInAKeyring, ARemovalThatALockedKeyringCannotDoHoldsInLaterLaun
         expectTokenInNoFile();
 }
 
+TEST_F(StoredItemsInAKeyring, ALogoutWhileTheKeyringHasBeenLockedSinceItStartedHoldsOnceItIsUnlocked)
+{
+    // A keyring that its daemon found locked lists none of its items, which must not be taken for their absence.
+    const auto signedIn = [] { ASSERT_TRUE(makeKeychain()->set(token, key)); };
+    const auto loggedOut = [] {
+        EXPECT_TRUE(makeKeychain()->removeValue(key)) << "The removal was neither done nor kept for a later launch";
+        EXPECT_EQ(makeKeychain()->data(key), noSuchItem);
+    };
+    const auto launchedStillLocked = [] {
+        (void)makeKeychain();
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(makeKeychain()->data(key), noSuchItem);
+    };
+    const auto reopenedUnlocked = [] {
+        ASSERT_EQ(inTheKeyring(key), QByteArray(token)) << "The locked keyring was meant to keep the item";
+        (void)makeKeychain();
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(inTheKeyring(key), notInTheKeyring);
+    };
+
+    using enum test::Keyring;
+    if (test::runLaunches({{unlocked, signedIn},
+                           {lockedSinceStart, loggedOut},
+                           {lockedSinceStart, launchedStillLocked},
+                           {unlocked, reopenedUnlocked}}))
+        expectTokenInNoFile();
+}
+
 TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensOrDeletesLeavesWhatItHasNotDeletedToTheNext)
 {
     // Enough that the process ends before the keyring has deleted them all.

@@ -37,6 +37,11 @@ QString keyringScript(Keyring keyring)
             dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
                 org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/aliases/default >/dev/null
             exec "$@")";
+    case Keyring::lockedSinceStart:
+        return R"(
+            gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1)"
+               + daemonOnTheBus + R"(
+            exec "$@")";
     case Keyring::absent:
         return R"(
             XDG_DATA_HOME="$HOME/.no-keyrings" gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1)"
@@ -118,12 +123,20 @@ void lockKeyring()
 
 bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& steps)
 {
+    std::vector<LaunchStep> inOneKeyring;
+    for (const auto& each : steps)
+        inOneKeyring.push_back({.keyring = keyring, .run = each});
+    return runLaunches(inOneKeyring);
+}
+
+bool runLaunches(const std::vector<LaunchStep>& steps)
+{
     if (qEnvironmentVariableIsSet(launchVariable)) {
-        steps.at(qEnvironmentVariableIntValue(launchVariable))();
+        steps.at(qEnvironmentVariableIntValue(launchVariable)).run();
         return false;
     }
     for (int step = 0; step < std::ssize(steps); ++step)
-        launch(keyring, step);
+        launch(steps.at(step).keyring, step);
     return true;
 }
 

@@ -17,6 +17,15 @@ enum class Keyring {
     locked,
     /// There is no keyring, and no prompt to make one can be shown.
     absent,
+    /// The login keyring exists, but the daemon has found it locked as it started, as at a desktop whose sign-in does
+    /// not unlock it, and no prompt to unlock it can be shown: a search then lists none of its items.
+    lockedSinceStart,
+};
+
+/// A step of a test, run in a launch of its own, and the keyring that the launch finds.
+struct LaunchStep {
+    Keyring keyring;
+    std::function<void()> run;
 };
 
 struct LaunchOutcome {
@@ -34,6 +43,9 @@ LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStrin
 /// Secret Service, over the same home folder, whose keyring and SDK files are the current test's alone. True in the
 /// process that started them, which has no Secret Service.
 bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& steps);
+
+/// As above, with a keyring for each step.
+bool runLaunches(const std::vector<LaunchStep>& steps);
 
 /// While it lives, the keyring of this launch stores no new secret, as when the bus times out on an add, but still
 /// gives and deletes those it holds: its collection is nobody's default.

@@ -3,6 +3,7 @@
 #include "platform/core/CHandle.h"
 #include "platform/core/dispatch/ThreadPool.h"
 
+#include <cstring>
 #include <libsecret/secret.h>
 #include <mutex>
 #include <utility>
@@ -20,6 +21,18 @@ constexpr auto contentType = "application/octet-stream";
 constexpr SecretSchema schema{
     .name = "com.parvelo.sdk.Secret",
     .flags = SECRET_SCHEMA_NONE,
+    .attributes = {{applicationAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                   {accountAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                   {serviceAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                   {accessGroupAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+};
+
+/// The same attributes, whatever schema an item names. A keyring that its daemon found locked as it started matches
+/// a search against the attributes of its items only, among which the schema's name is not: a search that asks for
+/// the name lists none of its items.
+constexpr SecretSchema anySchema{
+    .name = schema.name,
+    .flags = SECRET_SCHEMA_DONT_MATCH_NAME,
     .attributes = {{applicationAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
                    {accountAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
                    {serviceAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
@@ -128,26 +141,34 @@ Result<void, SecretStoreError> SecretServiceStore::remove(const SecretName& name
     // its task twice, which is a critical at exit and a crash in a host that makes criticals fatal.
     const Attributes attributes = attributesOf(m_applicationId, name);
     GError* error = nullptr;
-    // Unlocks the keyring where it can, as a lookup does. Items of a keyring that stays locked are still found.
+    // Unlocks the keyring where it can, as a lookup does. Items of a keyring that stays locked are still found, since
+    // the search leaves out the schema's name; an unlocked item is deleted only if it is of the SDK's own schema.
     constexpr auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
-    const Items items(secret_service_search_sync(nullptr, &schema, attributes.get(), flags, untilExit(), &error));
+    const Items items(secret_service_search_sync(nullptr, &anySchema, attributes.get(), flags, untilExit(), &error));
     if (error)
         return failureFrom(error);
     if (!items)
         return std::unexpected(SecretStoreError::notFound);
 
     bool anyLocked = false;
+    bool anyDeleted = false;
     for (const GList* each = items.get(); each; each = each->next) {
         SecretItem* item = SECRET_ITEM(each->data);
         if (secret_item_get_locked(item)) {
             anyLocked = true;
             continue;
         }
+        const CHandle<gchar, g_free> schemaName(secret_item_get_schema_name(item));
+        if (!schemaName || std::strcmp(schemaName.get(), schema.name) != 0)
+            continue;
         if (!secret_item_delete_sync(item, untilExit(), &error))
             return error ? failureFrom(error) : std::unexpected(SecretStoreError::failed);
+        anyDeleted = true;
     }
     if (anyLocked)
         return std::unexpected(SecretStoreError::locked);
+    if (!anyDeleted)
+        return std::unexpected(SecretStoreError::notFound);
     return {};
 }
 

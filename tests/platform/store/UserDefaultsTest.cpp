@@ -4,6 +4,8 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ScopedApplicationId.h"
 
+#include <QCborArray>
+#include <QCborValue>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -71,14 +73,27 @@ TEST_F(UserDefaultsTest, WritersOfOneFileLoseNoneOfEachOthersValues)
         EXPECT_EQ(defaults.integer(QString::number(key)), key);
 }
 
-TEST_F(UserDefaultsTest, ADamagedFileReadsAsEmptyAndIsReplaced)
+// A damaged file may have held a removal that a logout left to this launch, which is lost as with one over the cap.
+TEST_F(UserDefaultsTest, ADamagedFileReadsAsEmptyIsWarnedOfAndIsReplaced)
 {
     defaults.set("old", "value");
-    ASSERT_TRUE(writeFileAtomically(path, readFile(path, 1 << 20).value().chopped(2)));
+    const QByteArray written = readFile(path, 1 << 20).value();
+    for (const QByteArray& damaged :
+         {written.chopped(2), QByteArray(), QByteArray(4096, '\0'), QCborValue(QCborArray{"old", "value"}).toCbor()}) {
+        const test::ConsoleMessages console;
+        ASSERT_TRUE(writeFileAtomically(path, damaged));
 
-    EXPECT_FALSE(defaults.string("old"));
-    EXPECT_TRUE(defaults.set("new", "value"));
-    EXPECT_EQ(UserDefaults(path).string("new"), "value");
+        EXPECT_FALSE(defaults.string("old")) << damaged.toHex().constData();
+        EXPECT_EQ(console
+                      .linesWith("the defaults file cannot be read: " + path
+                                 + ": The file is damaged. It is taken "
+                                   "for empty")
+                      .size(),
+                  1);
+        EXPECT_TRUE(defaults.set("new", "value"));
+        EXPECT_EQ(UserDefaults(path).string("new"), "value");
+        EXPECT_EQ(console.lines().size(), 1);
+    }
 }
 
 TEST_F(UserDefaultsTest, AFileOverTheCapIsWarnedOfOnceAndTheNextChangeStartsItAnew)
