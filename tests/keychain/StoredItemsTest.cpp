@@ -165,10 +165,12 @@ TEST_F(StoredItemsInAKeyring, ALogoutWhileTheKeyringHasBeenLockedSinceItStartedH
         EXPECT_EQ(inTheKeyring(key), notInTheKeyring);
     };
 
+    // Nor does a removal ask the desktop to unlock it: a launch that deletes at its start would ask once for each
+    // name, unasked for, and a host that exits while the question is open ends with a critical.
     using enum test::Keyring;
     if (test::runLaunches({{unlocked, signedIn},
-                           {lockedSinceStart, loggedOut},
-                           {lockedSinceStart, launchedStillLocked},
+                           {lockedSinceStart, loggedOut, false},
+                           {lockedSinceStart, launchedStillLocked, false},
                            {unlocked, reopenedUnlocked}}))
         expectTokenInNoFile();
 }

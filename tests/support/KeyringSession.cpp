@@ -51,7 +51,7 @@ QString keyringScript(Keyring keyring)
     return {};
 }
 
-void launch(Keyring keyring, int step)
+void launch(const LaunchStep& launched, int step)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const QString testName = QString("%1.%2").arg(test->test_suite_name(), test->name());
@@ -61,7 +61,7 @@ void launch(Keyring keyring, int step)
     // The test's process runs as a host that makes GLib's criticals fatal, where one of ours, at exit too, is a crash;
     // the daemons of the session run as they are.
     const LaunchOutcome outcome =
-        runInALaunch(keyring, "env",
+        runInALaunch(launched.keyring, "env",
                      {"G_DEBUG=fatal-criticals", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName},
                      {{launchVariable, QString::number(step)},
                       {"XDG_DATA_HOME", ownFolder + "/data"},
@@ -69,6 +69,10 @@ void launch(Keyring keyring, int step)
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
     // A critical that comes once the process has begun to end may not stop it, but is still one of ours.
     EXPECT_FALSE(outcome.output.contains("-CRITICAL **")) << outcome.output.constData();
+    // The session bus says so as it starts the desktop's prompter for the daemon.
+    if (!launched.mayAskToUnlock) {
+        EXPECT_FALSE(outcome.output.contains("org.gnome.keyring.SystemPrompter")) << outcome.output.constData();
+    }
 }
 
 void callSecretService(const QStringList& methodAndArguments)
@@ -136,7 +140,7 @@ bool runLaunches(const std::vector<LaunchStep>& steps)
         return false;
     }
     for (int step = 0; step < std::ssize(steps); ++step)
-        launch(steps.at(step).keyring, step);
+        launch(steps.at(step), step);
     return true;
 }
 

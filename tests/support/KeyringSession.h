@@ -26,6 +26,9 @@ enum class Keyring {
 struct LaunchStep {
     Keyring keyring;
     std::function<void()> run;
+    /// Whether the step may have the keyring's daemon ask the desktop to unlock it, which a host's exit while the
+    /// question is open turns into a critical.
+    bool mayAskToUnlock = true;
 };
 
 struct LaunchOutcome {

@@ -141,10 +141,12 @@ Result<void, SecretStoreError> SecretServiceStore::remove(const SecretName& name
     // its task twice, which is a critical at exit and a crash in a host that makes criticals fatal.
     const Attributes attributes = attributesOf(m_applicationId, name);
     GError* error = nullptr;
-    // Unlocks the keyring where it can, as a lookup does. Items of a keyring that stays locked are still found, since
-    // the search leaves out the schema's name; an unlocked item is deleted only if it is of the SDK's own schema.
-    constexpr auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
-    const Items items(secret_service_search_sync(nullptr, &anySchema, attributes.get(), flags, untilExit(), &error));
+    // Items of a locked keyring are found too, since the search leaves out the schema's name, and left to it: asking
+    // the desktop to unlock it would ask once for each name that a launch deletes, unasked for, and libsecret's
+    // cancelling of that question as the process exits returns its task twice. An unlocked item is deleted only if it
+    // is of the SDK's own schema.
+    const Items items(
+        secret_service_search_sync(nullptr, &anySchema, attributes.get(), SECRET_SEARCH_ALL, untilExit(), &error));
     if (error)
         return failureFrom(error);
     if (!items)
