@@ -30,6 +30,13 @@ void vouchFor(const net::AuthChallenge& challenge, const net::ChallengeCompletio
     completion(net::ChallengeDisposition::useCredential, net::Credential{*challenge.serverTrust});
 }
 
+Result<Configuration> answerFromAnotherHost(const QString& host)
+{
+    ErrorInfo info = errorInfo(HTTPPublicKeyPinningServiceError::answerFromAnotherHost);
+    info.localizedDescription = QStringLiteral("The answer comes from %1, not from the pins service's host.").arg(host);
+    return std::unexpected(Error(std::move(info)));
+}
+
 } // namespace
 
 HTTPPublicKeyPinningService::HTTPPublicKeyPinningService(Dependencies dependencies)
@@ -201,15 +208,11 @@ net::IHttpSession& HTTPPublicKeyPinningService::session()
 
 void HTTPPublicKeyPinningService::handlePinsResponse(const net::HttpResponse& response)
 {
-    auto configuration = readPinsResponse(response, m_dependencies.hostsAndPinsRules);
     // Only the service's own host is held to its root: another one, that a redirect led to, may be vouched for by any
-    // root that the machine trusts.
-    if (const QString host = net::canonicalHost(response.url); !isPinsServiceHost(host)) {
-        ErrorInfo info = errorInfo(HTTPPublicKeyPinningServiceError::answerFromAnotherHost);
-        info.localizedDescription =
-            QStringLiteral("The answer comes from %1, not from the pins service's host.").arg(host);
-        configuration = std::unexpected(Error(std::move(info)));
-    }
+    // root that the machine trusts, so its answer is not read at all.
+    const QString host = net::canonicalHost(response.url);
+    const auto configuration = isPinsServiceHost(host) ? readPinsResponse(response, m_dependencies.hostsAndPinsRules)
+                                                       : answerFromAnotherHost(host);
     if (!configuration) {
         setListState(SSLHostsAndPinsListState::invalidResponse);
         reportRefusedList(

@@ -30,14 +30,11 @@ constexpr SecretSchema schema{
 /// The same attributes, whatever schema an item names. A keyring that its daemon found locked as it started matches
 /// a search against the attributes of its items only, among which the schema's name is not: a search that asks for
 /// the name lists none of its items.
-constexpr SecretSchema anySchema{
-    .name = schema.name,
-    .flags = SECRET_SCHEMA_DONT_MATCH_NAME,
-    .attributes = {{applicationAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
-                   {accountAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
-                   {serviceAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING},
-                   {accessGroupAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-};
+constexpr SecretSchema anySchema = [] {
+    SecretSchema any = schema;
+    any.flags = SECRET_SCHEMA_DONT_MATCH_NAME;
+    return any;
+}();
 
 using Attributes = CHandle<GHashTable, g_hash_table_unref>;
 using Value = CHandle<SecretValue, secret_value_unref>;

@@ -53,14 +53,15 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
             paymentId, QString("asking the acquirer about it ended with %1 %2").arg(error.domain()).arg(error.code())});
     }
     const Clock& clock = *Clock::current().get();
+    const PaymentAwaits stateAwaits = acquiring::awaitsOf(state->status);
     std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(clock);
-    if (!timeLeft && acquiring::awaitsOf(state->status) == PaymentAwaits::issuersResult) {
+    if (!timeLeft && stateAwaits == PaymentAwaits::issuersResult) {
         // No purchase shows its bank page any more, since this look holds the order: the page went with one that
         // ended on it, unnoted, at the latest now. Its result may still come as a closed page's may.
         claim->notePageClosed(paymentId, look->payingWindow);
         timeLeft = claim->record().arrivalTimeLeft(clock);
     }
-    const PaymentAwaits awaits = timeLeft ? acquiring::awaitsOf(state->status) : PaymentAwaits::nothing;
+    const PaymentAwaits awaits = timeLeft ? stateAwaits : PaymentAwaits::nothing;
     const bool mayArrive = timeLeft && *timeLeft > Seconds::zero();
     if (awaits == PaymentAwaits::issuersResult && mayArrive) {
         DispatchQueue::main().asyncAfter(std::min(lookPace, *timeLeft), [look] { ask(look); });
