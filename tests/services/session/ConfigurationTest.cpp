@@ -101,6 +101,20 @@ TEST_F(ConfigurationTest, ACopyLargerThanAnyDownloadIsNotRead)
     EXPECT_EQ(storage->loadConfigFromFileSystem(), std::nullopt);
 }
 
+// What is used is what a later launch without the host finds again: a download larger than its copy may be is refused.
+TEST_F(ConfigurationTest, ADownloadLargerThanItsCopyMayBeIsNotTaken)
+{
+    overrideMembers({{"storeName", QString(mostPartnerConfigBytes, 'x')}});
+    EXPECT_FALSE(load());
+    EXPECT_EQ(service->clientId(), "undefined");
+
+    overrideMembers({{"storeName", QString(mostPartnerConfigBytes / 2, 'x')}});
+    ASSERT_TRUE(load());
+    takeHostDown();
+    startFlow();
+    EXPECT_EQ(load().value().storeName.size(), mostPartnerConfigBytes / 2);
+}
+
 TEST_F(ConfigurationTest, ADownloadIsUsedEvenIfItCannotBeWritten)
 {
     ASSERT_TRUE(store::writeFileAtomically(store::applicationSupportDirectory(), "a file in the folder's place"));
