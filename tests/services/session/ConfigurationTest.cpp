@@ -92,8 +92,8 @@ TEST_F(ConfigurationTest, ACopyLargerThanAnyDownloadIsNotRead)
 {
     ASSERT_TRUE(load());
     const QString copy = QDir(store::applicationSupportDirectory()).filePath("parvelo-sdk-config.json");
-    const QByteArray downloaded = store::readFile(copy, 1 << 20).value();
-    ASSERT_TRUE(store::writeFileAtomically(copy, QByteArray(1 << 20, ' ') + downloaded));
+    const QByteArray downloaded = store::readFile(copy, mostPartnerConfigBytes).value();
+    ASSERT_TRUE(store::writeFileAtomically(copy, QByteArray(mostPartnerConfigBytes, ' ') + downloaded));
     takeHostDown();
 
     startFlow();
