@@ -13,9 +13,6 @@ namespace {
 /// Keeps the two files in step when flows run side by side.
 std::mutex filesMutex;
 
-/// A configuration takes a few kilobytes, and the partner's id far less.
-constexpr qint64 maxFileSize = 1 << 20;
-
 } // namespace
 
 ConfigFileCopy::ConfigFileCopy(const QString& folder, QString partnerId)
@@ -28,7 +25,7 @@ ConfigFileCopy::ConfigFileCopy(const QString& folder, QString partnerId)
 std::optional<PartnerServerConfig> ConfigFileCopy::read() const
 {
     const std::scoped_lock lock(filesMutex);
-    const auto content = store::readFile(m_configPath, maxFileSize);
+    const auto content = store::readFile(m_configPath, mostPartnerConfigBytes);
     return content && isOwn() ? toOptional(decodeJson<PartnerServerConfig>(*content)) : std::nullopt;
 }
 
@@ -41,7 +38,7 @@ void ConfigFileCopy::write(const PartnerServerConfig& config) const
     }
     // A copy that would not be read back is not written.
     const QByteArray content = Json(config).serialize();
-    if (content.size() > maxFileSize) {
+    if (content.size() > mostPartnerConfigBytes) {
         return;
     }
     if (store::writeFileAtomically(m_configPath, content)) {
@@ -51,7 +48,7 @@ void ConfigFileCopy::write(const PartnerServerConfig& config) const
 
 bool ConfigFileCopy::isOwn() const
 {
-    return store::readFile(m_ownerPath, maxFileSize) == m_partnerId.toUtf8();
+    return store::readFile(m_ownerPath, mostPartnerConfigBytes) == m_partnerId.toUtf8();
 }
 
 } // namespace parvelo

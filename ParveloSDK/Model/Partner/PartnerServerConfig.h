@@ -12,6 +12,9 @@
 
 namespace parvelo {
 
+/// The most that a partner's configuration takes, downloaded or as its copy on disk: a few kilobytes in practice.
+inline constexpr qsizetype mostPartnerConfigBytes = 1 << 20;
+
 /// A partner's remote configuration. Addresses are the server's texts: readers pass them through `parseUrl`.
 struct PartnerServerConfig {
     Validation validation;

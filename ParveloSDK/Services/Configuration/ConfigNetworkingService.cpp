@@ -47,6 +47,8 @@ void ConfigNetworkingService::loadConfig(const QString& partnerId,
     const net::HttpRequest request{
         .url = appendingPathComponent(m_baseUrl, "resources/sdk/" + partnerId + ".json"),
         .timeout = requestTimeout,
+        // No more than its copy on disk takes, so that what is used is what a launch without the host finds again.
+        .mostBodyBytes = mostPartnerConfigBytes,
     };
     m_networkingService->request(request, [request, completion](const Result<NetworkingResponse>& response) {
         completion(readConfig(request, response));

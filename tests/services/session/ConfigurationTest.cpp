@@ -92,13 +92,27 @@ TEST_F(ConfigurationTest, ACopyLargerThanAnyDownloadIsNotRead)
 {
     ASSERT_TRUE(load());
     const QString copy = QDir(store::applicationSupportDirectory()).filePath("parvelo-sdk-config.json");
-    const QByteArray downloaded = store::readFile(copy, 1 << 20).value();
-    ASSERT_TRUE(store::writeFileAtomically(copy, QByteArray(1 << 20, ' ') + downloaded));
+    const QByteArray downloaded = store::readFile(copy, mostPartnerConfigBytes).value();
+    ASSERT_TRUE(store::writeFileAtomically(copy, QByteArray(mostPartnerConfigBytes, ' ') + downloaded));
     takeHostDown();
 
     startFlow();
     EXPECT_FALSE(load());
     EXPECT_EQ(storage->loadConfigFromFileSystem(), std::nullopt);
+}
+
+// What is used is what a later launch without the host finds again: a download larger than its copy may be is refused.
+TEST_F(ConfigurationTest, ADownloadLargerThanItsCopyMayBeIsNotTaken)
+{
+    overrideMembers({{"storeName", QString(mostPartnerConfigBytes, 'x')}});
+    EXPECT_FALSE(load());
+    EXPECT_EQ(service->clientId(), "undefined");
+
+    overrideMembers({{"storeName", QString(mostPartnerConfigBytes / 2, 'x')}});
+    ASSERT_TRUE(load());
+    takeHostDown();
+    startFlow();
+    EXPECT_EQ(load().value().storeName.size(), mostPartnerConfigBytes / 2);
 }
 
 TEST_F(ConfigurationTest, ADownloadIsUsedEvenIfItCannotBeWritten)
