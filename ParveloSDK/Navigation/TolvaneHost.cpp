@@ -83,8 +83,7 @@ void TolvaneHost::holdFinishedScreens(std::function<void()> close)
 {
     if (m_state.stage != Stage::batching)
         return;
-    m_isHoldAsked = true;
-    m_heldClose = std::move(close);
+    m_holdClose = std::move(close);
 }
 
 void TolvaneHost::revealHeldScreens()
@@ -218,8 +217,7 @@ void TolvaneHost::purge()
     holdScheduledStart();
     std::erase_if(m_heldStarts, [this](const StartRequest& request) { return !accepts(request); });
 
-    const std::function<void()> close = std::exchange(m_heldClose, {});
-    if (std::exchange(m_isHoldAsked, false) && holdScreens(dropped.front(), close))
+    if (const auto close = std::exchange(m_holdClose, std::nullopt); close && holdScreens(dropped.front(), *close))
         return;
     // Screens held before lie above every frame, so whatever takes a frame's screens away takes them too.
     m_heldScreen.reset();

@@ -80,9 +80,8 @@ private:
     std::deque<StartRequest> m_heldStarts;
     /// Holds them back after an animated pop too.
     Timer m_popDelay;
-    /// Asked for during the delivery in progress, with the close that the held screens offer.
-    bool m_isHoldAsked = false;
-    std::function<void()> m_heldClose;
+    /// Asked for during the delivery in progress: the close that the held screens offer.
+    std::optional<std::function<void()>> m_holdClose;
     /// The lowest of the finished screens that wait to be covered.
     std::weak_ptr<ui::ViewController> m_heldScreen;
     Subscription m_heldScreenDismissal;

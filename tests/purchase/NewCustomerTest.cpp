@@ -332,10 +332,7 @@ TEST_F(NewCustomerTest, IsShownTheRefusalAgainInPlaceOfAPaymentUntilItIsLifted)
     sandbox.call("backend", "set_stage", {{"app_id", "order-1"}, {"stage", "payment"}});
     startPurchase();
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 3));
-    customer.waitFor("the schedule's button", [this] {
-        const QWidget* button = host.find("schedulePay");
-        return button && button->isEnabled();
-    });
+    customer.waitFor("the schedule's button", [this] { return customer.canAcceptSchedule(); });
     customer.acceptSchedule();
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());

@@ -66,10 +66,7 @@ TEST_F(ScreenReaderTest, FindsOnlyTheScreenOnShowAtEveryStepOfAPurchase)
     expectOnlyTheScreenOnShow("scoring-form");
 
     customer.fillScoringForm();
-    customer.waitFor("the schedule back below the accepted form", [this] {
-        const QWidget* pay = host.find("schedulePay");
-        return pay && pay->isEnabled();
-    });
+    customer.waitFor("the schedule back below the accepted form", [this] { return customer.canAcceptSchedule(); });
     ASSERT_TRUE(host.shows(L10n::customerDataTitle())) << "the form waits until the payment step covers it";
     expectOnlyTheScreenOnShow("scoring-accepted");
 

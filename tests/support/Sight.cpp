@@ -17,17 +17,30 @@ QRect windowFrameOf(const QWidget& widget)
     return {widget.mapTo(widget.window(), QPoint()), widget.size()};
 }
 
+/// How much of what lies below the view's background hides, in its lighter and its darker look alike.
+double paintOf(const ui::View& view)
+{
+    const ui::Color& color = view.backgroundColor();
+    return std::min(color.light().alphaF(), color.dark().alphaF());
+}
+
+/// The opacity of the widget as the views around it fade it, up to `outermost`, or else all the way up.
+double alphaUpTo(const QWidget& widget, const QWidget* outermost = nullptr)
+{
+    double alpha = 1;
+    for (const QWidget* each = &widget; each; each = each->parentWidget()) {
+        if (const auto* view = dynamic_cast<const ui::View*>(each))
+            alpha *= view->alpha();
+        if (each == outermost)
+            break;
+    }
+    return alpha;
+}
+
 /// Paints all it covers: on show, with an opaque background, and not faded at all, nor any view around it.
 bool isOpaque(const ui::View& view)
 {
-    const ui::Color& color = view.backgroundColor();
-    if (!view.isVisible() || std::min(color.light().alphaF(), color.dark().alphaF()) < 1)
-        return false;
-    for (const QWidget* widget = &view; widget; widget = widget->parentWidget()) {
-        if (const auto* around = dynamic_cast<const ui::View*>(widget); around && around->alpha() < 1)
-            return false;
-    }
-    return true;
+    return view.isVisible() && paintOf(view) >= 1 && alphaUpTo(view) >= 1;
 }
 
 /// A presented screen's card, or its whole view: a child of the screen's container that paints all it covers.
@@ -44,18 +57,6 @@ bool covers(const ui::ContainerView& container, const QRect& frame)
 /// Below this share of shade from the views over it, a widget looks as it does with nothing over it.
 constexpr double unshaded = 0.1;
 
-double alphaUpTo(const QWidget& widget, const QWidget& outermost)
-{
-    double alpha = 1;
-    for (const QWidget* each = &widget; each; each = each->parentWidget()) {
-        if (const auto* view = dynamic_cast<const ui::View*>(each))
-            alpha *= view->alpha();
-        if (each == &outermost)
-            break;
-    }
-    return alpha;
-}
-
 /// How far the views of a container that lie over the whole frame darken or hide it, from 0 to 1.
 double shadeOver(const ui::ContainerView& container, const QRect& frame)
 {
@@ -63,9 +64,7 @@ double shadeOver(const ui::ContainerView& container, const QRect& frame)
     for (const ui::View* view : container.findChildren<const ui::View*>()) {
         if (!view->isVisible() || !windowFrameOf(*view).contains(frame))
             continue;
-        const ui::Color& color = view->backgroundColor();
-        const double paint = std::min(color.light().alphaF(), color.dark().alphaF());
-        clear *= 1 - paint * alphaUpTo(*view, container);
+        clear *= 1 - paintOf(*view) * alphaUpTo(*view, &container);
     }
     return 1 - clear;
 }

@@ -86,7 +86,8 @@ public:
             return -1;
         }
         int found = 0;
-        for (int position = 0; position < characterCount(); ++position) {
+        const int count = characterCount();
+        for (int position = 0; position < count; ++position) {
             const QRect caret = m_input.caretRect(position);
             if (caret.top() <= local.y() && local.y() <= caret.bottom() && caret.left() <= local.x()) {
                 found = position;
@@ -211,8 +212,9 @@ private:
 __attribute__((no_sanitize("vptr"))) QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
     auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
-    const bool hasRole = widget && widget->property(roleProperty).isValid();
-    if (hasRole || (widget && (dynamic_cast<View*>(widget) || widget->property(concealedProperty).isValid()))) {
+    if (widget
+        && (widget->property(roleProperty).isValid() || dynamic_cast<View*>(widget)
+            || widget->property(concealedProperty).isValid())) {
         return new AccessibleView(widget);
     }
     return nullptr;

@@ -48,6 +48,12 @@ void Customer::acceptSchedule()
     tap("schedulePay");
 }
 
+bool Customer::canAcceptSchedule() const
+{
+    const QWidget* pay = m_host.find("schedulePay");
+    return pay && pay->isEnabled();
+}
+
 void Customer::signIn(const QString& phone)
 {
     enterPhone(phone);
@@ -118,7 +124,7 @@ void Customer::waitForPaymentStep()
     waitFor("the payment step", [this] {
         // The schedule pauses on its clock before it opens the payment step by itself, also beneath the screen that
         // brought the order, which waits there to be covered.
-        if (const QWidget* pay = m_host.find("schedulePay"); pay && pay->isEnabled())
+        if (canAcceptSchedule())
             passTime(moment);
         return sees("cardField") || sees("paymentMethodsPopover");
     });

@@ -25,6 +25,8 @@ public:
 
     /// The schedule's main button.
     void acceptSchedule();
+    /// Whether that button is there and takes a tap, be it beneath a screen that waits to be covered.
+    [[nodiscard]] bool canAcceptSchedule() const;
 
     /// Phone number and SMS code.
     void signIn(const QString& phone);

@@ -432,10 +432,7 @@ TEST_F(PaymentCoordinatorTest, ApprovedScoringOpensThePaymentStepByItself)
     ASSERT_TRUE(settleUntil([this] { return host.find("scoringDone") != nullptr; }));
     host.click("scoringDone");
     // The form waits on top, over the schedule that has come back, until the payment step covers it.
-    ASSERT_TRUE(waitFor([this] {
-        const QWidget* pay = host.find("schedulePay");
-        return pay && pay->isEnabled();
-    }));
+    ASSERT_TRUE(waitFor([this] { return customer.canAcceptSchedule(); }));
     EXPECT_TRUE(waitForText(L10n::checkData()));
 
     time.advance(1s);

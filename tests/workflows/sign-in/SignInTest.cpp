@@ -197,9 +197,7 @@ TEST_F(SignInTest, WrongNumberIsNamedInRedBetweenTheFieldAndTheButton)
     for (const auto& [keys, words, byReturn] : cases) {
         SCOPED_TRACE(keys.toStdString() + (byReturn ? " Return" : " click"));
         edit(0);
-        host.press(Qt::Key_A, Qt::ControlModifier);
-        host.press(Qt::Key_Backspace);
-        host.type(keys);
+        retype(keys);
         if (byReturn) {
             host.press(Qt::Key_Return);
         } else {
