@@ -43,6 +43,7 @@ public:
         }
         m_currentData = text;
         m_isUserEnteredValue = isUserEnteredValue;
+        dropAnswersOnTheirWay();
         if (!suggestsLoadingSuspended) {
             scheduleLoad(WhenAlreadySuggested::show);
         }
@@ -51,6 +52,7 @@ public:
     void reloadSuggests(const std::optional<QString>& text) override
     {
         m_currentData = text;
+        dropAnswersOnTheirWay();
         scheduleLoad(WhenAlreadySuggested::skip);
     }
 
@@ -169,12 +171,16 @@ private:
         output->hideSuggestController(controller, first ? std::optional(erased(*first)) : std::nullopt);
     }
 
+    /// The answers on their way are for a text that the field no longer holds, also while the load for its new text
+    /// still waits its turn: their rows would show under that text, and a press on one would replace it.
+    void dropAnswersOnTheirWay() { std::ignore = m_relevanceChecker.nextToken(); }
+
     /// Loads for the text that the field has now are unwanted: after a pick they would make the source forget it, and
     /// after a close they would show the list again.
     void abandonLoads()
     {
         m_throttler.cancel();
-        std::ignore = m_relevanceChecker.nextToken();
+        dropAnswersOnTheirWay();
     }
 
     void pick(const T& suggest)
