@@ -46,20 +46,23 @@ std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
 HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockShift)
 {
     const QString path = QCoreApplication::applicationDirPath() + '/' + program;
-    if (wallClockShift.isEmpty()) {
-        m_process.start(path, arguments);
-    } else {
+    if (!wallClockShift.isEmpty()) {
+        // The clock's library is preloaded into the program itself: the library's own launcher would run it as a
+        // child that outlives a kill of the launcher, still paying.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QStringList preloads = environment.value("LD_PRELOAD").split(':', Qt::SkipEmptyParts);
+        preloads.prepend(PARVELO_FAKETIME_LIBRARY);
+        environment.insert("LD_PRELOAD", preloads.join(':'));
+        environment.insert("FAKETIME", wallClockShift);
         environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-        // The clock's library is preloaded ahead of the address sanitizer's runtime, which would otherwise refuse to
-        // start a program built with it.
+        // The clock's library comes ahead of the address sanitizer's runtime, which would otherwise refuse to start a
+        // program built with it.
         QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
         sanitizer << "verify_asan_link_order=0";
         environment.insert("ASAN_OPTIONS", sanitizer.join(':'));
         m_process.setProcessEnvironment(environment);
-        // The threaded variant, since the program has threads of its own.
-        m_process.start("faketime", QStringList{"-m", "-f", wallClockShift, path} + arguments);
     }
+    m_process.start(path, arguments);
     if (!m_process.waitForStarted(startMilliseconds))
         throw std::runtime_error("The host's second process did not start");
 }

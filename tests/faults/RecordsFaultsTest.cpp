@@ -115,8 +115,7 @@ protected:
     }
 
     /// Lets this process's clock run past the paying deadline that the other process noted on the machine's clock,
-    /// which is never further than the paying window: the processes' manual clocks each start where the machine's
-    /// stood.
+    /// which is never further than the paying window: this process's manual clock started where the machine's stood.
     void passTheNotedDeadline()
     {
         const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration));
@@ -497,6 +496,8 @@ TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayIsPendingAndTheO
     ASSERT_TRUE(restart->waitForEnd());
     EXPECT_EQ(restart->result(), "pending");
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    // By the record of the Charge, not by a payer that outlived its kill and still held the order.
+    EXPECT_EQ(restart->consoleLinesWith("is left pending: the acquirer has it as NEW").size(), 1);
 
     // The acquirer takes the money once the Charge reaches it, which the process that sent it no longer hears of.
     sandbox.release("acquiring");

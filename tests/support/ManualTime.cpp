@@ -13,6 +13,12 @@ ManualTime::ManualTime(const QDateTime& start)
 {
 }
 
+ManualTime::ManualTime(const QDateTime& start, ManualClock::MachineClock machine)
+    : m_clock(std::make_shared<ManualClock>(start, machine))
+    , m_override(Clock::current().scopedOverride(m_clock))
+{
+}
+
 void ManualTime::advance(Seconds span)
 {
     m_clock->advance(span);

@@ -17,6 +17,8 @@ public:
     /// Starts at 2024-03-01T12:00:00Z.
     ManualTime();
     explicit ManualTime(const QDateTime& start);
+    /// With the machine's real clock, which advancing does not move.
+    ManualTime(const QDateTime& start, ManualClock::MachineClock machine);
 
     /// Fires what falls due, in order, and returns once all queues are idle. Zero only does the latter.
     void advance(Seconds span);

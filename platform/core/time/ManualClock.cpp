@@ -15,6 +15,12 @@ ManualClock::ManualClock(const QDateTime& start, const std::optional<BootTime>& 
     setNow(start);
 }
 
+ManualClock::ManualClock(const QDateTime& start, MachineClock /*machine*/)
+    : m_bootOrigin(std::nullopt)
+{
+    setNow(start);
+}
+
 void ManualClock::advance(Seconds span)
 {
     const auto limit = m_state.with([&](const State& state) { return state.elapsed + clampedDelay(span); });
@@ -57,9 +63,12 @@ Seconds ManualClock::uptime() const
 
 BootTime ManualClock::bootTime() const
 {
+    if (!m_bootOrigin) {
+        return SystemClock::machineBootTime();
+    }
     const auto elapsed = m_state.with([](const State& state) { return state.elapsed; });
-    return {.bootId = m_bootOrigin.bootId,
-            .sinceBoot = m_bootOrigin.sinceBoot + std::chrono::duration_cast<std::chrono::milliseconds>(elapsed)};
+    return {.bootId = m_bootOrigin->bootId,
+            .sinceBoot = m_bootOrigin->sinceBoot + std::chrono::duration_cast<std::chrono::milliseconds>(elapsed)};
 }
 
 Clock::AlarmId ManualClock::setAlarm(Seconds delay, std::function<void()> ring)

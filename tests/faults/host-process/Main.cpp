@@ -66,8 +66,10 @@ int buy(const QString& applicationId, const QString& settingsFile, const QString
         const QString& newCard)
 {
     const ScopedApplicationId application(applicationId);
-    // From the machine's wall clock, so that a process whose wall clock is set wrong notes its moments by it.
-    ManualTime time(QDateTime::currentDateTimeUtc());
+    // From the machine's wall clock, so that a process whose wall clock is set wrong notes its moments by it. The
+    // customer's skipping of waits leaves the machine's clock, by which the other processes judge what this one noted,
+    // and it judges what they noted, as it stands.
+    ManualTime time(QDateTime::currentDateTimeUtc(), ManualClock::MachineClock::real);
     HostWindow host;
     UnguidedCustomer buyer(host, time);
     if (!newCard.isEmpty())
