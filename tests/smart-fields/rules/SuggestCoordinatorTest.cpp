@@ -186,6 +186,21 @@ TEST_F(SuggestCoordinatorTest, AnAnswerForAnEarlierTextIsDroppedWhileTheLoadForT
     EXPECT_EQ(host.texts(), QStringList{"maria@example.com"});
 }
 
+// Where hiding picks the first row, a dropped answer's row, which never showed, is not taken for the customer.
+TEST_F(SuggestCoordinatorTest, HidingPicksNoRowOfADroppedAnswer)
+{
+    make(SuggestType::address, SuggestHideRule::pickFirst);
+    typeAndAnswer("г Тверь", {"г Тверь"});
+    coordinator->setCurrentData("г Тверь, ул С", true);
+    time.advance(1s);
+    coordinator->setCurrentData("г Тверь, ул Со", true);
+    provider->answer(1, {"г Тверь, ул Садовая"});
+    test::runMainLoop();
+    coordinator->hideSuggests();
+    EXPECT_EQ(takeEvents(), "show, cancel, hide");
+    EXPECT_EQ(host.texts(), QStringList{"г Тверь"});
+}
+
 TEST_F(SuggestCoordinatorTest, ReloadDoesNotOfferWhatTheFieldHoldsButTypingDoes)
 {
     coordinator->reloadSuggests("ИВАН");

@@ -110,7 +110,8 @@ private:
     {
         const auto token = m_relevanceChecker.nextToken();
         const auto handleIfRelevant = [this, token, policy](std::vector<T> suggests) {
-            if (m_relevanceChecker.isRelevant(token)) {
+            m_isLatestAnswerDropped = !m_relevanceChecker.isRelevant(token);
+            if (!m_isLatestAnswerDropped) {
                 handle(std::move(suggests), policy);
             }
         };
@@ -166,7 +167,8 @@ private:
             return;
         }
         m_isListLeaving = true;
-        const bool picksFirst = m_suggestHideRule == SuggestHideRule::pickFirst && m_isUserEnteredValue;
+        const bool picksFirst =
+            m_suggestHideRule == SuggestHideRule::pickFirst && m_isUserEnteredValue && !m_isLatestAnswerDropped;
         const std::optional<T> first = picksFirst ? m_datasource->firstSuggest() : std::nullopt;
         output->hideSuggestController(controller, first ? std::optional(erased(*first)) : std::nullopt);
     }
@@ -205,6 +207,8 @@ private:
     std::weak_ptr<SuggestViewController<T>> m_controller;
     bool m_isListLeaving = false;
     bool m_isUserEnteredValue = false;
+    /// The source picks from the answer that came last, which the customer has not seen if it was dropped.
+    bool m_isLatestAnswerDropped = false;
     std::optional<QString> m_currentData;
     SuggestType m_suggestType;
     SuggestHideRule m_suggestHideRule;
