@@ -167,6 +167,40 @@ TEST_F(SuggestCoordinatorTest, LateAnswersAreDropped)
     EXPECT_EQ(takeEvents(), "");
 }
 
+// Typed on while the answer for the start of the text is on its way, the field waits for its new text's own rows: those
+// for the start would stand under a text they do not continue, and a press on one would replace what was typed.
+TEST_F(SuggestCoordinatorTest, AnAnswerForAnEarlierTextIsDroppedWhileTheLoadForTheNewOneWaits)
+{
+    coordinator->setCurrentData("m", true);
+    time.advance(0s);
+    coordinator->setCurrentData("maria@", true);
+    time.advance(0s);
+    ASSERT_EQ(provider->asked, QStringList{"m"});
+    provider->answer(0, {"m@example.com"});
+    test::runMainLoop();
+    EXPECT_EQ(takeEvents(), "");
+
+    answerNextLoad({"maria@example.com"});
+    EXPECT_EQ(provider->asked, (QStringList{"m", "maria@"}));
+    EXPECT_EQ(takeEvents(), "show");
+    EXPECT_EQ(host.texts(), QStringList{"maria@example.com"});
+}
+
+// Where hiding picks the first row, a dropped answer's row, which never showed, is not taken for the customer.
+TEST_F(SuggestCoordinatorTest, HidingPicksNoRowOfADroppedAnswer)
+{
+    make(SuggestType::address, SuggestHideRule::pickFirst);
+    typeAndAnswer("г Тверь", {"г Тверь"});
+    coordinator->setCurrentData("г Тверь, ул С", true);
+    time.advance(1s);
+    coordinator->setCurrentData("г Тверь, ул Со", true);
+    provider->answer(1, {"г Тверь, ул Садовая"});
+    test::runMainLoop();
+    coordinator->hideSuggests();
+    EXPECT_EQ(takeEvents(), "show, cancel, hide");
+    EXPECT_EQ(host.texts(), QStringList{"г Тверь"});
+}
+
 TEST_F(SuggestCoordinatorTest, ReloadDoesNotOfferWhatTheFieldHoldsButTypingDoes)
 {
     coordinator->reloadSuggests("ИВАН");

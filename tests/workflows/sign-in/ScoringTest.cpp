@@ -187,16 +187,22 @@ TEST_F(ScoringTest, TypedDataIsTrimmedWhenItsFieldIsLeft)
 }
 
 // While the last input is edited one «Готово» shows, the screen's own, and its first press sends the form; the
-// fields already filled in read as clearly as at rest.
+// fields already filled in read as clearly as at rest. The mailboxes for the address's first letter come once the
+// whole address is typed, before those for it are asked: their rows, which would cover that button, stay away.
 TEST_F(ScoringTest, TheLastInputIsSentByTheOneDoneButtonAtItsFirstPress)
 {
     configuration.customer = {.id = configuration.customer.id};
+    sandbox.script("suggestions", {.path = "/v1/get_mail_domain", .held = true});
     open();
     for (const char* text : {"Сидорова", "Мария", "", "07111985"}) {
         host.type(text);
         pressNext();
     }
     host.type("maria@example.com ");
+    ASSERT_TRUE(sandbox.waitForRequests("suggestions", "/v1/get_mail_domain"));
+    sandbox.release("suggestions");
+    sandbox.script("suggestions", {.path = "/v1/get_mail_domain", .held = true, .times = test::SandboxScript::always});
+    ASSERT_TRUE(test::waitForQuietNetwork());
     settle();
     ASSERT_TRUE(field(emailRow)->isActive());
     host.saveScreen("scoring-form-last-input");
@@ -211,6 +217,7 @@ TEST_F(ScoringTest, TheLastInputIsSentByTheOneDoneButtonAtItsFirstPress)
     EXPECT_GE(strongest, 7.0) << "the filled name, which does not have the focus";
 
     click("scoringDone");
+    sandbox.release("suggestions");
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["email"], "maria@example.com");
 }

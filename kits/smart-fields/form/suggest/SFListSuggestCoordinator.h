@@ -43,6 +43,7 @@ public:
         }
         m_currentData = text;
         m_isUserEnteredValue = isUserEnteredValue;
+        dropAnswersOnTheirWay();
         if (!suggestsLoadingSuspended) {
             scheduleLoad(WhenAlreadySuggested::show);
         }
@@ -51,6 +52,7 @@ public:
     void reloadSuggests(const std::optional<QString>& text) override
     {
         m_currentData = text;
+        dropAnswersOnTheirWay();
         scheduleLoad(WhenAlreadySuggested::skip);
     }
 
@@ -108,7 +110,8 @@ private:
     {
         const auto token = m_relevanceChecker.nextToken();
         const auto handleIfRelevant = [this, token, policy](std::vector<T> suggests) {
-            if (m_relevanceChecker.isRelevant(token)) {
+            m_isLatestAnswerDropped = !m_relevanceChecker.isRelevant(token);
+            if (!m_isLatestAnswerDropped) {
                 handle(std::move(suggests), policy);
             }
         };
@@ -164,17 +167,22 @@ private:
             return;
         }
         m_isListLeaving = true;
-        const bool picksFirst = m_suggestHideRule == SuggestHideRule::pickFirst && m_isUserEnteredValue;
+        const bool picksFirst =
+            m_suggestHideRule == SuggestHideRule::pickFirst && m_isUserEnteredValue && !m_isLatestAnswerDropped;
         const std::optional<T> first = picksFirst ? m_datasource->firstSuggest() : std::nullopt;
         output->hideSuggestController(controller, first ? std::optional(erased(*first)) : std::nullopt);
     }
+
+    /// The answers on their way are for a text that the field no longer holds, also while the load for its new text
+    /// still waits its turn: their rows would show under that text, and a press on one would replace it.
+    void dropAnswersOnTheirWay() { std::ignore = m_relevanceChecker.nextToken(); }
 
     /// Loads for the text that the field has now are unwanted: after a pick they would make the source forget it, and
     /// after a close they would show the list again.
     void abandonLoads()
     {
         m_throttler.cancel();
-        std::ignore = m_relevanceChecker.nextToken();
+        dropAnswersOnTheirWay();
     }
 
     void pick(const T& suggest)
@@ -199,6 +207,8 @@ private:
     std::weak_ptr<SuggestViewController<T>> m_controller;
     bool m_isListLeaving = false;
     bool m_isUserEnteredValue = false;
+    /// The source picks from the answer that came last, which the customer has not seen if it was dropped.
+    bool m_isLatestAnswerDropped = false;
     std::optional<QString> m_currentData;
     SuggestType m_suggestType;
     SuggestHideRule m_suggestHideRule;
