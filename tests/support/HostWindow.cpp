@@ -82,6 +82,16 @@ void settleLayout()
         runMainLoop();
 }
 
+/// Whether no animation runs once the layout has settled. The turns of the loop that settling takes may deliver what
+/// starts a transition, and a caller that looks at the screen next would find it sliding with nothing to move it on.
+bool isStill()
+{
+    if (ui::hasRunningAnimations())
+        return false;
+    settleLayout();
+    return !ui::hasRunningAnimations();
+}
+
 } // namespace
 
 HostWindow::HostWindow(QSize size)
@@ -282,14 +292,17 @@ void finishAnimations()
 {
     settleLayout();
     if (const auto clock = std::dynamic_pointer_cast<ManualClock>(Clock::current().get())) {
-        for (auto elapsed = 0ms; ui::hasRunningAnimations() && elapsed < longestAnimation; elapsed += frame) {
+        auto elapsed = 0ms;
+        for (; !isStill() && elapsed < longestAnimation; elapsed += frame) {
             clock->advance(frame);
             runMainLoop();
         }
+        // One that never ends is left running, its layout settled.
+        if (elapsed >= longestAnimation)
+            settleLayout();
     } else {
-        EXPECT_TRUE(waitUntil([] { return !ui::hasRunningAnimations(); }));
+        EXPECT_TRUE(waitUntil(isStill));
     }
-    settleLayout();
 }
 
 void saveScreenOf(QWidget* widget, const QString& name)

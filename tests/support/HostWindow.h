@@ -100,8 +100,8 @@ private:
     std::unique_ptr<QWidget> m_widget;
 };
 
-/// Lets time pass until no animation runs: a manual clock is advanced by just that much, the real
-/// one is waited for.
+/// Lets time pass until no animation runs, those that start as the layout settles included: a manual clock is advanced
+/// by just that much, the real one is waited for.
 void finishAnimations();
 
 /// Writes `build/screens/<name>.png` of any widget, such as another top-level window.

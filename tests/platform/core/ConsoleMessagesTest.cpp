@@ -18,17 +18,18 @@ TEST(ConsoleMessages, KeepsLinesFromAnotherThreadWhileEachStepsOwnComesAndGoes)
         while (!isDone)
             qCWarning(developerLog, "from another thread");
     });
-    bool keptSome = false;
     for (int step = 0; step < 20'000; ++step) {
         const ConsoleMessages console;
         qCWarning(developerLog, "from the step");
+        // Whenever the free-running thread gets to write is the scheduler's choice; this one surely writes meanwhile.
+        if (step % 1'000 == 0)
+            std::thread([] { qCWarning(developerLog, "from a thread of the step"); }).join();
         const QStringList lines = console.lines();
         EXPECT_TRUE(lines.contains("from the step"));
-        keptSome = keptSome || lines.contains("from another thread");
+        EXPECT_EQ(lines.contains("from a thread of the step"), step % 1'000 == 0) << step;
     }
     isDone = true;
     writer.join();
-    EXPECT_TRUE(keptSome);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/alerts/AlertController.h"
+#include "platform/ui/animation/Animation.h"
 #include "platform/ui/application/ApplicationActivity.h"
 #include "platform/ui/application/OrientationSource.h"
 #include "platform/ui/navigation/NavigationController.h"
@@ -156,6 +158,36 @@ TEST_F(PresentationTest, NoPresentationIsLost)
     window.click("Удалить");
     EXPECT_THAT(settle(), ElementsAre("delete"));
     EXPECT_EQ(window.topViewController(), a);
+}
+
+/// A screen presented during any of the turns of the loop that letting the animations end takes, as one that an answer
+/// from the network brings, is in place when they have ended.
+TEST_F(PresentationTest, APresentationAskedWhileTheAnimationsAreLetEndHasArrivedWhenTheyHave)
+{
+    for (int turns = 0;; ++turns) {
+        const auto late = screen("late");
+        bool isAsked = false;
+        std::function<void(int)> presentAfter = [&](int left) {
+            if (left > 0) {
+                DispatchQueue::main().async([&presentAfter, left] { presentAfter(left - 1); });
+                return;
+            }
+            isAsked = true;
+            window.rootViewController()->present(late, true);
+        };
+        presentAfter(turns);
+        finishAnimations();
+        const bool isAskedInside = isAsked;
+        if (isAskedInside) {
+            EXPECT_FALSE(ui::hasRunningAnimations()) << turns;
+            EXPECT_TRUE(window.widget()->rect().contains(window.frameOf(late->view()))) << turns;
+        }
+        ASSERT_TRUE(waitUntil([&] { return isAsked; }));
+        late->dismiss(false);
+        settle();
+        if (!isAskedInside)
+            break;
+    }
 }
 
 TEST_F(PresentationTest, InputIsBlockedDuringATransition)
