@@ -201,6 +201,30 @@ TEST_F(SuggestCoordinatorTest, HidingPicksNoRowOfADroppedAnswer)
     EXPECT_EQ(host.texts(), QStringList{"г Тверь"});
 }
 
+// Left before the answer for what was typed on has come, the field keeps that text: the rows still on screen are for
+// its start, and taking the first of them would cut off what the customer typed after it.
+TEST_F(SuggestCoordinatorTest, HidingPicksNoRowOfAnAnswerForAnEarlierText)
+{
+    for (const bool isAsked : {false, true}) {
+        make(SuggestType::address, SuggestHideRule::pickFirst);
+        typeAndAnswer("г Тверь", {"г Тверь"});
+        coordinator->setCurrentData("г Тверь, ул Садовая", true);
+        if (isAsked) {
+            time.advance(1s);
+        }
+        ASSERT_EQ(provider->asked.back(), isAsked ? "г Тверь, ул Садовая" : "г Тверь") << isAsked;
+        coordinator->hideSuggests();
+        EXPECT_EQ(takeEvents(), "show, cancel, hide") << isAsked;
+        provider->asked.clear();
+    }
+
+    // Once the answer for the text it holds has come, the field takes its first row as it goes.
+    make(SuggestType::address, SuggestHideRule::pickFirst);
+    typeAndAnswer("г Тверь, ул Садовая", {"г Тверь, ул Садовая"});
+    coordinator->hideSuggests();
+    EXPECT_EQ(takeEvents(), "show, cancel, hide with г Тверь, ул Садовая");
+}
+
 TEST_F(SuggestCoordinatorTest, ReloadDoesNotOfferWhatTheFieldHoldsButTypingDoes)
 {
     coordinator->reloadSuggests("ИВАН");

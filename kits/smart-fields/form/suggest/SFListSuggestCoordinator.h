@@ -110,8 +110,8 @@ private:
     {
         const auto token = m_relevanceChecker.nextToken();
         const auto handleIfRelevant = [this, token, policy](std::vector<T> suggests) {
-            m_isLatestAnswerDropped = !m_relevanceChecker.isRelevant(token);
-            if (!m_isLatestAnswerDropped) {
+            m_isLatestAnswerForTheText = m_relevanceChecker.isRelevant(token);
+            if (m_isLatestAnswerForTheText) {
                 handle(std::move(suggests), policy);
             }
         };
@@ -168,14 +168,19 @@ private:
         }
         m_isListLeaving = true;
         const bool picksFirst =
-            m_suggestHideRule == SuggestHideRule::pickFirst && m_isUserEnteredValue && !m_isLatestAnswerDropped;
+            m_suggestHideRule == SuggestHideRule::pickFirst && m_isUserEnteredValue && m_isLatestAnswerForTheText;
         const std::optional<T> first = picksFirst ? m_datasource->firstSuggest() : std::nullopt;
         output->hideSuggestController(controller, first ? std::optional(erased(*first)) : std::nullopt);
     }
 
     /// The answers on their way are for a text that the field no longer holds, also while the load for its new text
-    /// still waits its turn: their rows would show under that text, and a press on one would replace it.
-    void dropAnswersOnTheirWay() { std::ignore = m_relevanceChecker.nextToken(); }
+    /// still waits its turn: their rows would show under that text, and a press on one would replace it. So is the
+    /// answer that came last, whose first row hiding must not take for the new text.
+    void dropAnswersOnTheirWay()
+    {
+        std::ignore = m_relevanceChecker.nextToken();
+        m_isLatestAnswerForTheText = false;
+    }
 
     /// Loads for the text that the field has now are unwanted: after a pick they would make the source forget it, and
     /// after a close they would show the list again.
@@ -207,8 +212,9 @@ private:
     std::weak_ptr<SuggestViewController<T>> m_controller;
     bool m_isListLeaving = false;
     bool m_isUserEnteredValue = false;
-    /// The source picks from the answer that came last, which the customer has not seen if it was dropped.
-    bool m_isLatestAnswerDropped = false;
+    /// The source picks from the answer that came last, which is not one for the field's text if it was dropped or
+    /// came before the text changed.
+    bool m_isLatestAnswerForTheText = false;
     std::optional<QString> m_currentData;
     SuggestType m_suggestType;
     SuggestHideRule m_suggestHideRule;
