@@ -5,7 +5,6 @@
 #include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/support/KeyringSession.h"
-#include "tests/support/OutsideThreadSanitizer.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
 
@@ -81,7 +80,7 @@ TEST(StoredItems, LiveInMemoryWithoutASecretService)
 }
 
 /// Items in a desktop keyring, reached through GIO.
-using StoredItemsInAKeyring = test::OutsideThreadSanitizer<>;
+using StoredItemsInAKeyring = testing::Test;
 
 TEST_F(StoredItemsInAKeyring, SurviveARestart)
 {
@@ -209,7 +208,7 @@ TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensOrDeletesLeaves
                                           endsOnceDeleted(10), endsOnceDeleted(20), reopened});
 }
 
-using KeyringThatRefuses = test::OutsideThreadSanitizer<testing::TestWithParam<test::Keyring>>;
+using KeyringThatRefuses = testing::TestWithParam<test::Keyring>;
 
 TEST_P(KeyringThatRefuses, LeavesItemsInMemoryForTheProcess)
 {

@@ -4,9 +4,10 @@
 
 namespace parvelo::test {
 
-/// Marks a suite whose threads the thread sanitizer cannot follow: those of the web engine, or of a keyring reached
-/// through GIO. Built with the sanitizer, each of its tests is skipped before its body runs, so a rename neither lets
-/// such a test in nor keeps another out. The fixture itself must be one that the sanitizer can follow.
+/// Marks a suite whose threads the thread sanitizer cannot follow: those of the web engine, which bring their own
+/// event loops, locks and libraries. Built with the sanitizer, each of its tests is skipped before its body runs, so a
+/// rename neither lets such a test in nor keeps another out. The fixture itself must be one that the sanitizer can
+/// follow.
 template <class Fixture = testing::Test>
 class OutsideThreadSanitizer : public Fixture {
 protected:
