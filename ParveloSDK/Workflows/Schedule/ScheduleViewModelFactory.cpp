@@ -17,6 +17,8 @@ namespace {
 
 constexpr int previewPartsCount = 4;
 constexpr int daysBetweenParts = 14;
+/// The backend's parts are in kopecks, and so are those shown before it has made them.
+constexpr int kopeckDigits = 2;
 constexpr char paymentDayFormat[] = "d MMMM";
 constexpr char serverDateFormat[] = "yyyy-MM-dd";
 
@@ -63,7 +65,7 @@ ScheduleDetailsViewModel
 ScheduleViewModelFactory::makePreviewViewModel(const Order& order, const PartnerServerConfig& serverConfig,
                                                const std::optional<BRKUserInfo>& userInfo) const
 {
-    Schedule schedule{.parts = makeLocalPayments(order.amount)};
+    Schedule schedule{.parts = makeLocalPayments(order.amount - order.prepaidAmount)};
     schedule.firstAmount = schedule.parts.front().amount;
     if (isKnownCustomer(userInfo))
         schedule.firstName = userInfo->firstName.value_or(QString());
@@ -84,10 +86,11 @@ ScheduleDetailsViewModel ScheduleViewModelFactory::makeOrderViewModel(const Orde
     return makeViewModel(order, serverConfig, userInfo, schedule);
 }
 
-/// Whole roubles; the last part takes the remainder.
+/// As the backend splits what is left to pay: equal parts cut to the kopeck, the last taking the remainder, so that the
+/// first part, which the pay button names, is the one that the card is charged.
 std::vector<ScheduleViewModelFactory::Part> ScheduleViewModelFactory::makeLocalPayments(const Decimal& amount)
 {
-    const Decimal share = (amount / previewPartsCount).rounded(0, Rounding::down);
+    const Decimal share = (amount / previewPartsCount).rounded(kopeckDigits, Rounding::down);
     const QDate today = Clock::current()->now().toLocalTime().date();
 
     std::vector<Part> parts;
