@@ -357,6 +357,16 @@ QString errorOtherCustomerText()
     return tr(u"error_other_customer_text"_s);
 }
 
+QString errorPaidByOtherCustomerTitle()
+{
+    return tr(u"error_paid_by_other_customer_title"_s);
+}
+
+QString errorPaidByOtherCustomerText()
+{
+    return tr(u"error_paid_by_other_customer_text"_s);
+}
+
 QString errorChoosePaymentMethod()
 {
     return tr(u"error_choose_payment_method"_s);

@@ -95,6 +95,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorBankPageClosedText();
 [[nodiscard]] QString errorOtherCustomerTitle();
 [[nodiscard]] QString errorOtherCustomerText();
+[[nodiscard]] QString errorPaidByOtherCustomerTitle();
+[[nodiscard]] QString errorPaidByOtherCustomerText();
 [[nodiscard]] QString errorChoosePaymentMethod();
 
 // Demo

@@ -27,6 +27,8 @@ enum class Screen {
     rejected,
     /// Another customer pays the order.
     anotherCustomers,
+    /// Another customer has paid the order.
+    paidByAnotherCustomer,
     /// The customer closed the bank's page, and the order can be paid again.
     bankPageClosed,
     paymentFailed,

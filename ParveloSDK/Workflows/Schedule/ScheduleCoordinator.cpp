@@ -64,8 +64,9 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
         .onPrematurelyPaid = ifAlive(self, [this, sheets] { sheets.showOrderPaid(finishing(prematurelyPaid)); }),
         .onPaymentPending = ifAlive(self, [this, sheets] { sheets.showPaymentPending(finishing(paymentPending)); }),
         .onHeldByAnotherCustomer = ifAlive(self,
-                                           [this, sheets](const std::optional<QString>& paymentId) {
-                                               sheets.showAnotherCustomersOrder(paymentId, finishing(paymentPending));
+                                           [this, sheets](const std::optional<QString>& paymentId, bool isPaid) {
+                                               sheets.showAnotherCustomersOrder(paymentId, isPaid,
+                                                                                finishing(paymentPending));
                                            }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
     };

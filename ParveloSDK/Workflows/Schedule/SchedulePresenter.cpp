@@ -242,7 +242,9 @@ void SchedulePresenter::handleCreationFailure(const BRKOrderServiceError& error)
     case BRKOrderServiceErrorCode::networking:
     case BRKOrderServiceErrorCode::wrongResponse: return reportUnexpectedResponse(error);
     case BRKOrderServiceErrorCode::heldByAnotherCustomer:
-        return callIfSet(navigation.onHeldByAnotherCustomer, std::nullopt);
+        return callIfSet(navigation.onHeldByAnotherCustomer, std::nullopt, false);
+    case BRKOrderServiceErrorCode::paidByAnotherCustomer:
+        return callIfSet(navigation.onHeldByAnotherCustomer, std::nullopt, true);
     case BRKOrderServiceErrorCode::authorizationError:
     case BRKOrderServiceErrorCode::noAuthorization:
         return callIfSet(navigation.onAuthRequested, ScheduleAuthRequestedEvent{});
@@ -360,7 +362,9 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
             writePendingPaymentLine(unknown.paymentId, unknown.cause);
             callIfSet(navigation.onPaymentPending);
         },
-        [this](const AnotherCustomers& other) { callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId); },
+        [this](const AnotherCustomers& other) {
+            callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId, other.isPaid);
+        },
     };
     std::visit(next, payment);
 }

@@ -44,8 +44,9 @@ public:
         std::function<void()> onPaymentPending;
         /// Another customer's application holds the order at the backend, or another customer's payment of it on this
         /// machine may have taken the money: the order is theirs to pay.
-        /// With the id of the other customer's payment, where it is known here.
-        std::function<void(const std::optional<QString>&)> onHeldByAnotherCustomer;
+        /// With the id of the other customer's payment, where it is known here, and whether the order is paid: else
+        /// their payment is open and may still end without the money.
+        std::function<void(const std::optional<QString>&, bool isPaid)> onHeldByAnotherCustomer;
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
         std::function<void()> onWaitingForTap;

@@ -71,8 +71,9 @@ private:
             .onPrematurelyPaid = plain("paid"),
             .onPaymentPending = plain("pending"),
             .onHeldByAnotherCustomer =
-                [this](const std::optional<QString>& paymentId) {
-                    outcomes.append("anotherCustomer " + paymentId.value_or("at the backend"));
+                [this](const std::optional<QString>& paymentId, bool isPaid) {
+                    outcomes.append("anotherCustomer " + paymentId.value_or("at the backend")
+                                    + (isPaid ? ", paid" : ""));
                 },
         };
     }

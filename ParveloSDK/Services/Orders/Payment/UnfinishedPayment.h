@@ -43,6 +43,8 @@ struct Unknown {
 /// An earlier payment of the order is another customer's of this machine, and it has taken the money or may yet.
 struct AnotherCustomers {
     QString paymentId;
+    /// It has taken the money; otherwise it may yet.
+    bool isPaid = false;
     bool operator==(const AnotherCustomers&) const = default;
 };
 

@@ -74,13 +74,13 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
     case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{});
     case PaymentMoney::mayMove:
         if (!look->isOwn) {
-            return look->completion(AnotherCustomers{paymentId});
+            return look->completion(AnotherCustomers{paymentId, false});
         }
         return look->completion(UnderWay{paymentId, "the acquirer has it as " + wireName(state->status)});
     case PaymentMoney::taken: break;
     }
     if (!look->isOwn) {
-        return look->completion(AnotherCustomers{paymentId});
+        return look->completion(AnotherCustomers{paymentId, true});
     }
     // Whoever waits for this look need not wait for the report as well: the order is being paid.
     claim->noteTaken();
