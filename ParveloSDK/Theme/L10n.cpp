@@ -110,9 +110,19 @@ QString textPaymentSchedule()
     return tr(u"text_payment_schedule"_s);
 }
 
+QString textPaymentSchedulePaid()
+{
+    return tr(u"text_payment_schedule_paid"_s);
+}
+
 QString textPaymentDate()
 {
     return tr(u"text_payment_date"_s);
+}
+
+QString textPaymentDatePaid()
+{
+    return tr(u"text_payment_date_paid"_s);
 }
 
 QString textPaymentDate2week(const FormatArgument& day)

@@ -37,8 +37,10 @@ namespace parvelo::L10n {
 /// The plain title when the name is empty.
 [[nodiscard]] QString titlePaymentScheduleWithName(const FormatArgument& firstName);
 [[nodiscard]] QString textPaymentSchedule();
+[[nodiscard]] QString textPaymentSchedulePaid();
 /// When the first part is due.
 [[nodiscard]] QString textPaymentDate();
+[[nodiscard]] QString textPaymentDatePaid();
 [[nodiscard]] QString textPaymentDate2week(const FormatArgument& day);
 [[nodiscard]] QString payNow(const FormatArgument& amount);
 [[nodiscard]] QString payNowWithoutAmount();

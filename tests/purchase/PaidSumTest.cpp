@@ -36,6 +36,38 @@ protected:
             kopecks += payment["charges"].toInt() * payment["amount"].toInteger();
         return kopecks;
     }
+
+    /// Pays the sample order once, as its customer, and leaves the purchase by the paid sheet.
+    void payTheOrder()
+    {
+        sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+        reachPaymentStep();
+        customer.payWithSavedCard();
+        customer.returnToShop(L10n::orderPaidTitle());
+        ASSERT_EQ(waitForResult(), success);
+    }
+
+    /// Starts the purchase of the same order again, and waits until its schedule is at rest.
+    void startAgain()
+    {
+        startPurchase();
+        customer.waitFor("the paid schedule", [this] { return host.shows(L10n::textPaymentDatePaid()); });
+        EXPECT_TRUE(waitForQuietNetwork());
+        finishAnimations();
+    }
+
+    void expectThePaidSchedule(const QString& name)
+    {
+        for (const QSize size : {QSize(320, 568), phoneSize}) {
+            host.resize(size);
+            finishAnimations();
+            host.saveScreen(QString("%1-%2").arg(name).arg(size.width()));
+        }
+        EXPECT_TRUE(host.shows(L10n::textPaymentSchedulePaid()));
+        EXPECT_EQ(payButtonTitle(), L10n::returnToPartner());
+        EXPECT_FALSE(host.shows(L10n::pay()));
+        EXPECT_FALSE(host.find("scheduleLogout"));
+    }
 };
 
 // The button names the first part to the kopeck, as the backend splits the basket, and that is what the card is
@@ -73,6 +105,45 @@ TEST_F(PaidSumTest, PayButtonNamesWhatTheCardIsCharged)
         EXPECT_EQ(sandbox.requests("acquiring", "/Init").back().json()["Amount"].toInteger(), basket.charged);
     }
     EXPECT_EQ(charges(), 2);
+}
+
+TEST_F(PaidSumTest, PaidOrderStartedAgainSaysItIsPaidAndLeadsBackToTheShop)
+{
+    ASSERT_NO_FATAL_FAILURE(payTheOrder());
+
+    startAgain();
+    expectThePaidSchedule("paid-order-schedule");
+    customer.tap("schedulePay");
+    EXPECT_EQ(waitForResult(), success);
+
+    // Its close leads back as well.
+    startAgain();
+    customer.tap("navigationRight");
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// The payment took the money, but the backend had not settled the order while the SDK asked: the shop hears `pending`,
+// and its customer checks the order again once the backend holds it as paid.
+TEST_F(PaidSumTest, PaymentThatTookTheMoneyCheckedAgainShowsThePaidOrder)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    sandbox.setSwitch("backend", "stageAfterPayment", "payment");
+    reachPaymentStep();
+    customer.payWithSavedCard();
+    customer.waitOutPolling(L10n::orderPrepaidTitle());
+    customer.returnToShop(L10n::orderPrepaidTitle());
+    ASSERT_EQ(waitForResult(), pending);
+    ASSERT_EQ(charges(), 1);
+
+    sandbox.setSwitch("backend", "stageAfterPayment", "paid");
+    startAgain();
+    expectThePaidSchedule("checked-payment-schedule");
+    customer.tap("schedulePay");
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
 } // namespace

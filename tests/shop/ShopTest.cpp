@@ -85,6 +85,14 @@ protected:
         customer.acceptSchedule();
     }
 
+    /// The schedule of an order whose earlier payment took the money says that it is paid, and leads back to the shop.
+    void leaveThePaidSchedule()
+    {
+        customer.waitForText(L10n::textPaymentDatePaid());
+        EXPECT_FALSE(host.shows(L10n::pay()));
+        customer.tap(L10n::returnToPartner());
+    }
+
     /// The order id of each purchase that the backend has seen begin.
     [[nodiscard]] QStringList createdOrderIds() const
     {
@@ -246,7 +254,8 @@ TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
     ASSERT_TRUE(printedResult("dismissed"));
     expectPending();
 
-    sandbox.script("backend", {.path = "/create", .status = 500});
+    // The schedule reads the order of the earlier payment as it opens, and the tap asks again.
+    sandbox.script("backend", {.path = "/create", .status = 500, .times = 2});
     host.click(checkPayment);
     customer.acceptSchedule();
     customer.waitForText(L10n::errorTitle());
@@ -335,8 +344,7 @@ TEST_F(ShopTest, AShopKilledAfterItsChargeWentOffersTheCheckOfTheSameOrderWhenSt
     EXPECT_EQ(status(), "Покупка прервалась. Проверьте оплату, прежде чем платить снова.");
     EXPECT_EQ(host.findText(payButton), nullptr);
     host.click(checkPayment);
-    customer.acceptSchedule();
-    customer.returnToShop(L10n::orderPaidTitle());
+    leaveThePaidSchedule();
     ASSERT_TRUE(printedResult("success"));
     expectSettled({"paid"}, 1);
     const QStringList ids = createdOrderIds();
@@ -393,10 +401,9 @@ TEST_F(ShopTest, APaymentThatSettlesAfterTheSheetWasClosedIsShownPaidWhenTheShop
     expectSettled({"payment"}, 1);
     sandbox.call("acquiring", "deliver_notifications");
 
-    // The schedule comes first, as for any order; its button finds the order paid.
+    // The schedule reads the order of the earlier payment as it opens, and shows it paid.
     host.click(checkPayment);
-    customer.acceptSchedule();
-    customer.returnToShop(L10n::orderPaidTitle());
+    leaveThePaidSchedule();
     ASSERT_TRUE(printedResult("success"));
     expectSettled({"paid"}, 1);
 }

@@ -69,6 +69,7 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                                                                 finishing(paymentPending));
                                            }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
+        .onPaidOrderLeft = ifAlive(self, [this] { finish(prematurelyPaid); }),
     };
 }
 

@@ -50,6 +50,8 @@ public:
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
         std::function<void()> onWaitingForTap;
+        /// The customer leaves the schedule of an order that the backend holds as paid.
+        std::function<void()> onPaidOrderLeft;
     };
 
     SchedulePresenter(std::shared_ptr<CommonDIContext> di, std::unique_ptr<IScheduleViewModelFactory> viewModelFactory);
@@ -89,9 +91,12 @@ private:
     void showSchedule(const std::optional<OrderStatus>& orderStatus, const std::optional<BRKUserInfo>& userInfo);
 
     void internalCreateOrder();
-    /// An order that the backend refused this customer before is read again, and its refusal shown at once if it
-    /// stands, in place of a payment that could only be refused again.
-    void recheckRefusedOrder();
+    /// An order that the backend refused this customer before, or that a payment of this machine may have paid, is
+    /// read again before anything is offered: a refusal that stands is shown at once, in place of a payment that could
+    /// only be refused again, and a paid order's schedule says so and offers no payment.
+    void rereadOrder();
+    [[nodiscard]] bool hasPaymentRecord() const;
+    [[nodiscard]] bool showsPaidOrder() const;
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
     void routeByStage(OrderStatus orderStatus);
@@ -132,7 +137,8 @@ private:
     /// While the order's earlier payment is being looked at, before a new one is offered. It stays set once what was
     /// found ends the flow: the screen that tells of the end may come a moment later.
     bool m_isCheckingPayments = false;
-    bool m_isCheckingRefusal = false;
+    /// While the order is read again, as `rereadOrder` does.
+    bool m_isRereading = false;
 };
 
 } // namespace parvelo

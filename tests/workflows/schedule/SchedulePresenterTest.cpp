@@ -200,7 +200,11 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
         ASSERT_TRUE(claim && *claim);
         ASSERT_TRUE((*claim)->noteOpened("700001", QDateTime::currentDateTimeUtc()));
     }
+    // The schedule reads the order of the record as it opens; that read fails, so the tap creates the order.
+    sandbox.script("backend", {.path = "/create", .status = 500});
     openLoaded();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+    ASSERT_TRUE(waitForQuietNetwork());
     const std::size_t reloads = requestCount("/userinfo") + 1;
     // The schedule that the reload brings names the customer as the backend now does.
     sandbox.script("backend", {.path = "/userinfo",
