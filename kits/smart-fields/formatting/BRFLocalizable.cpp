@@ -59,6 +59,18 @@ const QString& BRFLocalizable::Validation::dateLengthError()
     return text;
 }
 
+const QString& BRFLocalizable::Validation::emailEmptyError()
+{
+    static const QString text = tr(tableName, "Validation.emailEmptyError");
+    return text;
+}
+
+const QString& BRFLocalizable::Validation::emailFormatError()
+{
+    static const QString text = tr(tableName, "Validation.emailFormatError");
+    return text;
+}
+
 const QString& BRFLocalizable::Validation::russianPhoneLengthError()
 {
     static const QString text = tr(tableName, "Validation.russianPhoneLengthError");

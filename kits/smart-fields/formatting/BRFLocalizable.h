@@ -23,6 +23,8 @@ namespace Common {
 
 namespace Validation {
 [[nodiscard]] const QString& dateLengthError();
+[[nodiscard]] const QString& emailEmptyError();
+[[nodiscard]] const QString& emailFormatError();
 [[nodiscard]] const QString& russianPhoneLengthError();
 [[nodiscard]] const QString& russianPhoneOperatorsCodeError();
 } // namespace Validation
