@@ -476,7 +476,7 @@ TEST_F(SmartFormTest, JointRuleShowsItsMessageAndALockedRowStaysLocked)
     EXPECT_TRUE(name->validate());
     click(name->view());
     EXPECT_FALSE(name->isActive());
-    EXPECT_EQ(name->view()->inactiveView().titleView().look().color, ui::Color::rgb(0xC7C9CC));
+    EXPECT_EQ(name->view()->inactiveView().titleView().look().color, ui::Color::rgb(0x6B727A));
     host.saveScreen("smart-form-locked");
 }
 
