@@ -11,6 +11,7 @@
 #include "tests/support/Wait.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -133,6 +134,35 @@ TEST_F(ShopTest, ReturnPressesTheButtonOfTheBasketAsItOpens)
     host.press(Qt::Key_Return);
     customer.acceptSchedule();
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+}
+
+// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, and a refused
+// application tried no payment at all.
+TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
+{
+    constexpr char pageClosed[] = "Оплата не завершена: страница банка закрылась. Заказ ждёт вас в корзине.";
+    openShopAndPay(shop::sampleOrder());
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.returnToShop(L10n::errorBankPageClosedTitle());
+    ASSERT_TRUE(printedResult("failure"));
+    EXPECT_EQ(status(), pageClosed);
+    host.saveScreen("shop-bank-page-closed");
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), pageClosed) << "as the shop started again reads it";
+}
+
+TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
+{
+    signIn(phones::rejected);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.fillScoringForm();
+    customer.returnToShop("Не получится оплатить частями");
+    ASSERT_TRUE(printedResult("failure"));
+    EXPECT_EQ(status(), "Оплату частями не одобрили. Выберите другой способ оплаты.");
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
 }
 
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
