@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QUuid>
 
@@ -177,6 +178,8 @@ void ShopWindow::pay()
 void ShopWindow::finish(const QString& orderId, Outcome result, std::optional<Reason> reason)
 {
     std::cout << "result: " << nameOf(result) << std::endl;
+    // The customer is back from the purchase, whose screens may still be sliding away, at the button for what is next.
+    const auto focusNext = qScopeGuard([this] { focusMainButton(); });
     // The basket may have changed during the purchase; the order is kept for the basket all the same.
     const OpenOrder* order = m_orders.find(orderId);
     if (!order)
