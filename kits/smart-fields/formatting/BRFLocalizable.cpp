@@ -23,12 +23,6 @@ const QString& BRFLocalizable::Common::DateMonthError()
     return text;
 }
 
-const QString& BRFLocalizable::Common::DateNotExist()
-{
-    static const QString text = tr(tableName, "Common.DateNotExist");
-    return text;
-}
-
 const QString& BRFLocalizable::Common::DateTooEarly()
 {
     static const QString text = tr(tableName, "Common.DateTooEarly");

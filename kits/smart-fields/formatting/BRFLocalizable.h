@@ -14,7 +14,6 @@ namespace BRFLocalizable {
 
 namespace Common {
 [[nodiscard]] const QString& DateMonthError();
-[[nodiscard]] const QString& DateNotExist();
 [[nodiscard]] const QString& DateTooEarly();
 [[nodiscard]] const QString& DateYearStart();
 [[nodiscard]] const QString& Done();
