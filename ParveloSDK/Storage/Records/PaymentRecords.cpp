@@ -30,6 +30,8 @@ constexpr char inMemory[] = ":memory:";
 constexpr char lockFileSuffix[] = "-claims";
 /// What the files of a file that cannot be read are renamed to, with the time after it.
 constexpr char asideSuffix[] = ".unreadable-";
+/// What the file that takes the place of one that cannot be read is called while it is made, with the time after it.
+constexpr char freshSuffix[] = ".new-";
 constexpr char errorDomain[] = "PaymentRecords";
 constexpr int notARecordsFile = 1;
 constexpr int laterVersion = 2;
@@ -85,6 +87,14 @@ Error told(const Error& error, const QString& description)
         .localizedDescription = description,
         .reason = description,
     });
+}
+
+/// The file with its log and index.
+void removeFile(const QString& path)
+{
+    for (const QString suffix : {"", "-wal", "-shm"}) {
+        QFile::remove(path + suffix);
+    }
 }
 
 } // namespace
@@ -190,35 +200,41 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
 {
     m_database.reset();
     const std::vector<PaymentRecord> readable = salvagedRecords(m_path);
-    const QString aside = m_path + asideSuffix + QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+    const QString aside = m_path + asideSuffix + stamp;
+    const QString fresh = m_path + freshSuffix + stamp;
+    // The old file goes aside only once the new one holds what was read from it: a disk that cannot take the new one
+    // leaves the old in place, and its records are read from it again at the next try.
+    if (const auto made = makeFile(fresh, readable); !made) {
+        qCWarning(developerLog).noquote()
+            << QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), and a new one with the %3 "
+                       "records read from it cannot be made (%4), so it stays as it is, and no payment starts until "
+                       "the new one can be made")
+                   .arg(m_path, cause.localizedDescription())
+                   .arg(readable.size())
+                   .arg(made.error().localizedDescription());
+        return;
+    }
     // Where it cannot be moved, it stays: the error of each payment refused names it and the cause.
     if (!QFile::rename(m_path, aside)) {
+        removeFile(fresh);
         return;
     }
     for (const QString suffix : {"-wal", "-shm"}) {
         QFile::rename(m_path + suffix, aside + suffix);
     }
-    std::size_t carried = 0;
-    if (openAndCheck()) {
-        const auto written = m_database->transaction(
-            [&]() -> Result<void> {
-                for (const PaymentRecord& record : readable) {
-                    if (auto inserted = m_database->execute(insertRecord, insertValues(record)); !inserted) {
-                        return inserted;
-                    }
-                }
-                return {};
-            },
-            store::Durability::disk);
-        carried = written ? readable.size() : 0;
+    if (!QFile::rename(fresh, m_path)) {
+        removeFile(fresh);
+        QFile::rename(aside, m_path);
+        return;
     }
-    if (carried > 0) {
+    if (!readable.empty()) {
         qCWarning(developerLog).noquote()
             << QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), so it is kept as %3 and a "
                        "new one is made with the %4 records that could still be read from it; a payment under way "
                        "whose record was not among them is not guarded against a second charge")
                    .arg(m_path, cause.localizedDescription(), aside)
-                   .arg(carried);
+                   .arg(readable.size());
     } else {
         qCWarning(developerLog).noquote()
             << QString("ParveloSDK: the payment records file %1 holds no records that can be read (%2), so it is kept "
@@ -226,6 +242,42 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
                        "against a second charge")
                    .arg(m_path, cause.localizedDescription(), aside);
     }
+}
+
+Result<void> PaymentRecords::makeFile(const QString& path, const std::vector<PaymentRecord>& records)
+{
+    removeFile(path);
+    auto made = [&]() -> Result<void> {
+        const auto opened = store::Database::open(path, busyTimeout);
+        if (!opened) {
+            return std::unexpected(opened.error());
+        }
+        store::Database& database = **opened;
+        return database.transaction(
+            [&]() -> Result<void> {
+                for (const QString& step :
+                     {QString(createTable), QString("PRAGMA user_version = %1").arg(formatVersion)}) {
+                    if (auto done = database.execute(step); !done) {
+                        return done;
+                    }
+                }
+                for (const PaymentRecord& record : records) {
+                    if (auto inserted = database.execute(insertRecord, insertValues(record)); !inserted) {
+                        return inserted;
+                    }
+                }
+                return {};
+            },
+            store::Durability::disk);
+    }();
+    // Closed, the file has taken its log in, which goes: one left behind tells of a close that could not write.
+    if (made && QFile::exists(path + "-wal")) {
+        made = std::unexpected(Error("FileError", EIO, "the new file could not take in its log"));
+    }
+    if (!made) {
+        removeFile(path);
+    }
+    return made;
 }
 
 Result<void> PaymentRecords::upgrade()
