@@ -40,18 +40,20 @@ constexpr int recordGone = 3;
 constexpr char ourTable[] = "payments";
 /// The one other object of the file: the index of the table's key.
 constexpr char ourIndex[] = "sqlite_autoindex_payments_1";
+/// The most objects beside the records that the file may hold and keep: it holds none that the SDK makes.
+constexpr std::size_t mostDroppedInPlace = 16;
 constexpr char selectSchema[] = "SELECT type, name, sql FROM sqlite_master";
 constexpr char selectVersion[] = "PRAGMA user_version";
 /// Reads every page: a file whose header is sound but some of whose pages are not fails it.
 constexpr char checkPages[] = "PRAGMA quick_check";
 constexpr char updateOpened[] = "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, "
                                 "payingBootDeadline = ? WHERE orderKey = ? RETURNING orderKey";
-/// A mark keeps the moment at which its payment was first settled.
+/// A mark keeps the moment at which its payment was first settled, on both clocks.
 constexpr char updateSettled[] =
-    "UPDATE payments SET settledAt = COALESCE(settledAt, ?), payingDeadline = NULL, payingBootId = NULL, "
+    "UPDATE payments SET settledAt = COALESCE(settledAt, ?), settledBootId = IIF(settledAt IS NULL, ?, settledBootId), "
+    "settledSinceBoot = IIF(settledAt IS NULL, ?, settledSinceBoot), payingDeadline = NULL, payingBootId = NULL, "
     "payingBootDeadline = NULL WHERE orderKey = ? AND paymentId IS ?";
 constexpr char deleteRecord[] = "DELETE FROM payments WHERE orderKey = ? AND paymentId IS ?";
-constexpr char deleteOldMarks[] = "DELETE FROM payments WHERE settledAt <= ?";
 
 store::SqlValue sqlValue(const std::optional<QString>& text)
 {
@@ -63,12 +65,6 @@ std::optional<Value> columnValue(const store::SqlRow& row, std::size_t column)
 {
     const auto* value = std::get_if<Value>(&row.at(column));
     return value ? std::optional(*value) : std::nullopt;
-}
-
-/// The moment before which a settled mark no longer holds its order.
-store::SqlValue oldestHoldingMark()
-{
-    return Clock::current()->now().addSecs(-std::chrono::seconds(settledMarkLifetime).count()).toMSecsSinceEpoch();
 }
 
 /// A file that SQLite cannot read as a database, or a database of something else.
@@ -356,7 +352,9 @@ Result<void> PaymentRecords::bringUp(int version)
     const std::vector<QString> steps =
         hasRecords ? std::vector<QString>{"CREATE TEMP TABLE older_payments AS " + selectOlderTable(version),
                                           "DROP TABLE payments", createTable,
-                                          "INSERT INTO payments SELECT * FROM temp.older_payments",
+                                          "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
+                                          "publicKey, paymentKind, payingDeadline, payingBootId, payingBootDeadline, "
+                                          "settledAt) SELECT * FROM temp.older_payments",
                                           "DROP TABLE temp.older_payments"}
                    : std::vector<QString>{createTable};
     for (const QString& step : steps) {
@@ -386,14 +384,23 @@ Result<void> PaymentRecords::dropWhatIsNotOurs()
     if (!schema) {
         return std::unexpected(schema.error());
     }
+    std::vector<QString> drops;
     for (const store::SqlRow& row : *schema) {
         const QString type = columnValue<QString>(row, 0).value_or("");
         const QString name = columnValue<QString>(row, 1).value_or("");
         if ((type == "index" && name != ourIndex) || type == "trigger" || type == "view") {
-            const QString quoted = '"' + QString(name).replace('"', "\"\"") + '"';
-            if (auto dropped = m_database->execute("DROP " + type.toUpper() + " " + quoted); !dropped) {
-                return dropped;
-            }
+            drops.push_back("DROP " + type.toUpper() + " \"" + QString(name).replace('"', "\"\"") + '"');
+        }
+    }
+    // Each drop searches the whole schema: many would hold the main thread for seconds, so such a file is made anew of
+    // its records instead, in time that grows only with its size.
+    if (drops.size() > mostDroppedInPlace) {
+        return std::unexpected(Error(errorDomain, notARecordsFile,
+                                     QString("the file holds %1 objects that are not its records'").arg(drops.size())));
+    }
+    for (const QString& drop : drops) {
+        if (auto dropped = m_database->execute(drop); !dropped) {
+            return dropped;
         }
     }
     return {};
@@ -520,7 +527,8 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         lock = std::move(*locked);
     }
     std::vector<store::SqlValue> values = insertValues(record);
-    values.push_back(oldestHoldingMark());
+    const std::vector<store::SqlValue> pastItsTime = markPastItsTimeValues(*Clock::current().get());
+    values.insert(values.end(), pastItsTime.begin(), pastItsTime.end());
     // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
     auto inserted = change(claimRecord, values);
     if (!inserted && isUnreadable(inserted.error()) && m_path != inMemory) {
@@ -539,7 +547,7 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     }
     // Marks past their time, of any order, have done their work. Only a file that has just taken a record is asked,
     // so that a busy one keeps the claim no longer; a mark that cannot go now goes at a later claim.
-    static_cast<void>(m_database->execute(deleteOldMarks, {oldestHoldingMark()}));
+    static_cast<void>(m_database->execute(QString("DELETE FROM payments WHERE ") + markPastItsTime, pastItsTime));
     return hold(record, false, std::move(lock));
 }
 
@@ -611,9 +619,11 @@ void PaymentRecords::keepAsMark(const PaymentRecord& record)
         return erase(record);
     }
     if (writable()) {
-        const QDateTime now = Clock::current()->now();
+        const auto clock = Clock::current().get();
+        const BootTime boot = clock->bootTime();
         static_cast<void>(
-            change(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey, sqlValue(record.paymentId)}));
+            change(updateSettled, {clock->now().toMSecsSinceEpoch(), QString::fromLatin1(boot.bootId),
+                                   qint64(boot.sinceBoot.count()), record.orderKey, sqlValue(record.paymentId)}));
     }
 }
 

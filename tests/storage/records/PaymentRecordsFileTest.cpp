@@ -171,6 +171,32 @@ TEST_F(PaymentRecordsFileTest, AFileOfAnOlderReleaseIsReadAndBroughtUp)
     }
 }
 
+// The fourth release's file kept a mark's moment on the wall clock alone: it is brought up with its records.
+TEST_F(PaymentRecordsFileTest, AFileOfTheFourthReleaseKeepsItsRecordsAndMarks)
+{
+    const qint64 settledAt = QDateTime::currentMSecsSinceEpoch();
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute(
+            "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId "
+            "TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline "
+            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER)"));
+        ASSERT_TRUE(database->execute("INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
+                                      "publicKey, paymentKind, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                      {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"),
+                                       QString("terminal"), QString("key"), QString("savedCard"), settledAt}));
+        ASSERT_TRUE(database->execute("PRAGMA user_version = 3"));
+    }
+    const auto records = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    expected.settledAt = QDateTime::fromMSecsSinceEpoch(settledAt, Qt::UTC);
+    EXPECT_EQ(records->find(orderKey).value(), expected);
+    EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
+    EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
+              std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
+}
+
 TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakesSettledMarks)
 {
     {
@@ -615,6 +641,40 @@ TEST_F(PaymentRecordsFileTest, ARecordReadsBackAsWrittenWhateverTheFileHolds)
     const auto written = writeOpenedPayments(*records, 1);
     EXPECT_EQ(records->find(written[0].orderKey).value(), written[0]);
     EXPECT_EQ(PaymentRecords::open(path)->find(written[0].orderKey).value(), written[0]);
+}
+
+// Many planted objects are not dropped one by one, each drop a search of them all: the file is made anew of its
+// records.
+TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 3);
+    }
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->transaction([&]() -> Result<void> {
+            for (int view = 0; view < 2000; ++view) {
+                if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
+                    !made)
+                    return made;
+            }
+            return database->execute("CREATE TRIGGER planted AFTER INSERT ON payments BEGIN DELETE FROM payments; END");
+        }));
+    }
+
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(path);
+    for (const PaymentRecord& each : written)
+        EXPECT_EQ(records->find(each.orderKey).value(), each);
+    EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
+    const auto schema = store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
+    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    EXPECT_EQ(asideFiles().filter(QRegularExpression("\\d$")).size(), 1);
+    ASSERT_EQ(console.lines().size(), 1);
+    EXPECT_TRUE(console.lines()[0].contains("2001 objects") && console.lines()[0].contains("with the 3 records"))
+        << console.lines()[0].toStdString();
 }
 
 // A table of another form under the records' name holds records that this release cannot trust to read back: they are
