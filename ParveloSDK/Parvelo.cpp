@@ -1,10 +1,10 @@
 #include "ParveloSDK/Parvelo.h"
 
 #include "ParveloSDK/Container/ProductKeychain.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/CustomerIdStorage.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
 #include "platform/net/cookies/CookieStore.h"

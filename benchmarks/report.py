@@ -145,6 +145,30 @@ def challenge(programs):
               f"a stall of at most {limit} ms", long["stallMs"] <= limit)
 
 
+CHALLENGE_TEXTS = {
+    "oneMarkedCharacter": "a header of one character with 120 000 combining marks",
+    "markedText": "a text of 350 characters with 349 marks each",
+    "joinedEmoji": "a header of one emoji chain of 35 000 joiners",
+    "longOptions": "50 options of 5 000 characters",
+    "unbrokenOption": "an option of 240 000 characters without a space",
+    "longAddedText": "an out-of-band screen's added text of 16 000 characters, shown on return",
+    "largestAllowed": "every text and 50 options as long as they may be, of letters with three marks",
+}
+
+
+def challenge_texts(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("challengeTexts")
+    ordinary = figures["ordinary"]
+    for name, description in CHALLENGE_TEXTS.items():
+        answer = figures[name]
+        outcome = "refused" if answer["refused"] else "shown, and turned twice"
+        yield Row(f"a challenge's first answer with {description}",
+                  f"{outcome}; longest stall {answer['stallMs']:.1f} ms ({answer['stallCpuMs']:.1f} ms of CPU)",
+                  f"an ordinary select screen, turned twice: {ordinary['stallMs']:.1f} ms",
+                  f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
+
+
 def describe_rest(rest):
     return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
 
@@ -171,7 +195,7 @@ def endurance(programs):
 
 
 BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, views, configure,
-                                                          basket, challenge, idle, endurance)}
+                                                          basket, challenge, challenge_texts, idle, endurance)}
 
 
 def print_cells(*cells):

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
         {"configure", probeConfigure},
         {"challenge", [&] { return probeChallengeAnswers(application); }},
         {"plantedViews", probePlantedViews},
+        {"challengeTexts", [&] { return probeChallengeTexts(application); }},
     };
 
     const auto probe = probes.find(QApplication::arguments().value(1));

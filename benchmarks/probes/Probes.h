@@ -41,6 +41,10 @@ namespace parvelo::benchmarks {
 /// or refused, and the longest stall on the way.
 [[nodiscard]] Figures probeChallengeAnswers(StallMeter& meter);
 
+/// First answers of a challenge whose texts an ACS has made costly to lay out, each on the real screens: the longest
+/// stall from the request until its screen has settled and the device has turned twice, or until it is refused.
+[[nodiscard]] Figures probeChallengeTexts(StallMeter& meter);
+
 /// Threads, descriptors and memory before and after a long row of purchases.
 [[nodiscard]] Figures probeEndurance();
 

@@ -1,4 +1,4 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "benchmarks/probes/Probes.h"
 #include "platform/store/Database.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
-#include "ParveloSDK/Storage/Records/RecordsTable.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/RecordsTable.h"
 #include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/core/Result.h"
 #include "platform/store/Database.h"

@@ -1,6 +1,6 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Directories.h"
-#include "tests/storage/records/SampleRecord.h"
+#include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ManualTime.h"
 

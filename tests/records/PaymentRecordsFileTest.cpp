@@ -1,6 +1,6 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
-#include "tests/storage/records/SyncWatch.h"
+#include "tests/records/SyncWatch.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
 #include "tests/support/ManualTime.h"

@@ -1,4 +1,4 @@
-#include "ParveloSDK/Storage/Records/RecordsTable.h"
+#include "ParveloSDK/Records/RecordsTable.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 
-#include "ParveloSDK/Storage/Records/RecordsSalvage.h"
-#include "ParveloSDK/Storage/Records/RecordsTable.h"
+#include "ParveloSDK/Records/RecordsSalvage.h"
+#include "ParveloSDK/Records/RecordsTable.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/device/HostApplication.h"
 #include "platform/core/dispatch/DispatchQueue.h"

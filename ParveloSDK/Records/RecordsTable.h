@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
 #include "platform/core/Result.h"
 #include "platform/store/Database.h"
 
