@@ -101,6 +101,17 @@ def records(programs):
               f"at most {limit} ms", figures["heldMs"] <= limit)
 
 
+def views(programs):
+    limit = FRAME_MS
+    figures = programs.probe("plantedViews")
+    floor = figures["views0Ms"]
+    for count in (1000, 4000, 16000):
+        figure = figures[f"views{count}Ms"]
+        yield Row(f"the first payment's claim on a records file with {count:,} planted views".replace(",", " "),
+                  f"{figure:.1f} ms", f"a file without any: {floor:.1f} ms", f"at most {limit} ms more",
+                  figure - floor <= limit)
+
+
 def configure(programs):
     limit = FRAME_MS
     runs = [programs.probe("configure") for _ in range(CONFIGURE_RUNS)]
@@ -183,8 +194,8 @@ def endurance(programs):
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
 
 
-BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, configure, basket,
-                                                          challenge, challenge_texts, idle, endurance)}
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, views, configure,
+                                                          basket, challenge, challenge_texts, idle, endurance)}
 
 
 def print_cells(*cells):

@@ -29,6 +29,10 @@ namespace parvelo::benchmarks {
 /// lock.
 [[nodiscard]] Figures probeRecords();
 
+/// The first claim of a process on a records file into which another program has put views, of several counts, each
+/// beside a file without any.
+[[nodiscard]] Figures probePlantedViews();
+
 /// `Parvelo::configure()` at the launch after a logout that a locked keyring left undone, with a real Secret Service:
 /// the time that it holds the main thread, and that of the keyring's work until the last item is deleted.
 [[nodiscard]] Figures probeConfigure();
