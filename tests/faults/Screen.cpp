@@ -22,6 +22,8 @@ const std::vector<Look>& looks()
 {
     using enum Screen;
     static const std::vector<Look> all{
+        // A paid order's schedule, which leads back to the shop, is looked for before any other.
+        {paid, L10n::textPaymentDatePaid(), L10n::returnToPartner()},
         {schedule, "schedulePay", "schedulePay"},
         {phone, L10n::authTitle(), L10n::commonContinue()},
         {scoringForm, "scoringDone", "scoringDone"},

@@ -184,14 +184,14 @@ void SchedulePresenter::rereadOrder()
                 handleCreationFailure(order.error());
             return;
         }
-        // The next tap goes on with the order as it was read.
+        // The schedule shows the order as it was read, and the next tap goes on with it.
         m_orderStatus = *order;
         const BRKOrderStage stage = order->orderStatusResponse.stage;
         if (stage != BRKOrderStage::rejected)
             m_di->refusedOrders()->forget();
         if (stage == BRKOrderStage::rejected)
             callIfSet(navigation.onRejected, rejectionOf(*order));
-        else if (stage == BRKOrderStage::paid)
+        else
             reloadData(m_orderStatus, [](const std::optional<BRKUserInfo>&) {});
     }));
 }
