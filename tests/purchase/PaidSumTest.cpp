@@ -56,13 +56,19 @@ protected:
         finishAnimations();
     }
 
-    void expectThePaidSchedule(const QString& name)
+    /// Saves the screen as a narrow phone and a common one show it, and leaves the window at the common width.
+    void saveAtPhoneWidths(const QString& name)
     {
         for (const QSize size : {QSize(320, 568), phoneSize}) {
             host.resize(size);
             finishAnimations();
             host.saveScreen(QString("%1-%2").arg(name).arg(size.width()));
         }
+    }
+
+    void expectThePaidSchedule(const QString& name)
+    {
+        saveAtPhoneWidths(name);
         EXPECT_TRUE(host.shows(L10n::textPaymentSchedulePaid()));
         EXPECT_EQ(payButtonTitle(), L10n::returnToPartner());
         EXPECT_FALSE(host.shows(L10n::pay()));
@@ -89,7 +95,7 @@ TEST_F(PaidSumTest, PayButtonNamesWhatTheCardIsCharged)
         signIn(phones::scored);
         startPurchase();
         customer.waitFor("the pay button", [this] { return payButtonTitle().startsWith(L10n::pay()); });
-        host.saveScreen(QString("paid-sum-schedule-%1").arg(basket.basket));
+        saveAtPhoneWidths(QString("paid-sum-schedule-%1").arg(basket.basket));
         const QString offered = payButtonTitle();
         customer.acceptSchedule();
         customer.waitForPaymentStep();
