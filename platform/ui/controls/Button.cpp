@@ -223,11 +223,11 @@ const TextBlock& Button::drawnTitle(int room) const
         const TextStyle style{.font = m_font, .color = color, .numberOfLines = m_numberOfLines};
         const TextStyle fitted = m_numberOfLines == 1 ? shrunkToFit(text, style, room, m_minimumScaleFactor) : style;
         auto measured = std::make_unique<TextBlock>(text, fitted, room, appearance);
-        if (measured->lineCount() <= 1) {
+        // The lines of a wrapped title line up with one another as the whole title does in the button; a title of
+        // one line, or of lines that start on the left, is drawn as it was measured.
+        if (measured->lineCount() <= 1 || m_alignment == TextAlignment::left) {
             return measured;
         }
-        // The lines of a wrapped title line up with one another as the whole title does in the button; a title of
-        // one line is drawn as it was measured.
         TextStyle aligned = fitted;
         aligned.alignment = m_alignment;
         return std::make_unique<TextBlock>(text, aligned, measured->size().width(), appearance);

@@ -87,7 +87,7 @@ private:
     // Layouts and repaints ask again and again, and shaping a title is the dearest thing a button does; a list of
     // wrapped options would otherwise shape each title many times in one pass.
     mutable std::optional<QSize> m_naturalTitleSize;
-    mutable LastResult<int, int> m_wrappedTitleHeight;
+    mutable LastResult<int, int, measuredWidthsKept> m_wrappedTitleHeight;
     mutable LastResult<std::tuple<int, Appearance, ControlState, Color>, std::unique_ptr<TextBlock>> m_drawnTitle;
 };
 
