@@ -123,7 +123,7 @@ protected:
         const BootTime noted = *(*record)->payingDeadline->bootTime;
         const BootTime now = time.clock().bootTime();
         ASSERT_EQ(noted.bootId, now.bootId);
-        ASSERT_LE(noted.sinceBoot - now.sinceBoot, PaymentRecord::longestPayingWindow);
+        ASSERT_LE(noted.sinceBoot - now.sinceBoot, PaymentRecord::longestWait);
         time.advance(noted.sinceBoot - now.sinceBoot + std::chrono::milliseconds(1));
     }
 
