@@ -43,7 +43,8 @@ const char* messageOf(Outcome result)
     switch (result) {
     case Outcome::success: return "Спасибо! Заказ оплачен.";
     case Outcome::failure: return "Оплата не прошла. Выберите другой способ.";
-    case Outcome::pending: return "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+    case Outcome::pending:
+        return "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги спишутся один раз.";
     case Outcome::dismissed: return "Заказ ждёт вас в корзине.";
     }
     std::unreachable();

@@ -46,7 +46,8 @@ protected:
     [[nodiscard]] static const PayingRequest& request() { return std::get<PayingRequest>(GetParam()); }
     [[nodiscard]] std::size_t payingRequests() const
     {
-        return sandbox.requests("acquiring", "/Charge").size() + sandbox.requests("acquiring", "/FinishAuthorize").size();
+        return sandbox.requests("acquiring", "/Charge").size()
+               + sandbox.requests("acquiring", "/FinishAuthorize").size();
     }
     void actLate()
     {

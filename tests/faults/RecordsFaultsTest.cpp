@@ -447,15 +447,19 @@ TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasCo
     if (killed.settledAs)
         sandbox.call("acquiring", "settle", {{"payment_id", payments[0]}, {"status", *killed.settledAs}});
 
-    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
-    // Unchanged, the payment is asked about, three seconds apart, until the issuer's result can no longer come.
-    const auto window = acquiring::payingWindow(settings.requestTimeout);
-    for (Seconds waited{}; waited <= window && screenOf(host) == Screen::schedule; waited += 3s) {
-        time.advance(3s);
-        ASSERT_TRUE(waitForQuietNetwork());
+    // Unchanged, the payment is with the bank for the challenge's life, which the killed process noted as the
+    // challenge began: the start says so at once, and opens no payment.
+    if (!killed.settledAs) {
+        startPurchase();
+        buyer.goOnTo(Screen::withTheBank);
+        buyer.leave();
+        EXPECT_EQ(waitForResult(), pending);
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+        // The acquirer ends the challenge at its time-out, and the noted life passes with it.
+        sandbox.call("acquiring", "pass_time", {{"seconds", 300.0}});
+        ASSERT_NO_FATAL_FAILURE(passTheNotedDeadline());
     }
+    startPurchase();
     buyer.goOnTo(Screen::paid);
     buy();
     EXPECT_EQ(waitForResult(), success);

@@ -29,7 +29,8 @@ using enum ParveloPaymentCoordinatorResult;
 
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
-constexpr char awaitingConfirmation[] = "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+constexpr char awaitingConfirmation[] =
+    "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги спишутся один раз.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
 shop::Order longBasket()
