@@ -506,8 +506,8 @@ INSTANTIATE_TEST_SUITE_P(Purchase, UnansweredPayingRequestTest,
                          [](const auto& each) { return each.param.name; });
 
 // The version check comes before the paying request: a payment left in NEW at it has taken nothing, and the next
-// start pays at once rather than wait out a deadline.
-TEST_F(FaultFixture, AProcessEndedAtTheVersionCheckLeavesAPaymentThatTheNextStartPaysAtOnce)
+// start finishes it at once by its id rather than wait out a deadline or open another.
+TEST_F(FaultFixture, AProcessEndedAtTheVersionCheckLeavesAPaymentThatTheNextStartFinishesAtOnce)
 {
     prepare(routes::newCard);
     sandbox.setSwitch("sso", "skipSmsStep", true);
@@ -520,7 +520,7 @@ TEST_F(FaultFixture, AProcessEndedAtTheVersionCheckLeavesAPaymentThatTheNextStar
 
     host.reopen();
     payTheSameOrder();
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
 } // namespace
