@@ -11,12 +11,14 @@
 #include "tests/support/Wait.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <iostream>
@@ -134,6 +136,89 @@ TEST_F(ShopTest, ReturnPressesTheButtonOfTheBasketAsItOpens)
     host.press(Qt::Key_Return);
     customer.acceptSchedule();
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+}
+
+TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNext)
+{
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    const ParveloPaymentButton* pay = host.widget()->findChild<ParveloPaymentButton*>();
+    ASSERT_NE(pay, nullptr);
+    const auto payHasFocus = [&pay] {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused && (focused == pay || pay->isAncestorOf(focused));
+    };
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+    finishAnimations();
+    EXPECT_TRUE(payHasFocus()) << "after the close";
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::declined);
+    customer.returnToShop(L10n::errorEacqTitle());
+    ASSERT_TRUE(printedResult("failure"));
+    finishAnimations();
+    EXPECT_TRUE(payHasFocus()) << "after the refusal";
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    finishAnimations();
+    EXPECT_TRUE(payHasFocus()) << "after the payment";
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 4));
+
+    // The shop went in mid-purchase: started again, it offers the check, which then pays. The button that had the
+    // focus as the purchase began has gone by its end.
+    openShop(shop::sampleOrder());
+    const auto* check = host.widget()->findChild<QPushButton*>(checkPayment);
+    ASSERT_TRUE(check && check->hasFocus());
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.waitForText(L10n::orderPaidTitle());
+    // The shop hears the result while the sheet still slides away.
+    host.click(L10n::returnToPartner());
+    ASSERT_TRUE(printedResult("success"));
+    finishAnimations();
+    pay = host.widget()->findChild<ParveloPaymentButton*>();
+    EXPECT_TRUE(payHasFocus()) << "after the check that paid";
+}
+
+// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, and a refused
+// application tried no payment at all.
+TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
+{
+    constexpr char pageClosed[] = "Оплата не завершена: страница банка закрылась. Заказ ждёт вас в корзине.";
+    openShopAndPay(shop::sampleOrder());
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.returnToShop(L10n::errorBankPageClosedTitle());
+    ASSERT_TRUE(printedResult("failure"));
+    EXPECT_EQ(status(), pageClosed);
+    host.saveScreen("shop-bank-page-closed");
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), pageClosed) << "as the shop started again reads it";
+}
+
+TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
+{
+    signIn(phones::rejected);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.fillScoringForm();
+    customer.returnToShop("Не получится оплатить частями");
+    ASSERT_TRUE(printedResult("failure"));
+    EXPECT_EQ(status(), "Оплату частями не одобрили. Выберите другой способ оплаты.");
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
 }
 
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
