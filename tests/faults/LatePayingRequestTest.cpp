@@ -86,7 +86,7 @@ TEST_P(LatePayingRequestTest, IsChargedOnceAndNoFailureIsToldBeforeTheMoneyMoved
             << console.lines().join('\n').toStdString();
         if (retry == Retry::atTheNextStartAfterTheLateAct) {
             actLate();
-            EXPECT_EQ(charges(), 1);
+            ASSERT_TRUE(waitUntil([this] { return charges() == 1; }));
         }
         startPurchase();
         buyer.goOnTo(Screen::paid);

@@ -192,20 +192,19 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
     EXPECT_TRUE(payHasFocus()) << "after the check that paid";
 }
 
-// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, and a refused
-// application tried no payment at all.
+// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, but one with
+// the bank, whose result may still come; and a refused application tried no payment at all.
 TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
 {
-    constexpr char pageClosed[] = "Оплата не завершена: страница банка закрылась. Заказ ждёт вас в корзине.";
     openShopAndPay(shop::sampleOrder());
     customer.payWithNewCard(cards::challengeV2);
     customer.closeChallenge();
-    customer.returnToShop(L10n::errorBankPageClosedTitle());
-    ASSERT_TRUE(printedResult("failure"));
-    EXPECT_EQ(status(), pageClosed);
+    customer.returnToShop(L10n::withTheBankTitle());
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
     host.saveScreen("shop-bank-page-closed");
     openShop(shop::sampleOrder());
-    EXPECT_EQ(status(), pageClosed) << "as the shop started again reads it";
+    EXPECT_EQ(status(), awaitingConfirmation) << "as the shop started again reads it";
 }
 
 TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
