@@ -379,5 +379,36 @@ INSTANTIATE_TEST_SUITE_P(All, LogoutOfAKeyringTest,
                                                       "LockedKeyringAndReadOnlyDefaults"}),
                          [](const auto& each) { return each.param.name; });
 
+/// The host logs out while the answer that signs the customer in is on its way.
+using LogoutBeforeTheSignInAnswersTest = KeyringFixture;
+
+TEST_F(LogoutBeforeTheSignInAnswersTest, TheAnswerLeavesNothingOfTheCustomerInTheKeyring)
+{
+    const auto loggingOut = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        prepare(routes::signIn);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        sandbox.script("sso", {.path = "/token", .held = true});
+        startPurchase();
+        buyer.goOnUntil([&] { return !sandbox.requests("sso", "/token").empty(); });
+
+        Parvelo::shared().logout();
+        sandbox.release("sso");
+        buy();
+        EXPECT_EQ(soundResult(), success) << "The purchase that was running goes on";
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(customerInTheKeyring(), QStringList());
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+    };
+    const auto nextLaunch = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        Parvelo::shared().configure(settings);
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(customerInTheKeyring(), QStringList());
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+    };
+    runLaunches(Keyring::unlocked, {loggingOut, nextLaunch});
+}
+
 } // namespace
 } // namespace parvelo::test
