@@ -8,6 +8,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/faults/HostProcess.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
 #include "tests/support/KeyringSession.h"
@@ -409,6 +410,51 @@ TEST_F(LogoutBeforeTheSignInAnswersTest, TheAnswerLeavesNothingOfTheCustomerInTh
     };
     runLaunches(Keyring::unlocked, {loggingOut, nextLaunch});
 }
+
+/// Where a second process of the host is killed as it logs out.
+enum class LogoutKill {
+    /// While its keyring does not answer, inside `logout` or after it, wherever the keyring's removal then is.
+    keyringStopped,
+    /// As soon as `logout` has returned.
+    justReturned,
+};
+
+class KilledLogoutTest : public KeyringFixture, public ::testing::WithParamInterface<LogoutKill> {};
+
+TEST_P(KilledLogoutTest, TheNextLaunchFindsNothingOfTheCustomer)
+{
+    using namespace std::chrono_literals;
+    const auto signingIn = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        signInByAPurchase();
+        ASSERT_EQ(customerInTheKeyring(), (QStringList{"token", "phone", "sso id", "customer id"}));
+
+        std::optional<StoppedKeyring> stopped;
+        const auto host = HostProcess::loggingOut(sandbox);
+        ASSERT_TRUE(host->waitForLine("logging out", 30s));
+        if (GetParam() == LogoutKill::keyringStopped) {
+            stopped.emplace();
+            // A logout that waits for the keyring never returns while it is stopped.
+            (void)host->waitForLine("logged out", 1s);
+        } else {
+            ASSERT_TRUE(host->waitForLine("logged out", 30s));
+        }
+        host->kill();
+    };
+    const auto nextLaunch = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        Parvelo::shared().configure(settings);
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(customerInTheKeyring(), QStringList());
+    };
+    runLaunches(Keyring::unlocked, {signingIn, nextLaunch});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KilledLogoutTest, ::testing::Values(LogoutKill::keyringStopped, LogoutKill::justReturned),
+                         [](const auto& each) {
+                             return each.param == LogoutKill::keyringStopped ? "KeyringStopped" : "JustReturned";
+                         });
 
 } // namespace
 } // namespace parvelo::test
