@@ -101,6 +101,17 @@ def records(programs):
               f"at most {limit} ms", figures["heldMs"] <= limit)
 
 
+def views(programs):
+    limit = FRAME_MS
+    figures = programs.probe("plantedViews")
+    floor = figures["views0Ms"]
+    for count in (1000, 4000, 16000):
+        figure = figures[f"views{count}Ms"]
+        yield Row(f"the first payment's claim on a records file with {count:,} planted views".replace(",", " "),
+                  f"{figure:.1f} ms", f"a file without any: {floor:.1f} ms", f"at most {limit} ms more",
+                  figure - floor <= limit)
+
+
 def configure(programs):
     limit = FRAME_MS
     runs = [programs.probe("configure") for _ in range(CONFIGURE_RUNS)]
@@ -134,6 +145,51 @@ def challenge(programs):
               f"a stall of at most {limit} ms", long["stallMs"] <= limit)
 
 
+CHALLENGE_TEXTS = {
+    "oneMarkedCharacter": "a header of one character with 120 000 combining marks",
+    "markedText": "a text of 350 characters with 349 marks each",
+    "joinedEmoji": "a header of one emoji chain of 35 000 joiners",
+    "longOptions": "50 options of 5 000 characters",
+    "unbrokenOption": "an option of 240 000 characters without a space",
+    "longAddedText": "an out-of-band screen's added text of 16 000 characters, shown on return",
+    "largestAllowed": "every text and 50 options as long as they may be, of letters with three marks",
+}
+
+
+def challenge_texts(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("challengeTexts")
+    ordinary = figures["ordinary"]
+    for name, description in CHALLENGE_TEXTS.items():
+        answer = figures[name]
+        outcome = "refused" if answer["refused"] else "shown, and turned twice"
+        yield Row(f"a challenge's first answer with {description}",
+                  f"{outcome}; longest stall {answer['stallMs']:.1f} ms ({answer['stallCpuMs']:.1f} ms of CPU)",
+                  f"an ordinary select screen, turned twice: {ordinary['stallMs']:.1f} ms",
+                  f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
+
+
+PDFS = {
+    "segments": "one sheet of 300 000 line segments",
+    "manySegments": "one sheet of 3 000 000 line segments",
+    "pages": "50 000 sheets",
+}
+
+
+def pdfs(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("pdfs")
+    contract = figures["contract"]
+    for name, description in PDFS.items():
+        document = figures[name]
+        yield Row(f"a PDF document of {document['kb']:.0f} KB with {description}, in a web view",
+                  f"{document['outcome']} in {document['ms']:.3g} ms; longest stall {document['stallMs']:.1f} ms "
+                  f"({document['stallCpuMs']:.1f} ms of CPU)",
+                  f"a contract of two sheets: {contract['outcome']} in {contract['ms']:.3g} ms, "
+                  f"longest stall {contract['stallMs']:.1f} ms",
+                  f"a stall of at most {limit} ms", document["stallMs"] <= limit)
+
+
 def describe_rest(rest):
     return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
 
@@ -159,8 +215,8 @@ def endurance(programs):
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
 
 
-BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, configure, basket,
-                                                          challenge, idle, endurance)}
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, views, configure,
+                                                          basket, challenge, challenge_texts, pdfs, idle, endurance)}
 
 
 def print_cells(*cells):

@@ -89,7 +89,7 @@ std::shared_ptr<pinning::IHTTPPublicKeyPinningService> CommonDIContext::httpPubl
     return builtOnce(m_pinningServiceAssembly,
                      [this] {
                          return std::make_shared<ParveloSSLPinningServiceAssembly>(
-                             m_settings.pinning, m_settings.backend.baseUrl, m_sdkVersionService);
+                             m_settings.pinning, m_settings.pinnedServers(), m_sdkVersionService);
                      })
         ->httpPublicKeyPinningService();
 }
@@ -307,7 +307,7 @@ std::shared_ptr<UnfinishedPaymentCheck> CommonDIContext::unfinishedPaymentCheck(
 {
     return builtOnce(m_unfinishedPaymentCheck, [this] {
         return std::make_shared<UnfinishedPaymentCheck>(paymentRecords(), acquiringFacadeDecorator(), paymentService(),
-                                                        acquiring::payingWindow(m_settings.requestTimeout));
+                                                        acquiring::challengeLife(m_settings.requestTimeout));
     });
 }
 

@@ -98,6 +98,8 @@ private:
     [[nodiscard]] Result<void> checkAndUpgrade();
     /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it.
     void replaceUnreadable(const Error& cause);
+    /// Makes a file of this version at the path that holds the records, and closes it; none is left if that fails.
+    [[nodiscard]] static Result<void> makeFile(const QString& path, const std::vector<PaymentRecord>& records);
     /// Brings a file of an older version, or a new one, to this version, and leaves nothing in it but the records.
     [[nodiscard]] Result<void> upgrade();
     /// Brings a table of that older version, or none, to this version.
@@ -165,8 +167,8 @@ public:
     /// The paying request's deadline, on the wall clock, is its window from now.
     [[nodiscard]] Result<void> notePayingRequest(const QString& paymentId, Seconds window) override;
     void notePayingAnswerRead(const QString& paymentId) override;
-    /// As a paying request's, the window's end is kept as the record's deadline.
-    void notePageClosed(const QString& paymentId, Seconds window) override;
+    /// As a paying request's window, the challenge's life is kept as the record's deadline.
+    void noteChallengeBegan(const QString& paymentId, Seconds life) override;
 
     /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
     /// hears so now, rather than once the report has ended.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QUuid>
 
@@ -15,6 +16,7 @@ namespace shop {
 namespace {
 
 using Outcome = parvelo::ParveloPaymentCoordinatorResult;
+using Reason = parvelo::ParveloPaymentFailureReason;
 
 constexpr QSize windowSize{480, 860};
 constexpr int margin = 24;
@@ -38,15 +40,28 @@ constexpr auto unsavedOrder = "Не получилось сохранить за
 constexpr auto unreadOrders = "Не получилось прочитать сохранённые заказы, поэтому оплатить заказ сейчас нельзя.";
 constexpr auto interruptedPurchase = "Покупка прервалась. Проверьте оплату, прежде чем платить снова.";
 
-const char* messageOf(Outcome result)
+/// What the customer is told of the last purchase: what the SDK said of it, and why it failed, if it did.
+const char* messageOf(Outcome result, std::optional<Reason> reason)
 {
     switch (result) {
     case Outcome::success: return "Спасибо! Заказ оплачен.";
-    case Outcome::failure: return "Оплата не прошла. Выберите другой способ.";
-    case Outcome::pending: return "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+    case Outcome::pending:
+        return "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги "
+               "спишутся один раз.";
     case Outcome::dismissed: return "Заказ ждёт вас в корзине.";
+    case Outcome::failure: break;
     }
-    std::unreachable();
+    switch (reason.value_or(Reason::error)) {
+    case Reason::paymentFailed: return "Оплата не прошла. Выберите другой способ.";
+    case Reason::bankPageClosed: return "Оплата не завершена: страница банка закрылась. Заказ ждёт вас в корзине.";
+    case Reason::scoringRejected: return "Оплату частями не одобрили. Выберите другой способ оплаты.";
+    case Reason::orderCancelled: return "Заказ отменён. Соберите корзину заново.";
+    case Reason::sdkUnavailable: return "Оплата частями сейчас недоступна. Выберите другой способ оплаты.";
+    case Reason::startRefused: return "Оплату сейчас не начать. Попробуйте позже.";
+    case Reason::error:
+    case Reason::closedAfterAnError: break;
+    }
+    return "Не получилось оформить оплату. Попробуйте ещё раз.";
 }
 
 const char* nameOf(parvelo::ParveloUnexpectedEvent event)
@@ -156,15 +171,17 @@ void ShopWindow::pay()
         std::cout << "unexpected event: " << nameOf(event) << std::endl;
     };
     m_purchase->onFinish = [this, orderId = m_configuration.order.id](Outcome result) {
-        finish(orderId, result);
+        finish(orderId, result, m_purchase->failureReason());
         m_purchase.reset();
     };
     m_purchase->start();
 }
 
-void ShopWindow::finish(const QString& orderId, Outcome result)
+void ShopWindow::finish(const QString& orderId, Outcome result, std::optional<Reason> reason)
 {
     std::cout << "result: " << nameOf(result) << std::endl;
+    // The customer is back from the purchase, whose screens may still be sliding away, at the button for what is next.
+    const auto focusNext = qScopeGuard([this] { focusMainButton(); });
     // The basket may have changed during the purchase; the order is kept for the basket all the same.
     const OpenOrder* order = m_orders.find(orderId);
     if (!order)
@@ -173,7 +190,10 @@ void ShopWindow::finish(const QString& orderId, Outcome result)
     if (result != Outcome::success) {
         // Money may have been taken. Only a purchase that ends paid knows more of it, so a check that is left, or
         // that meets an error, leaves the order pending.
-        m_orders.setLastResult(orderId, order->lastResult == Outcome::pending ? Outcome::pending : result);
+        if (order->lastResult == Outcome::pending)
+            m_orders.setLastResult(orderId, Outcome::pending);
+        else
+            m_orders.setLastResult(orderId, result, reason);
         if (orderId == m_configuration.order.id)
             showOrder();
         return;
@@ -182,7 +202,7 @@ void ShopWindow::finish(const QString& orderId, Outcome result)
     if (orderId == m_configuration.order.id) {
         startNewOrder();
         showOrder();
-        m_status->setText(messageOf(result));
+        m_status->setText(messageOf(result, reason));
         m_status->show();
     }
 }
@@ -212,7 +232,7 @@ void ShopWindow::showOrder()
     if (isInterrupted)
         m_status->setText(interruptedPurchase);
     else if (result)
-        m_status->setText(messageOf(*result));
+        m_status->setText(messageOf(*result, order->failureReason));
     // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
     // may only look again.
     const bool mayHavePaid = isInterrupted || result == Outcome::pending;

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace shop {
 
@@ -39,7 +40,8 @@ protected:
 
 private:
     void pay();
-    void finish(const QString& orderId, parvelo::ParveloPaymentCoordinatorResult result);
+    void finish(const QString& orderId, parvelo::ParveloPaymentCoordinatorResult result,
+                std::optional<parvelo::ParveloPaymentFailureReason> reason);
     void startNewOrder();
     /// The order of the basket offered before, or a new one.
     void takeOrderOfBasket();

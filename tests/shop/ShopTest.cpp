@@ -11,12 +11,14 @@
 #include "tests/support/Wait.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <iostream>
@@ -29,7 +31,8 @@ using enum ParveloPaymentCoordinatorResult;
 
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
-constexpr char awaitingConfirmation[] = "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+constexpr char awaitingConfirmation[] =
+    "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги спишутся один раз.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
 shop::Order longBasket()
@@ -133,6 +136,88 @@ TEST_F(ShopTest, ReturnPressesTheButtonOfTheBasketAsItOpens)
     host.press(Qt::Key_Return);
     customer.acceptSchedule();
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+}
+
+TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNext)
+{
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+    const ParveloPaymentButton* pay = host.widget()->findChild<ParveloPaymentButton*>();
+    ASSERT_NE(pay, nullptr);
+    const auto payHasFocus = [&pay] {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused && (focused == pay || pay->isAncestorOf(focused));
+    };
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("dismissed"));
+    finishAnimations();
+    EXPECT_TRUE(payHasFocus()) << "after the close";
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::declined);
+    customer.returnToShop(L10n::errorEacqTitle());
+    ASSERT_TRUE(printedResult("failure"));
+    finishAnimations();
+    EXPECT_TRUE(payHasFocus()) << "after the refusal";
+
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    ASSERT_TRUE(printedResult("success"));
+    finishAnimations();
+    EXPECT_TRUE(payHasFocus()) << "after the payment";
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 4));
+
+    // The shop went in mid-purchase: started again, it offers the check, which then pays. The button that had the
+    // focus as the purchase began has gone by its end.
+    openShop(shop::sampleOrder());
+    const auto* check = host.widget()->findChild<QPushButton*>(checkPayment);
+    ASSERT_TRUE(check && check->hasFocus());
+    host.press(Qt::Key_Return);
+    customer.acceptSchedule();
+    customer.payWithNewCard(cards::approved);
+    customer.waitForText(L10n::orderPaidTitle());
+    // The shop hears the result while the sheet still slides away.
+    host.click(L10n::returnToPartner());
+    ASSERT_TRUE(printedResult("success"));
+    finishAnimations();
+    pay = host.widget()->findChild<ParveloPaymentButton*>();
+    EXPECT_TRUE(payHasFocus()) << "after the check that paid";
+}
+
+// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, but one with
+// the bank, whose result may still come; and a refused application tried no payment at all.
+TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
+{
+    openShopAndPay(shop::sampleOrder());
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.returnToShop(L10n::withTheBankTitle());
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
+    host.saveScreen("shop-bank-page-closed");
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), awaitingConfirmation) << "as the shop started again reads it";
+}
+
+TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
+{
+    signIn(phones::rejected);
+    openShop(shop::sampleOrder());
+    host.click(payButton);
+    customer.acceptSchedule();
+    customer.fillScoringForm();
+    customer.returnToShop("Не получится оплатить частями");
+    ASSERT_TRUE(printedResult("failure"));
+    EXPECT_EQ(status(), "Оплату частями не одобрили. Выберите другой способ оплаты.");
+    EXPECT_TRUE(sandbox.requests("acquiring").empty());
 }
 
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)

@@ -22,6 +22,7 @@ BRMCardField::BRMCardField(QWidget* parent)
     m_iconsView->iconsViewDidUpdateOffset = [this](int width) { m_inputView->setDateFieldCenterOffset(-width / 2); };
     m_buttonsView->nextButton().onTap = [this] { collapseNumber(); };
     m_buttonsView->scanButton().onTap = [this] { scanCard(); };
+    m_inputView->onProblemChange = [this] { callIfSet(delegate.cardFieldDidChangeErrorMessage); };
     m_activations = ui::ApplicationActivity::current()->observeDidBecomeActive([this] { suggestPasteIfNeeded(); });
     setAccessibilityIdentifiers();
     updateAppearance();
@@ -54,7 +55,7 @@ bool BRMCardField::validate()
             collapseNumber();
         }
     }
-    m_inputView->markFields(numberValid, dateValid, cvcValid);
+    m_inputView->markFields(numberProblem(), dateProblem(), cvcProblem());
     return isComplete();
 }
 
@@ -74,7 +75,8 @@ void BRMCardField::markAsSuspicious(bool isSuspicious)
 
 void BRMCardField::markAsInvalid(bool isInvalid)
 {
-    m_inputView->numberTextField().setTextColor(isInvalid ? m_config.invalidTextColor : m_config.textColor);
+    m_inputView->markField(m_inputView->numberTextField(),
+                           isInvalid ? std::optional(m_config.invalidNumberMessage) : std::nullopt);
 }
 
 void BRMCardField::setConfig(const BRMCardFieldConfig& config)
@@ -151,7 +153,7 @@ void BRMCardField::setUpNumberInput()
     number.delegate.didBeginEditing = [this] { handleNumberFieldTouchDown(); };
     number.delegate.didEndEditing = [this, &number] {
         m_pasteSuggestion.hide();
-        markLeftField(number, isNumberAcceptable());
+        markLeftField(number, numberProblem());
     };
     number.delegate.shouldChange = std::bind_front(&BRMCardField::shouldChangeNumber, this);
     number.delegate.didChange = [this] { numberTextDidChange(); };
@@ -165,7 +167,7 @@ void BRMCardField::setUpDetailInputs()
         return m_inputFormatter.shouldChangeDate(date, range, replacement);
     };
     date.delegate.didChange = [this] { dateTextDidChange(); };
-    date.delegate.didEndEditing = [this, &date] { markLeftField(date, isDateValid()); };
+    date.delegate.didEndEditing = [this, &date] { markLeftField(date, dateProblem()); };
 
     ui::TextField& cvc = m_inputView->cvcTextField();
     cvc.onTouchDown = [this] { collapseNumber(); };
@@ -173,7 +175,7 @@ void BRMCardField::setUpDetailInputs()
         return m_inputFormatter.shouldChangeCvc(cvc, range, replacement);
     };
     cvc.delegate.didChange = [this] { cvcTextDidChange(); };
-    cvc.delegate.didEndEditing = [this, &cvc] { markLeftField(cvc, isCvcComplete()); };
+    cvc.delegate.didEndEditing = [this, &cvc] { markLeftField(cvc, cvcProblem()); };
 }
 
 void BRMCardField::setAccessibilityIdentifiers()
@@ -197,8 +199,11 @@ void BRMCardField::updateAppearance()
     m_buttonsView->apply(m_config);
     m_iconsView->apply(m_config);
     m_inputView->apply(m_config);
-    m_inputView->markFields(m_cardInfo->plainNumber().isEmpty() || isNumberAcceptable(),
-                            m_cardInfo->date.isEmpty() || isDateValid(), m_cardInfo->cvc.isEmpty() || isCvcComplete());
+    const auto unlessEmpty = [](const QString& text, const std::optional<QString>& problem) {
+        return text.isEmpty() ? std::nullopt : problem;
+    };
+    m_inputView->markFields(unlessEmpty(m_cardInfo->plainNumber(), numberProblem()),
+                            unlessEmpty(m_cardInfo->date, dateProblem()), unlessEmpty(m_cardInfo->cvc, cvcProblem()));
     updateButtons();
     updateGeometry();
 }
@@ -252,7 +257,7 @@ bool BRMCardField::handleNumberFieldTab(bool forward)
 void BRMCardField::numberTextDidChange()
 {
     CardNumberTextField& number = m_inputView->numberTextField();
-    m_inputView->markField(number, true);
+    m_inputView->markField(number, std::nullopt);
     m_cardInfo->setPlainNumber(number.text());
     m_pasteSuggestion.hide();
     updateInputs();
@@ -268,7 +273,7 @@ void BRMCardField::dateTextDidChange()
     m_cardInfo->date = date.text();
     const bool isWhole = date.text().size() >= ExpiryDate::textLength;
     const bool isComplete = isWhole && isDateValid();
-    m_inputView->markField(date, !isWhole || isComplete);
+    m_inputView->markField(date, isWhole ? dateProblem() : std::nullopt);
     if (isComplete && m_config.needCVC) {
         m_inputView->cvcTextField().becomeFirstResponder();
     } else if (isComplete) {
@@ -280,7 +285,7 @@ void BRMCardField::dateTextDidChange()
 void BRMCardField::cvcTextDidChange()
 {
     ui::TextField& cvc = m_inputView->cvcTextField();
-    m_inputView->markField(cvc, true);
+    m_inputView->markField(cvc, std::nullopt);
     m_cardInfo->cvc = cvc.text();
     if (cvc.text().size() >= m_config.cvcPlaceholderMask.size()) {
         endInput();
@@ -294,11 +299,32 @@ void BRMCardField::endInput()
     callIfSet(delegate.cardFieldDidEndInput);
 }
 
-void BRMCardField::markLeftField(ui::TextField& field, bool isValid)
+void BRMCardField::markLeftField(ui::TextField& field, const std::optional<QString>& problem)
 {
-    if (!field.text().isEmpty() && !isValid) {
-        m_inputView->markField(field, false);
+    if (!field.text().isEmpty() && problem) {
+        m_inputView->markField(field, problem);
     }
+}
+
+std::optional<QString> BRMCardField::numberProblem() const
+{
+    return isNumberAcceptable() ? std::nullopt : std::optional(m_config.invalidNumberMessage);
+}
+
+std::optional<QString> BRMCardField::dateProblem() const
+{
+    if (isDateValid()) {
+        return std::nullopt;
+    }
+    if (m_cardInfo->date.size() < ExpiryDate::textLength) {
+        return m_config.incompleteDateMessage;
+    }
+    return ExpiryDate::parse(m_cardInfo->date) ? m_config.expiredDateMessage : m_config.invalidMonthMessage;
+}
+
+std::optional<QString> BRMCardField::cvcProblem() const
+{
+    return isCvcComplete() ? std::nullopt : std::optional(m_config.incompleteCvcMessage);
 }
 
 void BRMCardField::updateInputs()
@@ -322,7 +348,7 @@ void BRMCardField::numberDidChange()
     const BRMCardType type = BRMCardNumberUtils::cardType(number);
     callIfSet(delegate.didRecognizeCardType, type);
     if (!BRMCardNumberUtils::lenghtAndTypeCheck(number)) {
-        markAsInvalid(type == BRMCardType::unknown);
+        markAsInvalid(type == BRMCardType::unknown && !number.isEmpty());
         return;
     }
     markAsInvalid(!isNumberAcceptable());

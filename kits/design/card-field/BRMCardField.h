@@ -23,6 +23,8 @@ struct BRMCardFieldDelegate {
     std::function<void()> cardFieldDidChange;
     std::function<void()> cardFieldDidEndInput;
     std::function<void(BRMCardType)> didRecognizeCardType;
+    /// `errorMessage()` has changed.
+    std::function<void()> cardFieldDidChangeErrorMessage;
 };
 
 /// One row for a card's number, expiry date and CVC. It formats and checks each, colours what is wrong, and moves
@@ -39,6 +41,8 @@ public:
     [[nodiscard]] bool isComplete() const override;
     void markAsSuspicious(bool isSuspicious) override;
     void markAsInvalid(bool isInvalid) override;
+    /// What is wrong with the first part that the field marks, in words for under it; none while nothing is marked.
+    [[nodiscard]] std::optional<QString> errorMessage() const { return m_inputView->problem(); }
 
     [[nodiscard]] const BRMCardFieldConfig& config() const { return m_config; }
     void setConfig(const BRMCardFieldConfig& config);
@@ -86,7 +90,10 @@ private:
     void cvcTextDidChange();
     void endInput();
     /// A part that the customer leaves unfinished or wrong is marked as they leave it; an empty one is not.
-    void markLeftField(ui::TextField& field, bool isValid);
+    void markLeftField(ui::TextField& field, const std::optional<QString>& problem);
+    [[nodiscard]] std::optional<QString> numberProblem() const;
+    [[nodiscard]] std::optional<QString> dateProblem() const;
+    [[nodiscard]] std::optional<QString> cvcProblem() const;
 
     void updateInputs();
     void numberDidChange();

@@ -67,6 +67,13 @@ struct BRMCardFieldConfig {
     /// What a screen reader calls the date field; it reads the placeholder after it, as the format to type.
     QString dateAccessibleName = QStringLiteral("Срок действия");
     QString cvcPlaceholder = QStringLiteral("CVC");
+    /// What is wrong with a part that the field marks, in words that its owner shows under it and that a reader hears
+    /// as that input's description.
+    QString invalidNumberMessage = QStringLiteral("Проверьте номер карты");
+    QString incompleteDateMessage = QStringLiteral("Введите срок действия полностью");
+    QString invalidMonthMessage = QStringLiteral("Месяц в сроке действия — от 01 до 12");
+    QString expiredDateMessage = QStringLiteral("Срок действия карты истёк");
+    QString incompleteCvcMessage = QStringLiteral("Введите CVC полностью");
     /// One "_" for each digit of the CVC.
     QString cvcPlaceholderMask = QStringLiteral("___");
     ui::Color placeholderColor = ui::Color::rgb(0xC7C9CC);

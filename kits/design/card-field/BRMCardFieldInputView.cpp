@@ -51,7 +51,7 @@ void BRMCardFieldInputView::apply(const BRMCardFieldConfig& config)
         field->setTintColor(config.tintColor);
     }
     m_dateTextField->setAccessibleName(config.dateAccessibleName);
-    m_dateTextField->setAccessibleDescription(config.datePlaceholder);
+    m_dateTextField->setAccessibleDescription(m_problems[indexOf(*m_dateTextField)].value_or(config.datePlaceholder));
     if (config.showDoneButton) {
         installToolbar();
     }
@@ -99,18 +99,37 @@ void BRMCardFieldInputView::showCardInfo()
     setTextIfDifferent(*m_cvcTextField, m_cardInfo->cvc);
 }
 
-void BRMCardFieldInputView::markField(ui::TextField& field, bool valid)
+void BRMCardFieldInputView::markField(ui::TextField& field, const std::optional<QString>& problem)
 {
+    const bool valid = !problem;
     field.setTextColor(valid ? m_config.textColor : m_config.invalidTextColor);
     const auto attributes = valid ? m_config.placeholderAttributes() : m_config.invalidPlaceholderAttributes();
     field.setAttributedPlaceholder(ui::AttributedText().append(placeholder(field), attributes));
+
+    std::optional<QString>& known = m_problems[indexOf(field)];
+    if (known == problem) {
+        return;
+    }
+    const std::optional<QString> shown = this->problem();
+    known = problem;
+    field.setAccessibleDescription(problem.value_or(description(field)));
+    if (this->problem() != shown && onProblemChange) {
+        onProblemChange();
+    }
 }
 
-void BRMCardFieldInputView::markFields(bool numberValid, bool dateValid, bool cvcValid)
+void BRMCardFieldInputView::markFields(const std::optional<QString>& number, const std::optional<QString>& date,
+                                       const std::optional<QString>& cvc)
 {
-    markField(*m_numberTextField, numberValid);
-    markField(*m_dateTextField, dateValid);
-    markField(*m_cvcTextField, cvcValid);
+    markField(*m_numberTextField, number);
+    markField(*m_dateTextField, date);
+    markField(*m_cvcTextField, cvc);
+}
+
+std::optional<QString> BRMCardFieldInputView::problem() const
+{
+    const auto found = std::ranges::find_if(m_problems, &std::optional<QString>::has_value);
+    return found == m_problems.end() ? std::nullopt : *found;
 }
 
 bool BRMCardFieldInputView::isFirstResponder() const
@@ -146,6 +165,17 @@ void BRMCardFieldInputView::layoutSubviews()
 std::array<ui::TextField*, 3> BRMCardFieldInputView::textFields() const
 {
     return {m_numberTextField, m_dateTextField, m_cvcTextField};
+}
+
+std::size_t BRMCardFieldInputView::indexOf(const ui::TextField& field) const
+{
+    const auto fields = textFields();
+    return static_cast<std::size_t>(std::ranges::find(fields, &field) - fields.begin());
+}
+
+QString BRMCardFieldInputView::description(const ui::TextField& field) const
+{
+    return &field == m_dateTextField ? m_config.datePlaceholder : QString();
 }
 
 QString BRMCardFieldInputView::placeholder(const ui::TextField& field) const

@@ -7,7 +7,9 @@
 #include "platform/ui/controls/View.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace parvelo::design {
 
@@ -35,9 +37,15 @@ public:
     /// Makes the inputs show the card data, the number in the form that suits the state.
     void showCardInfo();
 
-    /// Colours an input and its placeholder.
-    void markField(ui::TextField& field, bool valid);
-    void markFields(bool numberValid, bool dateValid, bool cvcValid);
+    /// Colours an input and its placeholder, and gives one that is wrong the words of what is wrong, which a reader
+    /// hears as its description; none marks it right.
+    void markField(ui::TextField& field, const std::optional<QString>& problem);
+    void markFields(const std::optional<QString>& number, const std::optional<QString>& date,
+                    const std::optional<QString>& cvc);
+    /// The words of the first input marked wrong, in the order of the row.
+    [[nodiscard]] std::optional<QString> problem() const;
+    /// Called when `problem()` has changed.
+    std::function<void()> onProblemChange;
 
     [[nodiscard]] bool isFirstResponder() const;
     bool becomeFirstResponder();
@@ -49,6 +57,9 @@ protected:
 private:
     [[nodiscard]] std::array<ui::TextField*, 3> textFields() const;
     [[nodiscard]] QString placeholder(const ui::TextField& field) const;
+    [[nodiscard]] std::size_t indexOf(const ui::TextField& field) const;
+    /// What a reader hears after an input's name while it is right: the date's format.
+    [[nodiscard]] QString description(const ui::TextField& field) const;
     void applyModes();
     void installToolbar();
     void updateDetailsVisibility();
@@ -62,6 +73,8 @@ private:
     /// The date and the CVC, which take the room that the number gives up.
     RevealProgress m_details;
     int m_dateFieldCenterOffset = 0;
+    /// Of the number, the date and the CVC.
+    std::array<std::optional<QString>, 3> m_problems;
 };
 
 } // namespace parvelo::design

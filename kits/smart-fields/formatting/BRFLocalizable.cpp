@@ -23,12 +23,6 @@ const QString& BRFLocalizable::Common::DateMonthError()
     return text;
 }
 
-const QString& BRFLocalizable::Common::DateNotExist()
-{
-    static const QString text = tr(tableName, "Common.DateNotExist");
-    return text;
-}
-
 const QString& BRFLocalizable::Common::DateTooEarly()
 {
     static const QString text = tr(tableName, "Common.DateTooEarly");
@@ -56,6 +50,18 @@ const QString& BRFLocalizable::Common::Next()
 const QString& BRFLocalizable::Validation::dateLengthError()
 {
     static const QString text = tr(tableName, "Validation.dateLengthError");
+    return text;
+}
+
+const QString& BRFLocalizable::Validation::emailEmptyError()
+{
+    static const QString text = tr(tableName, "Validation.emailEmptyError");
+    return text;
+}
+
+const QString& BRFLocalizable::Validation::emailFormatError()
+{
+    static const QString text = tr(tableName, "Validation.emailFormatError");
     return text;
 }
 

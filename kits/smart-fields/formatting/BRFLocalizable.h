@@ -14,7 +14,6 @@ namespace BRFLocalizable {
 
 namespace Common {
 [[nodiscard]] const QString& DateMonthError();
-[[nodiscard]] const QString& DateNotExist();
 [[nodiscard]] const QString& DateTooEarly();
 [[nodiscard]] const QString& DateYearStart();
 [[nodiscard]] const QString& Done();
@@ -23,6 +22,8 @@ namespace Common {
 
 namespace Validation {
 [[nodiscard]] const QString& dateLengthError();
+[[nodiscard]] const QString& emailEmptyError();
+[[nodiscard]] const QString& emailFormatError();
 [[nodiscard]] const QString& russianPhoneLengthError();
 [[nodiscard]] const QString& russianPhoneOperatorsCodeError();
 } // namespace Validation

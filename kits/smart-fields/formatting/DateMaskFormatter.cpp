@@ -83,17 +83,15 @@ QString afterDeleting(const QString& text)
     return length == dayFilled || length == monthFilled ? withoutLast(text) : text;
 }
 
-/// The words for a whole date that the full-date check refuses: a day that its month lacks, a year before the earliest,
-/// or the 29th of February in a year without it.
+/// The words for a whole date that the full-date check refuses: a year before the earliest, or a day that its month
+/// lacks, the 29th of February in a year without it as much as the 31st of February in any.
 const QString& refusalOfWholeDate(const QString& text)
 {
-    if (!containsMatch(graphemePrefix(text, monthClosed), dayMonthPattern)) {
-        return BRFLocalizable::Common::DateMonthError();
-    }
-    if (graphemeSuffix(text, yearDigits).toInt() < earliestYear) {
+    const bool hasItsDay = containsMatch(graphemePrefix(text, monthClosed), dayMonthPattern);
+    if (hasItsDay && graphemeSuffix(text, yearDigits).toInt() < earliestYear) {
         return BRFLocalizable::Common::DateTooEarly();
     }
-    return BRFLocalizable::Common::DateNotExist();
+    return BRFLocalizable::Common::DateMonthError();
 }
 
 TextFormattingResult checked(const QString& text)

@@ -14,6 +14,7 @@ namespace {
 
 constexpr auto roleProperty = "parveloAccessibleRole";
 constexpr auto concealedProperty = "parveloConcealedFromReaders";
+constexpr auto valueProperty = "parveloAccessibleValue";
 
 /// Itself concealed or faded out, whatever is around it.
 bool isConcealed(const QWidget& widget)
@@ -179,6 +180,9 @@ public:
         if (kind == QAccessible::Value && role() == QAccessible::EditableText) {
             return widget()->inputMethodQuery(Qt::ImSurroundingText).toString();
         }
+        if (kind == QAccessible::Value) {
+            return widget()->property(valueProperty).toString();
+        }
         return QAccessibleWidget::text(kind);
     }
 
@@ -214,7 +218,7 @@ __attribute__((no_sanitize("vptr"))) QAccessibleInterface* makeInterface(const Q
     auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
     if (widget
         && (widget->property(roleProperty).isValid() || dynamic_cast<View*>(widget)
-            || widget->property(concealedProperty).isValid())) {
+            || widget->property(concealedProperty).isValid() || widget->property(valueProperty).isValid())) {
         return new AccessibleView(widget);
     }
     return nullptr;
@@ -226,6 +230,12 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role)
 {
     QAccessible::installFactory(makeInterface);
     widget.setProperty(roleProperty, static_cast<int>(role));
+}
+
+void setAccessibleValue(QWidget& widget, const QString& value)
+{
+    QAccessible::installFactory(makeInterface);
+    widget.setProperty(valueProperty, value);
 }
 
 void setConcealedFromReaders(QWidget& widget, bool concealed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QString>
 
 class QWidget;
 
@@ -9,6 +10,10 @@ namespace parvelo::ui {
 /// Tells assistive tools what kind of thing a self-painted widget is. They can press a `Control` and read the
 /// text of an input.
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
+
+/// What assistive tools and the programs that drive them read as the value of a widget that is no input, such as a
+/// field's state; an empty text clears it. An input's value stays its text.
+void setAccessibleValue(QWidget& widget, const QString& value);
 
 /// Keeps a widget that still shows, such as a screen that another covers, and all inside it from assistive tools: to
 /// them it is hidden and has no children. A view that has faded out is kept from them in the same way.

@@ -202,11 +202,16 @@ void PresentationStack::leave(const Presentations& topFirst, bool animated, Comp
 
 void PresentationStack::finishLeaving(const Presentations& topFirst)
 {
+    // Once the screens have gone the focus goes back to where it was, unless the host has put it elsewhere meanwhile,
+    // as one may while they slide away.
+    const QWidget* focused = m_stage ? m_stage->window()->focusWidget() : nullptr;
+    const bool isFocusOurs = !focused || focused == m_stage.data() || m_stage->isAncestorOf(focused);
     std::ranges::for_each(topFirst, &Presentation::removeViews);
     if (!m_isClosed) {
         if (topFirst.back() == m_presentations.front())
             m_stage->hide();
-        topFirst.back()->restoreFocus();
+        if (isFocusOurs)
+            topFirst.back()->restoreFocus();
         topFirst.back()->presenterDidReappear();
     }
     std::ranges::for_each(topFirst, &Presentation::didLeave);

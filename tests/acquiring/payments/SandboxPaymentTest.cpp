@@ -1,4 +1,5 @@
 #include "kits/acquiring/payments/controller/PaymentControllerAssembly.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "tests/acquiring/api/AcquiringFixture.h"
 #include "tests/acquiring/api/HeldTokenProvider.h"
@@ -9,7 +10,9 @@
 #include "tests/support/TestCards.h"
 #include "tests/support/Wait.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QPointer>
 
 namespace parvelo::acquiring {
 namespace {
@@ -238,6 +241,55 @@ TEST_F(IssuerPageTest, VersionTwoRunsTheMethodAndTheChallengeUnderTheConfiguredT
     EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
 }
 
+bool hasDarkPixel(const QImage& image)
+{
+    constexpr int darkest = 96;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < darkest) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(IssuerPageTest, TheAcquirersAnswerIsNeverShown)
+{
+    for (const auto& [number, name] : {std::pair(test::cards::challengeV1, "1"), {test::cards::challengeV2, "2"}}) {
+        SCOPED_TRACE(name);
+        pay(card(number));
+        ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+        const QPointer<web::WebView> page = host.find<web::WebView>("threeDSWebView");
+        enterCode();
+
+        // The answer's text would stand at the top of the page, dark on white, as long as the screen is there; a frame
+        // is grabbed every 20 ms or so.
+        int framesOfTheAnswer = 0;
+        int darkFrames = 0;
+        QElapsedTimer watched;
+        watched.start();
+        while (!watched.hasExpired(1500)) {
+            QElapsedTimer frame;
+            frame.start();
+            (void)test::waitUntil([&] { return frame.hasExpired(20); });
+            if (!page || !page->url().path().contains("Submit3DSAuthorization")) {
+                continue;
+            }
+            if (++framesOfTheAnswer == 5) {
+                host.saveFrame(QString("acquiring-3ds-v%1-answer").arg(name));
+            }
+            const QRect topThird = host.frameOf(page).adjusted(0, 0, 0, -host.frameOf(page).height() * 2 / 3);
+            if (hasDarkPixel(host.widget()->grab(topThird).toImage())) {
+                ++darkFrames;
+            }
+        }
+        EXPECT_GT(framesOfTheAnswer, 0);
+        EXPECT_EQ(darkFrames, 0) << "of " << framesOfTheAnswer;
+        EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    }
+}
+
 TEST_F(IssuerPageTest, VersionOneEndsWithWhatItsCallbackSays)
 {
     pay(card(test::cards::challengeV1));
@@ -274,13 +326,14 @@ TEST_F(IssuerPageTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion)
     EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.1.0");
 }
 
-TEST_F(IssuerPageTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancelsAfterOneLook)
+TEST_F(IssuerPageTest, AForgedCallbackIsIgnoredAndTheCloseButtonLeavesThePaymentWithTheBankAfterOneLook)
 {
     ASSERT_NO_FATAL_FAILURE(openForgedCallback());
     EXPECT_EQ(evaluate("document.baseURI"), callback);
 
     host.click("navigationRight");
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+    EXPECT_TRUE(owner->error.value().is<ChallengeWithTheBankError>());
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_EQ(charges(), 0);
 }
@@ -311,13 +364,13 @@ TEST_F(IssuerPageTest, ClosedWhileTheAnswerIsOnItsWayThePaymentEndsAsTheAcquirer
     sandbox.release("acquiring");
 }
 
-TEST_F(IssuerPageTest, AnIssuersPageThatDoesNotLoadFailsThePaymentAfterOneLook)
+TEST_F(IssuerPageTest, AnIssuersPageThatDoesNotLoadLeavesThePaymentWithTheBankAfterOneLook)
 {
     sandbox.script("issuer", {.path = "/v2/challenge", .drop = test::Drop::afterHandling});
     pay(card(test::cards::challengeV2WithoutMethod));
 
-    EXPECT_THAT(outcomes(), ElementsAre("failed 3"));
-    EXPECT_TRUE(owner->error.value().is(ThreeDSPresentationError::pageNotLoaded));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+    EXPECT_TRUE(owner->error.value().is<ChallengeWithTheBankError>());
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_EQ(charges(), 0);
 }
@@ -364,13 +417,14 @@ TEST_F(SandboxPaymentTest, AControllerReleasedWhileTheTokenIsAwaitedAuthorizesNo
     EXPECT_THAT(owner->outcomes, IsEmpty());
 }
 
-TEST_F(IssuerPageTest, TheIssuersCancelPageCancelsAfterOneLook)
+// The issuer's page tells of a cancel, but the issuer's result may still come by its own way while the challenge lives.
+TEST_F(IssuerPageTest, TheIssuersCancelPageLeavesThePaymentWithTheBankAfterOneLook)
 {
     pay(card(test::cards::challengeV1));
     ASSERT_NO_FATAL_FAILURE(awaitPageWith("#cancel"));
     runOnPage("document.querySelector('#cancel').click()");
 
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
 }
 

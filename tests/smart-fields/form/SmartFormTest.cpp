@@ -96,16 +96,57 @@ TEST_F(PersonalDataFormTest, ValidationMarksEveryVisibleInvalidField)
         });
         return node == nodes.end() ? QString("not shown") : node->description;
     };
-    EXPECT_NE(spoken("E-Mail"), "not shown");
+    EXPECT_EQ(hintText(*email), "Введите адрес электронной почты");
+    EXPECT_EQ(spoken("E-Mail"), hintText(*email));
     EXPECT_FALSE(
         std::ranges::any_of(nodes, [](const test::ReaderNode& node) { return node.description.contains("state"); }));
+    // Programs that drive the form read each field's state as its value.
+    const auto valueOf = [](QWidget* view) {
+        return QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value);
+    };
+    EXPECT_EQ(valueOf(email->view()), R"({"state":"error"})");
+    EXPECT_EQ(valueOf(date->view()), R"({"state":"error"})");
     EXPECT_EQ(spoken("Фамилия"), "not shown") << "the name row's separate inputs are not read while it is folded";
     EXPECT_NE(spoken("Фамилия, Имя, Отчество"), "not shown");
 
     name->setValue(FullName{"Иванов", "Иван", ""});
     date->setValue(QDateTime({1990, 5, 12}, {0, 0}, Qt::UTC));
+    EXPECT_EQ(valueOf(date->view()), R"({"state":"normal"})");
     email->view()->hide();
     EXPECT_TRUE(screen->form->validate());
+}
+
+TEST_F(PersonalDataFormTest, ReturnInAWrongAddressSaysWhatIsWrongAndAReaderHearsIt)
+{
+    // As a screen's main button does, the form's is pressed only to have the form checked.
+    screen->setDefaultControl(screen->doneButton);
+    screen->doneButton->tapBlock = [this] { screen->events << (screen->form->validate() ? "sent" : "refused"); };
+    name->setValue(FullName{"Иванов", "Иван", ""});
+    date->setValue(QDateTime({1990, 5, 12}, {0, 0}, Qt::UTC));
+    click(email->view());
+    host.type("ivan@mail");
+    settle();
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_THAT(takeEvents(), Contains("refused"));
+    EXPECT_EQ(email->view()->state(), TextSmartFieldViewState::error);
+    EXPECT_EQ(hintText(*email), "Проверьте адрес электронной почты");
+    EXPECT_TRUE(email->hintView()->isVisible());
+    host.saveScreen("smart-form-email-message");
+    const auto nodes = test::readerView(host.widget());
+    const auto input = std::ranges::find_if(nodes, [](const test::ReaderNode& node) {
+        return node.role == QAccessible::EditableText && node.name == "E-Mail";
+    });
+    ASSERT_NE(input, nodes.end());
+    EXPECT_EQ(input->description, "Проверьте адрес электронной почты");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(email->view())->text(QAccessible::Value), R"({"state":"error"})");
+
+    click(email->view());
+    host.type(".ru");
+    EXPECT_EQ(hintText(*email), "");
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_THAT(takeEvents(), Contains("sent"));
 }
 
 TEST_F(PersonalDataFormTest, ScreenShowsAndHidesFieldsInAnswerToAChange)
@@ -435,7 +476,7 @@ TEST_F(SmartFormTest, JointRuleShowsItsMessageAndALockedRowStaysLocked)
     EXPECT_TRUE(name->validate());
     click(name->view());
     EXPECT_FALSE(name->isActive());
-    EXPECT_EQ(name->view()->inactiveView().titleView().look().color, ui::Color::rgb(0xC7C9CC));
+    EXPECT_EQ(name->view()->inactiveView().titleView().look().color, ui::Color::rgb(0x6B727A));
     host.saveScreen("smart-form-locked");
 }
 

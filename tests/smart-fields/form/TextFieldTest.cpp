@@ -286,7 +286,7 @@ TEST_F(TextFieldTest, DateThatDoesNotExistGivesNoValueAndSaysSo)
     host.type("29022023");
     EXPECT_EQ(textOf(date), "29.02.2023");
     EXPECT_EQ(date->getValue<QDateTime>(), std::nullopt);
-    EXPECT_EQ(hintOf(date), "Такой даты не существует");
+    EXPECT_EQ(hintOf(date), "В этом месяце нет такого дня");
     settle();
     EXPECT_EQ(host.frameOf(date->hintView()).top(), host.frameOf(date->view()).bottom() + 1);
     EXPECT_GT(date->hintView()->height(), 32);

@@ -81,13 +81,14 @@ TEST(DateMaskFormatter, CompletesAndRefusesDigitsWhileTyping)
 TEST(DateMaskFormatter, NamesWhatIsWrongWithEachRefusedDateAndKeepsTheText)
 {
     const QString noSuchDay = "В этом месяце нет такого дня";
-    const QString noSuchDate = "Такой даты не существует";
     const QString tooEarly = "Дата не может быть раньше 1900 года";
     const QString yearStart = "Год должен начинаться с 1 или 2";
     const std::pair<QString, TextFormattingResult> typed[] = {
         {"3104", TextFormattingResult::interrupted("31.04.", noSuchDay)},
         {"31021990", TextFormattingResult::interrupted("31.02.1990", noSuchDay)},
-        {"29022023", TextFormattingResult::interrupted("29.02.2023", noSuchDate)},
+        {"29022023", TextFormattingResult::interrupted("29.02.2023", noSuchDay)},
+        {"29021991", TextFormattingResult::interrupted("29.02.1991", noSuchDay)},
+        {"29021992", TextFormattingResult::completed("29.02.1992")},
         {"01011890", TextFormattingResult::interrupted("01.01.1890", tooEarly)},
         {"12051090", TextFormattingResult::interrupted("12.05.1090", tooEarly)},
         {"12055", TextFormattingResult::interrupted("12.05.", yearStart)},

@@ -4,6 +4,9 @@
 #include "ParveloSDK/Workflows/Payment/PayWithNewCard/PayWithNewCardCoordinator.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
+#include "platform/ui/controls/Label.h"
+
+#include <QAccessible>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -149,6 +152,46 @@ TEST_F(PayWithNewCardTest, AnInvalidCardStartsNothing)
 
     EXPECT_EQ(resultOf(results), std::nullopt);
     EXPECT_TRUE(sandbox.requests("backend", "/resume").empty());
+}
+
+TEST_F(PayWithNewCardTest, WhatIsWrongWithTheCardIsSaidUnderItAndToAReader)
+{
+    open(payableOrder());
+    const design::BRMCardFieldInputView& input = field().cardInputView();
+    const auto* words = field().parentWidget()->findChild<ui::Label*>("cardError");
+    ASSERT_NE(words, nullptr);
+    const auto heard = [](const ui::TextField& part) {
+        return QAccessible::queryAccessibleInterface(const_cast<ui::TextField*>(&part))->text(QAccessible::Description);
+    };
+    struct Case {
+        QString number;
+        QString date;
+        const ui::TextField* part;
+        QString message;
+    };
+    for (const auto& [number, date, part, message] : std::vector<Case>{
+             {"2200000000000005", "", &input.numberTextField(), "Проверьте номер карты"},
+             {cards::approved, "1328", &input.dateTextField(), "Месяц в сроке действия — от 01 до 12"},
+             {cards::approved, "0120", &input.dateTextField(), "Срок действия карты истёк"},
+         }) {
+        field().setCard({}, {}, {});
+        field().becomeFirstResponder();
+        host.type(number);
+        if (!date.isEmpty()) {
+            host.press(Qt::Key_Tab);
+            host.type(date);
+        }
+        finishAnimations();
+        EXPECT_TRUE(words->isVisible()) << message.toStdString();
+        EXPECT_EQ(words->text(), message);
+        EXPECT_EQ(heard(*part), message);
+        host.saveScreen("new-card-error-" + QString(date.isEmpty() ? "number" : date));
+
+        host.press(Qt::Key_Backspace);
+        finishAnimations();
+        EXPECT_FALSE(words->isVisible()) << "the words go as the customer corrects " << message.toStdString();
+        EXPECT_EQ(heard(*part), part == &input.dateTextField() ? "ММ/ГГ" : "");
+    }
 }
 
 TEST_F(PayWithNewCardTest, APastDatePassesUnlessThePartnerAsksForTheCheck)

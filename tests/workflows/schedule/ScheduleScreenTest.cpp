@@ -106,7 +106,8 @@ TEST_F(ScheduleScreenTest, SpinnerGivesWayToThePreview)
     EXPECT_FALSE(host.find("scheduleLoader"));
     EXPECT_FALSE(host.find("scheduleLogout"));
     EXPECT_THAT(host.texts(), IsSupersetOf({"12 490 ₽", "3 122 ₽", "3 124 ₽", "Продолжить"}));
-    EXPECT_TRUE(host.shows("3 товара・Тёплый дом") || host.shows("3 товара · Тёплый дом"));
+    // Three lines, one of three mugs: five items.
+    EXPECT_TRUE(host.shows("5 товаров・Тёплый дом") || host.shows("5 товаров · Тёплый дом"));
 
     const QColor active = ProductPalette::paymentCircleActive;
     const QColor inactive = ProductPalette::paymentCircleInactive;
@@ -148,6 +149,7 @@ TEST_F(ScheduleScreenTest, ItemsStartCollapsedAndStayOpenAcrossAReload)
     };
     openLoaded();
     EXPECT_FALSE(host.shows("<b>x</b>"));
+    EXPECT_TRUE(host.shows("4 товара・") || host.shows("4 товара · "));
     const int collapsedTop = host.frameOf(host.find("paymentIcon1")).top();
 
     host.click("itemsHeader");

@@ -113,6 +113,18 @@ protected:
         EXPECT_TRUE(results->empty());
     }
 
+    /// The contrast with white of the darkest ink that a widget shows.
+    [[nodiscard]] double strongestContrast(const QWidget* widget) const
+    {
+        const QImage shown = host.widget()->grab(host.frameOf(widget)).toImage();
+        double strongest = 1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                strongest = std::max(strongest, test::contrastWithWhite(shown.pixelColor(x, y)));
+        }
+        return strongest;
+    }
+
     Results<ScoringStandaloneCoordinator> results;
 };
 
@@ -208,13 +220,7 @@ TEST_F(ScoringTest, TheLastInputIsSentByTheOneDoneButtonAtItsFirstPress)
     host.saveScreen("scoring-form-last-input");
     EXPECT_EQ(host.texts().count(L10n::commonDone()), 1) << host.texts().join(" | ").toStdString();
 
-    const QImage name = host.widget()->grab(host.frameOf(field(nameRow)->view())).toImage();
-    double strongest = 1;
-    for (int y = 0; y < name.height(); ++y) {
-        for (int x = 0; x < name.width(); ++x)
-            strongest = std::max(strongest, test::contrastWithWhite(name.pixelColor(x, y)));
-    }
-    EXPECT_GE(strongest, 7.0) << "the filled name, which does not have the focus";
+    EXPECT_GE(strongestContrast(field(nameRow)->view()), 7.0) << "the filled name, which does not have the focus";
 
     click("scoringDone");
     sandbox.release("suggestions");
@@ -430,7 +436,7 @@ TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
     } cases[] = {
         {"01011890", "Дата не может быть раньше 1900 года"},
         {"31021990", "В этом месяце нет такого дня"},
-        {"29022023", "Такой даты не существует"},
+        {"29022023", "В этом месяце нет такого дня"},
         {"010130", "Год должен начинаться с 1 или 2"},
         {"01013020", "Введите дату полностью"},
         {"0101", "Введите дату полностью"},
@@ -494,7 +500,7 @@ TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
     } cases[] = {
         {"01011890", "Дата не может быть раньше 1900 года", Shown::asTyped},
         {"31021990", "В этом месяце нет такого дня", Shown::asTyped},
-        {"29022023", "Такой даты не существует", Shown::asTyped},
+        {"29022023", "В этом месяце нет такого дня", Shown::asTyped},
         {"010130", "Год должен начинаться с 1 или 2", Shown::asTyped},
         {"01", "Введите дату полностью", Shown::onReturn},
         {"01012999", "Дата не может быть в будущем", Shown::asTyped},
@@ -558,8 +564,10 @@ TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)
     ui::endEditing(host.widget());
     settle();
     click("scoringDone");
+    settle();
     host.saveScreen("scoring-form-email-refused");
     EXPECT_EQ(backendCalls("/fill"), 0U);
+    EXPECT_TRUE(host.shows("Проверьте адрес электронной почты"));
 
     edit(emailRow);
     retype("ivan+shop@studio.moscow");
@@ -580,6 +588,12 @@ TEST_F(ScoringTest, LockedValuesAreSentUnchangedThoughTheyBreakTheRules)
     open(order);
     host.saveScreen("scoring-form-locked");
     EXPECT_TRUE(field(nameRow)->isDisabled() && field(dateRow)->isDisabled() && field(emailRow)->isDisabled());
+    // They are the customer's own data, to be read, not controls greyed out.
+    for (const Row row : {nameRow, dateRow, emailRow}) {
+        const auto* input = field(row)->view()->findChild<const QWidget*>("SmartFieldsInputTextView");
+        ASSERT_NE(input, nullptr);
+        EXPECT_GE(strongestContrast(input), 4.5) << "row " << row;
+    }
     click("scoringDone");
 
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/fill"));

@@ -11,6 +11,7 @@
 #include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/drawing/Font.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,10 @@ constexpr int sideMargin = 16;
 constexpr int sectionSpacing = 24;
 constexpr int cardFieldHeight = 56;
 constexpr int separatorHeight = 1;
+constexpr int errorFontSize = 15;
+/// The words stand in room of their own under the card, as they do under a form's field.
+constexpr int errorSpacing = 8;
+constexpr QColor errorColor{0xF5, 0x22, 0x22};
 
 ui::View* makeSeparator()
 {
@@ -67,6 +72,7 @@ void CardInputViewController::viewDidLoad()
 
     m_cardField = makeCardField();
     m_button = makePayButton();
+    m_error = makeErrorLabel();
     updatePayButton();
     layOut();
     m_cardField->becomeFirstResponder();
@@ -83,7 +89,26 @@ BNPLCardField* CardInputViewController::makeCardField()
     field->setFixedHeight(cardFieldHeight);
     field->bnplCardFieldDelegate = ui::weakRef(this);
     field->delegate.cardFieldDidChange = ifAlive(weak_from_this(), [this] { updatePayButton(); });
+    field->delegate.cardFieldDidChangeErrorMessage = ifAlive(weak_from_this(), [this] { showCardError(); });
     return field;
+}
+
+ui::Label* CardInputViewController::makeErrorLabel()
+{
+    auto* label = new ui::Label(view());
+    label->setObjectName("cardError");
+    label->setFont(ui::systemFont(errorFontSize));
+    label->setTextColor(errorColor);
+    label->setNumberOfLines(0);
+    label->hide();
+    return label;
+}
+
+void CardInputViewController::showCardError()
+{
+    const std::optional<QString> message = m_cardField->errorMessage();
+    m_error->setText(message.value_or(QString()));
+    m_error->setVisible(message.has_value());
 }
 
 CTAButtonView* CardInputViewController::makePayButton()
@@ -103,7 +128,9 @@ void CardInputViewController::layOut()
     column->addSpacing(sectionSpacing);
     column->addWidget(m_cardField);
     column->addLayout(insetAtSides(makeSeparator()));
-    column->addSpacing(sectionSpacing);
+    column->addSpacing(errorSpacing);
+    column->addLayout(insetAtSides(m_error));
+    column->addSpacing(sectionSpacing - errorSpacing);
     column->addLayout(insetAtSides(m_button));
     column->addStretch(1);
 }

@@ -10,6 +10,10 @@
 
 namespace parvelo {
 
+namespace ui {
+class Label;
+}
+
 class BNPLCardField;
 class CTAButtonView;
 
@@ -29,6 +33,8 @@ protected:
 private:
     [[nodiscard]] BNPLCardField* makeCardField();
     [[nodiscard]] CTAButtonView* makePayButton();
+    [[nodiscard]] ui::Label* makeErrorLabel();
+    void showCardError();
     void layOut();
     void updatePayButton();
     void pay();
@@ -36,6 +42,8 @@ private:
     std::shared_ptr<ICardInputViewOutput> m_presenter;
     BNPLCardField* m_cardField = nullptr;
     CTAButtonView* m_button = nullptr;
+    /// What is wrong with the card, under it.
+    ui::Label* m_error = nullptr;
 };
 
 } // namespace parvelo

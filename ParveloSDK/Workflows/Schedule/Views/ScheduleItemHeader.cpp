@@ -9,11 +9,24 @@
 
 #include <QBoxLayout>
 #include <QFontMetrics>
-#include <iterator>
+#include <limits>
 
 namespace parvelo {
 
 namespace {
+
+/// The units of the order, as the customer counts what they buy: two candles are two items. Quantities that the host
+/// got wrong, negative or too large to add, count as none and as the most that can be counted.
+std::int64_t unitCount(const std::vector<ScheduleItemViewModel>& items)
+{
+    std::int64_t count = 0;
+    for (const ScheduleItemViewModel& item : items) {
+        if (item.quantity > 0 && __builtin_add_overflow(count, item.quantity, &count)) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+    }
+    return count;
+}
 
 constexpr int arrowSpacing = 4;
 constexpr double openArrowRotation = 90;
@@ -63,7 +76,7 @@ void ScheduleItemHeader::configure(const ScheduleDetailsViewModel& model)
     if (model.companyIconResolver)
         design::setImage(*m_iconView, model.companyIconResolver);
     m_titleLabel->setText(model.totalAmount);
-    const QString itemsCount = L10n::itemsCount(std::ssize(model.items));
+    const QString itemsCount = L10n::itemsCount(unitCount(model.items));
     m_subtitleLabel->setText(itemsCount + dotSeparator(m_subtitleLabel->font()) + model.companyName);
     setAccessibleName(m_titleLabel->text() + ", " + m_subtitleLabel->text());
 }

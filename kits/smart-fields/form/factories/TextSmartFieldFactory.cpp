@@ -84,7 +84,8 @@ TextSmartFieldFactory::makeEmailField(const EmailFieldConfiguration& configurati
 {
     const TextFieldContext<QString> context{
         .validationContext = emailValidation(configuration.validation),
-        .hintProvider = makeHintProvider(*m_hintViewsFactory, configuration.hint),
+        // What is wrong with an address needs room under it, whether or not the field has a hint.
+        .hintProvider = makeHintProvider(*m_hintViewsFactory, configuration.hint.value_or(QString())),
         .suggestCoordinator = makeEmailSuggestions(configuration.suggestionsUrlSession),
     };
     const SFTextInputViewConfiguration look{
@@ -132,7 +133,12 @@ Validation TextSmartFieldFactory::emailValidation(const EmailValidationType& typ
         [](const EmailValidationType::None& none) { return Validation::make(nullptr, none.policy); },
         [this](const EmailValidationType::Email& email) {
             const auto validator = m_validatorFactory->makeValidator(TextValidationType::regex(emailPattern));
-            return Validation::make(validator, email.policy);
+            validator->errorDescription = BRFLocalizable::Validation::emailFormatError();
+            ValidationEmptinessPolicy policy = email.policy;
+            if (!policy.allowsEmpty && !policy.message) {
+                policy.message = BRFLocalizable::Validation::emailEmptyError();
+            }
+            return Validation::make(validator, policy);
         },
         [](const EmailValidationType::Custom& context) { return context; },
     };

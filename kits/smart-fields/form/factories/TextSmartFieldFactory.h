@@ -20,7 +20,7 @@ struct EmailValidationType {
     struct None {
         ValidationEmptinessPolicy policy;
     };
-    /// The built-in pattern.
+    /// The built-in pattern, whose words say what is wrong also where the policy has none for an empty field.
     struct Email {
         ValidationEmptinessPolicy policy;
     };
@@ -35,7 +35,7 @@ struct EmailValidationType {
 
 struct EmailFieldConfiguration {
     QString title;
-    /// Without one the field has no hint view, and so shows no messages.
+    /// The grey text under the field; without one there is room only for what is wrong with the address.
     std::optional<QString> hint;
     EmailValidationType validation;
     SuggestionsSession suggestionsUrlSession;

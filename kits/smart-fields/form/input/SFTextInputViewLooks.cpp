@@ -1,13 +1,34 @@
 #include "kits/smart-fields/form/input/FieldPalette.h"
 #include "kits/smart-fields/form/input/FieldTiming.h"
 #include "kits/smart-fields/form/input/SFTextInputView.h"
+#include "platform/core/json/Json.h"
 #include "platform/ui/animation/Animation.h"
+#include "platform/ui/controls/Accessibility.h"
 
 namespace parvelo::fields {
 
+namespace {
+
+QString nameOf(TextSmartFieldViewState state)
+{
+    switch (state) {
+    case TextSmartFieldViewState::selected: return QStringLiteral("selected");
+    case TextSmartFieldViewState::unsure: return QStringLiteral("unsure");
+    case TextSmartFieldViewState::error: return QStringLiteral("error");
+    case TextSmartFieldViewState::disabled: return QStringLiteral("disabled");
+    case TextSmartFieldViewState::normal: break;
+    }
+    return QStringLiteral("normal");
+}
+
+} // namespace
+
+// The state is the field's value for the programs that drive it; a reader speaks the input's name and its words.
 void SFTextInputView::setState(TextSmartFieldViewState state)
 {
     m_state = state;
+    const Json value = Json::Object{{"state", nameOf(state)}};
+    ui::setAccessibleValue(*this, QString::fromUtf8(value.serialize()));
 }
 
 void SFTextInputView::setErrorMessage(const std::optional<QString>& message)
