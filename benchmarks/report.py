@@ -169,6 +169,27 @@ def challenge_texts(programs):
                   f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
 
 
+PDFS = {
+    "segments": "one sheet of 300 000 line segments",
+    "manySegments": "one sheet of 3 000 000 line segments",
+    "pages": "50 000 sheets",
+}
+
+
+def pdfs(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("pdfs")
+    contract = figures["contract"]
+    for name, description in PDFS.items():
+        document = figures[name]
+        yield Row(f"a PDF document of {document['kb']:.0f} KB with {description}, in a web view",
+                  f"{document['outcome']} in {document['ms']:.3g} ms; longest stall {document['stallMs']:.1f} ms "
+                  f"({document['stallCpuMs']:.1f} ms of CPU)",
+                  f"a contract of two sheets: {contract['outcome']} in {contract['ms']:.3g} ms, "
+                  f"longest stall {contract['stallMs']:.1f} ms",
+                  f"a stall of at most {limit} ms", document["stallMs"] <= limit)
+
+
 def describe_rest(rest):
     return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
 
@@ -195,7 +216,7 @@ def endurance(programs):
 
 
 BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, views, configure,
-                                                          basket, challenge, challenge_texts, idle, endurance)}
+                                                          basket, challenge, challenge_texts, pdfs, idle, endurance)}
 
 
 def print_cells(*cells):

@@ -193,12 +193,21 @@ function(parvelo_publish target name)
     add_library(Parvelo::${name} ALIAS ${target})
 endfunction()
 
+# The PDF view looks for its reader beside the library that holds it.
+add_custom_command(TARGET parvelo_public_sdk POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "$<TARGET_FILE_DIR:parvelo_public_sdk>/ParveloSDK"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "$<TARGET_FILE:parvelo_pdf_renderer>"
+        "$<TARGET_FILE_DIR:parvelo_public_sdk>/ParveloSDK/"
+    VERBATIM)
+add_dependencies(parvelo_public_sdk parvelo_pdf_renderer)
+
 parvelo_publish(parvelo_public_sdk SDK)
 parvelo_publish(parvelo_public_tds ThreeDS)
 parvelo_publish(parvelo_public_tds_wrapper ThreeDSWrapper)
 
 if(PARVELO_INSTALL)
     install(TARGETS parvelo_public_sdk parvelo_public_tds parvelo_public_tds_wrapper EXPORT ParveloSDKTargets)
+    install(TARGETS parvelo_pdf_renderer RUNTIME DESTINATION "${CMAKE_INSTALL_LIBDIR}/ParveloSDK")
     install(DIRECTORY "${include_folder}/ParveloSDK" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 
     set(package_folder "${CMAKE_INSTALL_LIBDIR}/cmake/ParveloSDK")

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
         {"challenge", [&] { return probeChallengeAnswers(application); }},
         {"plantedViews", probePlantedViews},
         {"challengeTexts", [&] { return probeChallengeTexts(application); }},
+        {"pdfs", [&] { return probePdfs(application); }},
     };
 
     const auto probe = probes.find(QApplication::arguments().value(1));

@@ -45,6 +45,10 @@ namespace parvelo::benchmarks {
 /// stall from the request until its screen has settled and the device has turned twice, or until it is refused.
 [[nodiscard]] Figures probeChallengeTexts(StallMeter& meter);
 
+/// PDF documents, of a contract and of hostile kinds, each opened in a shown web view: how each load ended, its time,
+/// and the longest stall from the load until the first sheet has been painted.
+[[nodiscard]] Figures probePdfs(StallMeter& meter);
+
 /// Threads, descriptors and memory before and after a long row of purchases.
 [[nodiscard]] Figures probeEndurance();
 

@@ -45,7 +45,9 @@ const char* messageOf(Outcome result, std::optional<Reason> reason)
 {
     switch (result) {
     case Outcome::success: return "Спасибо! Заказ оплачен.";
-    case Outcome::pending: return "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+    case Outcome::pending:
+        return "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги "
+               "спишутся один раз.";
     case Outcome::dismissed: return "Заказ ждёт вас в корзине.";
     case Outcome::failure: break;
     }

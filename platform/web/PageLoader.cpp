@@ -147,7 +147,7 @@ void PageLoader::browserDidFindPdf(const QUrl& url)
         return;
     begin(Stage::held);
     allCookies(ifAlive(m_load, [this, url](const std::vector<net::HttpCookie>& cookies) {
-        m_trust.fetch(url, cookies, ifAlive(m_load, std::bind_front(&PageLoader::showPdf, this)));
+        m_trust.fetch(url, cookies, ifAlive(m_load, std::bind_front(&PageLoader::openPdf, this)));
     }));
 }
 
@@ -169,6 +169,7 @@ void PageLoader::begin(Stage stage)
     if (std::exchange(m_stage, stage) == Stage::idle)
         notify(&WebView::onStarted);
     m_load.reset();
+    m_openingPdf.reset();
     m_deadline.startOnce(m_timeout, [this] { timeOut(); });
 }
 
@@ -176,6 +177,7 @@ void PageLoader::end()
 {
     m_stage = Stage::idle;
     m_load.reset();
+    m_openingPdf.reset();
     m_deadline.stop();
 }
 
@@ -233,20 +235,30 @@ void PageLoader::showPage(const Result<void>& trust)
     finish();
 }
 
-void PageLoader::showPdf(const Result<net::HttpResponse>& response)
+void PageLoader::openPdf(const Result<net::HttpResponse>& response)
 {
     if (!response) {
         fail(response.error());
         return;
     }
-    auto pdf = PdfView::create(response->body.value_or(QByteArray()));
-    if (!pdf) {
-        fail(TransportError{TransportErrorCode::cannotDecodeContentData});
-        return;
-    }
-    m_pdf = std::move(pdf);
-    m_pdfUrl = response->url;
+    // Read and drawn in a process of its own, within the load's deadline, while what the view shows stays.
+    m_openingPdf = std::make_unique<PdfView>(response->body.value_or(QByteArray()), &m_view);
+    m_openingPdf->hide();
+    m_openingPdf->setGeometry(m_view.rect());
+    m_openingPdf->onReady = ifAlive(m_load, std::bind_front(&PageLoader::showPdf, this, response->url));
+    m_openingPdf->onFailed = ifAlive(m_load, [this](const Error& error) {
+        const TransportError timedOut{TransportErrorCode::timedOut};
+        fail(error.is(timedOut) ? Error(timedOut) : Error(TransportError{TransportErrorCode::cannotDecodeContentData}));
+    });
+}
+
+void PageLoader::showPdf(const QUrl& url)
+{
+    m_pdf = std::move(m_openingPdf);
+    m_pdfUrl = url;
     m_layout->setCurrentIndex(m_layout->addWidget(m_pdf.get()));
+    // Past its load, a sheet that is not drawn in time, or a reader that ends, ends the page as a crash does.
+    m_pdf->onFailed = ifAlive(m_page, [this](const Error& error) { abandonPage(error); });
     finish();
 }
 

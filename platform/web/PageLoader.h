@@ -65,7 +65,8 @@ private:
 
     Browser& browser();
     void showPage(const Result<void>& trust);
-    void showPdf(const Result<net::HttpResponse>& response);
+    void openPdf(const Result<net::HttpResponse>& response);
+    void showPdf(const QUrl& url);
 
     WebView& m_view;
     Reach m_reach;
@@ -73,6 +74,8 @@ private:
     HostTrust m_trust;
     Browser::Pointer m_browser;
     std::unique_ptr<PdfView> m_pdf;
+    /// A document that is read and drawn before it takes the place of what the view shows.
+    std::unique_ptr<PdfView> m_openingPdf;
     QUrl m_pdfUrl;
     Stage m_stage = Stage::idle;
     Seconds m_timeout = defaultTimeout;

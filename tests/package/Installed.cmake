@@ -5,11 +5,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/HostProject.cmake")
 set(prefix "${SCRATCH}/prefix")
 run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}" OUTPUT_QUIET)
 
-# One library for the SDK and one for its 3-D Secure SDK, the headers below the SDK's own folder, and the package.
+# One library for the SDK and one for its 3-D Secure SDK, the program that reads PDF documents for the web view, the
+# headers below the SDK's own folder, and the package.
 set(lib "${prefix}/lib")
 file(GLOB_RECURSE files RELATIVE "${prefix}" "${prefix}/*")
 foreach(file IN LISTS files)
-    if(NOT file MATCHES "^include/ParveloSDK/|^lib/libParvelo(SDK|ThreeDS)\\.so(\\.[0-9]+)*$|^lib/cmake/ParveloSDK/")
+    if(NOT file MATCHES "^include/ParveloSDK/|^lib/libParvelo(SDK|ThreeDS)\\.so(\\.[0-9]+)*$|^lib/cmake/ParveloSDK/|^lib/ParveloSDK/parvelo-pdf-renderer$")
         message(SEND_ERROR "${file} is installed, outside what a host links and includes.")
     endif()
 endforeach()

@@ -31,7 +31,8 @@ using enum ParveloPaymentCoordinatorResult;
 
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
-constexpr char awaitingConfirmation[] = "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+constexpr char awaitingConfirmation[] =
+    "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги спишутся один раз.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
 shop::Order longBasket()
@@ -199,20 +200,19 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
     EXPECT_TRUE(payHasFocus()) << "after the check that paid";
 }
 
-// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, and a refused
-// application tried no payment at all.
+// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, but one with
+// the bank, whose result may still come; and a refused application tried no payment at all.
 TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
 {
-    constexpr char pageClosed[] = "Оплата не завершена: страница банка закрылась. Заказ ждёт вас в корзине.";
     openShopAndPay(shop::sampleOrder());
     customer.payWithNewCard(cards::challengeV2);
     customer.closeChallenge();
-    customer.returnToShop(L10n::errorBankPageClosedTitle());
-    ASSERT_TRUE(printedResult("failure"));
-    EXPECT_EQ(status(), pageClosed);
+    customer.returnToShop(L10n::withTheBankTitle());
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
     host.saveScreen("shop-bank-page-closed");
     openShop(shop::sampleOrder());
-    EXPECT_EQ(status(), pageClosed) << "as the shop started again reads it";
+    EXPECT_EQ(status(), awaitingConfirmation) << "as the shop started again reads it";
 }
 
 TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)

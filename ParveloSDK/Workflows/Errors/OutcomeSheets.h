@@ -5,6 +5,7 @@
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "platform/core/Error.h"
+#include "platform/core/time/Seconds.h"
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@ public:
     /// Another customer has paid the order, or pays it: a payment of theirs is open at the acquirer.
     void showAnotherCustomersOrder(const std::optional<QString>& paymentId, bool isPaid,
                                    const Continuation& then) const;
+    void showWithTheBank(const QString& paymentId, Seconds timeLeft, const Continuation& then) const;
 
 private:
     void showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const;

@@ -68,6 +68,10 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                                sheets.showAnotherCustomersOrder(paymentId, isPaid,
                                                                                 finishing(paymentPending));
                                            }),
+        .onWithTheBank = ifAlive(self,
+                                 [this, sheets](const QString& paymentId, Seconds timeLeft) {
+                                     sheets.showWithTheBank(paymentId, timeLeft, finishing(paymentPending));
+                                 }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
         .onPaidOrderLeft = ifAlive(self, [this] { finish(prematurelyPaid); }),
     };

@@ -47,6 +47,8 @@ public:
         /// With the id of the other customer's payment, where it is known here, and whether the order is paid: else
         /// their payment is open and may still end without the money.
         std::function<void(const std::optional<QString>&, bool isPaid)> onHeldByAnotherCustomer;
+        /// The order's payment is with the bank, whose result may still come for that long.
+        std::function<void(const QString& paymentId, Seconds timeLeft)> onWithTheBank;
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
         std::function<void()> onWaitingForTap;

@@ -1,13 +1,13 @@
 #include "platform/web/pdf/PdfView.h"
 
+#include "platform/core/Callback.h"
 #include "platform/ui/drawing/SystemColors.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/web/pdf/PdfPageView.h"
+#include "platform/web/pdf/PdfRenderer.h"
 
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QMouseEvent>
-#include <QPdfDocument>
 #include <algorithm>
 
 namespace parvelo::web {
@@ -18,20 +18,9 @@ constexpr double closeZoom = 2;
 
 } // namespace
 
-std::unique_ptr<PdfView> PdfView::create(const QByteArray& bytes)
-{
-    const auto document = std::make_shared<QPdfDocument>();
-    auto* source = new QBuffer(document.get());
-    source->setData(bytes);
-    source->open(QIODevice::ReadOnly);
-    document->load(source);
-    if (document->status() != QPdfDocument::Status::Ready || document->pageCount() == 0)
-        return nullptr;
-    return std::unique_ptr<PdfView>(new PdfView(document));
-}
-
-PdfView::PdfView(const std::shared_ptr<QPdfDocument>& document)
-    : m_across(new ui::ScrollView(this, Qt::Horizontal))
+PdfView::PdfView(const QByteArray& bytes, QWidget* parent)
+    : View(parent)
+    , m_across(new ui::ScrollView(this, Qt::Horizontal))
     , m_down(new ui::ScrollView)
 {
     setBackgroundColor(ui::colors::secondarySystemBackground());
@@ -40,13 +29,58 @@ PdfView::PdfView(const std::shared_ptr<QPdfDocument>& document)
     row->setContentsMargins({});
     row->addWidget(m_down);
 
+    m_renderer = std::make_shared<PdfRenderer>(bytes, [this](const Result<std::vector<QSizeF>>& sheets) {
+        if (sheets)
+            open(*sheets);
+        else
+            fail(sheets.error());
+    });
+    m_renderer->onFailed = [this](const Error& error) { fail(error); };
+}
+
+PdfView::~PdfView() = default;
+
+void PdfView::open(const std::vector<QSizeF>& sheets)
+{
     auto* column = new QVBoxLayout(m_down->contentView());
     column->setContentsMargins(sheetMargin, sheetMargin, sheetMargin, sheetMargin);
     column->setSpacing(sheetMargin);
-    for (int index = 0; index < document->pageCount(); ++index) {
-        m_pages.push_back(new PdfPageView(document, index, m_down->contentView()));
+    for (int index = 0; index < int(sheets.size()); ++index) {
+        m_pages.push_back(new PdfPageView(m_renderer, index, sheets[size_t(index)], m_down->contentView()));
         column->addWidget(m_pages.back());
     }
+    layoutSubviews();
+    drawSheetsInSight();
+}
+
+/// The sheets that the view's present size shows are drawn before it is ready; the rest as they come into sight.
+void PdfView::drawSheetsInSight()
+{
+    const int sheetWidth = std::max(0, qRound(width() * m_zoom) - 2 * sheetMargin);
+    auto waiting = std::make_shared<int>(1);
+    const auto drawn = [this, waiting] {
+        if (--*waiting == 0)
+            callIfSet(onReady);
+    };
+    int top = sheetMargin;
+    for (PdfPageView* page : m_pages) {
+        if (top >= height() + m_down->contentOffset() || sheetWidth == 0)
+            break;
+        const int sheetHeight = page->heightAtWidth(sheetWidth);
+        if (top + sheetHeight > m_down->contentOffset()) {
+            page->resize(sheetWidth, sheetHeight);
+            ++*waiting;
+            page->requestImage(drawn);
+        }
+        top += sheetHeight + sheetMargin;
+    }
+    drawn();
+}
+
+void PdfView::fail(const Error& error)
+{
+    m_renderer->onFailed = nullptr;
+    callIfSet(onFailed, error);
 }
 
 void PdfView::layoutSubviews()

@@ -1,41 +1,63 @@
 #include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/ui/screens/ViewController.h"
+#include "platform/web/pdf/PdfLimits.h"
 #include "tests/platform/web/WebViewFixture.h"
 #include "tests/support/HostWindow.h"
+#include "tests/support/ManualTime.h"
+#include "tests/support/Pdfs.h"
 
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace parvelo::test {
 namespace {
 
-const QColor bannerColor(0x12, 0x7A, 0x5B);
+using namespace std::chrono_literals;
 
-/// Two A4 sheets, each with a banner over the top fifth.
-QByteArray makeContract()
+/// The processes that this one started to read documents, which still run.
+int runningReaders()
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    painter.setFont(QFont("Inter", 24));
-    const auto drawSheet = [&](const QString& title) {
-        const QRect sheet = painter.viewport();
-        painter.fillRect(0, 0, sheet.width(), sheet.height() / 5, bannerColor);
-        painter.drawText(sheet, Qt::AlignCenter, title);
-    };
-    drawSheet("Договор оплаты частями");
-    writer.newPage();
-    drawSheet("Приложение");
-    painter.end();
-    return buffer.data();
+    int count = 0;
+    const QString parent = QString::number(QCoreApplication::applicationPid());
+    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        QFile stat("/proc/" + process + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The name stands in brackets, and the parent's id is the second field after it.
+        const QString line = QString::fromLatin1(stat.readAll());
+        const QStringList after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        const bool isReader = line.contains(QString("(") + QString(web::pdf::rendererFileName).left(15) + ")");
+        count += isReader && after.value(1) == parent && after.value(0) != "Z" ? 1 : 0;
+    }
+    return count;
 }
+
+/// The longest gap between the turns of the main loop while it runs for that long.
+std::chrono::milliseconds longestGapWithin(std::chrono::milliseconds span)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.callOnTimeout([&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    ticks.start(10ms);
+    static_cast<void>(waitUntil([&] { return clock.elapsed() >= span.count(); }, span * 2));
+    return std::chrono::milliseconds(longest);
+}
+
+const QColor bannerColor = contractBannerColor;
 
 class WebViewScreenTest : public WebViewFixture {
 protected:
@@ -151,7 +173,7 @@ TEST_F(WebViewScreenTest, HandsNoCustomSchemeToTheDesktop)
 
 TEST_F(WebViewScreenTest, ShowsAPdfThatScrollsAndZooms)
 {
-    ASSERT_EQ(load(servePdf(makeContract())), "finished");
+    ASSERT_EQ(load(servePdf(contractPdf())), "finished");
     window.saveScreen("web-pdf");
     EXPECT_TRUE(showsBannerAt({195, 60}));
     EXPECT_FALSE(showsBannerAt({195, 180}));
@@ -165,9 +187,29 @@ TEST_F(WebViewScreenTest, ShowsAPdfThatScrollsAndZooms)
     EXPECT_FALSE(showsBannerAt({195, 60}));
 }
 
-TEST_F(WebViewScreenTest, ABrokenPdfFailsTheLoad)
+TEST_F(WebViewScreenTest, APdfThatCannotBeReadOrIsPastItsLimitsFailsTheLoad)
 {
-    EXPECT_EQ(load(servePdf("%PDF-1.4 cut short")), failed(TransportErrorCode::cannotDecodeContentData));
+    const QByteArray tooLong = contractPdf() + QByteArray(web::pdf::greatestDocumentBytes, ' ');
+    for (const QByteArray& document : {QByteArray("%PDF-1.4 cut short"), pdfOfPages(50'000), tooLong})
+        EXPECT_EQ(load(servePdf(document)), failed(TransportErrorCode::cannotDecodeContentData));
+    EXPECT_EQ(load(servePdf(pdfOfPages(web::pdf::greatestPageCount))), "finished");
+    EXPECT_TRUE(waitUntil([] { return runningReaders() == 1; }));
+}
+
+TEST_F(WebViewScreenTest, APdfThatTakesMinutesToDrawFailsAtTheDeadlineWhileTheMainThreadGoesOn)
+{
+    ManualTime time;
+    view->load({.url = QUrl(servePdf(pdfOfSegments(3'000'000))), .timeout = 5s});
+    ASSERT_TRUE(waitUntil([] { return runningReaders() == 1; }));
+
+    EXPECT_LT(longestGapWithin(2s), 500ms);
+    EXPECT_EQ(events, QStringList{"started"});
+    time.advance(5s);
+    EXPECT_EQ(outcome(), failed(TransportErrorCode::timedOut));
+    EXPECT_TRUE(waitUntil([] { return runningReaders() == 0; }));
+
+    EXPECT_EQ(load(servePdf(contractPdf())), "finished");
+    EXPECT_TRUE(waitUntil([this] { return showsBannerAt({195, 60}); }));
 }
 
 } // namespace
