@@ -470,7 +470,12 @@ Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKe
 
 Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& orderKey)
 {
+    // A file that cannot be opened or read, but in whose place nothing could hold a record, holds none: the claim
+    // then fails with its cause, and nothing is paid.
     if (!m_database) {
+        if (store::Database::holdsNothing(m_path)) {
+            return std::nullopt;
+        }
         return std::unexpected(m_unwritable.value_or(inFile(Error(errorDomain, recordGone, "the file is not open"))));
     }
     auto rows = m_database->query(selectByKey(m_version), {orderKey});
@@ -483,6 +488,9 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
         rows = m_database->query(selectByKey(m_version), {orderKey});
     }
     if (!rows) {
+        if (store::Database::holdsNothing(m_path)) {
+            return std::nullopt;
+        }
         return std::unexpected(inFile(rows.error()));
     }
     if (rows->empty()) {

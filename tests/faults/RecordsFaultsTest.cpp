@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace parvelo::test {
 namespace {
@@ -76,6 +77,11 @@ struct Spoiling {
 const std::vector<Spoiling> spoilings{
     {"ReadOnlyFile", "attempt to write a readonly database"},
     {"ReadOnlyFolder", "attempt to write a readonly database"},
+    // Nothing in the file's place can hold a record, so none stands in the way, and the claim fails with its cause.
+    {"EmptyReadOnlyFile", "attempt to write a readonly database"},
+    {"ReadOnlyFolderWithoutTheFile", "unable to open database file"},
+    {"PipeInItsPlace", "payment-records.sqlite is not a regular file"},
+    {"FolderInItsPlace", "payment-records.sqlite is not a regular file"},
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
@@ -152,12 +158,19 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         disk.emplace();
         ASSERT_TRUE(disk->isMounted())
             << "A full disk is a small tmpfs over the records' folder, which needs root to mount";
-    } else {
+    } else if (name == "EmptyReadOnlyFile") {
+        QFile file(recordsFile());
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+    } else if (name == "PipeInItsPlace") {
+        ASSERT_EQ(mkfifo(QFile::encodeName(recordsFile()).constData(), 0600), 0);
+    } else if (name == "FolderInItsPlace") {
+        ASSERT_TRUE(QDir().mkpath(recordsFile()));
+    } else if (name != "ReadOnlyFolderWithoutTheFile") {
         const auto made = PaymentRecords::open(recordsFile());
     }
-    if (name == "ReadOnlyFile") {
+    if (name == "ReadOnlyFile" || name == "EmptyReadOnlyFile") {
         ASSERT_TRUE(QFile::setPermissions(recordsFile(), QFile::ReadOwner));
-    } else if (name == "ReadOnlyFolder") {
+    } else if (name == "ReadOnlyFolder" || name == "ReadOnlyFolderWithoutTheFile") {
         ASSERT_TRUE(QFile::setPermissions(recordsFolder(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (name == "Corrupt") {
         QFile file(recordsFile());
@@ -184,6 +197,8 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
     startPurchase();
     buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
     EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+    EXPECT_EQ(screenOf(host), Screen::somethingWrong);
+    host.saveScreen("faults-records-" + name);
     buyer.leave();
     EXPECT_EQ(waitForResult(), failure);
     expectNoScreenLeft();
@@ -191,6 +206,11 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
     mendTheFile();
     if (disk)
         disk->makeRoom();
+    if (name == "PipeInItsPlace") {
+        ASSERT_TRUE(QFile::remove(recordsFile()));
+    } else if (name == "FolderInItsPlace") {
+        ASSERT_TRUE(QDir(recordsFile()).removeRecursively());
+    }
     if (name == "LaterVersion") {
         ASSERT_NO_FATAL_FAILURE(setFormatVersion(PaymentRecords::formatVersion));
     }
