@@ -260,6 +260,52 @@ TEST_P(DamagedRecordsTest, AChargeWhoseRecordsFileIsThenDamagedIsFoundAndNotPaid
 INSTANTIATE_TEST_SUITE_P(Records, DamagedRecordsTest, ::testing::ValuesIn(fileDamages),
                          [](const auto& each) { return each.param.name; });
 
+/// How a records file that holds the record of a payment that took the money is kept from being read.
+struct Unreadable {
+    std::string name;
+    /// The folder is closed to its owner, rather than the file.
+    bool isFolder;
+};
+
+const std::vector<Unreadable> unreadables{{"File", false}, {"Folder", true}};
+
+class UnreadableRecordsTest : public SecondProcessTest, public ::testing::WithParamInterface<Unreadable> {};
+
+// The file may hold a payment that took the money: no start pays, and none says that a result is on its way, only
+// that the earlier payments cannot be checked. Once the file can be read, the payment found is reported.
+TEST_P(UnreadableRecordsTest, AStartTellsThatEarlierPaymentsCannotBeCheckedAndPaysNothing)
+{
+    const auto payer = payInAnotherProcessAndKillIt();
+    ASSERT_EQ(charges(), 1);
+    ASSERT_TRUE(QFile::setPermissions(GetParam().isFolder ? recordsFolder() : recordsFile(), {}));
+
+    const auto other = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(other->waitForEnd());
+    EXPECT_EQ(other->result(), "pending") << other->consoleLinesWith("").join('\n').toStdString();
+
+    const ConsoleMessages console;
+    startPurchase();
+    buyer.goOnTo(Screen::paymentsUnchecked);
+    host.saveScreen("faults-records-unreadable-" + QString::fromStdString(GetParam().name));
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    expectNoScreenLeft();
+    for (const QStringList& lines :
+         {other->consoleLinesWith("is left pending"), console.linesWith("is left pending")}) {
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("its record cannot be read: " + recordsFile())) << lines[0].toStdString();
+    }
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(charges(), 1);
+
+    mendTheFile();
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnreadableRecordsTest, ::testing::ValuesIn(unreadables),
+                         [](const auto& each) { return each.param.name; });
+
 TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileSendsNothingThatPays)
 {
     sandbox.script("acquiring", {.method = "POST", .path = "/Init", .held = true});
