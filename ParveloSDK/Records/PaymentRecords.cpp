@@ -503,10 +503,27 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
     if (record->orderKey != orderKey) {
         return std::unexpected(inFile(store::Database::damagedFile("the index of the records leads elsewhere")));
     }
-    if (record->settledAt && !record->isSettledMark(Clock::current()->now())) {
+    if (record->settledAt && isMarkPastItsTime(orderKey)) {
         return std::nullopt;
     }
     return std::move(*record);
+}
+
+// Judged as the claim judges it, on both clocks, so that a wall clock set ahead neither ends a mark here nor lets the
+// claim refuse an order that a look would take for free. A file of an older version keeps no mark's moment on the
+// machine's clock, and cannot be written to pay anew: its marks hold.
+bool PaymentRecords::isMarkPastItsTime(const QString& orderKey)
+{
+    if (m_version != formatVersion) {
+        return false;
+    }
+    std::vector<store::SqlValue> values{orderKey};
+    for (store::SqlValue& each : markPastItsTimeValues(*Clock::current().get())) {
+        values.push_back(std::move(each));
+    }
+    const auto rows =
+        m_database->query(QString("SELECT 1 FROM payments WHERE orderKey = ? AND ") + markPastItsTime, values);
+    return rows && !rows->empty();
 }
 
 bool PaymentRecords::isUnderWay(const QString& orderKey) const

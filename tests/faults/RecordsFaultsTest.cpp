@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <functional>
 #include <sys/mount.h>
@@ -569,6 +570,55 @@ TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayFinishesTheSameP
 
 INSTANTIATE_TEST_SUITE_P(Records, WrongWallClockTest, ::testing::ValuesIn(wrongWallClocks),
                          [](const auto& each) { return each.param.name; });
+
+// A process whose wall clock is a day ahead, but whose machine's clock is true, pays another order, which has the file
+// drop the settled marks past their time: the marks of the day stay. The backend then shows a marked order as still
+// awaiting its payment, as one that has not caught up would, so that only the mark stands between it and a second
+// payment: started again on that clock, it is found paid, and is not paid again.
+TEST_F(SecondProcessTest, SettledMarksOutliveAProcessWhoseWallClockIsADayAhead)
+{
+    const QString phone = configuration.customer.phone.value();
+    const QStringList markedOrders{"order-1042", "order-1043"};
+    const auto markOf = [&](const QString& orderId) -> std::optional<QDateTime> {
+        ParveloPaymentConfiguration order = configuration;
+        order.order.id = orderId;
+        const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(order));
+        return record && *record ? (*record)->settledAt : std::nullopt;
+    };
+    for (const QString& orderId : markedOrders) {
+        configuration.order.id = orderId;
+        startPurchase();
+        buyer.goOnTo(Screen::paid);
+        buy();
+        EXPECT_EQ(waitForResult(), success);
+        expectNoScreenLeft();
+        ASSERT_TRUE(markOf(orderId)) << orderId.toStdString() << " has no settled mark";
+    }
+    ASSERT_EQ(charges(), 2);
+
+    const auto another = HostProcess::buying(sandbox, phone, {}, "+1d", {}, "order-2077");
+    ASSERT_TRUE(another->waitForEnd());
+    EXPECT_EQ(another->result(), "success");
+    ASSERT_EQ(charges(), 3);
+    // Its own mark, on its wall clock, tells that the clock was a day ahead.
+    const auto anotherMark = markOf("order-2077");
+    ASSERT_TRUE(anotherMark);
+    EXPECT_GT(*anotherMark, QDateTime::currentDateTimeUtc().addSecs(23 * 3600));
+    for (const QString& orderId : markedOrders)
+        EXPECT_TRUE(markOf(orderId)) << orderId.toStdString() << "'s settled mark was deleted";
+
+    const QJsonObject orders = sandbox.state("backend").value("orders").toObject();
+    for (auto each = orders.begin(); each != orders.end(); ++each) {
+        if (each.value().toObject().value("partnerOrderId").toString() == markedOrders[0])
+            sandbox.call("backend", "set_stage", {{"app_id", each.key()}, {"stage", "payment"}});
+    }
+    const auto again = HostProcess::buying(sandbox, phone, {}, "+1d", {}, markedOrders[0]);
+    ASSERT_TRUE(again->waitForEnd());
+    EXPECT_EQ(again->result(), "success") << again->consoleLinesWith("").join('\n').toStdString();
+    EXPECT_EQ(charges(), 3) << "the marked order was paid again";
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 3U);
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+}
 
 // The Charge never reaches the acquirer. A restart whose wall clock is an hour behind the payer's finishes the same
 // payment at once: no clock stands between it and the payment.
