@@ -31,7 +31,8 @@ using enum ParveloPaymentCoordinatorResult;
 
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
-constexpr char awaitingConfirmation[] = "Ждём от банка подтверждения оплаты. Платить ещё раз не нужно.";
+constexpr char awaitingConfirmation[] = "Ждём подтверждения оплаты. Платить ещё раз не нужно.";
+constexpr char notBought[] = "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
 shop::Order longBasket()
@@ -191,23 +192,8 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
     EXPECT_TRUE(payHasFocus()) << "after the check that paid";
 }
 
-// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, and a refused
-// application tried no payment at all.
-TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
-{
-    constexpr char pageClosed[] = "Оплата не завершена: страница банка закрылась. Заказ ждёт вас в корзине.";
-    openShopAndPay(shop::sampleOrder());
-    customer.payWithNewCard(cards::challengeV2);
-    customer.closeChallenge();
-    customer.returnToShop(L10n::errorBankPageClosedTitle());
-    ASSERT_TRUE(printedResult("failure"));
-    EXPECT_EQ(status(), pageClosed);
-    host.saveScreen("shop-bank-page-closed");
-    openShop(shop::sampleOrder());
-    EXPECT_EQ(status(), pageClosed) << "as the shop started again reads it";
-}
-
-TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
+// A failure is all that the shop hears of a refused application, which tried no payment: its words name none.
+TEST_F(ShopTest, ARefusedCustomerIsToldThatNothingWasBoughtAndNotOfAPayment)
 {
     signIn(phones::rejected);
     openShop(shop::sampleOrder());
@@ -216,8 +202,10 @@ TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
     customer.fillScoringForm();
     customer.returnToShop("Не получится оплатить частями");
     ASSERT_TRUE(printedResult("failure"));
-    EXPECT_EQ(status(), "Оплату частями не одобрили. Выберите другой способ оплаты.");
+    EXPECT_EQ(status(), notBought);
     EXPECT_TRUE(sandbox.requests("acquiring").empty());
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), notBought) << "as the shop started again reads it";
 }
 
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
@@ -242,7 +230,7 @@ TEST_F(ShopTest, APurchaseLeftAndStartedAgainIsTheSameOrderUntilItIsPaid)
     customer.payWithNewCard(cards::declined);
     customer.returnToShop(L10n::errorEacqTitle());
     ASSERT_TRUE(printedResult("failure"));
-    EXPECT_EQ(status(), "Оплата не прошла. Выберите другой способ.");
+    EXPECT_EQ(status(), notBought);
 
     host.click(payButton);
     customer.acceptSchedule();
