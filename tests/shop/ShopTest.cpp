@@ -579,22 +579,19 @@ TEST(OrderBookTest, AFileThatIsNoBookIsNeitherTakenForAnEmptyOneNorWrittenOver)
     }
 }
 
-TEST(BasketLineTest, ANameTooLongForTheWidthIsCutShortAndTheQuantityStays)
+TEST(BasketLineTest, ANameTooLongForTheWidthGoesOnInTheLinesBelow)
 {
     const QFontMetrics metrics{QFont("Inter", 17)};
-    const QString name = "Свеча «Кедр и дым»";
-    const int whole = metrics.horizontalAdvance(name + " × 2");
-    for (const int width : {whole + 40, whole}) {
+    const QString line = QString::fromUtf16(u"Свеча «Кедр и дым»\u00A0×\u00A02");
+    const int whole = metrics.horizontalAdvance(line);
+    const int oneLine = metrics.boundingRect(line).height();
+    for (const int width : {whole + 40, whole + 1}) {
         SCOPED_TRACE(width);
-        EXPECT_EQ(shop::fittedLine(metrics, name, 2, width), name + " × 2");
+        EXPECT_EQ(shop::nameHeight(metrics, line, width), oneLine);
     }
-    for (const int width : {whole - 1, whole / 2}) {
-        SCOPED_TRACE(width);
-        const QString line = shop::fittedLine(metrics, name, 2, width);
-        EXPECT_TRUE(line.startsWith("Свеча") && line.endsWith("… × 2")) << line.toStdString();
-        EXPECT_LE(metrics.horizontalAdvance(line), width);
-    }
-    EXPECT_EQ(shop::fittedLine(metrics, name, 2, 0), " × 2");
+    EXPECT_GE(shop::nameHeight(metrics, line, whole - 1), 2 * metrics.lineSpacing());
+    EXPECT_GE(shop::nameHeight(metrics, line, metrics.horizontalAdvance("Свеча")), 4 * metrics.lineSpacing())
+        << "a word a line";
 }
 
 /// The shop as the top-level window that `main()` shows.
@@ -603,6 +600,7 @@ struct WindowCase {
     shop::Order (*order)();
     QSize size;
     const char* screen;
+    bool wrapsFirstLine;
 };
 
 class ShopWindowSizeTest : public ::testing::TestWithParam<WindowCase> {};
@@ -625,13 +623,25 @@ TEST_P(ShopWindowSizeTest, TheWindowKeepsItsSizeAndTheButtonIsInSight)
             button = child;
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())));
+    // The lines stand one under another, each as tall as its name needs.
+    const auto* basket = window.findChild<QListView*>("basket");
+    ASSERT_NE(basket, nullptr);
+    const auto lineRect = [basket](int row) { return basket->visualRect(basket->model()->index(row, 0)); };
+    for (int row = 1; row < std::min(basket->model()->rowCount(), 50); ++row)
+        EXPECT_EQ(lineRect(row).top(), lineRect(row - 1).bottom() + 1) << row;
+    if (GetParam().wrapsFirstLine) {
+        EXPECT_GE(lineRect(0).height(), 2 * basket->fontMetrics().lineSpacing())
+            << "«Плед из шерсти мериноса × 1» takes two lines";
+    }
     saveScreenOf(&window, QString("shop-window-") + GetParam().screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , ShopWindowSizeTest,
-    ::testing::Values(WindowCase{"SampleBasketAtTheNarrowestPhone", shop::sampleOrder, {320, 568}, "sample-narrowest"},
-                      WindowCase{"LongBasketAtAPhone", longBasket, phoneSize, "long-phone"}),
+    ::testing::Values(
+        WindowCase{"SampleBasketAtTheNarrowestPhone", shop::sampleOrder, {320, 568}, "sample-narrowest", true},
+        WindowCase{"SampleBasketAtAPhone", shop::sampleOrder, phoneSize, "sample-phone", true},
+        WindowCase{"LongBasketAtAPhone", longBasket, phoneSize, "long-phone", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
