@@ -307,7 +307,7 @@ std::shared_ptr<UnfinishedPaymentCheck> CommonDIContext::unfinishedPaymentCheck(
 {
     return builtOnce(m_unfinishedPaymentCheck, [this] {
         return std::make_shared<UnfinishedPaymentCheck>(paymentRecords(), acquiringFacadeDecorator(), paymentService(),
-                                                        acquiring::payingWindow(m_settings.requestTimeout));
+                                                        acquiring::challengeLife(m_settings.requestTimeout));
     });
 }
 

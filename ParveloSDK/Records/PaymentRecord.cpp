@@ -74,11 +74,11 @@ bool PaymentRecord::isPayingRequestUnderWay(const Clock& clock) const
     const std::optional<BootTime>& noted = payingDeadline->bootTime;
     const bool isThisStart = noted && noted->bootId == now.bootId;
     // A deadline further ahead than any cannot have been noted on this clock: the wall clock's is all there is then.
-    if (isThisStart && noted->sinceBoot - now.sinceBoot <= longestPayingWindow) {
+    if (isThisStart && noted->sinceBoot - now.sinceBoot <= longestWait) {
         return now.sinceBoot <= noted->sinceBoot;
     }
     // Another start of the machine has come between: at least as long as this one has lasted has passed since.
-    if (noted && !isThisStart && now.sinceBoot >= longestPayingWindow) {
+    if (noted && !isThisStart && now.sinceBoot >= longestWait) {
         return false;
     }
     // Within the window of a start of the machine, only the wall clock is left to judge by: one that was set forward
@@ -89,7 +89,7 @@ bool PaymentRecord::isPayingRequestUnderWay(const Clock& clock) const
     }
     // A deadline further ahead than any is a wrong clock's, which can keep the order no longer than the window since
     // the machine's start.
-    return ahead <= longestPayingWindow.count() || now.sinceBoot < longestPayingWindow;
+    return ahead <= longestWait.count() || now.sinceBoot < longestWait;
 }
 
 std::optional<Seconds> PaymentRecord::arrivalTimeLeft(const Clock& clock) const
@@ -102,12 +102,12 @@ std::optional<Seconds> PaymentRecord::arrivalTimeLeft(const Clock& clock) const
     }
     const BootTime now = clock.bootTime();
     const std::optional<BootTime>& noted = payingDeadline->bootTime;
-    if (noted && noted->bootId == now.bootId && noted->sinceBoot - now.sinceBoot <= longestPayingWindow) {
+    if (noted && noted->bootId == now.bootId && noted->sinceBoot - now.sinceBoot <= longestWait) {
         return noted->sinceBoot - now.sinceBoot;
     }
     // Judged on the wall clock, never for longer than the longest window.
     const std::chrono::milliseconds ahead{clock.now().msecsTo(payingDeadline->wallTime)};
-    return std::min<Seconds>(ahead, longestPayingWindow);
+    return std::min<Seconds>(ahead, longestWait);
 }
 
 bool PaymentRecord::isSettledMark(const QDateTime& now) const
@@ -119,7 +119,7 @@ PayingDeadline payingDeadlineAt(const QDateTime& wallTime, const Clock& clock)
 {
     const QDateTime wallNow = clock.now();
     const BootTime bootNow = clock.bootTime();
-    const milliseconds left = std::min(milliseconds(wallNow.msecsTo(wallTime)), PaymentRecord::longestPayingWindow);
+    const milliseconds left = std::min(milliseconds(wallNow.msecsTo(wallTime)), PaymentRecord::longestWait);
     return {
         .wallTime = wallNow.addMSecs(left.count()),
         .bootTime = BootTime{.bootId = bootNow.bootId, .sinceBoot = bootNow.sinceBoot + left},

@@ -49,10 +49,11 @@ struct PayingDeadline {
 /// longer as a settled mark of its order. It holds no secret: the customer is kept as a digest, and of the card only
 /// what kind of source paid.
 struct PaymentRecord {
-    /// The longest that a paying request may still reach the acquirer after it went: the paying window of the longest
-    /// request time-out that the settings allow. A deadline further ahead is a wrong clock's.
-    static constexpr std::chrono::milliseconds longestPayingWindow =
-        std::chrono::ceil<std::chrono::milliseconds>(acquiring::payingWindow(ParveloSettings::longestRequestTimeout));
+    /// The longest that what was sent for a payment may still reach the acquirer after it went: the life of a
+    /// challenge under the longest request time-out that the settings allow, which is longer than any paying window.
+    /// A deadline further ahead is a wrong clock's.
+    static constexpr std::chrono::milliseconds longestWait =
+        std::chrono::ceil<std::chrono::milliseconds>(acquiring::challengeLife(ParveloSettings::longestRequestTimeout));
 
     /// The partner and its id of the order.
     QString orderKey;
@@ -62,9 +63,10 @@ struct PaymentRecord {
     QString appId;
     /// None until the acquirer has opened the payment. Nothing that could pay it is sent before it is in the file.
     std::optional<QString> paymentId;
-    /// Noted as the request that could pay the payment goes. None before it has gone, once its answer has been read,
-    /// and in a record of an older release that had none. Noted again, as the end of the same window, when the customer
-    /// closes the bank's page with the payment unchanged.
+    /// Until when what was sent for the payment may still reach the acquirer: noted as the request that could pay the
+    /// payment goes, for its paying window, and again as the acquirer opens the payment's challenge, for the
+    /// challenge's life. None before the request has gone, once its answer has been read with no challenge, and in a
+    /// record of an older release that had none.
     std::optional<PayingDeadline> payingDeadline;
     /// The acquirer's terminal, which is asked for the payment's state.
     QString terminalKey;

@@ -711,9 +711,9 @@ Result<void> PaymentClaim::notePayingRequest(const QString& paymentId, Seconds w
     return noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count()));
 }
 
-void PaymentClaim::notePageClosed(const QString& paymentId, Seconds window)
+void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 {
-    static_cast<void>(notePayingRequest(paymentId, window));
+    static_cast<void>(notePayingRequest(paymentId, life));
 }
 
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)

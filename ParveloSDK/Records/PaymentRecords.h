@@ -167,8 +167,8 @@ public:
     /// The paying request's deadline, on the wall clock, is its window from now.
     [[nodiscard]] Result<void> notePayingRequest(const QString& paymentId, Seconds window) override;
     void notePayingAnswerRead(const QString& paymentId) override;
-    /// As a paying request's, the window's end is kept as the record's deadline.
-    void notePageClosed(const QString& paymentId, Seconds window) override;
+    /// As a paying request's window, the challenge's life is kept as the record's deadline.
+    void noteChallengeBegan(const QString& paymentId, Seconds life) override;
 
     /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
     /// hears so now, rather than once the report has ended.

@@ -347,6 +347,26 @@ QString errorBankPageClosedText()
     return tr(u"error_bank_page_closed_text"_s);
 }
 
+QString withTheBankTitle()
+{
+    return tr(u"with_the_bank_title"_s);
+}
+
+QString withTheBankText(std::int64_t minutesLeft)
+{
+    return tr(u"with_the_bank_text"_s, {table().plural(u"with_the_bank_minutes"_s, minutesLeft)});
+}
+
+QString paymentOpenTitle()
+{
+    return tr(u"payment_open_title"_s);
+}
+
+QString paymentOpenText()
+{
+    return tr(u"payment_open_text"_s);
+}
+
 QString errorOtherCustomerTitle()
 {
     return tr(u"error_other_customer_title"_s);

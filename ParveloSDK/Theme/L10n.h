@@ -93,6 +93,11 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorBankPageText();
 [[nodiscard]] QString errorBankPageClosedTitle();
 [[nodiscard]] QString errorBankPageClosedText();
+[[nodiscard]] QString withTheBankTitle();
+/// Names how many whole minutes, rounded up, are left until the order may be paid again.
+[[nodiscard]] QString withTheBankText(std::int64_t minutesLeft);
+[[nodiscard]] QString paymentOpenTitle();
+[[nodiscard]] QString paymentOpenText();
 [[nodiscard]] QString errorOtherCustomerTitle();
 [[nodiscard]] QString errorOtherCustomerText();
 [[nodiscard]] QString errorChoosePaymentMethod();

@@ -23,6 +23,10 @@ int fail(const QString& reason)
 
 int main(int argc, char** argv)
 {
+    // The web engine gives screen readers the SMS page and the bank's pages only in an application that asks before
+    // it starts; it then builds their tree only while a reader listens.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     const QApplication application(argc, argv);
     // The SDK keeps its files and secrets under these names.
     QApplication::setOrganizationDomain("example.com");

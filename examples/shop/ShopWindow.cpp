@@ -47,7 +47,9 @@ const char* messageOf(Outcome result)
     switch (result) {
     case Outcome::success: return "Спасибо! Заказ оплачен.";
     case Outcome::failure: return "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
-    case Outcome::pending: return "Ждём подтверждения оплаты. Платить ещё раз не нужно.";
+    case Outcome::pending:
+        return "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги "
+               "спишутся один раз.";
     case Outcome::dismissed: return "Заказ ждёт вас в корзине.";
     }
     std::unreachable();

@@ -1,29 +1,40 @@
 #pragma once
 
-#include <optional>
+#include <algorithm>
+#include <cstddef>
+#include <list>
 #include <utility>
 
 namespace parvelo {
 
-/// Keeps the result of a costly computation for as long as it is asked for with the same key.
-template <class Key, class Value>
+/// Keeps the results of a costly computation for the last `kept` keys that it was asked for. A layout may ask for
+/// several widths in turn, and each would otherwise drive the last one out.
+template <class Key, class Value, std::size_t kept = 1>
 class LastResult {
+    static_assert(kept > 0);
+
 public:
     /// The reference holds until the next call.
     template <class Compute>
     const Value& get(const Key& key, const Compute& compute)
     {
-        if (!m_entry || m_entry->first != key) {
-            m_entry.emplace(key, compute());
+        const auto found = std::ranges::find_if(m_entries, [&](const auto& entry) { return entry.first == key; });
+        if (found != m_entries.end()) {
+            m_entries.splice(m_entries.begin(), m_entries, found);
+            return found->second;
         }
-        return m_entry->second;
+        if (m_entries.size() == kept) {
+            m_entries.pop_back();
+        }
+        return m_entries.emplace_front(key, compute()).second;
     }
 
     /// For when something that the key does not cover has changed.
-    void forget() { m_entry.reset(); }
+    void forget() { m_entries.clear(); }
 
 private:
-    std::optional<std::pair<Key, Value>> m_entry;
+    /// The most recently asked for first.
+    std::list<std::pair<Key, Value>> m_entries;
 };
 
 } // namespace parvelo

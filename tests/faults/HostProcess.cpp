@@ -31,6 +31,24 @@ std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const Q
     return std::unique_ptr<HostProcess>(new HostProcess(arguments, wallClockShift));
 }
 
+std::unique_ptr<HostProcess> HostProcess::loggingOut(const Sandbox& sandbox)
+{
+    return std::unique_ptr<HostProcess>(
+        new HostProcess({"logout", HostApplication::current()->identifier(), sandbox.settingsFile()}));
+}
+
+bool HostProcess::waitForLine(const QString& line, std::chrono::milliseconds limit)
+{
+    const QByteArray wanted = line.toUtf8() + '\n';
+    return waitUntil(
+               [&] {
+                   readOutput();
+                   return m_output.contains(wanted) || !isRunning();
+               },
+               limit)
+           && m_output.contains(wanted);
+}
+
 std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
 {
     std::unique_ptr<HostProcess> holder(new HostProcess({"hold", path}));

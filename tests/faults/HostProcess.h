@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 namespace parvelo::test {
@@ -22,6 +23,8 @@ public:
                                                              const QString& screenName = {},
                                                              const QString& wallClockShift = {},
                                                              const QString& newCard = {});
+    /// Logs the customer out, once it has printed "logging out"; it prints "logged out" once the logout has returned.
+    [[nodiscard]] static std::unique_ptr<HostProcess> loggingOut(const Sandbox& sandbox);
     /// Holds the file's write lock until it goes; it holds it once this returns.
     [[nodiscard]] static std::unique_ptr<HostProcess> holding(const QString& path);
 
@@ -35,6 +38,8 @@ public:
     /// Runs the main loop until it ends by itself.
     [[nodiscard]] bool waitForEnd();
 
+    /// Whether it has printed the line within the time.
+    [[nodiscard]] bool waitForLine(const QString& line, std::chrono::milliseconds limit);
     /// The result that it printed, if any.
     [[nodiscard]] QString result();
     /// The lines of the SDK's console that contain the text.

@@ -101,10 +101,10 @@ struct ClosedPage {
 const std::vector<ClosedPage> closedPages{
     {"ConfirmedMeanwhile", routes::challenge, "CONFIRMED", Screen::paid, success, 1},
     {"RejectedMeanwhile", routes::challenge, "REJECTED", Screen::paymentFailed, failure, 0},
-    {"Unchanged", routes::challenge, {}, Screen::bankPageClosed, failure, 0},
+    {"Unchanged", routes::challenge, {}, Screen::withTheBank, pending, 0},
     {"OlderChallengeConfirmedMeanwhile", routes::olderChallenge, "CONFIRMED", Screen::paid, success, 1},
     {"OlderChallengeRejectedMeanwhile", routes::olderChallenge, "REJECTED", Screen::paymentFailed, failure, 0},
-    {"OlderChallengeUnchanged", routes::olderChallenge, {}, Screen::bankPageClosed, failure, 0},
+    {"OlderChallengeUnchanged", routes::olderChallenge, {}, Screen::withTheBank, pending, 0},
 };
 
 /// The acquirer's id of the payment opened last.
@@ -146,9 +146,10 @@ TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
     EXPECT_EQ(soundResult(), closed.result);
     EXPECT_EQ(charges(), closed.charges);
     if (!closed.settledAs) {
-        EXPECT_EQ(console.linesWith("the customer closed the bank's page").size(), 1);
-        EXPECT_EQ(console.linesWith("the purchase ended with failure: bankPageClosed").size(), 1);
-        EXPECT_THAT(console.linesWith("cancelled the order"), ::testing::IsEmpty());
+        EXPECT_FALSE(console.linesWith("the customer closed the bank's page").isEmpty());
+        EXPECT_THAT(console.linesWith("the purchase ended with failure"), ::testing::IsEmpty());
+        // The issuer's result comes after the host has heard `pending`.
+        sandbox.call("acquiring", "settle", {{"payment_id", lastPaymentId(sandbox)}, {"status", "CONFIRMED"}});
     }
 
     startTheSameOrderAndExpectOneCharge();
@@ -157,96 +158,99 @@ TEST_P(ClosedBankPageTest, TheAcquirerIsAskedOnceAndTheResultAgreesWithTheMoney)
 INSTANTIATE_TEST_SUITE_P(All, ClosedBankPageTest, ::testing::ValuesIn(closedPages),
                          [](const auto& each) { return each.param.name; });
 
-/// The issuer's result of a bank page that the customer closed with the payment unchanged, which reaches the acquirer
-/// afterwards, or never.
-struct LateResult {
+/// How the bank's page went, and when the issuer's result comes after it, if at all.
+struct LostPage {
     std::string name;
     Route route;
-    /// What the result makes of the payment at the acquirer; none leaves it as it was.
-    std::optional<QString> settledAs;
-    /// The same order is started again while the result may still arrive, and the result comes while it waits.
-    bool isWithinTheWindow;
+    /// Closed by the customer; otherwise it does not load.
+    bool isClosed;
+    /// After the page went; none: never, and the acquirer ends the challenge at its time-out.
+    std::optional<std::chrono::seconds> resultAfter;
 };
 
-const std::vector<LateResult> lateResults{
-    {"ConfirmedAfterTheClose", routes::challenge, "CONFIRMED", false},
-    {"OlderChallengeConfirmedAfterTheClose", routes::olderChallenge, "CONFIRMED", false},
-    {"ConfirmedWhileTheSameOrderWaits", routes::challenge, "CONFIRMED", true},
-    {"OlderChallengeConfirmedWhileTheSameOrderWaits", routes::olderChallenge, "CONFIRMED", true},
-    {"NeverWhileTheSameOrderWaits", routes::challenge, std::nullopt, true},
+const std::vector<LostPage> lostPages{
+    {"ClosedResultAt10s", routes::challenge, true, 10s},
+    {"ClosedResultAt50s", routes::challenge, true, 50s},
+    {"ClosedResultAt4min", routes::challenge, true, 240s},
+    {"ClosedNoResult", routes::challenge, true, std::nullopt},
+    {"OlderChallengeClosedResultAt50s", routes::olderChallenge, true, 50s},
+    {"OlderChallengeClosedNoResult", routes::olderChallenge, true, std::nullopt},
+    {"NotLoadedResultAt50s", routes::challenge, false, 50s},
+    {"NotLoadedNoResult", routes::challenge, false, std::nullopt},
+    {"OlderChallengeNotLoadedResultAt4min", routes::olderChallenge, false, 240s},
 };
 
-class LateBankResultTest : public FaultFixture, public ::testing::WithParamInterface<LateResult> {
+/// The challenge's time-out and the paying window of the sandbox's default request time-out.
+constexpr auto challengeLife = std::chrono::seconds(345);
+
+class LostBankPageTest : public FaultFixture, public ::testing::WithParamInterface<LostPage> {
 protected:
-    [[nodiscard]] std::size_t looks() const { return sandbox.requests("acquiring", "/GetState").size(); }
-
-    void settle(const LateResult& late)
+    /// Passes that long on the SDK's clock and the acquirer's alike.
+    void pass(std::chrono::seconds span)
     {
-        if (late.settledAs) {
-            sandbox.call("acquiring", "settle", {{"payment_id", lastPaymentId(sandbox)}, {"status", *late.settledAs}});
-        }
+        time.advance(span);
+        sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(span.count())}});
     }
 };
 
-// A closed page is not proof that nothing is on its way: the payment's record stays for the paying window, and the
-// order started again asks the acquirer first, waiting within that window for the result, before it pays anew.
-TEST_P(LateBankResultTest, TheSameOrderStartedAgainAsksFirstAndIsChargedOnce)
+// A page the SDK lost sight of is not proof that nothing is on its way: the issuer's result may have left it, or come
+// by the issuer's own way, for as long as the challenge lives. Until the acquirer answers or ends the challenge, the
+// host hears `pending`, every start of the order says at once that the payment is with the bank, and none pays anew.
+TEST_P(LostBankPageTest, StaysWithTheBankUntilTheAcquirerAnswersOrEndsTheChallengeAndIsChargedOnce)
 {
-    const LateResult& late = GetParam();
-    prepare(late.route);
+    const LostPage& lost = GetParam();
+    const ConsoleMessages console;
+    prepare(lost.route);
     sandbox.setSwitch("acquiring", "notification", "late");
+    if (!lost.isClosed) {
+        sandbox.script("issuer", {.path = lost.route.newCards == routes::olderChallenge.newCards ? "/v1/challenge"
+                                                                                                 : "/v2/challenge",
+                                  .drop = Drop::beforeHandling});
+    }
     startPurchase();
-    buyer.goOnUntil([this] { return screenOf(host) == Screen::challenge && WebPage(host).shows("#code"); });
-    host.click(findOnTop(host, "navigationRight"));
-    buyer.goOnUntil([this] { return hasLeftTheChallenge(host); });
+    if (lost.isClosed) {
+        buyer.goOnUntil([this] { return screenOf(host) == Screen::challenge && WebPage(host).shows("#code"); });
+        host.click(findOnTop(host, "navigationRight"));
+        buyer.goOnUntil([this] { return hasLeftTheChallenge(host); });
+    } else {
+        buyer.goOnUntil([this] { return !sandbox.requests("issuer").empty() && hasLeftTheChallenge(host); });
+    }
+    ASSERT_EQ(screenOf(host), Screen::withTheBank);
+    EXPECT_TRUE(waitForQuietNetwork());
+    host.saveScreen(QString::fromStdString("faults-with-the-bank-" + lost.name));
+    const QString payment = lastPaymentId(sandbox);
     buyer.leave();
-    EXPECT_EQ(waitForResult(), failure);
-    EXPECT_EQ(charges(), 0);
+    EXPECT_EQ(soundResult(), pending);
+    EXPECT_THAT(console.linesWith("the purchase ended with failure"), ::testing::IsEmpty());
+    EXPECT_FALSE(console.linesWith("the payment " + payment + " is left pending").isEmpty());
 
-    if (!late.isWithinTheWindow) {
-        time.advance(std::chrono::minutes(2));
-        settle(late);
-    }
-    const std::size_t looksBefore = looks();
+    // A start before the result: the screen that says so, at once, and no new payment.
+    const std::size_t initsBefore = sandbox.requests("acquiring", "/Init").size();
     startPurchase();
-    buyer.goOnUntil([&] { return looks() > looksBefore; });
-    if (late.isWithinTheWindow) {
-        settle(late);
-        // The looks go on, three seconds apart, until the state moves or the window has passed.
-        for (int step = 0; step < 20 && screenOf(host) == Screen::schedule; ++step) {
-            time.advance(3s);
-            ASSERT_TRUE(waitForQuietNetwork());
-        }
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), initsBefore);
+
+    if (lost.resultAfter) {
+        pass(*lost.resultAfter);
+        sandbox.call("acquiring", "settle", {{"payment_id", payment}, {"status", "CONFIRMED"}});
+    } else {
+        // The acquirer ends the challenge at its time-out, and the SDK's noted life of it passes with it.
+        pass(challengeLife);
     }
-    buyer.goOnUntil([this] { return screenOf(host) == Screen::shop; });
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
     EXPECT_EQ(waitForResult(), success);
-    EXPECT_EQ(charges(), 1);
-    sandbox.call("acquiring", "deliver_notifications");
-    EXPECT_EQ(orderStages(), QStringList{"paid"});
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), late.settledAs ? 1U : 2U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), initsBefore + (lost.resultAfter ? 0U : 1U));
+    expectOneChargeOnceTheBackendHears();
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LateBankResultTest, ::testing::ValuesIn(lateResults),
+INSTANTIATE_TEST_SUITE_P(All, LostBankPageTest, ::testing::ValuesIn(lostPages),
                          [](const auto& each) { return each.param.name; });
 
 class BankPageTest : public FaultFixture {};
-
-TEST_F(BankPageTest, APageThatDoesNotLoadLeadsToAFailureSheetThatNamesItAndOffersAnotherTry)
-{
-    prepare(routes::challenge);
-    sandbox.script("issuer", {.path = "/v2/challenge", .drop = Drop::beforeHandling});
-    startPurchase();
-    buyer.goOnTo(Screen::paymentFailed);
-    EXPECT_TRUE(findOnTop(host, L10n::errorBankPageTitle()));
-    EXPECT_TRUE(waitForQuietNetwork());
-    host.saveScreen("faults-bank-page-not-loaded");
-
-    // The issuer answers again, and the second try pays.
-    buyer.goOnTo(Screen::paid);
-    buy();
-    EXPECT_EQ(soundResult(), success);
-    EXPECT_EQ(charges(), 1);
-}
 
 // The window goes while the customer is on the bank's page, and the issuer has passed the payment on to the bank when
 // the next start looks: each `pending` names the payment that the merchant is to wait for.

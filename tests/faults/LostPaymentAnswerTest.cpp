@@ -90,7 +90,8 @@ TEST_P(LostPaymentAnswerTest, TheResultAgreesWithTheMoneyWithinThePollingAndTheO
         EXPECT_THAT(result, Optional(AnyOf(success, pending)));
         EXPECT_EQ(charges(), 1);
     } else {
-        EXPECT_EQ(result, failure);
+        // The request may yet be acted on: nothing is final, and the next start finishes the same payment.
+        EXPECT_EQ(result, pending);
         EXPECT_EQ(charges(), 0);
     }
     EXPECT_EQ(sandbox.requests("acquiring", request().path).size(), 1U);

@@ -123,7 +123,7 @@ protected:
         const BootTime noted = *(*record)->payingDeadline->bootTime;
         const BootTime now = time.clock().bootTime();
         ASSERT_EQ(noted.bootId, now.bootId);
-        ASSERT_LE(noted.sinceBoot - now.sinceBoot, PaymentRecord::longestPayingWindow);
+        ASSERT_LE(noted.sinceBoot - now.sinceBoot, PaymentRecord::longestWait);
         time.advance(noted.sinceBoot - now.sinceBoot + std::chrono::milliseconds(1));
     }
 
@@ -381,9 +381,9 @@ const std::vector<UnsettledCharge> unsettledCharges{
 
 class UnsettledChargeTest : public SecondProcessTest, public ::testing::WithParamInterface<UnsettledCharge> {};
 
-// The acquirer still has the payment as opened, but the record of the killed process tells of a Charge on its way:
-// the payment counts as moving until that Charge's deadline, and as taking nothing after it.
-TEST_P(UnsettledChargeTest, ARestartIsPendingUntilTheKilledProcesssChargeIsPastItsDeadlineAndThenPaysOnce)
+// The acquirer still has the payment as opened, and acts on one paying request for it: the restart finishes that
+// payment by its id at once, whether or not the killed process's Charge may still arrive.
+TEST_P(UnsettledChargeTest, ARestartFinishesTheKilledProcesssPaymentByItsIdAndIsChargedOnce)
 {
     for (const SandboxScript& each : GetParam().scripts)
         sandbox.script("acquiring", each);
@@ -395,18 +395,9 @@ TEST_P(UnsettledChargeTest, ARestartIsPendingUntilTheKilledProcesssChargeIsPastI
     ASSERT_TRUE(waitForQuietNetwork());
     ASSERT_EQ(charges(), 0);
 
-    startPurchase();
-    buyer.goOnUntil([&] { return !results.empty(); });
-    EXPECT_EQ(waitForResult(), pending);
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
-    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 1U);
-    EXPECT_EQ(charges(), 0);
-    expectNoScreenLeft();
-
-    ASSERT_NO_FATAL_FAILURE(passTheNotedDeadline());
-    host.reopen();
     payTheSameOrder();
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, UnsettledChargeTest, ::testing::ValuesIn(unsettledCharges),
@@ -447,15 +438,19 @@ TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasCo
     if (killed.settledAs)
         sandbox.call("acquiring", "settle", {{"payment_id", payments[0]}, {"status", *killed.settledAs}});
 
-    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
-    startPurchase();
-    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
-    // Unchanged, the payment is asked about, three seconds apart, until the issuer's result can no longer come.
-    const auto window = acquiring::payingWindow(settings.requestTimeout);
-    for (Seconds waited{}; waited <= window && screenOf(host) == Screen::schedule; waited += 3s) {
-        time.advance(3s);
-        ASSERT_TRUE(waitForQuietNetwork());
+    // Unchanged, the payment is with the bank for the challenge's life, which the killed process noted as the
+    // challenge began: the start says so at once, and opens no payment.
+    if (!killed.settledAs) {
+        startPurchase();
+        buyer.goOnTo(Screen::withTheBank);
+        buyer.leave();
+        EXPECT_EQ(waitForResult(), pending);
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+        // The acquirer ends the challenge at its time-out, and the noted life passes with it.
+        sandbox.call("acquiring", "pass_time", {{"seconds", 300.0}});
+        ASSERT_NO_FATAL_FAILURE(passTheNotedDeadline());
     }
+    startPurchase();
     buyer.goOnTo(Screen::paid);
     buy();
     EXPECT_EQ(waitForResult(), success);
@@ -482,8 +477,9 @@ const std::vector<WrongWallClock> wrongWallClocks{
 
 class WrongWallClockTest : public SecondProcessTest, public ::testing::WithParamInterface<WrongWallClock> {};
 
-// The acquirer acts on the first Charge only after the restart has looked at the payment and found it still NEW.
-TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayIsPendingAndTheOrderIsChargedOnce)
+// The acquirer acts on the first Charge only after the restart has looked at the payment and found it still NEW: the
+// restart finishes the same payment, whatever either wall clock says, and the late Charge is answered with its state.
+TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayFinishesTheSamePaymentAndTheOrderIsChargedOnce)
 {
     sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .held = true, .late = true});
     auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, GetParam().payer);
@@ -494,24 +490,23 @@ TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayIsPendingAndTheO
 
     auto restart = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, GetParam().restart);
     ASSERT_TRUE(restart->waitForEnd());
-    EXPECT_EQ(restart->result(), "pending");
+    EXPECT_EQ(restart->result(), "success");
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
-    // By the record of the Charge, not by a payer that outlived its kill and still held the order.
-    EXPECT_EQ(restart->consoleLinesWith("is left pending: the acquirer has it as NEW").size(), 1);
+    EXPECT_EQ(charges(), 1);
 
-    // The acquirer takes the money once the Charge reaches it, which the process that sent it no longer hears of.
+    // The first Charge reaches the acquirer late, which answers it with the payment's state and takes nothing more.
     sandbox.release("acquiring");
-    ASSERT_TRUE(waitUntil([&] { return charges() > 0; }));
-    payTheSameOrder();
-    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 1U);
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 2U);
+    expectOneChargeOnceTheBackendHears();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, WrongWallClockTest, ::testing::ValuesIn(wrongWallClocks),
                          [](const auto& each) { return each.param.name; });
 
-// The Charge never reaches the acquirer. A restart whose wall clock is an hour behind the payer's pays once the paying
-// window has passed on the machine's clock, not an hour later.
-TEST_F(SecondProcessTest, ARestartWithTheWallClockSetBackPaysOnceThePayingWindowHasPassed)
+// The Charge never reaches the acquirer. A restart whose wall clock is an hour behind the payer's finishes the same
+// payment at once: no clock stands between it and the payment.
+TEST_F(SecondProcessTest, ARestartWithTheWallClockSetBackFinishesTheSamePaymentAtOnce)
 {
     sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::beforeHandling, .held = true});
     auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value());
@@ -522,10 +517,9 @@ TEST_F(SecondProcessTest, ARestartWithTheWallClockSetBackPaysOnceThePayingWindow
     ASSERT_TRUE(waitForQuietNetwork());
 
     time.clock().setNow(QDateTime::currentDateTimeUtc().addSecs(-3600));
-    ASSERT_NO_FATAL_FAILURE(passTheNotedDeadline());
     host.reopen();
     payTheSameOrder();
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
 } // namespace

@@ -67,10 +67,11 @@ const std::vector<Request> calls{
 const std::vector<Request> pages{
     {"SmsPage", routes::signIn, "sso", "", "GET", {dismissed}},
     {"SmsCode", routes::signIn, "sso", "", "POST", {dismissed}},
-    {"ChallengePage", routes::challenge, "issuer", "/v2/challenge", "POST", {failure}},
+    // The page the customer leaves may have had the issuer's result leave it: the payment stays with the bank.
+    {"ChallengePage", routes::challenge, "issuer", "/v2/challenge", "POST", {pending}},
     // The acquirer has acted on the held result: whether the polling or the customer ends first, money is not lost.
     {"ChallengeCallback", routes::challenge, "acquiring", "/Submit3DSAuthorizationV2", "POST", {success, pending}},
-    {"OlderChallengePage", routes::olderChallenge, "issuer", "/v1/challenge", "POST", {failure}},
+    {"OlderChallengePage", routes::olderChallenge, "issuer", "/v1/challenge", "POST", {pending}},
     {"OlderChallengeCallback",
      routes::olderChallenge,
      "acquiring",

@@ -461,9 +461,10 @@ struct PayingRequest {
 
 class UnansweredPayingRequestTest : public FaultFixture, public ::testing::WithParamInterface<PayingRequest> {};
 
-// The acquirer has not seen the request, and so still has the payment as opened, but nothing on this side can know
-// that before the request's deadline.
-TEST_P(UnansweredPayingRequestTest, ARestartCountsThePaymentAsMovingUntilTheRequestsDeadlineAndThenPays)
+// The acquirer has not seen the request, and so still has the payment as opened, which nothing on this side can tell
+// from one it will act on late: the restart finishes the same payment by its id at once, within the request's
+// deadline, and the acquirer acts on only one of the two.
+TEST_P(UnansweredPayingRequestTest, ARestartFinishesTheSamePaymentAtOnceAndIsChargedOnce)
 {
     const PayingRequest& request = GetParam();
     prepare(request.route);
@@ -482,20 +483,11 @@ TEST_P(UnansweredPayingRequestTest, ARestartCountsThePaymentAsMovingUntilTheRequ
         sent.addSecs(std::chrono::duration_cast<std::chrono::seconds>(settings.requestTimeout).count());
     host.reopen();
     startPurchase();
-    buyer.goOnUntil([&] { return !results.empty(); });
-    ASSERT_LT(time.now(), deadline) << "The look-up came after the request's deadline";
-    EXPECT_EQ(waitForResult(), pending);
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
-    EXPECT_EQ(charges(), 0);
-
-    // Time passes: the deadline is judged on the machine's clock, which a date set by hand would not move.
-    time.advance(std::chrono::seconds(time.now().secsTo(deadline) + 10));
-    host.reopen();
-    startPurchase();
     buyer.goOnTo(Screen::paid);
+    ASSERT_LT(time.now(), deadline) << "The restart waited for the request's deadline";
     buy();
     EXPECT_EQ(waitForResult(), success);
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     expectNoScreenLeft();
     expectOneChargeOnceTheBackendHears();
 }
@@ -506,8 +498,8 @@ INSTANTIATE_TEST_SUITE_P(Purchase, UnansweredPayingRequestTest,
                          [](const auto& each) { return each.param.name; });
 
 // The version check comes before the paying request: a payment left in NEW at it has taken nothing, and the next
-// start pays at once rather than wait out a deadline.
-TEST_F(FaultFixture, AProcessEndedAtTheVersionCheckLeavesAPaymentThatTheNextStartPaysAtOnce)
+// start finishes it at once by its id rather than wait out a deadline or open another.
+TEST_F(FaultFixture, AProcessEndedAtTheVersionCheckLeavesAPaymentThatTheNextStartFinishesAtOnce)
 {
     prepare(routes::newCard);
     sandbox.setSwitch("sso", "skipSmsStep", true);
@@ -520,7 +512,7 @@ TEST_F(FaultFixture, AProcessEndedAtTheVersionCheckLeavesAPaymentThatTheNextStar
 
     host.reopen();
     payTheSameOrder();
-    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 2U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
 } // namespace

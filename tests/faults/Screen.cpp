@@ -34,6 +34,8 @@ const std::vector<Look>& looks()
         {pending, L10n::orderPrepaidTitle(), L10n::returnToPartner()},
         {cancelled, L10n::errorCancelTitle(), L10n::returnToPartner()},
         {anotherCustomers, L10n::errorOtherCustomerTitle(), L10n::returnToPartner()},
+        {withTheBank, L10n::withTheBankTitle(), L10n::returnToPartner()},
+        {paymentOpen, L10n::paymentOpenTitle(), L10n::errorChoosePaymentMethod()},
         // Looked for before the other failed payments, whose button it shares.
         {bankPageClosed, L10n::errorBankPageClosedTitle(), L10n::errorChoosePaymentMethod()},
         {paymentFailed, L10n::errorChoosePaymentMethod(), L10n::errorChoosePaymentMethod()},

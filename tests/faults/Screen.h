@@ -27,8 +27,12 @@ enum class Screen {
     rejected,
     /// Another customer pays the order.
     anotherCustomers,
-    /// The customer closed the bank's page, and the order can be paid again.
+    /// The customer cancelled an app-based challenge, and the order can be paid again.
     bankPageClosed,
+    /// The paying request's answer was lost with the payment still open: paying again finishes it.
+    paymentOpen,
+    /// The order's payment is with the bank, whose result may still come.
+    withTheBank,
     paymentFailed,
     signInFailed,
     somethingWrong,

@@ -41,7 +41,8 @@ const std::vector<Stop> screensWithAButton{
     {"PaymentMethods", Screen::paymentMethods, routes::savedCard, dismissed, dismissed},
     {"NewCard", Screen::newCard, routes::newCard, dismissed, dismissed},
     {"CloseAlert", Screen::closeAlert, routes::savedCard, pending, pending, pending},
-    {"Challenge", Screen::challenge, routes::challenge, pending, failure},
+    // Left, the bank's page stays with the bank, whose result may still come.
+    {"Challenge", Screen::challenge, routes::challenge, pending, pending},
     {"PaymentFailed", Screen::paymentFailed, routes::secondCard, failure, failure},
     {"SomethingWrong", Screen::somethingWrong, routes::savedCard, failure, failure},
     {"Paid", Screen::paid, routes::savedCard, success, success},

@@ -37,7 +37,8 @@ protected:
     void buyWithErrors()
     {
         startPurchase();
-        buyer.goOnTo(Screen::paymentFailed);
+        // The acquirer's 500 may have come after it acted: the payment stays open, and paying again finishes it.
+        buyer.goOnTo(Screen::paymentOpen);
         buyer.newCards = {cards::approved, cards::noMoney, cards::approved};
         buyer.goOnUntil([this] { return sandbox.requests("acquiring", "/FinishAuthorize").size() == 2; });
         buyer.goOnTo(Screen::newCard);

@@ -82,14 +82,14 @@ TEST_F(FirstPaymentTest, ChallengeTakesTheCodeWithoutAClick)
     expectPaidOnce();
 }
 
-TEST_F(FirstPaymentTest, ClosedChallengeEndsWithFailureAndTakesNothing)
+TEST_F(FirstPaymentTest, ClosedChallengeIsLeftWithTheBankAndEndsPending)
 {
     reachPaymentStep();
     customer.payWithNewCard(cards::challengeV2);
     customer.closeChallenge();
-    customer.returnToShop(L10n::errorBankPageClosedTitle());
+    customer.returnToShop(L10n::withTheBankTitle());
 
-    EXPECT_EQ(waitForResult(), failure);
+    EXPECT_EQ(waitForResult(), pending);
     expectSettled({"payment"}, 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(FirstPaymentTest, NoFrameAfterReturningToTheShopShowsThePayingScreen)
     expectSettled({"paid"}, 1);
 }
 
-enum class Way { choiceToCard, choiceToPaying, declineToChoice, closedBankPageToChoice };
+enum class Way { choiceToCard, choiceToPaying, declineToChoice };
 
 class WayBetweenPaymentScreensTest : public FirstPaymentTest, public ::testing::WithParamInterface<Way> {};
 
@@ -211,11 +211,6 @@ TEST_P(WayBetweenPaymentScreensTest, ShowsNoFrameOfTheSchedule)
         customer.payWithNewCard(cards::noMoney);
         customer.waitForText(L10n::errorNoMoneyTitle());
         break;
-    case Way::closedBankPageToChoice:
-        customer.payWithNewCard(cards::challengeV2);
-        customer.closeChallenge();
-        customer.waitForText(L10n::errorBankPageClosedTitle());
-        break;
     }
     finishAnimations();
     ASSERT_FALSE(isBare(schedule)) << "the schedule lies below the payment step";
@@ -234,44 +229,15 @@ TEST_P(WayBetweenPaymentScreensTest, ShowsNoFrameOfTheSchedule)
 }
 
 INSTANTIATE_TEST_SUITE_P(, WayBetweenPaymentScreensTest,
-                         ::testing::Values(Way::choiceToCard, Way::choiceToPaying, Way::declineToChoice,
-                                           Way::closedBankPageToChoice),
+                         ::testing::Values(Way::choiceToCard, Way::choiceToPaying, Way::declineToChoice),
                          [](const auto& info) {
                              switch (info.param) {
                              case Way::choiceToCard: return "ChoiceToCard";
                              case Way::choiceToPaying: return "ChoiceToPaying";
                              case Way::declineToChoice: return "DeclineToChoice";
-                             case Way::closedBankPageToChoice: return "ClosedBankPageToChoice";
                              }
                              return "";
                          });
-
-// The closed bank page's sheet waits over the schedule while the look at its payment waits for the issuer's result,
-// up to the paying window: its close ends the purchase there as the schedule's would, and leaves the payment's record,
-// noted for that window, to the order's next start.
-TEST_F(FirstPaymentTest, SheetKeptForTheLookAtItsPaymentClosesThePurchaseAndLeavesTheRecord)
-{
-    saveCard(cards::approved);
-    reachPaymentStep();
-    customer.payWithNewCard(cards::challengeV2);
-    customer.closeChallenge();
-    customer.waitForText(L10n::errorBankPageClosedTitle());
-    const auto noted = [this] {
-        return PaymentRecords::standard()->find(paymentRecordOrderKey(configuration)).value();
-    };
-    const std::optional<PaymentRecord> before = noted();
-    ASSERT_TRUE(before && before->payingDeadline);
-
-    customer.tap(L10n::errorChoosePaymentMethod());
-    time.advance(10s);
-    finishAnimations();
-    ASSERT_TRUE(host.shows(L10n::errorBankPageClosedTitle())) << "the sheet went before the choice came";
-    ASSERT_FALSE(ui::acceptsInteraction(*host.findText(L10n::errorChoosePaymentMethod())));
-    customer.tap("navigationRight");
-    EXPECT_EQ(waitForResult(), dismissed);
-    EXPECT_TRUE(noted() == before) << "the close changed the payment's record";
-    EXPECT_TRUE(sandbox.requests("acquiring", "/Charge").empty());
-}
 
 TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)
 {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Across a start of the machine, the wall clock is all there is, but no more than the window has passed.
         Judgement{"JustStartedBeforeTheWallDeadline", earlierBoot, seconds(5000), seconds(30), seconds(10), true},
         Judgement{"JustStartedPastTheWallDeadline", earlierBoot, seconds(5000), seconds(-1), seconds(10), false},
-        Judgement{"UpForLongerThanAnyWindow", earlierBoot, seconds(5000), seconds(30), seconds(70), false},
+        Judgement{"UpForLongerThanAnyWindow", earlierBoot, seconds(5000), seconds(30), seconds(400), false},
         Judgement{"JustStartedWithAWrongClock", earlierBoot, seconds(5000), day, seconds(10), true},
         Judgement{"OlderReleaseBeforeTheWallDeadline", std::nullopt, {}, seconds(30), seconds(1000), true},
         Judgement{"OlderReleasePastTheWallDeadline", std::nullopt, {}, seconds(-1), seconds(1000), false},
@@ -70,8 +70,8 @@ TEST(PayingDeadlineTest, IsNotedOnBothClocksAndNoFurtherAheadThanTheLongestWindo
     EXPECT_EQ(payingDeadlineAt(wallNow.addSecs(45), clock),
               (PayingDeadline{.wallTime = wallNow.addSecs(45), .bootTime = BootTime{thisBoot, seconds(545)}}));
     const PayingDeadline far = payingDeadlineAt(wallNow.addSecs(day.count()), clock);
-    EXPECT_EQ(far.wallTime, wallNow.addMSecs(PaymentRecord::longestPayingWindow.count()));
-    EXPECT_EQ(far.bootTime->sinceBoot, seconds(500) + PaymentRecord::longestPayingWindow);
+    EXPECT_EQ(far.wallTime, wallNow.addMSecs(PaymentRecord::longestWait.count()));
+    EXPECT_EQ(far.bootTime->sinceBoot, seconds(500) + PaymentRecord::longestWait);
 }
 
 } // namespace

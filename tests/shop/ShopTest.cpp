@@ -31,7 +31,8 @@ using enum ParveloPaymentCoordinatorResult;
 
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
-constexpr char awaitingConfirmation[] = "Ждём подтверждения оплаты. Платить ещё раз не нужно.";
+constexpr char awaitingConfirmation[] =
+    "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги спишутся один раз.";
 constexpr char notBought[] = "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
@@ -190,6 +191,21 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
     finishAnimations();
     pay = host.widget()->findChild<ParveloPaymentButton*>();
     EXPECT_TRUE(payHasFocus()) << "after the check that paid";
+}
+
+// What the shop says follows the SDK's result: a closed bank page is no refused payment, but one with the bank, whose
+// result may still come.
+TEST_F(ShopTest, AClosedBankPageIsAwaitedAsTheSdkToldIt)
+{
+    openShopAndPay(shop::sampleOrder());
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.returnToShop(L10n::withTheBankTitle());
+    ASSERT_TRUE(printedResult("pending"));
+    EXPECT_EQ(status(), awaitingConfirmation);
+    host.saveScreen("shop-bank-page-closed");
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), awaitingConfirmation) << "as the shop started again reads it";
 }
 
 // A failure is all that the shop hears of a refused application, which tried no payment: its words name none.

@@ -10,6 +10,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/OnMainQueue.h"
+#include "platform/core/time/Clock.h"
 
 namespace parvelo {
 
@@ -57,6 +58,9 @@ void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvi
 {
     m_paymentController.reset();
     m_openedPaymentId.reset();
+    if (const auto* finish = std::get_if<payment_flow::Finish>(&paymentFlow)) {
+        m_openedPaymentId = finish->paymentId;
+    }
     if (!hasChargeableAmount(paymentFlow)) {
         reportFailure(unusableAmountError());
         return;
@@ -126,7 +130,7 @@ void AcquiringFacade::paymentControllerDidFinish(IPaymentController& /*controlle
     if (!receiver) {
         return;
     }
-    if (paymentMoney(state.status, false) == PaymentMoney::taken) {
+    if (outlookOf(state.status, {}, Clock::current()->uptime()).money == PaymentMoney::taken) {
         receiver->aquiringFacade(*this, {state.paymentId, cardId, rebillId});
         return;
     }
@@ -173,6 +177,16 @@ void AcquiringFacade::reportFailure(const Error& error) const
     }
     if (const auto* notNoted = error.as<PaymentNotNotedError>()) {
         receiver->handleAcquiringNotRecorded(notNoted->paymentId, notNoted->cause);
+        return;
+    }
+    if (const auto* withTheBank = error.as<ChallengeWithTheBankError>()) {
+        receiver->handleAcquiringWithTheBank(withTheBank->paymentId, withTheBank->how);
+        return;
+    }
+    if (const auto* unanswered = error.as<UnansweredPaymentError>(); unanswered && m_openedPaymentId) {
+        receiver->handleAcquiringOpen(
+            *m_openedPaymentId, "its paying request's answer was lost (" + unanswered->cause.domain() + " "
+                                    + QString::number(unanswered->cause.code()) + "), and the acquirer has it as NEW");
         return;
     }
     if (error.is(ThreeDSPresentationError::pageNotLoaded)) {

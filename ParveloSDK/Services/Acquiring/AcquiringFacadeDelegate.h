@@ -35,6 +35,12 @@ public:
     /// The acquirer had not settled the payment by the time it stopped being asked: money may move yet, and the
     /// order's own state will tell. `reason` says so in words fit for the console, with no secret in them.
     virtual void handleAcquiringUnsettled(const QString& paymentId, const QString& reason) = 0;
+    /// The paying request's answer was lost, and the acquirer still has the payment in NEW, not final: the request may
+    /// still be acted on late, and a retry finishes this payment by its id, so that only one of the two takes money.
+    virtual void handleAcquiringOpen(const QString& paymentId, const QString& reason) = 0;
+    /// The page of the payment's challenge went before its result was sent, and the acquirer has the payment in the
+    /// challenge: the bank's result may still come for the challenge's life, which the record noted as it began.
+    virtual void handleAcquiringWithTheBank(const QString& paymentId, const QString& reason) = 0;
 };
 
 } // namespace parvelo

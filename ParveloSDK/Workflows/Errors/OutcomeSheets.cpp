@@ -6,6 +6,7 @@
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
 #include "platform/core/Callback.h"
@@ -71,6 +72,11 @@ void OutcomeSheets::showPaymentPending(const Continuation& then) const
 void OutcomeSheets::showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const
 {
     start(std::make_shared<AnotherCustomersOrderCoordinator>(m_di, paymentId), then);
+}
+
+void OutcomeSheets::showWithTheBank(const QString& paymentId, Seconds timeLeft, const Continuation& then) const
+{
+    start(std::make_shared<WithTheBankCoordinator>(m_di, paymentId, timeLeft), then);
 }
 
 void OutcomeSheets::showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const

@@ -5,6 +5,7 @@
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "platform/core/Error.h"
+#include "platform/core/time/Seconds.h"
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ public:
     /// If the partner wants no pending screen, `then` runs at once.
     void showPaymentPending(const Continuation& then) const;
     void showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const;
+    void showWithTheBank(const QString& paymentId, Seconds timeLeft, const Continuation& then) const;
 
 private:
     void showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const;

@@ -67,6 +67,10 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                            [this, sheets](const std::optional<QString>& paymentId) {
                                                sheets.showAnotherCustomersOrder(paymentId, finishing(paymentPending));
                                            }),
+        .onWithTheBank = ifAlive(self,
+                                 [this, sheets](const QString& paymentId, Seconds timeLeft) {
+                                     sheets.showWithTheBank(paymentId, timeLeft, finishing(paymentPending));
+                                 }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
     };
 }

@@ -324,7 +324,8 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
     }
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
     const auto onChecked = [this, offer](const UnfinishedPayment& payment) {
-        m_isCheckingPayments = !std::holds_alternative<unfinished_payment::None>(payment);
+        m_isCheckingPayments = !std::holds_alternative<unfinished_payment::None>(payment)
+                               && !std::holds_alternative<unfinished_payment::Open>(payment);
         setCTALoading(false);
         route(payment, offer);
     };
@@ -361,6 +362,11 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
             callIfSet(navigation.onPaymentPending);
         },
         [this](const AnotherCustomers& other) { callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId); },
+        // The payment step looks again just before it pays, and finishes this payment by its id then.
+        [&](const Open&) { offer(); },
+        [this](const WithTheBank& withTheBank) {
+            callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
+        },
     };
     std::visit(next, payment);
 }

@@ -55,7 +55,7 @@ Color Button::titleColor(ControlState state) const
 void Button::setTitleColor(const Color& color, ControlState state)
 {
     m_titleColors[state] = color;
-    update();
+    lookDidChange();
 }
 
 Image Button::image(ControlState state) const
@@ -88,7 +88,7 @@ void Button::setFont(const QFont& font)
 void Button::setMinimumScaleFactor(double factor)
 {
     m_minimumScaleFactor = factor;
-    update();
+    lookDidChange();
 }
 
 void Button::setNumberOfLines(int lines)
@@ -110,7 +110,7 @@ void Button::setContentInsets(const QMargins& insets)
 void Button::setContentAlignment(TextAlignment alignment)
 {
     m_alignment = alignment;
-    update();
+    lookDidChange();
 }
 
 void Button::setImageSpacing(int spacing)
@@ -127,7 +127,10 @@ void Button::setImageTrailing(bool trailing)
 
 QSize Button::sizeHint() const
 {
-    const QSize text = TextBlock({title(state())}, {.font = m_font}).size();
+    if (!m_naturalTitleSize) {
+        m_naturalTitleSize = TextBlock({title(state())}, {.font = m_font}).size();
+    }
+    const QSize text = *m_naturalTitleSize;
     const QSize picture = image(state()).size();
     const QSize content(picture.width() + gap() + text.width(), std::max(picture.height(), text.height()));
     return content.grownBy(contentsMargins());
@@ -146,8 +149,10 @@ int Button::heightForWidth(int width) const
     const QMargins margins = contentsMargins();
     const QSize picture = image(state()).size();
     const int room = std::max(1, width - margins.left() - margins.right() - picture.width() - gap());
-    const TextStyle style{.font = m_font, .numberOfLines = m_numberOfLines};
-    const int text = TextBlock({title(state())}, style, room).size().height();
+    const int text = m_wrappedTitleHeight.get(room, [&] {
+        const TextStyle style{.font = m_font, .numberOfLines = m_numberOfLines};
+        return TextBlock({title(state())}, style, room).size().height();
+    });
     return std::max(picture.height(), text) + margins.top() + margins.bottom();
 }
 
@@ -199,26 +204,34 @@ void Button::layOutContent(const std::function<void(QRect, QPoint, const TextBlo
 {
     const QRect area = contentsRect();
     const QSize picture = fittedImageSize();
-    const AttributedText text{title(state())};
     const int room = area.width() - picture.width() - gap();
-    const TextStyle style{.font = m_font, .color = titleColor(state()), .numberOfLines = m_numberOfLines};
-    const TextStyle fitted = m_numberOfLines == 1 ? shrunkToFit(text, style, room, m_minimumScaleFactor) : style;
-    const TextBlock measured(text, fitted, room, appearanceOf(this));
-    // The lines of a wrapped title line up with one another as the whole title does in the button; a title of one
-    // line is drawn as it was measured.
-    std::optional<TextBlock> realigned;
-    if (measured.lineCount() > 1) {
-        TextStyle aligned = fitted;
-        aligned.alignment = m_alignment;
-        realigned.emplace(text, aligned, measured.size().width(), appearanceOf(this));
-    }
-    const TextBlock& block = realigned ? *realigned : measured;
+    const TextBlock& block = drawnTitle(room);
 
     const int left = area.left() + static_cast<int>(alignmentOffset(m_alignment, room - block.size().width()));
     const int imageLeft = m_isImageTrailing ? left + block.size().width() + gap() : left;
     const int textLeft = m_isImageTrailing ? left : left + picture.width() + gap();
     const auto centredTop = [&](QSize size) { return area.top() + (area.height() - size.height()) / 2; };
     use(QRect({imageLeft, centredTop(picture)}, picture), QPoint(textLeft, centredTop(block.size())), block);
+}
+
+const TextBlock& Button::drawnTitle(int room) const
+{
+    const Appearance appearance = appearanceOf(this);
+    const Color color = titleColor(state());
+    return *m_drawnTitle.get({room, appearance, state(), color}, [&] {
+        const AttributedText text{title(state())};
+        const TextStyle style{.font = m_font, .color = color, .numberOfLines = m_numberOfLines};
+        const TextStyle fitted = m_numberOfLines == 1 ? shrunkToFit(text, style, room, m_minimumScaleFactor) : style;
+        auto measured = std::make_unique<TextBlock>(text, fitted, room, appearance);
+        // The lines of a wrapped title line up with one another as the whole title does in the button; a title of
+        // one line, or of lines that start on the left, is drawn as it was measured.
+        if (measured->lineCount() <= 1 || m_alignment == TextAlignment::left) {
+            return measured;
+        }
+        TextStyle aligned = fitted;
+        aligned.alignment = m_alignment;
+        return std::make_unique<TextBlock>(text, aligned, measured->size().width(), appearance);
+    });
 }
 
 QRectF Button::focusRingArea() const
@@ -240,7 +253,15 @@ QRectF Button::focusRingArea() const
 
 void Button::metricsDidChange()
 {
+    m_naturalTitleSize.reset();
+    m_wrappedTitleHeight.forget();
     updateGeometry();
+    lookDidChange();
+}
+
+void Button::lookDidChange()
+{
+    m_drawnTitle.forget();
     update();
 }
 

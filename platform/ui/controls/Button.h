@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/LastResult.h"
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/drawing/Image.h"
 #include "platform/ui/drawing/TextBlock.h"
@@ -7,7 +8,9 @@
 #include <QMargins>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 namespace parvelo::ui {
 
@@ -65,7 +68,10 @@ private:
     void drawContent(QPainter& painter) const;
     /// Hands over where the image goes, where the title starts and the title as it is drawn.
     void layOutContent(const std::function<void(QRect, QPoint, const TextBlock&)>& use) const;
+    /// The title as it is drawn in this much room.
+    [[nodiscard]] const TextBlock& drawnTitle(int room) const;
     void metricsDidChange();
+    void lookDidChange();
 
     std::map<ControlState, QString> m_titles;
     std::map<ControlState, Color> m_titleColors;
@@ -77,6 +83,12 @@ private:
     TextAlignment m_alignment = TextAlignment::center;
     int m_imageSpacing = 0;
     bool m_isImageTrailing = false;
+
+    // Layouts and repaints ask again and again, and shaping a title is the dearest thing a button does; a list of
+    // wrapped options would otherwise shape each title many times in one pass.
+    mutable std::optional<QSize> m_naturalTitleSize;
+    mutable LastResult<int, int, measuredWidthsKept> m_wrappedTitleHeight;
+    mutable LastResult<std::tuple<int, Appearance, ControlState, Color>, std::unique_ptr<TextBlock>> m_drawnTitle;
 };
 
 } // namespace parvelo::ui

@@ -71,7 +71,7 @@ private:
 
     // Layouts and repaints ask again and again, and shaping text is the dearest thing a screen does.
     mutable std::optional<QSize> m_naturalSize;
-    mutable LastResult<int, QSize> m_wrappedSize;
+    mutable LastResult<int, QSize, measuredWidthsKept> m_wrappedSize;
     mutable LastResult<std::pair<int, Appearance>, std::unique_ptr<TextBlock>> m_fittedBlock;
 };
 

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QTextLayout>
+#include <cstddef>
 #include <optional>
 
 class QPainter;
@@ -54,6 +55,10 @@ private:
     QSizeF m_size{0, 0};
     bool m_isTruncated = false;
 };
+
+/// How many widths a view keeps its text's measurements for: one pass of a layout may ask for a few in turn, the
+/// width a view has and the width it is about to get.
+inline constexpr std::size_t measuredWidthsKept = 4;
 
 /// How far from the left a line starts when `spareWidth` is left over beside it.
 [[nodiscard]] double alignmentOffset(TextAlignment alignment, double spareWidth);

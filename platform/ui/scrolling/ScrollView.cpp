@@ -124,7 +124,7 @@ void ScrollView::setShowsScrollIndicator(bool shows)
 
 QSize ScrollView::sizeHint() const
 {
-    QSize hint = m_contentView->sizeHint().expandedTo(m_contentView->minimumSize());
+    QSize hint = naturalContentSize().expandedTo(m_contentView->minimumSize());
     if (m_axis == Qt::Vertical)
         hint.setHeight(fittingContentSize().height());
     return hint.grownBy(m_contentInset);
@@ -210,11 +210,23 @@ int ScrollView::trailingInset() const
 QSize ScrollView::fittingContentSize() const
 {
     const QSize viewport = size().shrunkBy(m_contentInset).expandedTo({0, 0});
-    QSize wanted = m_contentView->sizeHint();
+    QSize wanted = naturalContentSize();
     if (m_contentView->hasHeightForWidth())
         wanted.setHeight(m_contentView->heightForWidth(viewport.width()));
     wanted = wanted.expandedTo(m_contentView->minimumSize()).boundedTo(m_contentView->maximumSize());
     return m_axis == Qt::Vertical ? QSize(viewport.width(), wanted.height()) : QSize(wanted.width(), viewport.height());
+}
+
+/// A layout's size hint lays a content whose height follows its width out once more, at its natural width, for a
+/// height that is never used here: the content's height is asked for at the width that it gets. A list of wrapped
+/// texts would shape each of them again.
+QSize ScrollView::naturalContentSize() const
+{
+    const QLayout* layout = m_contentView->layout();
+    if (m_axis != Qt::Vertical || !layout || !layout->hasHeightForWidth())
+        return m_contentView->sizeHint();
+    const QMargins margins = m_contentView->contentsMargins();
+    return layout->sizeHint().grownBy(margins);
 }
 
 bool ScrollView::canScrollBy(double distance) const

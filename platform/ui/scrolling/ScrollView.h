@@ -86,6 +86,8 @@ private:
     [[nodiscard]] int leadingInset() const;
     [[nodiscard]] int trailingInset() const;
     [[nodiscard]] QSize fittingContentSize() const;
+    /// The content's size hint; its height is not the one it takes if it follows the width.
+    [[nodiscard]] QSize naturalContentSize() const;
     [[nodiscard]] bool canScrollBy(double distance) const;
     [[nodiscard]] bool shouldBeginDrag() const;
     void layoutContent();

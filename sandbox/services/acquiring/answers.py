@@ -16,6 +16,8 @@ class Failure:
 NOT_AUTHENTICATED = Failure(101, "Не пройдена проверка 3-D Secure")
 CODE_REQUIRED = Failure(104, "Нужен защитный код карты")
 NO_SUCH_CARD = Failure(107, "Карта не найдена")
+#: A paying request for a payment that is no longer NEW: the answer tells the payment's state, and nothing is done.
+WRONG_STATE = Failure(108, "Платёж уже не ожидает оплаты")
 NO_MONEY = Failure(1051, "Недостаточно средств на карте")
 WRONG_AMOUNT = Failure(4001, "Сумма не совпадает со списанной")
 WRONG_REQUEST = Failure(9999, "Неверные параметры")

@@ -24,6 +24,8 @@ class Payment:
     charges: int = 0
     #: How many more GetState calls it takes a slow bank to answer; None when nothing is under way.
     polls_left: int | None = None
+    #: When its 3-D Secure challenge began, on the acquirer's clock; None when it has none open.
+    challenge_began: float | None = None
 
     @property
     def is_paid(self):

@@ -12,6 +12,8 @@ INIT_MEMBERS = (
 ).split()
 SOURCE_MEMBERS = ("CardData", "EncryptedPaymentData", "Route", "Source")
 SLOW_BANK_POLLS = 2
+#: How long a 3-D Secure challenge may wait for the card holder, as the issuer's challenge screens allow.
+CHALLENGE_TIMEOUT_SECONDS = 300
 
 
 class PaymentCalls:
@@ -34,7 +36,9 @@ class PaymentCalls:
     @route("POST", "/v2/FinishAuthorize")
     def finish_authorize(self, request):
         body = terminal_call(request, "PaymentId", "SendEmail", "InfoEmail", "IP", "DATA", *SOURCE_MEMBERS)
-        payment = self.unpaid_payment(body)
+        payment = self.payable_payment(body)
+        if payment.status != "NEW":
+            return answers.failure(answers.WRONG_STATE, payment.members())
         require(body.boolean("SendEmail") == ("InfoEmail" in body), "SendEmail must tell whether there is an InfoEmail")
         check_environment(body.object("DATA"))
         payment.card, payment.card_text = self.source_card(body)
@@ -46,12 +50,15 @@ class PaymentCalls:
             payment.payment_id, payment.card, payment.amount, body, lambda passed: self._authenticated(payment, passed)
         )
         payment.status = "3DS_CHECKING"
+        payment.challenge_began = self.now()
         return answers.success({**payment.members(), **challenge})
 
     @route("POST", "/v2/Charge")
     def charge(self, request):
         body = terminal_call(request, "PaymentId", "RebillId")
-        payment = self.unpaid_payment(body)
+        payment = self.payable_payment(body)
+        if payment.status != "NEW":
+            return answers.failure(answers.WRONG_STATE, payment.members())
         payment.saved_card = self.vault.by_rebill_id(body.text("RebillId", r"\d+"))
         if payment.saved_card is None:
             return self._reject(payment, answers.NO_SUCH_CARD)
@@ -71,13 +78,23 @@ class PaymentCalls:
 
     def known_payment(self, payment_id):
         require(payment_id in self.payments, f"there is no payment {payment_id}")
-        return self.payments[payment_id]
-
-    def unpaid_payment(self, body):
-        """A second attempt to pay one payment is a fault of the client."""
-        payment = self.known_payment(body.text("PaymentId"))
-        require(payment.status == "NEW", f"the payment is {payment.status} already")
+        payment = self.payments[payment_id]
+        self.end_if_timed_out(payment)
         return payment
+
+    def end_if_timed_out(self, payment):
+        """A challenge that nobody completed within its time-out ends the payment without the money."""
+        if payment.status == "3DS_CHECKING" and payment.challenge_began is not None:
+            if self.now() - payment.challenge_began >= CHALLENGE_TIMEOUT_SECONDS:
+                self.challenges.pop(self.transaction_ids[payment.payment_id], None)
+                payment.status = "REJECTED"
+                payment.challenge_began = None
+
+    def payable_payment(self, body):
+        """The payment that a paying request names. The acquirer acts on one paying request per payment: one that
+        comes once the payment has left NEW, as a late first request or a retry does, is answered with the payment's
+        state and changes nothing."""
+        return self.known_payment(body.text("PaymentId"))
 
     def source_card(self, body):
         """The card that a call pays with, and its decrypted text unless a wallet stands for it."""
@@ -95,11 +112,13 @@ class PaymentCalls:
         payment.status = self.switches["paidStatus"]
         payment.charges += 1
         payment.polls_left = None
+        payment.challenge_began = None
         if payment.is_recurrent and payment.customer_key and payment.card:
             payment.saved_card = self.vault.save(payment.customer_key, payment.card)
         self.notify(payment)
 
     def _authenticated(self, payment, passed):
+        payment.challenge_began = None
         return self._authorize(payment) if passed else self._reject(payment, answers.NOT_AUTHENTICATED)
 
     def _authorize(self, payment):

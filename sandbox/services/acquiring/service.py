@@ -1,8 +1,9 @@
 """The acquiring host, and the state that its groups of calls share."""
 
 import itertools
+import time
 
-from sandbox import Service, action
+from sandbox import Service, action, require
 from sandbox.services.acquiring import answers
 from sandbox.services.acquiring.app_calls import AppCalls
 from sandbox.services.acquiring.card_calls import CardCalls
@@ -16,6 +17,8 @@ from sandbox.services.acquiring.vault import Vault
 FIRST_PAYMENT_ID = 700001
 #: The states in which a payment has not yet taken money, but may.
 UNDECIDED_STATUSES = ("NEW", "AUTHORIZING", "3DS_CHECKING")
+#: The states in which a payment has ended without the money, for good.
+ENDED_UNPAID_STATUSES = ("REJECTED", "CANCELLED", "DEADLINE_EXPIRED")
 ANY_EXPIRY = "1230"
 
 
@@ -41,6 +44,8 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         self.completed_methods = []
         #: The payments whose notification the switch `notification` holds back, oldest first.
         self.held_notifications = []
+        #: How far `pass_time` has moved the acquirer's clock ahead of the machine's.
+        self.time_passed = 0.0
 
     def state(self):
         return {
@@ -63,6 +68,17 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         self.take_money(payment)
         return payment.payment_id
 
+    def now(self):
+        """The acquirer's clock, in seconds: the machine's, and what the tests have passed of it."""
+        return time.monotonic() + self.time_passed
+
+    @action
+    def pass_time(self, seconds):
+        """Moves the acquirer's clock ahead, as the time of a challenge's time-out passes."""
+        self.time_passed += float(seconds)
+        for payment in self.payments.values():
+            self.end_if_timed_out(payment)
+
     @action
     def credential(self):
         """What the order backend hands to a client that is to pay."""
@@ -75,6 +91,8 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
 
     def may_take_money(self, order_id):
         """Whether a payment for the order has taken money that it keeps, or may still take some."""
+        for payment in self.payments.values():
+            self.end_if_timed_out(payment)
         return any(
             payment.order_id == order_id and (payment.keeps_money or payment.status in UNDECIDED_STATUSES)
             for payment in self.payments.values()
@@ -98,7 +116,10 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
     def settle(self, payment_id, status):
         """Ends a payment as if the bank had; a paid status takes the money."""
         payment = self.known_payment(payment_id)
-        if status in ("AUTHORIZED", "CONFIRMED") and not payment.is_paid:
+        is_paying = status in ("AUTHORIZED", "CONFIRMED")
+        require(not is_paying or payment.status not in ENDED_UNPAID_STATUSES, f"the payment is {payment.status}")
+        payment.challenge_began = None
+        if is_paying and not payment.is_paid:
             self.take_money(payment)
         payment.status = status
         payment.polls_left = None

@@ -84,6 +84,9 @@ class ThreeDSCalls:
             data.integer(name)
 
     def _end_challenge(self, transaction_id, claimed_status):
+        payment_id = next((known for known, each in self.transaction_ids.items() if each == transaction_id), None)
+        if payment_id in self.payments:
+            self.end_if_timed_out(self.payments[payment_id])
         require(transaction_id in self.challenges, "no such challenge is open")
         challenge, on_result = self.challenges[transaction_id]
         require(claimed_status == challenge.status, "the result is not the issuer's")

@@ -1,4 +1,5 @@
 #include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/TransportError.h"
 #include "tests/acquiring/payments/ScriptedPaymentFixture.h"
@@ -125,12 +126,12 @@ TEST_F(PaymentControllerTest, APollingThatEndsBeforeTheBankHasDecidedLeavesThePa
     }
 }
 
-TEST_F(PaymentControllerTest, AChallengePageThatFailsHasTheAcquirerAskedOnceBeforeThePaymentFails)
+TEST_F(PaymentControllerTest, AChallengePageThatFailsHasTheAcquirerAskedOnceAndLeavesAChallengeWithTheBank)
 {
     // Nothing listens there, so the page fails before the issuer could send the customer on to the callback.
     const finish_status::NeedConfirmation3DS unreachable{{"https://issuer.localhost:1/acs", "request", "md"}};
     const std::pair<Result<GetPaymentStatePayload>, QString> cases[] = {
-        {state(checking3ds), "failed 3"},
+        {state(checking3ds), "failed 1"},
         // The issuer has told the acquirer by a way of its own.
         {state(confirmed), "finished CONFIRMED"},
         {state(rejected), "failed 123002"},
@@ -149,8 +150,8 @@ TEST_F(PaymentControllerTest, AChallengePageThatFailsHasTheAcquirerAskedOnceBefo
 
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
         EXPECT_EQ(acquirer->stateRequests.count(), earlierLooks + 1);
-        if (outcome == "failed 3") {
-            EXPECT_TRUE(owner->error.value().is(ThreeDSPresentationError::pageNotLoaded));
+        if (outcome == "failed 1") {
+            EXPECT_TRUE(owner->error.value().is<ChallengeWithTheBankError>());
         }
         EXPECT_FALSE(host.find("threeDSWebView"));
     }
@@ -285,7 +286,7 @@ TEST_F(PaymentControllerTest, AChallengeDismissedByOthersIsCancelledAndAnOrphane
     host.rootViewController()->dismiss(false);
     test::finishAnimations();
     acquirer->stateRequests.answer(state(checking3ds));
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
 
     showChallenge();
     controller.reset();
@@ -308,7 +309,7 @@ TEST_F(PaymentControllerTest, TheLateReportOfAnEarlierPaymentLeavesTheCurrentOne
     host.click("navigationRight");
     test::finishAnimations();
     acquirer->stateRequests.answer(state(checking3ds));
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
 }
 
 // The issuer may have had the result by a way of its own while the page showed.
@@ -316,7 +317,7 @@ TEST_F(PaymentControllerTest, AClosedChallengeHasTheAcquirerAskedOnceAndGoesOnFr
 {
     const auto network = std::unexpected<Error>(TransportError{TransportErrorCode::networkConnectionLost});
     const std::pair<std::vector<Result<GetPaymentStatePayload>>, QString> cases[] = {
-        {{state(checking3ds)}, "cancelled"},
+        {{state(checking3ds)}, "failed 1"},
         {{state(confirmed)}, "finished CONFIRMED"},
         {{state(rejected)}, "failed 123002"},
         {{state(authorizing), state(confirmed)}, "finished CONFIRMED"},
@@ -337,10 +338,13 @@ TEST_F(PaymentControllerTest, AClosedChallengeHasTheAcquirerAskedOnceAndGoesOnFr
         }
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
         EXPECT_EQ(acquirer->stateRequests.count(), earlierLooks + answers.size());
-        // Only a payment still as the challenge found it may yet have the issuer's result arrive: for the paying
-        // window, the request's 40 s and a slack of 5 s.
-        const QStringList notes{"opened 7", "paying 7 for 45 s", "answered 7", "page closed 7 for 45 s"};
-        EXPECT_EQ(journal->notes, outcome == "cancelled" ? notes : notes.mid(0, 3));
+        // The challenge's life is noted as it begins, whatever becomes of its page: its five minutes, and the paying
+        // window of the request that carries its result, the request's 40 s and a slack of 5 s.
+        const QStringList notes{"opened 7", "paying 7 for 45 s", "answered 7", "challenge 7 for 345 s"};
+        EXPECT_EQ(journal->notes, notes);
+        if (outcome == "failed 1") {
+            EXPECT_TRUE(std::exchange(owner->error, {}).value().is<ChallengeWithTheBankError>());
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "kits/acquiring/payments/controller/PaymentControllerAssembly.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "tests/acquiring/api/AcquiringFixture.h"
 #include "tests/acquiring/api/HeldTokenProvider.h"
@@ -325,13 +326,14 @@ TEST_F(IssuerPageTest, AChallengeWithoutAVersionCheckSpeaksTheDefaultVersion)
     EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.1.0");
 }
 
-TEST_F(IssuerPageTest, AForgedCallbackIsIgnoredAndTheCloseButtonCancelsAfterOneLook)
+TEST_F(IssuerPageTest, AForgedCallbackIsIgnoredAndTheCloseButtonLeavesThePaymentWithTheBankAfterOneLook)
 {
     ASSERT_NO_FATAL_FAILURE(openForgedCallback());
     EXPECT_EQ(evaluate("document.baseURI"), callback);
 
     host.click("navigationRight");
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+    EXPECT_TRUE(owner->error.value().is<ChallengeWithTheBankError>());
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_EQ(charges(), 0);
 }
@@ -362,13 +364,13 @@ TEST_F(IssuerPageTest, ClosedWhileTheAnswerIsOnItsWayThePaymentEndsAsTheAcquirer
     sandbox.release("acquiring");
 }
 
-TEST_F(IssuerPageTest, AnIssuersPageThatDoesNotLoadFailsThePaymentAfterOneLook)
+TEST_F(IssuerPageTest, AnIssuersPageThatDoesNotLoadLeavesThePaymentWithTheBankAfterOneLook)
 {
     sandbox.script("issuer", {.path = "/v2/challenge", .drop = test::Drop::afterHandling});
     pay(card(test::cards::challengeV2WithoutMethod));
 
-    EXPECT_THAT(outcomes(), ElementsAre("failed 3"));
-    EXPECT_TRUE(owner->error.value().is(ThreeDSPresentationError::pageNotLoaded));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+    EXPECT_TRUE(owner->error.value().is<ChallengeWithTheBankError>());
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_EQ(charges(), 0);
 }
@@ -415,13 +417,14 @@ TEST_F(SandboxPaymentTest, AControllerReleasedWhileTheTokenIsAwaitedAuthorizesNo
     EXPECT_THAT(owner->outcomes, IsEmpty());
 }
 
-TEST_F(IssuerPageTest, TheIssuersCancelPageCancelsAfterOneLook)
+// The issuer's page tells of a cancel, but the issuer's result may still come by its own way while the challenge lives.
+TEST_F(IssuerPageTest, TheIssuersCancelPageLeavesThePaymentWithTheBankAfterOneLook)
 {
     pay(card(test::cards::challengeV1));
     ASSERT_NO_FATAL_FAILURE(awaitPageWith("#cancel"));
     runOnPage("document.querySelector('#cancel').click()");
 
-    EXPECT_THAT(outcomes(), ElementsAre("cancelled"));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
 }
 

@@ -72,9 +72,9 @@ public:
         return note(QString("paying %1 for %2 s").arg(paymentId).arg(window.count()));
     }
     void notePayingAnswerRead(const QString& paymentId) override { static_cast<void>(note("answered " + paymentId)); }
-    void notePageClosed(const QString& paymentId, Seconds window) override
+    void noteChallengeBegan(const QString& paymentId, Seconds life) override
     {
-        static_cast<void>(note(QString("page closed %1 for %2 s").arg(paymentId).arg(window.count())));
+        static_cast<void>(note(QString("challenge %1 for %2 s").arg(paymentId).arg(life.count())));
     }
 
     QStringList notes;

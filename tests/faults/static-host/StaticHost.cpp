@@ -5,7 +5,7 @@
 //     static_host <settings file> <phone> <card> <screen> <holder> <end>
 //
 // <screen> is "none" for a purchase never started, else a name from Screen's list, such as "schedule" or "challenge";
-// "bankPageClosed" is reached by the bank page's close button.
+// "bankPageClosed" is reached by the bank page's close button, and is the sheet that says the payment is with the bank.
 // <holder> is "global" for a std::unique_ptr at namespace scope, "local" for one that is a function's static, "main"
 // for one of main's own, which goes after the event loop and before the application, "loop" for one that the event
 // loop destroys just before it ends, "leaked" for one never destroyed.
@@ -59,7 +59,7 @@ void closeBankPage(parvelo::test::UnguidedCustomer& customer, parvelo::test::Hos
     customer.goOnUntil(
         [&] { return screenOf(window) == Screen::challenge && parvelo::test::WebPage(window).shows("#code"); });
     window.click(findOnTop(window, "navigationRight"));
-    customer.goOnTo(Screen::bankPageClosed);
+    customer.goOnTo(Screen::withTheBank);
 }
 
 } // namespace

@@ -111,6 +111,14 @@ public:
     {
         outcomes << "unsettled " + id + ": " + reason;
     }
+    void handleAcquiringOpen(const QString& id, const QString& reason) override
+    {
+        outcomes << "open " + id + ": " + reason;
+    }
+    void handleAcquiringWithTheBank(const QString& id, const QString& reason) override
+    {
+        outcomes << "with the bank " + id + ": " + reason;
+    }
 
     test::HostWindow host;
     QStringList outcomes;
@@ -162,9 +170,9 @@ public:
         return note("sent", paymentId);
     }
     void notePayingAnswerRead(const QString& paymentId) override { static_cast<void>(note("answered", paymentId)); }
-    void notePageClosed(const QString& paymentId, Seconds /*window*/) override
+    void noteChallengeBegan(const QString& paymentId, Seconds /*life*/) override
     {
-        static_cast<void>(note("closed", paymentId));
+        static_cast<void>(note("challenge", paymentId));
     }
 
     QStringList notes;
@@ -372,7 +380,7 @@ TEST_F(AcquiringFacadeTest, AnUnusableAmountOrKeyFailsOnceAndSendsNothing)
 TEST_F(AcquiringFacadeTest, ThePinningServiceGuardsTheChallengeAndTheApi)
 {
     pay(card(test::cards::challengeV1));
-    EXPECT_THAT(outcomes(), ElementsAre("bankPageNotLoaded unknown_local"));
+    EXPECT_THAT(outcomes(), ElementsAre("with the bank 700001: the bank's page did not load"));
     EXPECT_THAT(pins->webViewHosts, testing::Contains(sandbox.host("issuer")));
     EXPECT_THAT(sandbox.requests("issuer"), IsEmpty());
 

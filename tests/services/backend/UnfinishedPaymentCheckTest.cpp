@@ -15,8 +15,8 @@ using namespace unfinished_payment;
 using acquiring::PaymentStatus;
 
 const QByteArray otherCustomer = "other";
-/// How long the issuer's result of a bank page may still reach the acquirer after the page went.
-constexpr Seconds payingWindow{9};
+/// How long the issuer's result of a challenge may still reach the acquirer after it began.
+constexpr Seconds challengeLife{9};
 
 /// Answers every look-up with one state, or keeps the answers back while `isHolding`, and confirms every report.
 class ScriptedAcquirer final : public IAcquiringFacade {
@@ -90,12 +90,18 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
 
     std::vector<UnfinishedPayment> outcomes;
     claim.reset();
-    UnfinishedPaymentCheck(records, acquirer, payments, payingWindow)
+    UnfinishedPaymentCheck(records, acquirer, payments, challengeLife)
         .check(orderKey, lookUp.customer, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
 
     ASSERT_EQ(outcomes.size(), 1U);
     EXPECT_EQ(outcomes[0].index(), lookUp.expectedIndex);
     EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
+    // An open payment comes with the look's claim, which the payment that finishes it holds.
+    if (const auto* open = std::get_if<Open>(&outcomes[0])) {
+        EXPECT_EQ(open->paymentId, "700001");
+        EXPECT_TRUE(open->claim && records->isUnderWay(orderKey));
+    }
+    outcomes.clear();
     const auto record = records->find(orderKey).value();
     EXPECT_EQ(record ? (record->settledAt ? Left::settledMark : Left::record) : Left::nothing, lookUp.left);
     EXPECT_FALSE(records->isUnderWay(orderKey));
@@ -113,91 +119,67 @@ constexpr std::size_t reported = 1;
 constexpr std::size_t underWay = 2;
 constexpr std::size_t unknown = 3;
 constexpr std::size_t anotherCustomers = 4;
+constexpr std::size_t open = 5;
+constexpr std::size_t withTheBank = 6;
 using enum Left;
 
 INSTANTIATE_TEST_SUITE_P(
     States, UnfinishedPaymentCheckTest,
-    testing::Values(LookUp{"Confirmed", PaymentStatus::confirmed, owner, reported, settledMark, true},
-                    LookUp{"Authorized", PaymentStatus::authorized, owner, reported, settledMark, true},
-                    LookUp{"Rejected", PaymentStatus::rejected, owner, none, nothing},
-                    LookUp{"NeverPaid", PaymentStatus::new_, owner, none, nothing},
-                    LookUp{"NewWhileItsPayingRequestMayArrive", PaymentStatus::new_, owner, underWay, record, false,
-                           comingDeadline},
-                    LookUp{"Confirming", PaymentStatus::confirming, owner, reported, settledMark, true},
-                    LookUp{"Refunded", PaymentStatus::refunded, owner, none, nothing},
-                    LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, record},
-                    // Its page was closed long ago, and nothing has come of it.
-                    LookUp{"InAChallengeWhosePageWasClosed", PaymentStatus::checking3ds, owner, none, nothing},
-                    LookUp{"LookUpFailed", std::nullopt, owner, unknown, record},
-                    LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, anotherCustomers, record},
-                    LookUp{"AnotherCustomersWithTheBank", PaymentStatus::authorizing, otherCustomer, anotherCustomers,
-                           record},
-                    LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, nothing}),
-    [](const auto& each) { return each.param.name; });
-
-/// A payment whose bank page was closed, with the record's window nine more seconds, or one left in its challenge by a
-/// purchase that ended on its page without a note, and the states in which the looks three seconds apart find it.
-struct AwaitedLook {
-    std::string name;
-    std::vector<PaymentStatus> states;
-    std::size_t expectedIndex;
-    Left left;
-    bool isNoted = true;
-};
-
-class AwaitedLookTest : public testing::TestWithParam<AwaitedLook> {};
-
-TEST_P(AwaitedLookTest, IsAskedAboutUntilItMovesOrTheWindowEndsAndThenTookNothingIfItIsStillInItsChallenge)
-{
-    const AwaitedLook& look = GetParam();
-    ManualTime time;
-    const auto records = PaymentRecords::open(":memory:");
-    openedPayment(*records,
-                  look.isNoted ? std::optional(time.now().addSecs(9)) : std::optional<QDateTime>(std::nullopt));
-    const auto acquirer = std::make_shared<ScriptedAcquirer>();
-    const auto state = [](PaymentStatus status) {
-        return acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = status};
-    };
-
-    std::vector<UnfinishedPayment> outcomes;
-    acquirer->state = state(look.states.front());
-    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), payingWindow)
-        .check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
-    for (std::size_t next = 1; next < look.states.size(); ++next) {
-        EXPECT_TRUE(outcomes.empty()) << "Decided at look " << next;
-        acquirer->state = state(look.states[next]);
-        time.advance(std::chrono::seconds(3));
-    }
-    time.advance(std::chrono::seconds(60));
-
-    ASSERT_EQ(outcomes.size(), 1U);
-    EXPECT_EQ(outcomes[0].index(), look.expectedIndex);
-    EXPECT_EQ(acquirer->askedFor.size(), look.states.size());
-    const auto record = records->find(orderKey).value();
-    EXPECT_EQ(record ? (record->settledAt ? Left::settledMark : Left::record) : Left::nothing, look.left);
-}
-
-constexpr PaymentStatus closedPage = PaymentStatus::checking3ds;
-
-INSTANTIATE_TEST_SUITE_P(
-    Awaited, AwaitedLookTest,
     testing::Values(
-        AwaitedLook{
-            "ClosedPageConfirmedMeanwhile", {closedPage, closedPage, PaymentStatus::confirmed}, reported, settledMark},
-        AwaitedLook{"ClosedPageUnchangedToTheEnd", {closedPage, closedPage, closedPage, closedPage}, none, nothing},
-        AwaitedLook{"ClosedPageMovedOnWithTheBank", {closedPage, PaymentStatus::authorizing}, underWay, record},
-        // The page went with the purchase, whose result may still come for the window from the first look.
-        AwaitedLook{"LeftInItsChallengeConfirmedMeanwhile",
-                    {closedPage, PaymentStatus::confirmed},
-                    reported,
-                    settledMark,
-                    false},
-        AwaitedLook{"LeftInItsChallengeUnchangedToTheEnd",
-                    {closedPage, closedPage, closedPage, closedPage},
-                    none,
-                    nothing,
-                    false}),
+        LookUp{"Confirmed", PaymentStatus::confirmed, owner, reported, settledMark, true},
+        LookUp{"Authorized", PaymentStatus::authorized, owner, reported, settledMark, true},
+        LookUp{"Rejected", PaymentStatus::rejected, owner, none, nothing},
+        // The acquirer acts on one paying request per payment: a NEW one is finished by its id, whether
+        // or not its paying request may still arrive.
+        LookUp{"NeverPaid", PaymentStatus::new_, owner, open, record},
+        LookUp{"NewWhileItsPayingRequestMayArrive", PaymentStatus::new_, owner, open, record, false, comingDeadline},
+        LookUp{"AnotherCustomersNew", PaymentStatus::new_, otherCustomer, anotherCustomers, record, false,
+               comingDeadline},
+        LookUp{"Confirming", PaymentStatus::confirming, owner, reported, settledMark, true},
+        LookUp{"Refunded", PaymentStatus::refunded, owner, none, nothing},
+        LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, record},
+        // Its challenge's life has passed, and nothing has come of it.
+        LookUp{"InAChallengeWhoseLifeHasPassed", PaymentStatus::checking3ds, owner, none, nothing},
+        LookUp{"InAChallengeThatLives", PaymentStatus::checking3ds, owner, withTheBank, record, false, comingDeadline},
+        LookUp{"LookUpFailed", std::nullopt, owner, unknown, record},
+        LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, anotherCustomers, record},
+        LookUp{"AnotherCustomersWithTheBank", PaymentStatus::authorizing, otherCustomer, anotherCustomers, record},
+        LookUp{"AnotherCustomersRejected", PaymentStatus::rejected, otherCustomer, none, nothing}),
     [](const auto& each) { return each.param.name; });
+
+/// A payment in its challenge, with the record noting its life nine more seconds, or none where a purchase of an older
+/// release ended on its page: the look tells at once, and never waits for the bank.
+TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilItsLifeHasPassed)
+{
+    for (const bool isNoted : {true, false}) {
+        ManualTime time;
+        const auto records = PaymentRecords::open(":memory:");
+        openedPayment(*records, isNoted ? std::optional(time.now().addSecs(9)) : std::optional<QDateTime>());
+        const auto acquirer = std::make_shared<ScriptedAcquirer>();
+        acquirer->state =
+            acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::checking3ds};
+        UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife);
+
+        std::vector<UnfinishedPayment> outcomes;
+        check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
+        ASSERT_EQ(outcomes.size(), 1U);
+        ASSERT_TRUE(std::holds_alternative<WithTheBank>(outcomes[0]));
+        EXPECT_EQ(std::get<WithTheBank>(outcomes[0]).timeLeft, Seconds(9));
+        EXPECT_EQ(acquirer->askedFor.size(), 1U);
+        ASSERT_TRUE(records->find(orderKey).value());
+
+        time.advance(Seconds(8));
+        check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
+        ASSERT_EQ(outcomes.size(), 2U);
+        EXPECT_EQ(std::get<WithTheBank>(outcomes[1]).timeLeft, Seconds(1));
+
+        time.advance(Seconds(1));
+        check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
+        ASSERT_EQ(outcomes.size(), 3U);
+        EXPECT_TRUE(std::holds_alternative<None>(outcomes[2]));
+        EXPECT_FALSE(records->find(orderKey).value());
+    }
+}
 
 TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)
 {
@@ -209,7 +191,7 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     payments->answer = PaymentConfirmationResult::confirmationPending;
 
     std::optional<UnfinishedPayment> outcome;
-    UnfinishedPaymentCheck(records, acquirer, payments, payingWindow).check(orderKey, owner, [&](auto found) {
+    UnfinishedPaymentCheck(records, acquirer, payments, challengeLife).check(orderKey, owner, [&](auto found) {
         outcome = found;
     });
 
@@ -226,7 +208,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
 
     std::optional<UnfinishedPayment> outcome;
-    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), payingWindow)
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
 
     EXPECT_TRUE(outcome && std::holds_alternative<UnderWay>(*outcome));
@@ -250,7 +232,7 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     openedPayment(*records);
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
     acquirer->isHolding = true;
-    const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>(), payingWindow);
+    const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife);
 
     std::optional<UnfinishedPayment> first;
     std::optional<UnfinishedPayment> second;

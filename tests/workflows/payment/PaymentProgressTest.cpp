@@ -374,10 +374,10 @@ TEST_F(PaymentProgressTest, AChallengeThatArrivesUnderTheAlertStillEndsTheSpinne
     finishAnimations();
     tap("navigationRight");
 
-    ASSERT_TRUE(waitForSheet(L10n::errorBankPageClosedTitle()));
+    ASSERT_TRUE(waitForSheet(L10n::withTheBankTitle()));
     EXPECT_FALSE(host.findText(L10n::alertPaymentInProgressTitle()));
     tap(L10n::returnToPartner());
-    EXPECT_EQ(resultOf(results), Outcome::bankPageClosed);
+    EXPECT_EQ(resultOf(results), Outcome::paymentPending);
 }
 
 TEST_F(PaymentProgressTest, ASuccessNeedsNoSheetUnlessThePartnerWantsOne)
@@ -407,27 +407,26 @@ TEST_F(PaymentProgressTest, NoChargeBeginsWhileTheClosedScreenSlidesAway)
     EXPECT_FALSE(waitUntil([this] { return di()->acquiringFacade()->delegate() != nullptr; }, 500ms));
 }
 
-// The order stays open, so the sheet says so and offers another way to pay, as after a declined card, rather than the
-// sheet of an order that the backend cancelled.
-TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLetsTheCustomerPayAgain)
+// The issuer's result may have left the closed page, or come by the issuer's own way, while the challenge lives: the
+// sheet says so, names when the order may be paid again, and offers only the way back to the shop; a second start of
+// the order says the same at once and opens no payment.
+TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLeavesThePaymentWithTheBank)
 {
     const OrderStatus order = payableOrder();
-    for (const auto& [button, outcome] :
-         {std::pair{L10n::returnToPartner(), Outcome::bankPageClosed},
-          std::pair{L10n::errorChoosePaymentMethod(), Outcome::changePaymentMethodRequested}}) {
-        SCOPED_TRACE(button.toStdString());
-        // The second time, the payment whose page was closed is asked about first, until its window has passed.
+    for (int start = 0; start < 2; ++start) {
         const auto results = pay(order, cards::challengeV1);
-        ASSERT_TRUE(passTimeUntil([this] { return host.find("threeDSWebView") != nullptr; }));
-        tap("navigationRight");
-
-        ASSERT_TRUE(waitForSheet(L10n::errorBankPageClosedTitle()));
-        EXPECT_TRUE(host.findText(L10n::errorBankPageClosedText()));
-        EXPECT_FALSE(host.findText(L10n::errorCancelTitle()));
-        host.saveScreen("payment-bank-page-closed");
-        tap(button);
-        EXPECT_EQ(resultOf(results), outcome);
+        if (start == 0) {
+            ASSERT_TRUE(passTimeUntil([this] { return host.find("threeDSWebView") != nullptr; }));
+            tap("navigationRight");
+        }
+        ASSERT_TRUE(waitForSheet(L10n::withTheBankTitle()));
+        EXPECT_TRUE(host.findText(L10n::withTheBankText(6)));
+        EXPECT_FALSE(host.findText(L10n::errorChoosePaymentMethod()));
+        host.saveScreen(QString("payment-with-the-bank-%1").arg(start));
+        tap(L10n::returnToPartner());
+        EXPECT_EQ(resultOf(results), Outcome::paymentPending);
     }
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     EXPECT_EQ(charges(), 0);
 }
 

@@ -2,11 +2,16 @@
 
 #include "ParveloSDK/Services/Orders/Payment/PaymentConfirmationDetails.h"
 
+#include "platform/core/time/Seconds.h"
+
 #include <QString>
+#include <memory>
 #include <optional>
 #include <variant>
 
 namespace parvelo {
+
+class PaymentClaim;
 
 namespace unfinished_payment {
 
@@ -31,6 +36,23 @@ struct UnderWay {
     bool operator==(const UnderWay&) const = default;
 };
 
+/// The customer's earlier payment is open at the acquirer (NEW), which acts on one paying request for it: the next
+/// payment finishes it by its id, under the look's claim of the order, which it is handed, and opens no other.
+struct Open {
+    QString paymentId;
+    std::shared_ptr<PaymentClaim> claim;
+};
+
+/// The customer's earlier payment is with the bank: the page of its challenge went, and the issuer's result may still
+/// come until the challenge's life has passed. No new payment of the order may be opened until the acquirer has
+/// answered or that time has passed.
+struct WithTheBank {
+    QString paymentId;
+    /// How long the result may still come, from the look.
+    Seconds timeLeft;
+    bool operator==(const WithTheBank&) const = default;
+};
+
 /// What became of an earlier payment is not known here: the acquirer did not answer the look at it.
 struct Unknown {
     /// The payment looked at.
@@ -51,6 +73,7 @@ struct AnotherCustomers {
 /// What stands between an order and a new payment for it.
 using UnfinishedPayment =
     std::variant<unfinished_payment::None, unfinished_payment::Reported, unfinished_payment::UnderWay,
-                 unfinished_payment::Unknown, unfinished_payment::AnotherCustomers>;
+                 unfinished_payment::Unknown, unfinished_payment::AnotherCustomers, unfinished_payment::Open,
+                 unfinished_payment::WithTheBank>;
 
 } // namespace parvelo

@@ -4,7 +4,6 @@
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/time/Clock.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace parvelo {
@@ -12,20 +11,13 @@ namespace parvelo {
 using namespace unfinished_payment;
 using acquiring::PaymentMoney;
 
-namespace {
-
-/// How far apart the looks are while what was sent for the payment may still reach the acquirer.
-constexpr Seconds lookPace{3};
-
-} // namespace
-
 struct UnfinishedPaymentCheck::Look {
     std::shared_ptr<IAcquiringFacade> acquiringFacade;
     std::shared_ptr<IPaymentService> paymentService;
     std::shared_ptr<PaymentClaim> claim;
     /// The payment is the customer's who would pay now.
     bool isOwn;
-    Seconds payingWindow;
+    Seconds challengeLife;
     std::function<void(UnfinishedPayment)> completion;
 };
 
@@ -37,14 +29,12 @@ void UnfinishedPaymentCheck::ask(const std::shared_ptr<const Look>& look)
         [look](const Result<acquiring::GetPaymentStatePayload>& state) { decide(look, state); });
 }
 
-// A payment that still stands as it did before what its record notes was sent for it took nothing once that can no
-// longer arrive. Until then, one whose paying request a process of this machine sent is on its way, and one whose
-// challenge's result the issuer may still pass on is asked about again, three seconds apart and the last time as the
-// window ends: the customer waits for that result, which no one else will bring.
+// What the state says, with what the record notes was sent for the payment, is the state table's: an open payment
+// is finished by its id, one with the bank is left to it while its challenge lives, and one that took nothing gives
+// way. Nothing here waits: the customer is told at once.
 void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
                                     const Result<acquiring::GetPaymentStatePayload>& state)
 {
-    using acquiring::PaymentAwaits;
     const std::shared_ptr<PaymentClaim>& claim = look->claim;
     const QString& paymentId = *claim->record().paymentId;
     if (!state) {
@@ -53,28 +43,28 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
             paymentId, QString("asking the acquirer about it ended with %1 %2").arg(error.domain()).arg(error.code())});
     }
     const Clock& clock = *Clock::current().get();
-    const PaymentAwaits stateAwaits = acquiring::awaitsOf(state->status);
     std::optional<Seconds> timeLeft = claim->record().arrivalTimeLeft(clock);
-    if (!timeLeft && stateAwaits == PaymentAwaits::issuersResult) {
-        // No purchase shows its bank page any more, since this look holds the order: the page went with one that
-        // ended on it, unnoted, at the latest now. Its result may still come as a closed page's may.
-        claim->notePageClosed(paymentId, look->payingWindow);
+    if (!timeLeft && state->status == acquiring::PaymentStatus::checking3ds) {
+        // A record of a release that did not note the challenge as it began: its page went with a purchase that no
+        // longer runs, since this look holds the order, at the latest now.
+        claim->noteChallengeBegan(paymentId, look->challengeLife);
         timeLeft = claim->record().arrivalTimeLeft(clock);
     }
-    const PaymentAwaits awaits = timeLeft ? stateAwaits : PaymentAwaits::nothing;
-    const bool mayArrive = timeLeft && *timeLeft > Seconds::zero();
-    if (awaits == PaymentAwaits::issuersResult && mayArrive) {
-        DispatchQueue::main().asyncAfter(std::min(lookPace, *timeLeft), [look] { ask(look); });
-        return;
+    const Seconds now = clock.uptime();
+    const acquiring::PaymentSent sent{.isPaying = true,
+                                      .awaitedUntil = timeLeft ? std::optional(now + *timeLeft) : std::nullopt};
+    const acquiring::PaymentOutlook outlook = acquiring::outlookOf(state->status, sent, now);
+    if (outlook.isOpen && look->isOwn) {
+        return look->completion(Open{paymentId, claim});
     }
-    const PaymentMoney money = awaits == PaymentAwaits::nothing ? acquiring::paymentMoney(state->status, false)
-                               : mayArrive                      ? PaymentMoney::mayMove
-                                                                : PaymentMoney::none;
-    switch (money) {
+    switch (outlook.money) {
     case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{});
     case PaymentMoney::mayMove:
         if (!look->isOwn) {
             return look->completion(AnotherCustomers{paymentId});
+        }
+        if (state->status == acquiring::PaymentStatus::checking3ds && outlook.until) {
+            return look->completion(WithTheBank{paymentId, *outlook.until - now});
         }
         return look->completion(UnderWay{paymentId, "the acquirer has it as " + wireName(state->status)});
     case PaymentMoney::taken: break;
@@ -100,11 +90,11 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
 
 UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records,
                                                std::shared_ptr<IAcquiringFacade> acquiringFacade,
-                                               std::shared_ptr<IPaymentService> paymentService, Seconds payingWindow)
+                                               std::shared_ptr<IPaymentService> paymentService, Seconds challengeLife)
     : m_records(std::move(records))
     , m_acquiringFacade(std::move(acquiringFacade))
     , m_paymentService(std::move(paymentService))
-    , m_payingWindow(payingWindow)
+    , m_challengeLife(challengeLife)
 {
 }
 
@@ -151,7 +141,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         .paymentService = m_paymentService,
         .claim = claim,
         .isOwn = record.customer == customer,
-        .payingWindow = m_payingWindow,
+        .challengeLife = m_challengeLife,
         .completion = std::move(completion),
     }));
 }

@@ -15,18 +15,18 @@ namespace parvelo {
 /// the record go once that is done or no money was taken. Main thread only.
 class UnfinishedPaymentCheck {
 public:
-    /// `payingWindow` is how long the issuer's result of a bank page may still reach the acquirer after the page went.
+    /// `challengeLife` is how long the issuer's result of a challenge may still reach the acquirer after it began.
     UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records, std::shared_ptr<IAcquiringFacade> acquiringFacade,
-                           std::shared_ptr<IPaymentService> paymentService, Seconds payingWindow);
+                           std::shared_ptr<IPaymentService> paymentService, Seconds challengeLife);
 
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
     /// of the main queue or within the call. While another purchase of this process asks about the same payment, it
     /// waits for the acquirer's answer to that look-up, which the request's deadline and the record's window bound,
-    /// and not for the report that may follow it. A payment that still awaits what the record notes was sent for it (a
-    /// paying request, or the issuer's result of a closed bank page) is asked about until the state moves or the note's
-    /// window has passed, and then took nothing if it still awaits. One found in its challenge without such a note lost
-    /// its page with the purchase that showed it, which no longer runs: its window is noted from that look. A report,
-    /// once started, goes to its end even if the purchase that started it has ended.
+    /// and not for the report that may follow it. The acquirer is asked once, and what its state means with what the
+    /// record notes was sent for it is the state table's: the customer's open payment (NEW) comes back as `Open`, with
+    /// the look's claim for the payment that finishes it; one in its challenge while that lives as `WithTheBank`; one
+    /// found in its challenge without a note lost its page with a purchase that no longer runs, and its life is noted
+    /// from that look. A report, once started, goes to its end even if the purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
 private:
@@ -38,7 +38,7 @@ private:
     const std::shared_ptr<PaymentRecords> m_records;
     const std::shared_ptr<IAcquiringFacade> m_acquiringFacade;
     const std::shared_ptr<IPaymentService> m_paymentService;
-    const Seconds m_payingWindow;
+    const Seconds m_challengeLife;
 };
 
 } // namespace parvelo

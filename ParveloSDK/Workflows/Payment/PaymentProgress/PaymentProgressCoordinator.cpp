@@ -8,6 +8,8 @@
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/BankPageClosedCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/NoMoneyCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentOpenCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenter.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressViewController.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
@@ -87,6 +89,9 @@ void PaymentProgressCoordinator::connect(PaymentProgressPresenter& presenter)
         .onPaymentFailureFillFailed = afterAlert([this](const auto& error) { showUnrecordedFailure(error); }),
         .onPaymentFailureResumeFailed = afterAlert([this](const auto& error) { showUnrecordedFailure(error); }),
         .onBankPageClosed = afterAlert([this] { showBankPageClosed(); }),
+        .onPaymentOpen = afterAlert([this] { showPaymentOpen(); }),
+        .onWithTheBank =
+            afterAlert([this](const auto& paymentId, const auto& timeLeft) { showWithTheBank(paymentId, timeLeft); }),
     };
 }
 
@@ -160,6 +165,23 @@ void PaymentProgressCoordinator::showBankPageClosed()
     };
     navigation().startModal(std::make_shared<BankPageClosedCoordinator>(m_di), true,
                             ifAlive(weak_from_this(), completion));
+}
+
+// Nothing has been taken and nothing is final: paying again finishes the same payment; leaving waits for it.
+void PaymentProgressCoordinator::showPaymentOpen()
+{
+    const auto completion = [this](std::optional<PaymentFailedCoordinatorResult> result) {
+        const bool wantsAnotherMethod = result == PaymentFailedCoordinatorResult::changePaymentMethod;
+        finish(wantsAnotherMethod ? Outcome::changePaymentMethodRequested : Outcome::paymentPending);
+    };
+    navigation().startModal(std::make_shared<PaymentOpenCoordinator>(m_di), true,
+                            ifAlive(weak_from_this(), completion));
+}
+
+void PaymentProgressCoordinator::showWithTheBank(const QString& paymentId, Seconds timeLeft)
+{
+    navigation().startModal(std::make_shared<WithTheBankCoordinator>(m_di, paymentId, timeLeft), true,
+                            finishing(Outcome::paymentPending));
 }
 
 void PaymentProgressCoordinator::showRejection(const ScoringRejectedParams& params)

@@ -6,6 +6,7 @@
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
+#include "platform/core/time/Seconds.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +24,7 @@ enum class PaymentProgressCoordinatorResult {
     paymentFailure,
     paymentPending,
     orderCancelled,
-    /// The customer closed the bank's page of 3-D Secure before its result was sent.
+    /// The customer cancelled the app-based 3-D Secure challenge, which its ACS answered.
     bankPageClosed,
     changePaymentMethodRequested,
     /// The customer left while the payment was running.
@@ -64,6 +65,8 @@ private:
     void showResult(PaymentResultCoordinator::Mode mode);
     void showOrderCancelled();
     void showBankPageClosed();
+    void showPaymentOpen();
+    void showWithTheBank(const QString& paymentId, Seconds timeLeft);
     void showRejection(const ScoringRejectedParams& params);
     void showPaymentError(const PaymentProgressPresenterError& error, const QString& eacqErrorCode);
     void showNoMoney();

@@ -55,8 +55,7 @@ bool isRefusal(const AcquiringFacadeError& error)
     case bankPageNotLoaded:
     case notAuthenticated: return true;
     case paymentControllerFailed:
-        return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>()
-               || error.firstError<acquiring::UnansweredPaymentError>();
+        return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>();
     }
     std::unreachable();
 }
@@ -139,12 +138,30 @@ void PaymentProgressPresenter::handleAcquiringFinished(const AcquiringFacadeErro
     notifyBackendOfPaymentFailure({acquiringError, paymentId, eacqErrorCode});
 }
 
-// The customer left the challenge before its result was sent, and the acquirer has not heard of one since. The result
-// may still reach it for a while, so the record stays: the order's next start asks first.
+// The customer cancelled the app-based challenge, and its ACS answered the cancel: no result of it will come.
 void PaymentProgressPresenter::handleAcquiringCancelled()
 {
-    releasePayment(Release::keep);
+    releasePayment(Release::unpaid);
     callIfSet(navigation.onBankPageClosed);
+}
+
+// Nothing has been taken yet, and nothing is final: the record keeps the payment for the retry, which finishes it.
+void PaymentProgressPresenter::handleAcquiringOpen(const QString& paymentId, const QString& reason)
+{
+    writePendingPaymentLine(paymentId, reason);
+    m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
+    releasePayment(Release::keep);
+    callIfSet(navigation.onPaymentOpen);
+}
+
+// The record noted the challenge's life as it began, and keeps it: until then no new payment of the order opens.
+void PaymentProgressPresenter::handleAcquiringWithTheBank(const QString& paymentId, const QString& reason)
+{
+    const auto left = m_claim ? m_claim->record().arrivalTimeLeft(*Clock::current().get()) : std::nullopt;
+    writePendingPaymentLine(paymentId, reason);
+    m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
+    releasePayment(Release::keep);
+    callIfSet(navigation.onWithTheBank, paymentId, left.value_or(Seconds::zero()));
 }
 
 // The acquirer has the payment, opened and never paid: the console names it, so that it can be told from the retry's.
@@ -260,8 +277,33 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
             writePendingPaymentLine(other.paymentId, "another customer of this app pays the order");
             callIfSet(navigation.onPaymentPending);
         },
+        [&](const Open& open) { finishOpenPayment(open.paymentId, open.claim, email); },
+        [this](const WithTheBank& withTheBank) {
+            writePendingPaymentLine(withTheBank.paymentId, "it is with the bank, whose result may still come");
+            callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
+        },
     };
     std::visit(next, found);
+}
+
+void PaymentProgressPresenter::finishOpenPayment(const QString& paymentId, std::shared_ptr<PaymentClaim> claim,
+                                                 const std::optional<QString>& email)
+{
+    if (view.expired()) {
+        return;
+    }
+    // A payment opened for an earlier application of the order, as another amount makes, pays that one: it is left
+    // to the acquirer, and the order waits for it.
+    if (claim->record().appId != m_orderStatus.orderStatusResponse.appId) {
+        writePendingPaymentLine(paymentId, "it is open for an earlier application of the order");
+        callIfSet(navigation.onPaymentPending);
+        return;
+    }
+    m_claim = std::move(claim);
+    const auto phone = m_di->ssoCredentialsStorage()->phoneNumber();
+    const auto options =
+        makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, m_di->deviceIdService()->deviceId());
+    pay(acquiring::payment_flow::Finish{paymentId, options.customerOptions});
 }
 
 void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email)
@@ -269,7 +311,6 @@ void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email)
     if (view.expired()) {
         return;
     }
-    const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
     const auto phone = m_di->ssoCredentialsStorage()->phoneNumber();
     const QString deviceId = m_di->deviceIdService()->deviceId();
     const auto options = makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, deviceId);
@@ -277,10 +318,15 @@ void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email)
     if (!claimPayment()) {
         return;
     }
+    pay(acquiring::payment_flow::Full{options});
+}
+
+void PaymentProgressPresenter::pay(const acquiring::PaymentFlow& flow)
+{
+    const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
     const auto facade = m_di->acquiringFacadeDecorator();
     facade->setDelegate(weak_from_this());
-    facade->payment(view, order.terminal, order.publicKey, m_paymentSource, acquiring::payment_flow::Full{options},
-                    m_claim);
+    facade->payment(view, order.terminal, order.publicKey, m_paymentSource, flow, m_claim);
 }
 
 bool PaymentProgressPresenter::claimPayment()

@@ -12,6 +12,7 @@
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewOutput.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterError.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterState.h"
+#include "kits/acquiring/api/payment/PaymentFlow.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
 #include "kits/acquiring/payments/controller/PaymentControllerUIProvider.h"
 
@@ -47,8 +48,12 @@ public:
         std::function<void()> onAuthRevoked;
         std::function<void(PaymentProgressPresenterError)> onPaymentFailureFillFailed;
         std::function<void(PaymentProgressPresenterError)> onPaymentFailureResumeFailed;
-        /// The customer closed the bank's page, and the acquirer has the payment as it was before it.
+        /// The customer cancelled the app-based challenge, which its ACS answered: the payment ended there.
         std::function<void()> onBankPageClosed;
+        /// The paying request's answer was lost and the payment is open at the acquirer: paying again finishes it.
+        std::function<void()> onPaymentOpen;
+        /// The order's payment is with the bank, whose result may still come for that long.
+        std::function<void(QString paymentId, Seconds timeLeft)> onWithTheBank;
     };
 
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,
@@ -74,6 +79,8 @@ public:
     void handleAcquiringCancelled() override;
     void handleAcquiringNotRecorded(const QString& paymentId, const Error& cause) override;
     void handleAcquiringUnsettled(const QString& paymentId, const QString& reason) override;
+    void handleAcquiringOpen(const QString& paymentId, const QString& reason) override;
+    void handleAcquiringWithTheBank(const QString& paymentId, const QString& reason) override;
 
     Navigation navigation;
     /// Without it no payment is started.
@@ -90,6 +97,11 @@ private:
     /// Goes on as the look at an earlier payment of the order says: pays only where it took nothing.
     void payAfterEarlierPayment(const UnfinishedPayment& found, const std::optional<QString>& email);
     void payFirstPart(const std::optional<QString>& email);
+    /// Finishes the order's open payment by its id, under the claim that the look at it handed over.
+    void finishOpenPayment(const QString& paymentId, std::shared_ptr<PaymentClaim> claim,
+                           const std::optional<QString>& email);
+    /// Pays under the claim, as the flow says.
+    void pay(const acquiring::PaymentFlow& flow);
 
     void reportPaymentStatus(const PaymentConfirmationDetails& details);
     void routeConfirmation(const PaymentConfirmationDetails& details);

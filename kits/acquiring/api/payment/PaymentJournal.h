@@ -21,6 +21,18 @@ namespace parvelo::acquiring {
     return requestTimeout + slack;
 }
 
+/// How long a 3-D Secure challenge may wait for the card holder, from the moment the acquirer opened it: the time-out
+/// that the challenge screens are given, within which the issuer's result may come by the page or by the issuer's own
+/// way (a confirmation in the bank's app). The acquirer ends a challenge that nobody completed by then.
+inline constexpr Seconds challengeTimeout{300};
+
+/// How long after the acquirer opened a challenge its result may still reach the acquirer: the challenge's own life,
+/// and the paying window of the request that carries the result.
+[[nodiscard]] constexpr Seconds challengeLife(Seconds requestTimeout)
+{
+    return challengeTimeout + payingWindow(requestTimeout);
+}
+
 /// Where a payment's process writes what must outlive it, for a later process to read before it pays the same order
 /// again. The process calls it directly, on the main queue. A note that it refuses stops the payment before anything
 /// more is sent: the process then fails with `PaymentNotNotedError`.
@@ -36,10 +48,10 @@ public:
     /// for an answer that was lost or may have come after the acquirer acted. A note that is not taken leaves the
     /// request's window standing, which errs on the safe side.
     virtual void notePayingAnswerRead(const QString& paymentId) = 0;
-    /// The customer closed the bank's page, and the acquirer still had the payment as the challenge found it: the
-    /// issuer's result, which may have left the page already or be passed by the issuer's own way, may still reach
-    /// the acquirer until `window` from now. A note that is not taken leaves the payment as one still with the bank.
-    virtual void notePageClosed(const QString& paymentId, Seconds window) = 0;
+    /// The acquirer has opened the payment's challenge, whose result may reach it until `life` from now, whatever
+    /// becomes of the page that shows it (closed, not loaded, its window or process gone). Noted before the page is
+    /// shown; a note that is not taken leaves the paying request's window standing, which errs on the safe side.
+    virtual void noteChallengeBegan(const QString& paymentId, Seconds life) = 0;
 };
 
 /// The journal did not take a note of the payment, so nothing more was sent for it.

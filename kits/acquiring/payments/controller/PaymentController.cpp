@@ -6,6 +6,7 @@
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/Overloaded.h"
 #include "platform/core/dispatch/OnMainQueue.h"
+#include "platform/core/time/Clock.h"
 
 #include <utility>
 
@@ -220,7 +221,9 @@ void PaymentController::paymentStatusDidFinish(const FullPaymentData& data)
 
 void PaymentController::paymentStatusDidFail(const FullPaymentData& data, const Error& error)
 {
-    if (!isUnsettled(data.payload.status) || error.is<UnansweredPaymentError>()) {
+    const PaymentOutlook outlook = outlookOf(data.payload.status, {.isPaying = true}, Clock::current()->uptime());
+    // A payment left open is told as one that may be retried by its id, not as one whose money still moves.
+    if (outlook.money != PaymentMoney::mayMove || error.is<UnansweredPaymentError>()) {
         paymentProcessDidFail(data.paymentProcess, error, data.cardId, data.rebillId);
         return;
     }

@@ -5,6 +5,7 @@
 #include "kits/acquiring/payments/threeds/ThreeDSAnswerError.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/Overloaded.h"
+#include "platform/core/time/Clock.h"
 
 namespace parvelo::acquiring {
 
@@ -38,6 +39,10 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
         setRebillId(*payload.rebillId);
     }
     const auto self = shared_from_this();
+    if (!std::holds_alternative<finish_status::Done>(payload.responseStatus)
+        && !std::holds_alternative<finish_status::Unknown>(payload.responseStatus)) {
+        noteChallengeBegan();
+    }
     const auto onClosedPage = closedPageReport(payload.paymentState);
     const auto completion = confirmationReport(payload.paymentState);
     const Overloaded nextStep{
@@ -59,23 +64,12 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
 
 // A closed page ends the channel that carries the bank's result, but not the result: one that had already left the
 // page, or that the issuer passes by a way of its own (the customer confirms in the bank's app), may still reach the
-// acquirer. A payment that the acquirer still has as it stood before the challenge, in a state that may yet move, is
-// cancelled for the customer, but noted as one whose result may arrive for the paying window; one it cannot tell of
-// is followed up as a lost answer would be.
+// acquirer for as long as the challenge lives. A payment that the acquirer still has in the challenge stays with the
+// bank; one it cannot tell of is followed up as a lost answer would be.
 std::function<void()> AuthorizingPaymentProcess::closedPageReport(GetPaymentStatePayload before)
 {
-    return ifAlive(weak_from_this(), [this, before] {
-        const auto onState = [this, before](const GetPaymentStatePayload& now) {
-            if (now.status != before.status || isFinal(now.status)) {
-                report(now);
-                return;
-            }
-            notePageClosed();
-            reportCancelled();
-        };
-        const auto onFailure = [this, before](const Error& /*lookError*/) { report(before); };
-        send(paymentsService(), &IAcquiringPaymentsService::getPaymentState, {before.paymentId}, onState, onFailure);
-    });
+    return ifAlive(weak_from_this(),
+                   [this, before] { askAfterLostPage(before, "the customer closed the bank's page"); });
 }
 
 // The acquirer may have acted on a result whose answer was lost: reported as it stood before the challenge, the payment
@@ -86,22 +80,23 @@ Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport
         if (!outcome && outcome.error().is(ThreeDSAnswerError::lost)) {
             report(state);
         } else if (!outcome && outcome.error().is(ThreeDSPresentationError::pageNotLoaded)) {
-            askAfterLostPage(state, outcome.error());
+            askAfterLostPage(state, "the bank's page did not load");
         } else {
             report(outcome);
         }
     });
 }
 
-// The issuer may have passed its result to the acquirer by a way of its own. Only a payment that the acquirer still has
-// as it stood before the challenge has failed with the page; one it cannot tell of may have taken money, and is
-// followed up as a lost answer would be, so that it ends unsettled, and keeps its record, unless the acquirer speaks
-// again.
-void AuthorizingPaymentProcess::askAfterLostPage(const GetPaymentStatePayload& before, const Error& pageError)
+// The issuer may have passed its result to the acquirer by a way of its own, or may yet. A payment that the acquirer
+// has moved on is reported as it stands; one still in the challenge stays with the bank, whatever the page's end was;
+// one it cannot tell of may have taken money, and is followed up as a lost answer would be, so that it ends unsettled,
+// and keeps its record, unless the acquirer speaks again.
+void AuthorizingPaymentProcess::askAfterLostPage(const GetPaymentStatePayload& before, const QString& how)
 {
-    const auto onState = [this, before, pageError](const GetPaymentStatePayload& now) {
-        if (now.status == before.status) {
-            report(std::unexpected(pageError));
+    const auto onState = [this, how](const GetPaymentStatePayload& now) {
+        const PaymentOutlook outlook = outlookOf(now.status, {.isPaying = true}, Clock::current()->uptime());
+        if (now.status == PaymentStatus::checking3ds && outlook.money == PaymentMoney::mayMove) {
+            report(std::unexpected(ChallengeWithTheBankError{now.paymentId, how}));
         } else {
             report(now);
         }

@@ -20,9 +20,9 @@ private:
     /// Asks the acquirer once for the state of a payment whose challenge page the customer has closed.
     [[nodiscard]] std::function<void()> closedPageReport(GetPaymentStatePayload before);
     [[nodiscard]] Completion<GetPaymentStatePayload> confirmationReport(GetPaymentStatePayload state);
-    /// Asks the acquirer once for the state of a payment whose challenge page did not load, and reports that page's
-    /// failure only if the acquirer still has the payment as it was before the challenge.
-    void askAfterLostPage(const GetPaymentStatePayload& before, const Error& pageError);
+    /// Asks the acquirer once for the state of a payment whose challenge page went before its result was sent (`how`
+    /// tells how), and reports it as with the bank while the acquirer still has it in the challenge.
+    void askAfterLostPage(const GetPaymentStatePayload& before, const QString& how);
 };
 
 } // namespace parvelo::acquiring

@@ -1,5 +1,7 @@
 #include "kits/acquiring/payments/process/BasePaymentProcess.h"
 
+#include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "platform/core/time/Clock.h"
 
 #include <utility>
@@ -82,10 +84,10 @@ void BasePaymentProcess::releaseJournal()
     m_context.journal.reset();
 }
 
-void BasePaymentProcess::notePageClosed()
+void BasePaymentProcess::noteChallengeBegan()
 {
     if (const auto& journal = m_context.journal) {
-        journal->notePageClosed(*m_paymentId, m_context.payingWindow);
+        journal->noteChallengeBegan(*m_paymentId, m_context.challengeLife);
     }
 }
 
@@ -110,6 +112,13 @@ void BasePaymentProcess::notePayingAnswerRead()
 std::function<void(const Error&)> BasePaymentProcess::payingFailure(Seconds mayArriveUntil)
 {
     return [this, mayArriveUntil](const Error& error) {
+        // The acquirer acts on one paying request per payment: one that finds the payment moved on, by a request sent
+        // earlier and acted on late, is answered with the state, which tells the outcome.
+        if (const auto moved = movedOnState(error)) {
+            notePayingAnswerRead();
+            report(*moved);
+            return;
+        }
         // An answer that may have come from an acquirer which acted on the request leaves the request on its way
         // until its window has passed, as one that was lost does.
         if (!mayHaveReachedTheAcquirer(error)) {
@@ -123,6 +132,25 @@ std::function<void(const Error&)> BasePaymentProcess::payingFailure(Seconds mayA
             owner->paymentProcessDidLoseAnswer(shared_from_this(), {*m_paymentId, error, mayArriveUntil}, cardId(),
                                                m_rebillId);
         }
+    };
+}
+
+std::optional<GetPaymentStatePayload> BasePaymentProcess::movedOnState(const Error& refusal) const
+{
+    const auto* api = refusal.as<APIError>();
+    if (!api || !api->failureError || !api->failureError->status) {
+        return std::nullopt;
+    }
+    const PaymentStatus status = paymentStatusFrom(*api->failureError->status);
+    const PaymentOutlook outlook = outlookOf(status, {.isPaying = true}, Clock::current()->uptime());
+    if (status == PaymentStatus::new_ || outlook.money == PaymentMoney::none) {
+        return std::nullopt;
+    }
+    return GetPaymentStatePayload{
+        .paymentId = *m_paymentId,
+        .amount = api->failureError->amount.value_or(0),
+        .orderId = api->failureError->orderId.value_or(QString()),
+        .status = status,
     };
 }
 

@@ -25,6 +25,8 @@ struct PaymentProcessContext {
     std::shared_ptr<PaymentJournal> journal{};
     /// How long a paying request may still reach the acquirer after it went.
     Seconds payingWindow{};
+    /// How long the result of a challenge may still reach the acquirer after the challenge began.
+    Seconds challengeLife{};
 };
 
 /// Opens the payment unless it exists already, leaves the paying to a subclass, and reports at most once.
@@ -69,9 +71,9 @@ protected:
     void report(const Result<GetPaymentStatePayload>& outcome);
     /// The customer cancelled the payment before anything of their confirmation reached the acquirer.
     void reportCancelled();
-    /// Notes in the journal that the customer closed the bank's page with the payment unchanged, so that the issuer's
-    /// result may still reach the acquirer for the paying window.
-    void notePageClosed();
+    /// Notes in the journal that the acquirer has opened the payment's challenge, whose result may reach it for the
+    /// challenge's life whatever becomes of its page. Its paying request's answer has been read by then.
+    void noteChallengeBegan();
 
 private:
     /// Notes in the journal that the paying request is about to go; the moment until which it may reach the acquirer,
@@ -83,6 +85,9 @@ private:
     void releaseJournal();
     /// The failure handler of the paying request.
     [[nodiscard]] std::function<void(const Error&)> payingFailure(Seconds mayArriveUntil);
+    /// The state that a refusal of the paying request tells, where the payment had moved on by another request and
+    /// may have taken money; none for any other refusal.
+    [[nodiscard]] std::optional<GetPaymentStatePayload> movedOnState(const Error& refusal) const;
     void open(const PaymentOptions& options);
     [[nodiscard]] std::optional<QString> cardId() const;
 

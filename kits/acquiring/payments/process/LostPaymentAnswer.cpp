@@ -69,8 +69,17 @@ ErrorInfo UnansweredPaymentError::errorInfo() const
     return {
         .domain = "UnansweredPaymentError",
         .code = 1,
-        .localizedDescription = "The answer to the payment was lost, and the acquirer has not acted on it",
+        .localizedDescription = "The answer to the payment was lost, and the acquirer has not acted on it yet",
         .underlying = cause,
+    };
+}
+
+ErrorInfo ChallengeWithTheBankError::errorInfo() const
+{
+    return {
+        .domain = "ChallengeWithTheBankError",
+        .code = 1,
+        .localizedDescription = "The payment " + paymentId + " is with the bank, whose result may still come: " + how,
     };
 }
 

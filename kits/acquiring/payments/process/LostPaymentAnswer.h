@@ -23,9 +23,22 @@ struct LostPaymentAnswer {
 [[nodiscard]] bool mayHaveReachedTheAcquirer(const Error& failure);
 
 /// The answer of a request that could pay was lost, and the acquirer had still not acted on it once the request's
-/// deadline had passed: the payment took no money.
+/// window had passed: the payment has taken no money so far, but is not final. The request may still be acted on
+/// late; a retry finishes the same payment by its id, and the acquirer acts on only one of the two.
 struct UnansweredPaymentError {
     Error cause;
+
+    [[nodiscard]] ErrorInfo errorInfo() const;
+};
+
+/// The page of the payment's challenge went before its result was sent (closed by the customer, not loaded, or never
+/// shown), and the acquirer still has the payment in the challenge: the issuer's result may still reach it, by a page
+/// that had sent it or by the issuer's own way, for as long as the challenge lives. Nothing new may pay the order
+/// until the acquirer has answered or that life has passed, which the journal noted as the challenge began.
+struct ChallengeWithTheBankError {
+    QString paymentId;
+    /// How the page went, as the console tells it.
+    QString how;
 
     [[nodiscard]] ErrorInfo errorInfo() const;
 };

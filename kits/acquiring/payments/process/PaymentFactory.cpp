@@ -19,8 +19,13 @@ std::shared_ptr<PaymentProcess> PaymentFactory::createPayment(const PaymentSourc
                                                               std::weak_ptr<PaymentProcessDelegate> paymentDelegate,
                                                               std::shared_ptr<PaymentJournal> journal) const
 {
-    PaymentProcessContext context{m_paymentsService,          paymentSource,      paymentFlow,
-                                  std::move(paymentDelegate), std::move(journal), m_payingWindow};
+    PaymentProcessContext context{m_paymentsService,
+                                  paymentSource,
+                                  paymentFlow,
+                                  std::move(paymentDelegate),
+                                  std::move(journal),
+                                  m_payingWindow,
+                                  challengeTimeout + m_payingWindow};
     if (std::holds_alternative<payment_source::ParentPayment>(paymentSource)) {
         return std::make_shared<ChargePaymentProcess>(std::move(context));
     }

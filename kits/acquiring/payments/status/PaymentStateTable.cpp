@@ -58,25 +58,29 @@ const PaymentStateMeaning& meaningOf(PaymentStatus status)
     return table.at(std::to_underlying(status));
 }
 
-PaymentMoney paymentMoney(PaymentStatus status, bool isPayingRequestUnderWay)
+PaymentOutlook outlookOf(PaymentStatus status, const PaymentSent& sent, Seconds now)
 {
     const PaymentStateMeaning& meaning = meaningOf(status);
-    return isPayingRequestUnderWay && meaning.awaits != nothing ? mayMove : meaning.money;
+    const bool isAwaited = sent.awaitedUntil && now < *sent.awaitedUntil;
+    switch (meaning.awaits) {
+    case nothing: return {.money = meaning.money};
+    case payingRequest:
+        if (!sent.isPaying) {
+            return {.money = meaning.money, .isOpen = true};
+        }
+        return {.money = mayMove, .until = isAwaited ? sent.awaitedUntil : std::nullopt, .isOpen = true};
+    case issuersResult:
+        if (!sent.awaitedUntil) {
+            return {.money = mayMove};
+        }
+        return isAwaited ? PaymentOutlook{.money = mayMove, .until = sent.awaitedUntil} : PaymentOutlook{.money = none};
+    }
+    std::unreachable();
 }
 
 bool isFinal(PaymentStatus status)
 {
     return meaningOf(status).isFinal;
-}
-
-PaymentAwaits awaitsOf(PaymentStatus status)
-{
-    return meaningOf(status).awaits;
-}
-
-bool isUnsettled(PaymentStatus status)
-{
-    return !isFinal(status) && paymentMoney(status, true) != none;
 }
 
 } // namespace parvelo::acquiring

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "kits/acquiring/api/payment/PaymentStatus.h"
+#include "platform/core/time/Seconds.h"
+
+#include <optional>
 
 namespace parvelo::acquiring {
 
@@ -40,19 +43,36 @@ struct PaymentStateMeaning {
 /// closed bank page and the look at an earlier payment all read it.
 [[nodiscard]] const PaymentStateMeaning& meaningOf(PaymentStatus status);
 
-/// A payment in NEW has taken nothing, but a paying request sent for it may still reach the acquirer: it counts as
-/// moving while `isPayingRequestUnderWay`, and as taking no money when none was sent, its answer has been read or its
-/// window has passed.
-[[nodiscard]] PaymentMoney paymentMoney(PaymentStatus status, bool isPayingRequestUnderWay);
+/// What has been sent for a payment that may still move it at the acquirer.
+struct PaymentSent {
+    /// A paying request (Charge or FinishAuthorize) has gone for it, whatever became of its answer.
+    bool isPaying = false;
+    /// Until when, on the clock's uptime, what was sent may still reach the acquirer: the paying request's window, or
+    /// the life of the challenge that the acquirer opened. None when nothing is awaited.
+    std::optional<Seconds> awaitedUntil{};
+};
+
+/// What a payment's state, with what was sent for it, says at one moment.
+struct PaymentOutlook {
+    PaymentMoney money;
+    /// While the money may move: the moment until which a look at the payment may see it move by what was sent.
+    /// None where nothing bounds it, or the money does not move.
+    std::optional<Seconds> until{};
+    /// The payment is NEW: the acquirer acts on one paying request for it, so a retry finishes this payment by its id
+    /// and never opens another while it stays so. A paying request that went for it may still be acted on late; only
+    /// one of the two can take money.
+    bool isOpen = false;
+};
+
+/// The one answer to "may this payment still take money, and until when", for the polling, the outcome of a
+/// payment, a closed bank page and the look at an earlier payment alike. A final state tells its money. NEW has taken
+/// nothing: with nothing paying sent for it, no money moves; once something has gone, the money may move, awaited
+/// until the request's window has passed, and the payment stays open to a retry by its id. A state that awaits the
+/// issuer's result (3DS_CHECKING) may move while the challenge lives, and took nothing once its life has passed; with
+/// no life noted it may move unbounded. Every other state that is not final may move, unbounded.
+[[nodiscard]] PaymentOutlook outlookOf(PaymentStatus status, const PaymentSent& sent, Seconds now);
 
 /// True for the states in which a payment stays: paid, cancelled, rejected, expired, or its money handed back.
 [[nodiscard]] bool isFinal(PaymentStatus status);
-
-/// What a payment in that state may still be moved by.
-[[nodiscard]] PaymentAwaits awaitsOf(PaymentStatus status);
-
-/// True for the states that are not final and from which money has not been handed back in full, once something
-/// that pays has been sent: a polling that gives up on such a state leaves the payment unsettled rather than failed.
-[[nodiscard]] bool isUnsettled(PaymentStatus status);
 
 } // namespace parvelo::acquiring

@@ -89,13 +89,18 @@ void PaymentStatusUpdateService::handleAnswer(Poll& poll, const Result<GetPaymen
     if (answer) {
         poll.data.payload = *answer;
     }
-    const bool isUntouched = answer && poll.data.lostAnswer && answer->status == PaymentStatus::new_;
-    const bool mayBeActedOn = mayYetBeActedOn(poll);
-    if (!isUntouched || !mayBeActedOn) {
+    const auto& lost = poll.data.lostAnswer;
+    const PaymentSent sent{.isPaying = true, .awaitedUntil = lost ? std::optional(lost->mayArriveUntil) : std::nullopt};
+    const std::optional<PaymentOutlook> outlook =
+        answer ? std::optional(outlookOf(answer->status, sent, Clock::current()->uptime())) : std::nullopt;
+    // A payment still NEW while its paying request may yet arrive is waited for without spending an attempt.
+    const bool isAwaited = lost && outlook && outlook->isOpen && outlook->until;
+    if (!isAwaited) {
         --poll.requestRepeatCount;
     }
-    if (isUntouched && paymentMoney(PaymentStatus::new_, mayBeActedOn) == PaymentMoney::none) {
-        end(poll, UnansweredPaymentError{poll.data.lostAnswer->cause});
+    if (lost && outlook && outlook->isOpen && !outlook->until) {
+        // Not acted on yet, and not final: the request may still be acted on late, and a retry finishes this payment.
+        end(poll, UnansweredPaymentError{lost->cause});
     } else if (answer && answer->status == PaymentStatus::cancelled) {
         // Only a hand-over tells of the customer's own cancel; a payment that the acquirer has cancelled since then
         // ended without the money as a rejected one does.
@@ -131,12 +136,6 @@ void PaymentStatusUpdateService::end(Poll& poll, const std::optional<Error>& fai
 bool PaymentStatusUpdateService::mayAsk(const Poll& poll) const
 {
     return poll.requestRepeatCount >= 1 && Clock::current()->uptime() - poll.start + m_delay < m_timeLimit;
-}
-
-bool PaymentStatusUpdateService::mayYetBeActedOn(const Poll& poll)
-{
-    const auto& lost = poll.data.lostAnswer;
-    return lost && Clock::current()->uptime() < lost->mayArriveUntil;
 }
 
 } // namespace parvelo::acquiring

@@ -14,7 +14,8 @@ namespace parvelo::acquiring {
 /// A poll ends within `timeLimit`, its last request included: it asks again only while the next request can start
 /// within it, however many attempts are left, and each request may take only what is left of it. After a lost answer
 /// of a paying request, a payment still NEW has not been acted on yet until that request's paying window has passed,
-/// and such a look spends no attempt; after that it has taken no money. A CANCELLED state that is
+/// and such a look spends no attempt; after that it has taken no money so far, but stays open: the poll ends with
+/// `UnansweredPaymentError`, and a retry finishes that payment by its id. A CANCELLED state that is
 /// handed over is reported as cancelled; one that a look finds was the acquirer's own end, and fails as REJECTED does.
 class PaymentStatusUpdateService final : public IPaymentStatusUpdateService {
 public:
@@ -32,8 +33,6 @@ private:
     void handleAnswer(Poll& poll, const Result<GetPaymentStatePayload>& answer);
     void end(Poll& poll, const std::optional<Error>& failure);
     [[nodiscard]] bool mayAsk(const Poll& poll) const;
-    /// Whether the answer's payment may still be acted on by a paying request whose answer was lost.
-    [[nodiscard]] static bool mayYetBeActedOn(const Poll& poll);
 
     PaymentStatusService m_paymentStatusService;
     Seconds m_delay;

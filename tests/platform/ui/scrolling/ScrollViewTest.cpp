@@ -3,12 +3,35 @@
 #include "platform/ui/controls/Label.h"
 #include "tests/support/ProbeScreen.h"
 
+#include <set>
+
 namespace parvelo::test {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Notes each width that its height is asked for, as a wrapped text would shape itself for it.
+class WidthRecorder final : public QWidget {
+public:
+    WidthRecorder()
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return {800, 100}; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override
+    {
+        widths.insert(width);
+        return 80'000 / std::max(width, 1);
+    }
+
+    mutable std::set<int> widths;
+};
 
 class ScrollViewTest : public ProbeScreenTest {
 protected:
@@ -84,6 +107,16 @@ TEST_F(ScrollViewTest, TheContentFollowsWrappedText)
     EXPECT_EQ(scrollView->contentSize(), QSize(390, 2000 + label->heightForWidth(390)));
     window.resize({320, 568});
     EXPECT_EQ(scrollView->contentSize(), QSize(320, 2000 + label->heightForWidth(320)));
+}
+
+TEST_F(ScrollViewTest, AContentThatFollowsTheWidthIsMeasuredOnlyAtTheWidthsItGets)
+{
+    auto* wrapped = new WidthRecorder;
+    scrollView->contentView()->layout()->addWidget(wrapped);
+    finishAnimations();
+    window.resize({320, 568});
+    EXPECT_THAT(wrapped->widths, ElementsAre(320, 390));
+    EXPECT_EQ(scrollView->contentSize(), QSize(320, 2000 + 250));
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
+
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
+#include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace parvelo {
+
+WithTheBankCoordinator::WithTheBankCoordinator(std::shared_ptr<CommonDIContext> di, QString paymentId, Seconds timeLeft)
+    : m_di(std::move(di))
+    , m_paymentId(std::move(paymentId))
+    , m_timeLeft(timeLeft)
+{
+}
+
+std::shared_ptr<ui::ViewController> WithTheBankCoordinator::viewController()
+{
+    const auto minutes = std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(m_timeLeft).count());
+    const DoubleActionSheet sheet{
+        .iconName = SheetIcon::error,
+        .title = L10n::withTheBankTitle(),
+        .text = L10n::withTheBankText(minutes),
+        .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
+        .onClose = [this] { finish(std::nullopt); },
+    };
+    return makeSheet(*m_di, weak_from_this(), sheet);
+}
+
+} // namespace parvelo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ParveloSDK/Navigation/Coordinator.h"
+#include "platform/core/time/Seconds.h"
+
+#include <QString>
+#include <memory>
+
+namespace parvelo {
+
+class CommonDIContext;
+
+/// Tells the customer that the order's payment is with the bank, whose result may still come, and when the order may
+/// be paid again at the latest; it offers only the way back to the shop. Whoever started the purchase hears `pending`.
+class WithTheBankCoordinator : public ModalCoordinator<NoResult> {
+public:
+    /// `timeLeft` is how long the bank's result may still come.
+    WithTheBankCoordinator(std::shared_ptr<CommonDIContext> di, QString paymentId, Seconds timeLeft);
+
+protected:
+    [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
+
+private:
+    std::shared_ptr<CommonDIContext> m_di;
+    QString m_paymentId;
+    Seconds m_timeLeft;
+};
+
+} // namespace parvelo
