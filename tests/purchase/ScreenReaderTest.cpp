@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <gmock/gmock.h>
+#include <string_view>
 
 namespace parvelo::test {
 namespace {
@@ -119,25 +120,27 @@ TEST_F(ScreenReaderTest, FindsOnlyTheScreenOnShowAtEveryStepOfAPurchase)
     EXPECT_EQ(nodesNamed(hostButton), 1);
 }
 
-// A failure's sheet at rest has its main button focused, where a reader starts, and which Return presses.
-TEST_F(ScreenReaderTest, AFailedPaymentsSheetOpensAtItsMainButton)
+// The sheet of a payment that did not go through, at rest, has its main button focused, where a reader starts, and
+// which Return presses.
+TEST_F(ScreenReaderTest, ASheetOfAPaymentNotMadeOpensAtItsMainButton)
 {
     struct Ending {
         const char* card;
         QString title;
+        QString mainButton;
     };
-    for (const Ending& ending : {Ending{cards::declined, L10n::errorEacqTitle()},
-                                 Ending{cards::challengeV2, L10n::errorBankPageClosedTitle()}}) {
+    for (const Ending& ending : {Ending{cards::declined, L10n::errorEacqTitle(), L10n::errorChoosePaymentMethod()},
+                                 Ending{cards::challengeV2, L10n::withTheBankTitle(), L10n::returnToPartner()}}) {
         SCOPED_TRACE(ending.title.toStdString());
         reachPaymentStep();
         customer.payWithNewCard(ending.card);
-        if (ending.title == L10n::errorBankPageClosedTitle())
+        if (ending.card == std::string_view(cards::challengeV2))
             customer.closeChallenge();
         customer.waitForText(ending.title);
         finishAnimations();
-        EXPECT_EQ(focusedName(), L10n::errorChoosePaymentMethod()) << describe(readerView(host.widget())).toStdString();
+        EXPECT_EQ(focusedName(), ending.mainButton) << describe(readerView(host.widget())).toStdString();
         host.press(Qt::Key_Return);
-        customer.waitFor("the choice of another way to pay", [&] { return !host.shows(ending.title); });
+        customer.waitFor("the main button to have gone on", [&] { return !host.shows(ending.title); });
         coordinator.reset();
         finishAnimations();
     }
