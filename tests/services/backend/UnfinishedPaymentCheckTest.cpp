@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookUp{"Confirming", PaymentStatus::confirming, owner, reported, settledMark, true},
         LookUp{"Refunded", PaymentStatus::refunded, owner, none, nothing},
         LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, record},
-        // Its challenge's life has passed, and nothing has come of it.
-        LookUp{"InAChallengeWhoseLifeHasPassed", PaymentStatus::checking3ds, owner, none, nothing},
+        // Its challenge's noted life has passed, but the acquirer has not ended it: the money may still move.
+        LookUp{"InAChallengeWhoseLifeHasPassed", PaymentStatus::checking3ds, owner, withTheBank, record},
         LookUp{"InAChallengeThatLives", PaymentStatus::checking3ds, owner, withTheBank, record, false, comingDeadline},
         LookUp{"LookUpFailed", std::nullopt, owner, unknown, record},
         LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, anotherCustomers, record},
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// A payment in its challenge, with the record noting its life nine more seconds, or none where a purchase of an older
 /// release ended on its page: the look tells at once, and never waits for the bank.
-TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilItsLifeHasPassed)
+TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilTheAcquirerEndsIt)
 {
     for (const bool isNoted : {true, false}) {
         ManualTime time;
@@ -173,10 +173,19 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilI
         ASSERT_EQ(outcomes.size(), 2U);
         EXPECT_EQ(std::get<WithTheBank>(outcomes[1]).timeLeft, Seconds(1));
 
+        // Past the noted life the acquirer still holds the challenge: it is with the bank, with no time to name.
         time.advance(Seconds(1));
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
         ASSERT_EQ(outcomes.size(), 3U);
-        EXPECT_TRUE(std::holds_alternative<None>(outcomes[2]));
+        ASSERT_TRUE(std::holds_alternative<WithTheBank>(outcomes[2]));
+        EXPECT_EQ(std::get<WithTheBank>(outcomes[2]).timeLeft, std::nullopt);
+        ASSERT_TRUE(records->find(orderKey).value());
+
+        // The acquirer ends it at its own time-out, and only then does the order give way.
+        acquirer->state->status = PaymentStatus::rejected;
+        check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
+        ASSERT_EQ(outcomes.size(), 4U);
+        EXPECT_TRUE(std::holds_alternative<None>(outcomes[3]));
         EXPECT_FALSE(records->find(orderKey).value());
     }
 }

@@ -43,13 +43,14 @@ struct Open {
     std::shared_ptr<PaymentClaim> claim;
 };
 
-/// The customer's earlier payment is with the bank: the page of its challenge went, and the issuer's result may still
-/// come until the challenge's life has passed. No new payment of the order may be opened until the acquirer has
-/// answered or that time has passed.
+/// The customer's earlier payment is with the bank: the page of its challenge went, and the acquirer still holds the
+/// challenge, whose result may still come. No new payment of the order may be opened until the acquirer has answered
+/// or ended the challenge.
 struct WithTheBank {
     QString paymentId;
-    /// How long the result may still come, from the look.
-    Seconds timeLeft;
+    /// How much of the challenge's noted life is left, from the look; none once it has passed while the acquirer still
+    /// holds the challenge, which it ends at its own time-out.
+    std::optional<Seconds> timeLeft;
     bool operator==(const WithTheBank&) const = default;
 };
 

@@ -63,8 +63,9 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
         if (!look->isOwn) {
             return look->completion(AnotherCustomers{paymentId});
         }
-        if (state->status == acquiring::PaymentStatus::checking3ds && outlook.until) {
-            return look->completion(WithTheBank{paymentId, *outlook.until - now});
+        if (state->status == acquiring::PaymentStatus::checking3ds) {
+            return look->completion(
+                WithTheBank{paymentId, outlook.until ? std::optional(*outlook.until - now) : std::nullopt});
         }
         return look->completion(UnderWay{paymentId, "the acquirer has it as " + wireName(state->status)});
     case PaymentMoney::taken: break;

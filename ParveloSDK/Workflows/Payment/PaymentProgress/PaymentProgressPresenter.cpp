@@ -161,7 +161,7 @@ void PaymentProgressPresenter::handleAcquiringWithTheBank(const QString& payment
     writePendingPaymentLine(paymentId, reason);
     m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     releasePayment(Release::keep);
-    callIfSet(navigation.onWithTheBank, paymentId, left.value_or(Seconds::zero()));
+    callIfSet(navigation.onWithTheBank, paymentId, left);
 }
 
 // The acquirer has the payment, opened and never paid: the console names it, so that it can be told from the retry's.

@@ -53,7 +53,7 @@ public:
         /// The paying request's answer was lost and the payment is open at the acquirer: paying again finishes it.
         std::function<void()> onPaymentOpen;
         /// The order's payment is with the bank, whose result may still come for that long.
-        std::function<void(QString paymentId, Seconds timeLeft)> onWithTheBank;
+        std::function<void(QString paymentId, std::optional<Seconds> timeLeft)> onWithTheBank;
     };
 
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,
