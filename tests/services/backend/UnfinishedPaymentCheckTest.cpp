@@ -4,6 +4,7 @@
 #include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -224,6 +225,39 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
     EXPECT_TRUE(acquirer->askedFor.empty());
 }
 
+// A look that settles an earlier payment which took nothing hands its hold of the order to the next payment: no other
+// holder (here another object on the same file, as another process would be) can claim the order in between, and the
+// next payment's record takes the earlier one's place under the same hold.
+TEST(UnfinishedPaymentCheckTest, HandsItsHoldOfTheOrderToTheNextPaymentWhenTheEarlierOneTookNothing)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    const auto other = PaymentRecords::open(path);
+    openedPayment(*records);
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::rejected};
+
+    std::optional<UnfinishedPayment> outcome;
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
+        .check(orderKey, owner, [&](auto found) { outcome = found; });
+    ASSERT_TRUE(outcome && std::holds_alternative<None>(*outcome));
+    const std::shared_ptr<PaymentClaim> held = std::get<None>(*outcome).claim;
+    ASSERT_TRUE(held);
+    outcome.reset();
+    EXPECT_FALSE(records->find(orderKey).value());
+    EXPECT_EQ(other->claim(sampleRecord()).value(), nullptr);
+
+    PaymentRecord next = sampleRecord();
+    next.appId = "order-2";
+    ASSERT_TRUE(held->renew(next));
+    ASSERT_TRUE(held->noteOpened("700002"));
+    EXPECT_EQ(other->find(orderKey).value().value().paymentId, "700002");
+    EXPECT_EQ(other->claim(sampleRecord()).value(), nullptr);
+    // A claim renewed once runs its payment: it cannot be renewed over that payment.
+    EXPECT_FALSE(held->renew(next));
+}
+
 /// What the first of two looks at one payment learns, and so what the second, which waits for it, makes of it.
 struct SecondLook {
     std::string name;
@@ -262,9 +296,12 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     std::exchange(acquirer->held, {}).front()(acquirer->state);
     acquirer->state = state(PaymentStatus::rejected);
     ASSERT_TRUE(first);
+    // The first goes on to the schedule, which lets go of any hold that it was handed.
+    first.reset();
     ASSERT_TRUE(waitUntil([&] { return second.has_value(); }));
     EXPECT_EQ(second->index(), look.secondIndex);
     EXPECT_EQ(acquirer->askedFor.size(), look.looks);
+    second.reset();
     EXPECT_FALSE(records->isUnderWay(orderKey));
 }
 

@@ -15,8 +15,11 @@ class PaymentClaim;
 
 namespace unfinished_payment {
 
-/// No earlier payment stands in the way: the customer pays as usual.
+/// No earlier payment stands in the way: the customer pays as usual. Where the look settled an earlier payment that
+/// took nothing, it hands over its claim of the order, which still holds it, for the next payment's record to take its
+/// place (`PaymentClaim::renew`) without the order being let go and claimed again.
 struct None {
+    std::shared_ptr<PaymentClaim> claim{};
     bool operator==(const None&) const = default;
 };
 

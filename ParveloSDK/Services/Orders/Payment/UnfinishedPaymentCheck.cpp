@@ -58,7 +58,7 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
         return look->completion(Open{paymentId, claim});
     }
     switch (outlook.money) {
-    case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{});
+    case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{claim});
     case PaymentMoney::mayMove:
         if (!look->isOwn) {
             return look->completion(AnotherCustomers{paymentId});
@@ -133,7 +133,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     if (!record.paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
         claim->settleUnpaid();
-        return completion(None{});
+        return completion(None{claim});
     }
     // The services are held, not this object, until the report has ended: the answer must be reported and the record
     // settled even if the purchase has ended.
