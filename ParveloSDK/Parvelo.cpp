@@ -29,16 +29,12 @@ QString keyringFailure(const keychain::KeychainError& error)
 }
 
 /// Said where neither the keyring nor the defaults could take the removal: a failed removal of the keychain means that.
-QString undoneLogoutWarning(const Removal& signIn, const Removal& customerId)
+QString undoneLogoutWarning(const keychain::KeychainError& error)
 {
-    const QString items = !signIn && !customerId ? "the sign-in and the customer id"
-                          : !signIn              ? "the sign-in"
-                                                 : "the customer id";
-    const QString found = !signIn ? "the customer still signed in" : "the customer id";
-    return QString("ParveloSDK: the logout could not remove %1: the keyring %2, and the defaults file \"%3\", which "
-                   "would keep their removal for the next launch, cannot be written. The next launch finds %4.")
-        .arg(items, keyringFailure(!signIn ? signIn.error() : customerId.error()),
-             store::UserDefaults::standard()->filePath(), found);
+    return QString("ParveloSDK: the logout could not remove the sign-in and the customer id: the keyring %1, and the "
+                   "defaults file \"%2\", which would keep their removal for the next launch, cannot be written. The "
+                   "next launch finds the customer still signed in.")
+        .arg(keyringFailure(error), store::UserDefaults::standard()->filePath());
 }
 
 } // namespace
@@ -76,14 +72,14 @@ std::optional<ParveloSettings> Parvelo::settings() const
 
 void Parvelo::logout()
 {
-    const auto keychain = makeProductKeychain();
-    const Removal signIn = SSOCredentialStorage(keychain).forget();
-    const Removal customerId = CustomerIdStorage::forget(*keychain);
+    // The customer id goes in the sign-in's removal, which holds from its start: a process killed halfway through it
+    // leaves the rest to the next launch.
+    const Removal removal = SSOCredentialStorage(makeProductKeychain()).forget({CustomerIdStorage::keychainKey()});
     RefusedOrders::shared()->forget();
     // Any server's cookie may carry the customer's session; the web views keep theirs only with their own pages.
     net::CookieStore::shared()->deleteAll();
-    if (!signIn || !customerId)
-        qCWarning(developerLog).noquote() << undoneLogoutWarning(signIn, customerId);
+    if (!removal)
+        qCWarning(developerLog).noquote() << undoneLogoutWarning(removal.error());
 }
 
 } // namespace parvelo

@@ -29,7 +29,8 @@ public:
 
     /// Forgets the signed-in customer on this device, with the customer id that your app gave and any order that was
     /// refused them, so that the next purchase asks for a phone number. Call it when your own user signs out. It
-    /// contacts no server and does not stop a purchase that is running. What a locked keyring keeps is deleted at the
+    /// contacts no server and does not stop a purchase that is running: a sign-in that such a purchase is answered
+    /// afterwards lasts only for it. What a locked keyring keeps is deleted at the
     /// next launch; where the SDK's defaults file cannot be written either to remember that, the console says so under
     /// `parvelo.sdk`.
     void logout();

@@ -14,6 +14,7 @@ from sandbox.frame.control import Control
 from sandbox.frame.network import Network
 
 PARENT_CHECK_SECONDS = 0.2
+FIRST_PROCESS = 1
 
 
 def parse_arguments():
@@ -26,7 +27,12 @@ def parse_arguments():
 
 
 def stop_with_parent():
+    """Ends the sandbox when the process that started it ends, and at once if that has ended already: a start
+    detached from its starter (`setsid -f`, `( ... &)`, a double fork) leaves the sandbox to the system's first
+    process, which would keep it for ever."""
     parent = os.getppid()
+    if parent == FIRST_PROCESS:
+        sys.exit("sandbox: the process that started it has ended, and so it ends; start it from the one that uses it")
 
     def watch():
         while os.getppid() == parent:
@@ -50,10 +56,10 @@ def serve(folder, arguments):
 
 
 def main():
+    stop_with_parent()
     arguments = parse_arguments()
     for stop in (signal.SIGINT, signal.SIGTERM):
         signal.signal(stop, lambda *_: sys.exit())
-    stop_with_parent()
     if arguments.folder:
         serve(arguments.folder, arguments)
         return

@@ -470,7 +470,12 @@ Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKe
 
 Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& orderKey)
 {
+    // A file that cannot be opened or read, but in whose place nothing could hold a record, holds none: the claim
+    // then fails with its cause, and nothing is paid.
     if (!m_database) {
+        if (store::Database::holdsNothing(m_path)) {
+            return std::nullopt;
+        }
         return std::unexpected(m_unwritable.value_or(inFile(Error(errorDomain, recordGone, "the file is not open"))));
     }
     auto rows = m_database->query(selectByKey(m_version), {orderKey});
@@ -483,6 +488,9 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
         rows = m_database->query(selectByKey(m_version), {orderKey});
     }
     if (!rows) {
+        if (store::Database::holdsNothing(m_path)) {
+            return std::nullopt;
+        }
         return std::unexpected(inFile(rows.error()));
     }
     if (rows->empty()) {
@@ -495,10 +503,27 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
     if (record->orderKey != orderKey) {
         return std::unexpected(inFile(store::Database::damagedFile("the index of the records leads elsewhere")));
     }
-    if (record->settledAt && !record->isSettledMark(Clock::current()->now())) {
+    if (record->settledAt && isMarkPastItsTime(orderKey)) {
         return std::nullopt;
     }
     return std::move(*record);
+}
+
+// Judged as the claim judges it, on both clocks, so that a wall clock set ahead neither ends a mark here nor lets the
+// claim refuse an order that a look would take for free. A file of an older version keeps no mark's moment on the
+// machine's clock, and cannot be written to pay anew: its marks hold.
+bool PaymentRecords::isMarkPastItsTime(const QString& orderKey)
+{
+    if (m_version != formatVersion) {
+        return false;
+    }
+    std::vector<store::SqlValue> values{orderKey};
+    for (store::SqlValue& each : markPastItsTimeValues(*Clock::current().get())) {
+        values.push_back(std::move(each));
+    }
+    const auto rows =
+        m_database->query(QString("SELECT 1 FROM payments WHERE orderKey = ? AND ") + markPastItsTime, values);
+    return rows && !rows->empty();
 }
 
 bool PaymentRecords::isUnderWay(const QString& orderKey) const

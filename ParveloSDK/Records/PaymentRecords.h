@@ -117,6 +117,8 @@ private:
     /// Warns of a record that cannot be read.
     [[nodiscard]] Result<std::optional<PaymentRecord>> read(const QString& orderKey);
     [[nodiscard]] Result<std::optional<PaymentRecord>> readRecord(const QString& orderKey);
+    /// Whether the order's record is a settled mark that no longer holds it.
+    [[nodiscard]] bool isMarkPastItsTime(const QString& orderKey);
     [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
     /// Writes the record of a payment about to start, in place of none, one without an id, or a mark past its time;
     /// false if the order holds another. The order must be held.

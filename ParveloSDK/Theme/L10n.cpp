@@ -362,6 +362,16 @@ QString withTheBankUntilItAnswersText()
     return tr(u"with_the_bank_until_it_answers_text"_s);
 }
 
+QString paymentsUncheckedTitle()
+{
+    return tr(u"payments_unchecked_title"_s);
+}
+
+QString paymentsUncheckedText()
+{
+    return tr(u"payments_unchecked_text"_s);
+}
+
 QString paymentOpenTitle()
 {
     return tr(u"payment_open_title"_s);

@@ -98,6 +98,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString withTheBankText(std::int64_t minutesLeft);
 /// Once the challenge's noted life has passed while the bank still holds it.
 [[nodiscard]] QString withTheBankUntilItAnswersText();
+[[nodiscard]] QString paymentsUncheckedTitle();
+[[nodiscard]] QString paymentsUncheckedText();
 [[nodiscard]] QString paymentOpenTitle();
 [[nodiscard]] QString paymentOpenText();
 [[nodiscard]] QString errorOtherCustomerTitle();

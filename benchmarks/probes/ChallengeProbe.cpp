@@ -4,9 +4,9 @@
 #include "tds/challenge/ChallengeTransaction.h"
 #include "tds/configuration/ConfigParameters.h"
 #include "tds/device/DeviceInfoCollection.h"
-#include "tests/tds/protocol/FakePresentation.h"
-#include "tests/tds/support/RecordingReceiver.h"
-#include "tests/tds/support/SandboxDirectory.h"
+#include "tests/support/tds/FakePresentation.h"
+#include "tests/support/tds/RecordingReceiver.h"
+#include "tests/support/tds/SandboxDirectory.h"
 
 #include <stdexcept>
 

@@ -6,8 +6,8 @@
 #include "tds/device/DeviceInfoCollection.h"
 #include "tds/screens/ChallengePresentation.h"
 #include "tests/support/HostWindow.h"
-#include "tests/tds/support/RecordingReceiver.h"
-#include "tests/tds/support/SandboxDirectory.h"
+#include "tests/support/tds/RecordingReceiver.h"
+#include "tests/support/tds/SandboxDirectory.h"
 
 #include <QJsonArray>
 #include <stdexcept>

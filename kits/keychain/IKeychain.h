@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace parvelo::keychain {
 
@@ -22,6 +23,11 @@ public:
 
     /// A key without an item gives `unknown(status::noSuchItem)`.
     virtual Result<void, KeychainError> removeValue(const QString& key) = 0;
+
+    /// Removes the items of all the keys, as `removeValue` does each, and gives the first error other than
+    /// `unknown(status::noSuchItem)`. A keychain whose items outlast the process has the removal outlast it from its
+    /// start: a process that ends halfway leaves the rest to the next launch.
+    virtual Result<void, KeychainError> removeValues(const QStringList& keys);
 };
 
 } // namespace parvelo::keychain

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace parvelo::keychain {
 
@@ -21,6 +22,9 @@ public:
                                                                  const KeychainQuery& query) const = 0;
 
     virtual Result<void, KeychainError> removeValue(const QString& key, const KeychainQuery& query) = 0;
+
+    /// As `removeValue` for each key; the first error other than `unknown(status::noSuchItem)`.
+    virtual Result<void, KeychainError> removeValues(const QStringList& keys, const KeychainQuery& query);
 };
 
 } // namespace parvelo::keychain

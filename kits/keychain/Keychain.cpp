@@ -73,4 +73,12 @@ Result<void, KeychainError> Keychain::removeValue(const QString& key)
     return m_input->removeValue(key, removing);
 }
 
+Result<void, KeychainError> Keychain::removeValues(const QStringList& keys)
+{
+    const KeychainQuery removing = baseQuery(m_removingOptions);
+
+    const std::scoped_lock lock(itemsMutex);
+    return m_input->removeValues(keys, removing);
+}
+
 } // namespace parvelo::keychain

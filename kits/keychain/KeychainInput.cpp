@@ -1,6 +1,7 @@
 #include "kits/keychain/KeychainInput.h"
 
 #include <utility>
+#include <vector>
 
 namespace parvelo::keychain {
 
@@ -43,6 +44,14 @@ Result<QByteArray, KeychainError> KeychainInput::data(const QString& key, const 
 Result<void, KeychainError> KeychainInput::removeValue(const QString& key, const KeychainQuery& query)
 {
     return mapError(m_secrets->remove(secretName(key, query)), keychainError);
+}
+
+Result<void, KeychainError> KeychainInput::removeValues(const QStringList& keys, const KeychainQuery& query)
+{
+    std::vector<store::SecretName> names;
+    for (const QString& key : keys)
+        names.push_back(secretName(key, query));
+    return mapError(m_secrets->removeAll(names), keychainError);
 }
 
 } // namespace parvelo::keychain

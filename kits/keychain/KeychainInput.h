@@ -15,6 +15,8 @@ public:
     Result<void, KeychainError> set(const QByteArray& data, const QString& key, const KeychainQuery& query) override;
     Result<QByteArray, KeychainError> data(const QString& key, const KeychainQuery& query) const override;
     Result<void, KeychainError> removeValue(const QString& key, const KeychainQuery& query) override;
+    /// In one call too.
+    Result<void, KeychainError> removeValues(const QStringList& keys, const KeychainQuery& query) override;
 
 private:
     const std::shared_ptr<store::SecretStore> m_secrets;

@@ -21,6 +21,8 @@ class PageLoader;
 
 /// Shows web pages and PDF documents, with cookies and storage of its own that go when it does. It works while hidden
 /// or without a parent, and starts the engine with its first load. It opens no window, dialog, download or local file.
+/// Shown while an assistive technology is active in an application that has not let the engine serve it, it tells the
+/// developer's console so, once a process.
 ///
 /// Main thread only. Every closure is called there, may destroy the view, and is not called once the view is gone.
 class WebView final : public ui::View {
@@ -60,6 +62,9 @@ public:
     std::function<void(const Error&)> onFailed;
     /// The load led to no new page: it was cancelled by `decidePolicy`, or reached a custom scheme or a download.
     std::function<void()> onStopped;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     std::unique_ptr<PageLoader> m_loader;

@@ -8,6 +8,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/faults/HostProcess.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
 #include "tests/support/KeyringSession.h"
@@ -378,6 +379,82 @@ INSTANTIATE_TEST_SUITE_P(All, LogoutOfAKeyringTest,
                                                       {"token", "phone", "sso id", "customer id"},
                                                       "LockedKeyringAndReadOnlyDefaults"}),
                          [](const auto& each) { return each.param.name; });
+
+/// The host logs out while the answer that signs the customer in is on its way.
+using LogoutBeforeTheSignInAnswersTest = KeyringFixture;
+
+TEST_F(LogoutBeforeTheSignInAnswersTest, TheAnswerLeavesNothingOfTheCustomerInTheKeyring)
+{
+    const auto loggingOut = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        prepare(routes::signIn);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        sandbox.script("sso", {.path = "/token", .held = true});
+        startPurchase();
+        buyer.goOnUntil([&] { return !sandbox.requests("sso", "/token").empty(); });
+
+        Parvelo::shared().logout();
+        sandbox.release("sso");
+        buy();
+        EXPECT_EQ(soundResult(), success) << "The purchase that was running goes on";
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(customerInTheKeyring(), QStringList());
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+    };
+    const auto nextLaunch = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        Parvelo::shared().configure(settings);
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(customerInTheKeyring(), QStringList());
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+    };
+    runLaunches(Keyring::unlocked, {loggingOut, nextLaunch});
+}
+
+/// Where a second process of the host is killed as it logs out.
+enum class LogoutKill {
+    /// While its keyring does not answer, inside `logout` or after it, wherever the keyring's removal then is.
+    keyringStopped,
+    /// As soon as `logout` has returned.
+    justReturned,
+};
+
+class KilledLogoutTest : public KeyringFixture, public ::testing::WithParamInterface<LogoutKill> {};
+
+TEST_P(KilledLogoutTest, TheNextLaunchFindsNothingOfTheCustomer)
+{
+    using namespace std::chrono_literals;
+    const auto signingIn = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        signInByAPurchase();
+        ASSERT_EQ(customerInTheKeyring(), (QStringList{"token", "phone", "sso id", "customer id"}));
+
+        std::optional<StoppedKeyring> stopped;
+        const auto host = HostProcess::loggingOut(sandbox);
+        ASSERT_TRUE(host->waitForLine("logging out", 30s));
+        if (GetParam() == LogoutKill::keyringStopped) {
+            stopped.emplace();
+            // A logout that waits for the keyring never returns while it is stopped.
+            (void)host->waitForLine("logged out", 1s);
+        } else {
+            ASSERT_TRUE(host->waitForLine("logged out", 30s));
+        }
+        host->kill();
+    };
+    const auto nextLaunch = [this] {
+        const ScopedApplicationId sameShop(shopId);
+        Parvelo::shared().configure(settings);
+        EXPECT_EQ(signInThatTheSdkFinds(), QStringList());
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_EQ(customerInTheKeyring(), QStringList());
+    };
+    runLaunches(Keyring::unlocked, {signingIn, nextLaunch});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KilledLogoutTest, ::testing::Values(LogoutKill::keyringStopped, LogoutKill::justReturned),
+                         [](const auto& each) {
+                             return each.param == LogoutKill::keyringStopped ? "KeyringStopped" : "JustReturned";
+                         });
 
 } // namespace
 } // namespace parvelo::test

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace parvelo::test {
 
 namespace {
@@ -118,6 +121,28 @@ RefusedAdds::~RefusedAdds()
 {
     callSecretService(
         {"org.freedesktop.Secret.Service.SetAlias", "string:default", QString("objpath:") + loginCollection});
+}
+
+StoppedKeyring::StoppedKeyring()
+{
+    QProcess process;
+    process.start("gdbus",
+                  {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                   "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", "org.freedesktop.secrets"});
+    EXPECT_TRUE(process.waitForFinished(busCallTimeoutMilliseconds));
+    // "(uint32 1234,)"
+    const QByteArray reply = process.readAllStandardOutput();
+    m_daemon = reply.mid(reply.indexOf(' ') + 1).split(',').front().toLongLong();
+    EXPECT_GT(m_daemon, 0) << reply.constData();
+    if (m_daemon > 0) {
+        EXPECT_EQ(::kill(static_cast<pid_t>(m_daemon), SIGSTOP), 0);
+    }
+}
+
+StoppedKeyring::~StoppedKeyring()
+{
+    if (m_daemon > 0)
+        ::kill(static_cast<pid_t>(m_daemon), SIGCONT);
 }
 
 void lockKeyring()

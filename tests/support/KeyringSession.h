@@ -60,6 +60,19 @@ public:
     RefusedAdds& operator=(const RefusedAdds&) = delete;
 };
 
+/// While it lives, the keyring's daemon of this launch is stopped, as a daemon that the system does not schedule: calls
+/// to it wait, and it answers them once it goes on.
+class StoppedKeyring {
+public:
+    StoppedKeyring();
+    ~StoppedKeyring();
+    StoppedKeyring(const StoppedKeyring&) = delete;
+    StoppedKeyring& operator=(const StoppedKeyring&) = delete;
+
+private:
+    qint64 m_daemon = 0;
+};
+
 /// Locks the keyring of this launch. With no prompt to unlock it, it then neither gives, stores nor deletes a secret.
 void lockKeyring();
 

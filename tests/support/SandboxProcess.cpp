@@ -18,9 +18,14 @@ std::unique_ptr<SandboxProcess> SandboxProcess::startedByHand(const QStringList&
     return std::unique_ptr<SandboxProcess>(new SandboxProcess(arguments));
 }
 
+QString SandboxProcess::workingFolder()
+{
+    return PARVELO_SOURCE_DIR;
+}
+
 SandboxProcess::SandboxProcess(const QStringList& arguments)
 {
-    m_process.setWorkingDirectory(PARVELO_SOURCE_DIR);
+    m_process.setWorkingDirectory(workingFolder());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start("/usr/bin/python3", QStringList{"-m", "sandbox"} + arguments);
 }

@@ -21,6 +21,9 @@ public:
     SandboxProcess(const SandboxProcess&) = delete;
     SandboxProcess& operator=(const SandboxProcess&) = delete;
 
+    /// The folder that the sandbox is started in, as a package of its sources.
+    [[nodiscard]] static QString workingFolder();
+
     /// Blocks until the command is answered. Throws when it fails, which fails the test.
     QJsonValue run(const QString& command, QJsonObject arguments = {});
 

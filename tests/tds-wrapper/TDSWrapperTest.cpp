@@ -14,7 +14,7 @@
 #include "tests/support/ManualTime.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
-#include "tests/tds/support/SandboxDirectory.h"
+#include "tests/support/tds/SandboxDirectory.h"
 
 #include <QCoreApplication>
 #include <gmock/gmock.h>

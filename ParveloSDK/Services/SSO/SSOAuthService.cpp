@@ -46,14 +46,15 @@ std::shared_ptr<ISSONetworkingService> SSOAuthService::ssoNetworkingService() co
 void SSOAuthService::obtainAuthCredentials(const ObtainAuthCredentialsParams& params,
                                            Completion<AuthCredentials, SSONetworkingServiceError> completion)
 {
-    auto answer = [weakSelf = weak_from_this(), phoneNumber = params.phoneNumber,
-                   completion](const TokenResult& tokens) {
+    // A logout while the code is on its way wins over its answer, which the purchase may still use.
+    auto answer = [weakSelf = weak_from_this(), forgettings = m_ssoCredentialsStorage->forgettings(),
+                   phoneNumber = params.phoneNumber, completion](const TokenResult& tokens) {
         if (!tokens) {
             completion(std::unexpected(tokens.error()));
             return;
         }
         if (const auto self = weakSelf.lock()) {
-            self->storeSignIn(*tokens, phoneNumber);
+            (void)self->m_ssoCredentialsStorage->storeSignIn(*tokens, phoneNumber, forgettings);
         }
         completion(AuthCredentials{*tokens});
     };
@@ -81,9 +82,10 @@ void SSOAuthService::refreshAuthCredentials(Completion<AuthCredentials, SSOAuthS
         completion(AuthCredentials{*tokens});
     });
     // The server has spent the old token, so the new one is stored even if the flow has ended.
-    auto storeAndAnswer = [storage = m_ssoCredentialsStorage, refreshToken, answer](const TokenResult& tokens) {
+    auto storeAndAnswer = [storage = m_ssoCredentialsStorage, forgettings = m_ssoCredentialsStorage->forgettings(),
+                           refreshToken, answer](const TokenResult& tokens) {
         if (tokens) {
-            storage->storeRenewal(*refreshToken, *tokens);
+            storage->storeRenewal(*refreshToken, *tokens, forgettings);
         }
         answer(tokens);
     };
@@ -105,13 +107,6 @@ void SSOAuthService::resetCredentialsOnFirstLaunch()
     clear();
     // Without the marker the next launch merely clears again.
     static_cast<void>(store::writeFileAtomically(marker, {}));
-}
-
-void SSOAuthService::storeSignIn(const SSOTokenResponse& response, const QString& phoneNumber)
-{
-    m_ssoCredentialsStorage->setCredentials(response.refreshToken);
-    m_ssoCredentialsStorage->setPhoneNumber(phoneNumber);
-    m_ssoCredentialsStorage->setSsoId(response.ssoId());
 }
 
 SSOAuthServiceError SSOAuthService::renewalError(const SSONetworkingServiceError& error)

@@ -30,7 +30,6 @@ public:
     void resetCredentialsOnFirstLaunch() override;
 
 private:
-    void storeSignIn(const SSOTokenResponse& response, const QString& phoneNumber);
     [[nodiscard]] SSOAuthServiceError renewalError(const SSONetworkingServiceError& error);
     void countBackendError(const SSONetworkingServiceError& error);
 

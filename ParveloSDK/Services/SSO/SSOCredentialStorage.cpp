@@ -19,6 +19,9 @@ std::unique_lock<std::recursive_mutex> lockItems()
     return std::unique_lock(mutex);
 }
 
+/// The process's count of forgettings, under the items' lock.
+std::uint64_t forgettingsOfTheProcess = 0;
+
 } // namespace
 
 SSOCredentialStorage::SSOCredentialStorage(std::shared_ptr<keychain::IKeychain> keychain)
@@ -56,13 +59,51 @@ void SSOCredentialStorage::setSsoId(const std::optional<QString>& ssoId)
     write(ssoIdKey, ssoId);
 }
 
-void SSOCredentialStorage::storeRenewal(const QString& sentRefreshToken, const SSOTokenResponse& response)
+std::uint64_t SSOCredentialStorage::forgettings() const
 {
     const auto lock = lockItems();
-    if (credentials() == sentRefreshToken) {
-        setCredentials(response.refreshToken);
-        setSsoId(response.ssoId());
-    }
+    return forgettingsOfTheProcess;
+}
+
+bool SSOCredentialStorage::storeSignIn(const SSOTokenResponse& response, const QString& phoneNumber,
+                                       std::uint64_t forgettings)
+{
+    const auto lock = lockItems();
+    const bool isCurrent = keepInMemoryIfForgottenSince(forgettings);
+    setCredentials(response.refreshToken);
+    setPhoneNumber(phoneNumber);
+    setSsoId(response.ssoId());
+    return isCurrent;
+}
+
+void SSOCredentialStorage::storeRenewal(const QString& sentRefreshToken, const SSOTokenResponse& response,
+                                        std::uint64_t forgettings)
+{
+    const auto lock = lockItems();
+    if (credentials() != sentRefreshToken)
+        return;
+    (void)keepInMemoryIfForgottenSince(forgettings);
+    setCredentials(response.refreshToken);
+    setSsoId(response.ssoId());
+}
+
+bool SSOCredentialStorage::keepInMemoryIfForgottenSince(std::uint64_t forgettings)
+{
+    if (forgettings == forgettingsOfTheProcess)
+        return true;
+    // The purchase that sent the request may go on with its answer, but no later one finds it.
+    if (!m_itemsInMemory)
+        m_itemsInMemory.emplace();
+    return false;
+}
+
+bool SSOCredentialStorage::writeUnlessForgottenSince(std::uint64_t forgettings, const std::function<void()>& write)
+{
+    const auto lock = lockItems();
+    if (forgettings != forgettingsOfTheProcess)
+        return false;
+    write();
+    return true;
 }
 
 void SSOCredentialStorage::clear()
@@ -70,20 +111,19 @@ void SSOCredentialStorage::clear()
     (void)forget();
 }
 
-Result<void, keychain::KeychainError> SSOCredentialStorage::forget()
+Result<void, keychain::KeychainError> SSOCredentialStorage::forget(const QStringList& otherKeys)
 {
     const auto lock = lockItems();
-    const auto token = remove(refreshTokenKey);
-    const auto phone = remove(phoneNumberKey);
-    const auto ssoId = remove(ssoIdKey);
-    if (!token || m_itemsInMemory) {
+    // Before the keychain is asked: a write that waits for the lock, or an answer still on its way, belongs to the
+    // sign-in that goes now.
+    ++forgettingsOfTheProcess;
+    // In one removal, which a keyring that outlasts the process holds from its start: a process killed halfway leaves
+    // the rest to the next launch.
+    const auto removal = m_keychain->removeValues(QStringList{refreshTokenKey, phoneNumberKey, ssoIdKey} + otherKeys);
+    if (!removal || m_itemsInMemory) {
         m_itemsInMemory.emplace();
     }
-    for (const auto& removal : {token, phone, ssoId}) {
-        if (!removal)
-            return removal;
-    }
-    return {};
+    return removal;
 }
 
 bool SSOCredentialStorage::hasUndeletedCredentials() const

@@ -4,6 +4,9 @@
 #include "kits/keychain/IKeychain.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,7 +14,8 @@
 namespace parvelo {
 
 /// Keeps the sign-in in the keychain. If a cleared session cannot be deleted there, the keychain is
-/// left alone from then on and a new sign-in lasts only as long as this object.
+/// left alone from then on and a new sign-in lasts only as long as this object. So does the answer to a request that
+/// was sent before the process forgot the sign-in: a logout wins over every answer that comes after it.
 class SSOCredentialStorage final : public ISSOCredentialStorage {
 public:
     explicit SSOCredentialStorage(std::shared_ptr<keychain::IKeychain> keychain);
@@ -24,13 +28,20 @@ public:
     void setPhoneNumber(const std::optional<QString>& phoneNumber) override;
     void setSsoId(const std::optional<QString>& ssoId) override;
 
-    void storeRenewal(const QString& sentRefreshToken, const SSOTokenResponse& response) override;
+    [[nodiscard]] std::uint64_t forgettings() const override;
+    bool storeSignIn(const SSOTokenResponse& response, const QString& phoneNumber, std::uint64_t forgettings) override;
+    void storeRenewal(const QString& sentRefreshToken, const SSOTokenResponse& response,
+                      std::uint64_t forgettings) override;
     void clear() override;
     [[nodiscard]] bool hasUndeletedCredentials() const override;
 
-    /// Clears as `clear` does, and gives the first error of the keychain on removing an item, unless it was that the
-    /// item was missing.
-    Result<void, keychain::KeychainError> forget();
+    /// Clears as `clear` does, with the keychain's items of `otherKeys` in the same removal, and gives the first error
+    /// of the keychain on removing an item, unless it was that the item was missing.
+    Result<void, keychain::KeychainError> forget(const QStringList& otherKeys = {});
+
+    /// Writes with `write` unless the sign-in has been forgotten since the count `forgettings` gave, under the lock
+    /// that forgetting takes, so that it never comes between the look and the write. True if it wrote.
+    static bool writeUnlessForgottenSince(std::uint64_t forgettings, const std::function<void()>& write);
 
 private:
     using Items = std::map<QString, std::optional<QString>>;
@@ -41,7 +52,12 @@ private:
     Result<void, keychain::KeychainError> remove(const QString& key);
 
     std::shared_ptr<keychain::IKeychain> m_keychain;
-    /// Takes the keychain's place while that holds a token that must not be used.
+    /// From the first answer that comes after a forgetting, keeps the sign-in in memory in place of the keychain. True
+    /// if nothing has been forgotten since the count `forgettings` gave. Under the items' lock.
+    bool keepInMemoryIfForgottenSince(std::uint64_t forgettings);
+
+    /// Takes the keychain's place while that holds a token that must not be used, or once a sign-in that a logout
+    /// forgot has been answered.
     std::optional<Items> m_itemsInMemory;
 };
 

@@ -1,6 +1,9 @@
 #include "ParveloSDK/Services/Session/CustomerIdStorage.h"
 
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
+#include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
+
+#include <cstdint>
 
 namespace parvelo {
 
@@ -26,19 +29,20 @@ void CustomerIdStorage::checkCustomerId()
         return;
     }
     m_sessionManager->signingQueue().sync([this] { m_sessionManager->reset(); });
+    const auto storage = m_sessionManager->ssoAuthService()->ssoCredentialsStorage();
+    // After the reset's own forgetting: a logout from now on wins over the record.
+    const std::uint64_t forgettings = storage->forgettings();
     m_keychain->removeValue(customerIdKey);
     // Recording the id beside a token that could not be deleted would hand that session to this customer.
-    if (!m_sessionManager->ssoAuthService()->ssoCredentialsStorage()->hasUndeletedCredentials()) {
-        m_keychain->set(customerId, customerIdKey);
+    if (!storage->hasUndeletedCredentials()) {
+        (void)SSOCredentialStorage::writeUnlessForgottenSince(forgettings,
+                                                              [&] { m_keychain->set(customerId, customerIdKey); });
     }
 }
 
-Result<void, keychain::KeychainError> CustomerIdStorage::forget(keychain::IKeychain& keychain)
+QString CustomerIdStorage::keychainKey()
 {
-    const auto removal = keychain.removeValue(customerIdKey);
-    if (!removal && removal.error() == keychain::KeychainError::unknown(keychain::status::noSuchItem))
-        return {};
-    return removal;
+    return customerIdKey;
 }
 
 } // namespace parvelo

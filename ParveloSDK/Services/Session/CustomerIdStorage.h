@@ -17,9 +17,9 @@ public:
 
     void checkCustomerId() override;
 
-    /// Removes the record of the customer, so that the next check drops whatever session it finds. Gives the error of
-    /// the keychain, unless it was that there was no record.
-    static Result<void, keychain::KeychainError> forget(keychain::IKeychain& keychain);
+    /// The keychain's item that records the customer, which a logout removes with the sign-in, so that the next check
+    /// drops whatever session it finds.
+    [[nodiscard]] static QString keychainKey();
 
 private:
     QString m_customerId;

@@ -35,6 +35,7 @@ public:
     void showPaymentPending(const Continuation& then) const;
     void showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const;
     void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft, const Continuation& then) const;
+    void showPaymentsUnchecked(const Continuation& then) const;
 
 private:
     void showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const;

@@ -71,6 +71,8 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                  [this, sheets](const QString& paymentId, std::optional<Seconds> timeLeft) {
                                      sheets.showWithTheBank(paymentId, timeLeft, finishing(paymentPending));
                                  }),
+        .onPaymentsUnchecked =
+            ifAlive(self, [this, sheets] { sheets.showPaymentsUnchecked(finishing(paymentPending)); }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
     };
 }

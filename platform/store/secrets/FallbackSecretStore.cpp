@@ -50,6 +50,13 @@ Result<void, SecretStoreError> FallbackSecretStore::remove(const SecretName& nam
     return fromFallback;
 }
 
+Result<void, SecretStoreError> FallbackSecretStore::removeAll(const std::vector<SecretName>& names)
+{
+    if (hasFallenBack())
+        (void)m_fallback->removeAll(names);
+    return m_preferred->removeAll(names);
+}
+
 bool FallbackSecretStore::hasFallenBack() const
 {
     return m_fallenBack.load();

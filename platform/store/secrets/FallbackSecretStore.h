@@ -22,6 +22,8 @@ public:
     Result<QByteArray, SecretStoreError> find(const SecretName& name) override;
     /// Fails if the preferred store fails to remove, although the fallback's secret is gone.
     Result<void, SecretStoreError> remove(const SecretName& name) override;
+    /// From both, and then the preferred store's outcome.
+    Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names) override;
 
     [[nodiscard]] bool hasFallenBack() const;
 

@@ -67,6 +67,11 @@ public:
 
     Result<void, SecretStoreError> remove(const SecretName& name) override { return opened().remove(name); }
 
+    Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names) override
+    {
+        return opened().removeAll(names);
+    }
+
 private:
     SecretStore& opened()
     {
@@ -113,6 +118,17 @@ std::shared_ptr<SecretStore> storeOf(const QString& applicationId)
 }
 
 } // namespace
+
+Result<void, SecretStoreError> SecretStore::removeAll(const std::vector<SecretName>& names)
+{
+    Result<void, SecretStoreError> outcome;
+    for (const SecretName& each : names) {
+        const auto removal = remove(each);
+        if (outcome && !removal && removal.error() != SecretStoreError::notFound)
+            outcome = removal;
+    }
+    return outcome;
+}
 
 SecretName SecretName::completed() const
 {

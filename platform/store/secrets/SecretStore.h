@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace parvelo::store {
 
@@ -56,6 +57,11 @@ public:
 
     /// Removes every secret that matches; `notFound` when none does.
     [[nodiscard]] virtual Result<void, SecretStoreError> remove(const SecretName& name) = 0;
+
+    /// Removes what matches each name, as `remove` does, and gives the first error other than `notFound`. Where the
+    /// removal outlasts the process, as `standard` makes it, it does so from before its first deletion: a process that
+    /// ends meanwhile leaves the rest to the next launch, which is then told it was all asked for.
+    [[nodiscard]] virtual Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names);
 };
 
 } // namespace parvelo::store

@@ -88,6 +88,27 @@ Result<void, SecretStoreError> TombstonedSecretStore::remove(const SecretName& n
     return {};
 }
 
+Result<void, SecretStoreError> TombstonedSecretStore::removeAll(const std::vector<SecretName>& names)
+{
+    const std::scoped_lock lock(m_mutex);
+    std::vector<SecretName> noted = undeleted();
+    for (const SecretName& each : names) {
+        if (std::ranges::find(noted, each) == noted.end())
+            noted.push_back(each);
+    }
+    if (!keep(noted)) {
+        Result<void, SecretStoreError> outcome;
+        for (const SecretName& each : names) {
+            const auto removal = m_store->remove(each);
+            if (outcome && !removal && removal.error() != SecretStoreError::notFound)
+                outcome = removal;
+        }
+        return outcome;
+    }
+    deleteUndeletedWhere([&](const SecretName& each) { return std::ranges::find(names, each) != names.end(); });
+    return {};
+}
+
 void TombstonedSecretStore::deleteUndeleted()
 {
     const std::scoped_lock lock(m_mutex);

@@ -24,6 +24,10 @@ public:
     /// Succeeds where the store could not delete, once the defaults have kept the name. Where they cannot keep it
     /// either, gives the store's error.
     Result<void, SecretStoreError> remove(const SecretName& name) override;
+    /// Keeps the names in the defaults before it deletes, so that a process that ends meanwhile leaves them to the next
+    /// `deleteUndeleted`, and keeps only those that stay once it has deleted. Where the defaults cannot keep them, it
+    /// removes each as `remove` does.
+    Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names) override;
 
     /// Tries again to delete every secret that an earlier removal left, as a new process does before anything else.
     void deleteUndeleted();

@@ -18,7 +18,8 @@ class AppCalls:
     @route("POST", "/v2/GetQr")
     def get_qr(self, request):
         body = terminal_call(request, "PaymentId", "DataType")
-        payment = self.unpaid_payment(body)
+        payment = self.known_payment(body.text("PaymentId"))
+        require(payment.status == "NEW", f"the payment is {payment.status} already: a QR code is asked for an unpaid one")
         link = self.peer("sbp").url(f"/pay/{payment.payment_id}?sum={payment.amount}&cur=RUB")
         data = link if body.one_of("DataType", "PAYLOAD", "IMAGE") == "PAYLOAD" else _qr_svg(link)
         return answers.success({"OrderId": payment.order_id, "PaymentId": int(payment.payment_id), "Data": data})

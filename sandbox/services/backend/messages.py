@@ -12,6 +12,8 @@ SUCCESS_OPERATIONS = ("first-pay", "recurrent-first-pay")
 FAILURE_OPERATIONS = ("fail-first-pay", "fail-recurrent-first-pay")
 CREATE_DEMO_FLOWS = ("payment-success", "payment-fail", "reject")
 FILL_DEMO_FLOWS = (*CREATE_DEMO_FLOWS, "payment-pending")
+#: The most that one sum may be: its kopecks fit a signed 64-bit integer, as the acquirer's amounts do.
+MOST_KOPECKS = 2**63 - 1
 
 
 class PartnerDataError(Refusal):
@@ -82,8 +84,8 @@ def read_payment(payment):
 def _amount_due(order):
     items = [item.only("name", "quantity", "price", "sku") for item in order.objects("items")]
     require(all(item.text("name") for item in items), "an item has no name")
-    amount = order.number("amount")
-    due = amount - order.number("prepaid_amount")
+    amount = _sum(order, "amount")
+    due = amount - _sum(order, "prepaid_amount")
     if due < 1:
         raise PartnerDataError("LESS_THAN_RUBLE", "less than a rouble is left to pay")
     if not items:
@@ -91,3 +93,9 @@ def _amount_due(order):
     if sum(item.number("price") * item.integer("quantity") for item in items) != amount:
         raise PartnerDataError("HAVE_SUM_DIFFERENCE", "the items do not add up to the amount")
     return due
+
+
+def _sum(fields, name):
+    value = fields.number(name)
+    require(abs(value) * 100 <= MOST_KOPECKS, f"the {name.replace('_', ' ')} is more than the backend takes")
+    return value

@@ -15,7 +15,7 @@
 #include "tds/screens/native/InformationText.h"
 #include "tests/faults/decoders/Decoder.h"
 #include "tests/support/Sandbox.h"
-#include "tests/tds/support/SandboxDirectory.h"
+#include "tests/support/tds/SandboxDirectory.h"
 
 namespace parvelo::test {
 

@@ -123,6 +123,19 @@ TEST_F(OrderServiceTest, TheHostHearsOfAMistakeInItsDataBeforeTheCallFails)
     EXPECT_FALSE(orderId->brkOrderId());
 }
 
+TEST_F(OrderServiceTest, AnAmountTooLargeForTheBackendIsRefusedAsAMistake)
+{
+    const Decimal huge = Decimal::parse("1e30").value();
+    configuration->order = {"42", huge, Decimal(), {{"Дом", 1, huge, "H-1"}}, 742};
+
+    const OrderResult result = create();
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().chainCode(), "OSE3-BRKRS4");
+    EXPECT_EQ(sandbox.refusals(),
+              QStringList{"backend: POST /api/bnpl/sdk/v1/create: the amount is more than the backend takes"});
+}
+
 TEST_F(OrderServiceTest, AnAnswerAfterTheFlowHasEndedIsDropped)
 {
     sandbox.script("backend", {.path = "/create", .held = true});

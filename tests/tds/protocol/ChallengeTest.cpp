@@ -7,9 +7,9 @@
 #include "tests/support/ManualTime.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
-#include "tests/tds/protocol/FakePresentation.h"
-#include "tests/tds/support/RecordingReceiver.h"
-#include "tests/tds/support/SandboxDirectory.h"
+#include "tests/support/tds/FakePresentation.h"
+#include "tests/support/tds/RecordingReceiver.h"
+#include "tests/support/tds/SandboxDirectory.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "tds/device/DeviceModelName.h"
 #include "tds/keys/KeysContainer.h"
 #include "tests/support/ScopedApplicationId.h"
-#include "tests/tds/support/SandboxDirectory.h"
+#include "tests/support/tds/SandboxDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "tests/support/ManualTime.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
+#include "tests/support/tds/RecordingReceiver.h"
+#include "tests/support/tds/SandboxDirectory.h"
 #include "tests/tds/screens/WebPage.h"
-#include "tests/tds/support/RecordingReceiver.h"
-#include "tests/tds/support/SandboxDirectory.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -66,6 +66,14 @@ struct Unknown {
     bool operator==(const Unknown&) const = default;
 };
 
+/// The order's record cannot be read from the records file, which holds records: whether an earlier payment of the
+/// order took the money, or may yet, cannot be checked, so no payment of the order may start.
+struct Unchecked {
+    /// Why the record cannot be read, as the console tells it.
+    QString cause;
+    bool operator==(const Unchecked&) const = default;
+};
+
 /// An earlier payment of the order is another customer's of this machine, and it has taken the money or may yet.
 struct AnotherCustomers {
     QString paymentId;
@@ -78,6 +86,6 @@ struct AnotherCustomers {
 using UnfinishedPayment =
     std::variant<unfinished_payment::None, unfinished_payment::Reported, unfinished_payment::UnderWay,
                  unfinished_payment::Unknown, unfinished_payment::AnotherCustomers, unfinished_payment::Open,
-                 unfinished_payment::WithTheBank>;
+                 unfinished_payment::WithTheBank, unfinished_payment::Unchecked>;
 
 } // namespace parvelo

@@ -105,8 +105,8 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     // Until it is settled here, any other purchase of this process finds the payment under way.
     const auto taken = m_records->takeOver(orderKey);
     if (!taken) {
-        // A file that cannot be read may hold a payment that took the money.
-        return completion(UnderWay{std::nullopt, "its record cannot be read: " + taken.error().localizedDescription()});
+        // A file that cannot be read may hold a payment that took the money; one that can hold no record reads as none.
+        return completion(Unchecked{"its record cannot be read: " + taken.error().localizedDescription()});
     }
     if (taken->isHeld) {
         const auto held = m_records->find(orderKey);

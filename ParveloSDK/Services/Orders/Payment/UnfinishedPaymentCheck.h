@@ -27,7 +27,8 @@ public:
     /// the look's claim for the payment that finishes it; one in its challenge, while the acquirer holds that, as
     /// `WithTheBank`; one
     /// found in its challenge without a note lost its page with a purchase that no longer runs, and its life is noted
-    /// from that look. A report, once started, goes to its end even if the purchase that started it has ended.
+    /// from that look. A record that cannot be read comes back as `Unchecked`; a file that can hold no record has none.
+    /// A report, once started, goes to its end even if the purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
 
 private:

@@ -67,6 +67,7 @@ private:
     void showBankPageClosed();
     void showPaymentOpen();
     void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft);
+    void showPaymentsUnchecked();
     void showRejection(const ScoringRejectedParams& params);
     void showPaymentError(const PaymentProgressPresenterError& error, const QString& eacqErrorCode);
     void showNoMoney();

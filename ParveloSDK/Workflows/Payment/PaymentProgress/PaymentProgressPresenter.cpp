@@ -285,6 +285,10 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
             writePendingPaymentLine(withTheBank.paymentId, "it is with the bank, whose result may still come");
             callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
         },
+        [this](const Unchecked& unchecked) {
+            writePendingPaymentLine(std::nullopt, unchecked.cause);
+            callIfSet(navigation.onPaymentsUnchecked);
+        },
     };
     std::visit(next, found);
 }

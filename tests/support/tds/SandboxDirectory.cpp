@@ -1,4 +1,4 @@
-#include "tests/tds/support/SandboxDirectory.h"
+#include "tests/support/tds/SandboxDirectory.h"
 
 #include <QJsonDocument>
 

@@ -1,4 +1,4 @@
-#include "tests/tds/support/RecordingReceiver.h"
+#include "tests/support/tds/RecordingReceiver.h"
 
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "tests/support/Wait.h"
