@@ -32,7 +32,8 @@ using enum ParveloPaymentCoordinatorResult;
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
 constexpr char awaitingConfirmation[] =
-    "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги спишутся один раз.";
+    "Оплата ещё не подтверждена, платить снова не нужно. Проверьте заказ позже: если деньги не спишутся, его можно будет "
+    "оплатить снова.";
 constexpr char notBought[] = "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
