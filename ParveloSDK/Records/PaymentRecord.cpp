@@ -110,11 +110,6 @@ std::optional<Seconds> PaymentRecord::arrivalTimeLeft(const Clock& clock) const
     return std::min<Seconds>(ahead, longestWait);
 }
 
-bool PaymentRecord::isSettledMark(const QDateTime& now) const
-{
-    return settledAt && now < settledAt->addSecs(std::chrono::seconds(settledMarkLifetime).count());
-}
-
 PayingDeadline payingDeadlineAt(const QDateTime& wallTime, const Clock& clock)
 {
     const QDateTime wallNow = clock.now();

@@ -89,9 +89,6 @@ struct PaymentRecord {
     /// judges it: none when nothing was noted, zero once that has passed.
     [[nodiscard]] std::optional<Seconds> arrivalTimeLeft(const Clock& clock) const;
 
-    /// Whether the record is a settled mark that still holds its order at that moment.
-    [[nodiscard]] bool isSettledMark(const QDateTime& now) const;
-
     bool operator==(const PaymentRecord&) const = default;
 };
 

@@ -470,7 +470,12 @@ Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKe
 
 Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& orderKey)
 {
+    // A file that cannot be opened or read, but in whose place nothing could hold a record, holds none: the claim
+    // then fails with its cause, and nothing is paid.
     if (!m_database) {
+        if (store::Database::holdsNothing(m_path)) {
+            return std::nullopt;
+        }
         return std::unexpected(m_unwritable.value_or(inFile(Error(errorDomain, recordGone, "the file is not open"))));
     }
     auto rows = m_database->query(selectByKey(m_version), {orderKey});
@@ -483,6 +488,9 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
         rows = m_database->query(selectByKey(m_version), {orderKey});
     }
     if (!rows) {
+        if (store::Database::holdsNothing(m_path)) {
+            return std::nullopt;
+        }
         return std::unexpected(inFile(rows.error()));
     }
     if (rows->empty()) {
@@ -495,10 +503,27 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
     if (record->orderKey != orderKey) {
         return std::unexpected(inFile(store::Database::damagedFile("the index of the records leads elsewhere")));
     }
-    if (record->settledAt && !record->isSettledMark(Clock::current()->now())) {
+    if (record->settledAt && isMarkPastItsTime(orderKey)) {
         return std::nullopt;
     }
     return std::move(*record);
+}
+
+// Judged as the claim judges it, on both clocks, so that a wall clock set ahead neither ends a mark here nor lets the
+// claim refuse an order that a look would take for free. A file of an older version keeps no mark's moment on the
+// machine's clock, and cannot be written to pay anew: its marks hold.
+bool PaymentRecords::isMarkPastItsTime(const QString& orderKey)
+{
+    if (m_version != formatVersion) {
+        return false;
+    }
+    std::vector<store::SqlValue> values{orderKey};
+    for (store::SqlValue& each : markPastItsTimeValues(*Clock::current().get())) {
+        values.push_back(std::move(each));
+    }
+    const auto rows =
+        m_database->query(QString("SELECT 1 FROM payments WHERE orderKey = ? AND ") + markPastItsTime, values);
+    return rows && !rows->empty();
 }
 
 bool PaymentRecords::isUnderWay(const QString& orderKey) const
@@ -526,10 +551,22 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         }
         lock = std::move(*locked);
     }
+    // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
+    const auto inserted = insertClaimed(record);
+    if (!inserted) {
+        return std::unexpected(inserted.error());
+    }
+    if (!*inserted) {
+        return nullptr;
+    }
+    return hold(record, false, std::move(lock));
+}
+
+Result<bool> PaymentRecords::insertClaimed(const PaymentRecord& record)
+{
     std::vector<store::SqlValue> values = insertValues(record);
     const std::vector<store::SqlValue> pastItsTime = markPastItsTimeValues(*Clock::current().get());
     values.insert(values.end(), pastItsTime.begin(), pastItsTime.end());
-    // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
     auto inserted = change(claimRecord, values);
     if (!inserted && isUnreadable(inserted.error()) && m_path != inMemory) {
         // Spoilt since it was opened: the new file takes the claim.
@@ -543,12 +580,12 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         return std::unexpected(inserted.error());
     }
     if (inserted->empty()) {
-        return nullptr;
+        return false;
     }
     // Marks past their time, of any order, have done their work. Only a file that has just taken a record is asked,
     // so that a busy one keeps the claim no longer; a mark that cannot go now goes at a later claim.
     static_cast<void>(m_database->execute(QString("DELETE FROM payments WHERE ") + markPastItsTime, pastItsTime));
-    return hold(record, false, std::move(lock));
+    return true;
 }
 
 Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKey)
@@ -719,6 +756,31 @@ void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
 {
     static_cast<void>(noteOpened(paymentId));
+}
+
+Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
+{
+    if (!m_isUnpaid || fresh.orderKey != m_record.orderKey) {
+        return std::unexpected(
+            Error(errorDomain, recordGone, "the order's earlier payment has not been settled unpaid"));
+    }
+    if (auto ready = m_records->writable(); !ready) {
+        return std::unexpected(ready.error());
+    }
+    const auto inserted = m_records->insertClaimed(fresh);
+    if (!inserted) {
+        return std::unexpected(inserted.error());
+    }
+    if (!*inserted) {
+        return std::unexpected(m_records->inFile(Error(errorDomain, recordGone, "the order's record is another's")));
+    }
+    m_record = fresh;
+    m_isSettled = false;
+    m_isUnpaid = false;
+    if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
+        found->second.isSettling = false;
+    }
+    return {};
 }
 
 void PaymentClaim::settleUnpaid()

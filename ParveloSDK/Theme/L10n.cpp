@@ -367,6 +367,21 @@ QString withTheBankText(std::int64_t minutesLeft)
     return tr(u"with_the_bank_text"_s, {table().plural(u"with_the_bank_minutes"_s, minutesLeft)});
 }
 
+QString withTheBankUntilItAnswersText()
+{
+    return tr(u"with_the_bank_until_it_answers_text"_s);
+}
+
+QString paymentsUncheckedTitle()
+{
+    return tr(u"payments_unchecked_title"_s);
+}
+
+QString paymentsUncheckedText()
+{
+    return tr(u"payments_unchecked_text"_s);
+}
+
 QString paymentOpenTitle()
 {
     return tr(u"payment_open_title"_s);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUrl>
+#include <cerrno>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <utility>
@@ -109,6 +110,15 @@ Result<void> requireRegularFiles(const QString& path)
     return {};
 }
 
+/// Whether the path leads to a regular file that holds bytes, or may: one that cannot be looked at may too.
+bool mayHoldBytes(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    return S_ISREG(status.st_mode) && status.st_size > 0;
+}
+
 /// Before anything reads the schema: what another program wrote into the file must not act for it.
 void distrustSchema(sqlite3* connection)
 {
@@ -159,6 +169,11 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
     // The pragmas have read the file, so it exists now.
     database->m_identity = database->identityOfPath();
     return database;
+}
+
+bool Database::holdsNothing(const QString& path)
+{
+    return path != inMemory && !mayHoldBytes(path) && !mayHoldBytes(path + "-wal");
 }
 
 Database::Database(sqlite3* connection, QString path)

@@ -21,13 +21,15 @@ constexpr std::chrono::minutes purchaseLimit{3};
 
 std::unique_ptr<HostProcess> HostProcess::buying(const Sandbox& sandbox, const QString& phone,
                                                  const QString& screenName, const QString& wallClockShift,
-                                                 const QString& newCard)
+                                                 const QString& newCard, const QString& orderId)
 {
     QStringList arguments{"buy", HostApplication::current()->identifier(), sandbox.settingsFile(), phone};
-    if (!screenName.isEmpty() || !newCard.isEmpty())
+    if (!screenName.isEmpty() || !newCard.isEmpty() || !orderId.isEmpty())
         arguments << screenName;
-    if (!newCard.isEmpty())
+    if (!newCard.isEmpty() || !orderId.isEmpty())
         arguments << newCard;
+    if (!orderId.isEmpty())
+        arguments << orderId;
     return std::unique_ptr<HostProcess>(new HostProcess(arguments, wallClockShift));
 }
 

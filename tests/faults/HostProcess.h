@@ -18,11 +18,11 @@ public:
     /// its first error screen has been closed. With a name, the screen that ends the purchase is saved under it. A wall
     /// clock shift ("+1h", "-1d") sets the process's wall clock that far from the machine's, as a user who sets the
     /// date does; its other clocks stay true. With a card number, the customer types that card instead of paying with
-    /// the saved one.
+    /// the saved one. With an order id, that order is bought in place of the sample order's.
     [[nodiscard]] static std::unique_ptr<HostProcess> buying(const Sandbox& sandbox, const QString& phone,
                                                              const QString& screenName = {},
                                                              const QString& wallClockShift = {},
-                                                             const QString& newCard = {});
+                                                             const QString& newCard = {}, const QString& orderId = {});
     /// Logs the customer out, once it has printed "logging out"; it prints "logged out" once the logout has returned.
     [[nodiscard]] static std::unique_ptr<HostProcess> loggingOut(const Sandbox& sandbox);
     /// Holds the file's write lock until it goes; it holds it once this returns.

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <functional>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace parvelo::test {
 namespace {
@@ -76,6 +78,11 @@ struct Spoiling {
 const std::vector<Spoiling> spoilings{
     {"ReadOnlyFile", "attempt to write a readonly database"},
     {"ReadOnlyFolder", "attempt to write a readonly database"},
+    // Nothing in the file's place can hold a record, so none stands in the way, and the claim fails with its cause.
+    {"EmptyReadOnlyFile", "attempt to write a readonly database"},
+    {"ReadOnlyFolderWithoutTheFile", "unable to open database file"},
+    {"PipeInItsPlace", "payment-records.sqlite is not a regular file"},
+    {"FolderInItsPlace", "payment-records.sqlite is not a regular file"},
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
@@ -152,12 +159,19 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         disk.emplace();
         ASSERT_TRUE(disk->isMounted())
             << "A full disk is a small tmpfs over the records' folder, which needs root to mount";
-    } else {
+    } else if (name == "EmptyReadOnlyFile") {
+        QFile file(recordsFile());
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+    } else if (name == "PipeInItsPlace") {
+        ASSERT_EQ(mkfifo(QFile::encodeName(recordsFile()).constData(), 0600), 0);
+    } else if (name == "FolderInItsPlace") {
+        ASSERT_TRUE(QDir().mkpath(recordsFile()));
+    } else if (name != "ReadOnlyFolderWithoutTheFile") {
         const auto made = PaymentRecords::open(recordsFile());
     }
-    if (name == "ReadOnlyFile") {
+    if (name == "ReadOnlyFile" || name == "EmptyReadOnlyFile") {
         ASSERT_TRUE(QFile::setPermissions(recordsFile(), QFile::ReadOwner));
-    } else if (name == "ReadOnlyFolder") {
+    } else if (name == "ReadOnlyFolder" || name == "ReadOnlyFolderWithoutTheFile") {
         ASSERT_TRUE(QFile::setPermissions(recordsFolder(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (name == "Corrupt") {
         QFile file(recordsFile());
@@ -184,6 +198,8 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
     startPurchase();
     buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
     EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+    EXPECT_EQ(screenOf(host), Screen::somethingWrong);
+    host.saveScreen("faults-records-" + name);
     buyer.leave();
     EXPECT_EQ(waitForResult(), failure);
     expectNoScreenLeft();
@@ -191,6 +207,11 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
     mendTheFile();
     if (disk)
         disk->makeRoom();
+    if (name == "PipeInItsPlace") {
+        ASSERT_TRUE(QFile::remove(recordsFile()));
+    } else if (name == "FolderInItsPlace") {
+        ASSERT_TRUE(QDir(recordsFile()).removeRecursively());
+    }
     if (name == "LaterVersion") {
         ASSERT_NO_FATAL_FAILURE(setFormatVersion(PaymentRecords::formatVersion));
     }
@@ -238,6 +259,52 @@ TEST_P(DamagedRecordsTest, AChargeWhoseRecordsFileIsThenDamagedIsFoundAndNotPaid
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, DamagedRecordsTest, ::testing::ValuesIn(fileDamages),
+                         [](const auto& each) { return each.param.name; });
+
+/// How a records file that holds the record of a payment that took the money is kept from being read.
+struct Unreadable {
+    std::string name;
+    /// The folder is closed to its owner, rather than the file.
+    bool isFolder;
+};
+
+const std::vector<Unreadable> unreadables{{"File", false}, {"Folder", true}};
+
+class UnreadableRecordsTest : public SecondProcessTest, public ::testing::WithParamInterface<Unreadable> {};
+
+// The file may hold a payment that took the money: no start pays, and none says that a result is on its way, only
+// that the earlier payments cannot be checked. Once the file can be read, the payment found is reported.
+TEST_P(UnreadableRecordsTest, AStartTellsThatEarlierPaymentsCannotBeCheckedAndPaysNothing)
+{
+    const auto payer = payInAnotherProcessAndKillIt();
+    ASSERT_EQ(charges(), 1);
+    ASSERT_TRUE(QFile::setPermissions(GetParam().isFolder ? recordsFolder() : recordsFile(), {}));
+
+    const auto other = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(other->waitForEnd());
+    EXPECT_EQ(other->result(), "pending") << other->consoleLinesWith("").join('\n').toStdString();
+
+    const ConsoleMessages console;
+    startPurchase();
+    buyer.goOnTo(Screen::paymentsUnchecked);
+    host.saveScreen("faults-records-unreadable-" + QString::fromStdString(GetParam().name));
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    expectNoScreenLeft();
+    for (const QStringList& lines :
+         {other->consoleLinesWith("is left pending"), console.linesWith("is left pending")}) {
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("its record cannot be read: " + recordsFile())) << lines[0].toStdString();
+    }
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(charges(), 1);
+
+    mendTheFile();
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnreadableRecordsTest, ::testing::ValuesIn(unreadables),
                          [](const auto& each) { return each.param.name; });
 
 TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileSendsNothingThatPays)
@@ -501,6 +568,55 @@ TEST_P(WrongWallClockTest, ARestartWhileTheFirstChargeIsOnItsWayFinishesTheSameP
 
 INSTANTIATE_TEST_SUITE_P(Records, WrongWallClockTest, ::testing::ValuesIn(wrongWallClocks),
                          [](const auto& each) { return each.param.name; });
+
+// A process whose wall clock is a day ahead, but whose machine's clock is true, pays another order, which has the file
+// drop the settled marks past their time: the marks of the day stay. The backend then shows a marked order as still
+// awaiting its payment, as one that has not caught up would, so that only the mark stands between it and a second
+// payment: started again on that clock, it is found paid, and is not paid again.
+TEST_F(SecondProcessTest, SettledMarksOutliveAProcessWhoseWallClockIsADayAhead)
+{
+    const QString phone = configuration.customer.phone.value();
+    const QStringList markedOrders{"order-1042", "order-1043"};
+    const auto markOf = [&](const QString& orderId) -> std::optional<QDateTime> {
+        ParveloPaymentConfiguration order = configuration;
+        order.order.id = orderId;
+        const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(order));
+        return record && *record ? (*record)->settledAt : std::nullopt;
+    };
+    for (const QString& orderId : markedOrders) {
+        configuration.order.id = orderId;
+        startPurchase();
+        buyer.goOnTo(Screen::paid);
+        buy();
+        EXPECT_EQ(waitForResult(), success);
+        expectNoScreenLeft();
+        ASSERT_TRUE(markOf(orderId)) << orderId.toStdString() << " has no settled mark";
+    }
+    ASSERT_EQ(charges(), 2);
+
+    const auto another = HostProcess::buying(sandbox, phone, {}, "+1d", {}, "order-2077");
+    ASSERT_TRUE(another->waitForEnd());
+    EXPECT_EQ(another->result(), "success");
+    ASSERT_EQ(charges(), 3);
+    // Its own mark, on its wall clock, tells that the clock was a day ahead.
+    const auto anotherMark = markOf("order-2077");
+    ASSERT_TRUE(anotherMark);
+    EXPECT_GT(*anotherMark, QDateTime::currentDateTimeUtc().addSecs(23 * 3600));
+    for (const QString& orderId : markedOrders)
+        EXPECT_TRUE(markOf(orderId)) << orderId.toStdString() << "'s settled mark was deleted";
+
+    const QJsonObject orders = sandbox.state("backend").value("orders").toObject();
+    for (auto each = orders.begin(); each != orders.end(); ++each) {
+        if (each.value().toObject().value("partnerOrderId").toString() == markedOrders[0])
+            sandbox.call("backend", "set_stage", {{"app_id", each.key()}, {"stage", "payment"}});
+    }
+    const auto again = HostProcess::buying(sandbox, phone, {}, "+1d", {}, markedOrders[0]);
+    ASSERT_TRUE(again->waitForEnd());
+    EXPECT_EQ(again->result(), "success") << again->consoleLinesWith("").join('\n').toStdString();
+    EXPECT_EQ(charges(), 3) << "the marked order was paid again";
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 3U);
+    EXPECT_EQ(sandbox.refusals(), QStringList());
+}
 
 // The Charge never reaches the acquirer. A restart whose wall clock is an hour behind the payer's finishes the same
 // payment at once: no clock stands between it and the payment.

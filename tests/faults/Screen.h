@@ -35,6 +35,8 @@ enum class Screen {
     paymentOpen,
     /// The order's payment is with the bank, whose result may still come.
     withTheBank,
+    /// Whether an earlier payment of the order took the money cannot be checked, so none starts.
+    paymentsUnchecked,
     paymentFailed,
     signInFailed,
     somethingWrong,

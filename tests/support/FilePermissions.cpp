@@ -13,7 +13,8 @@ void obeyFilePermissions()
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
     if (syscall(SYS_capget, &header, powers.data()) != 0)
         return;
-    powers[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        powers[CAP_TO_INDEX(power)].effective &= ~CAP_TO_MASK(power);
     syscall(SYS_capset, &header, powers.data());
 }
 

@@ -6,6 +6,7 @@
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentsUncheckedCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "ParveloSDK/Workflows/ScoringRejected/ScoringRejectedCoordinator.h"
@@ -75,9 +76,15 @@ void OutcomeSheets::showAnotherCustomersOrder(const std::optional<QString>& paym
     start(std::make_shared<AnotherCustomersOrderCoordinator>(m_di, paymentId, isPaid), then);
 }
 
-void OutcomeSheets::showWithTheBank(const QString& paymentId, Seconds timeLeft, const Continuation& then) const
+void OutcomeSheets::showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft,
+                                    const Continuation& then) const
 {
     start(std::make_shared<WithTheBankCoordinator>(m_di, paymentId, timeLeft), then);
+}
+
+void OutcomeSheets::showPaymentsUnchecked(const Continuation& then) const
+{
+    start(std::make_shared<PaymentsUncheckedCoordinator>(m_di), then);
 }
 
 void OutcomeSheets::showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const

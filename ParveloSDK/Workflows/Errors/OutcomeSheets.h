@@ -36,7 +36,8 @@ public:
     /// Another customer has paid the order, or pays it: a payment of theirs is open at the acquirer.
     void showAnotherCustomersOrder(const std::optional<QString>& paymentId, bool isPaid,
                                    const Continuation& then) const;
-    void showWithTheBank(const QString& paymentId, Seconds timeLeft, const Continuation& then) const;
+    void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft, const Continuation& then) const;
+    void showPaymentsUnchecked(const Continuation& then) const;
 
 private:
     void showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const;

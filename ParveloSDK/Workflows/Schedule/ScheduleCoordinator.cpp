@@ -69,9 +69,11 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                                                                 finishing(paymentPending));
                                            }),
         .onWithTheBank = ifAlive(self,
-                                 [this, sheets](const QString& paymentId, Seconds timeLeft) {
+                                 [this, sheets](const QString& paymentId, std::optional<Seconds> timeLeft) {
                                      sheets.showWithTheBank(paymentId, timeLeft, finishing(paymentPending));
                                  }),
+        .onPaymentsUnchecked =
+            ifAlive(self, [this, sheets] { sheets.showPaymentsUnchecked(finishing(paymentPending)); }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
         .onPaidOrderLeft = ifAlive(self, [this] { finish(prematurelyPaid); }),
     };

@@ -402,6 +402,10 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
         [this](const WithTheBank& withTheBank) {
             callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
         },
+        [this](const Unchecked& unchecked) {
+            writePendingPaymentLine(std::nullopt, unchecked.cause);
+            callIfSet(navigation.onPaymentsUnchecked);
+        },
     };
     std::visit(next, payment);
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace parvelo::ui {
 
@@ -17,6 +18,14 @@ std::optional<Value> valueFor(const std::map<ControlState, Value>& values, Contr
 {
     const auto found = values.find(values.contains(state) ? state : ControlState::normal);
     return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// False if the state had that value already.
+template <class Value>
+bool setIfChanged(std::map<ControlState, Value>& values, ControlState state, const Value& value)
+{
+    const auto [found, isNew] = values.try_emplace(state, value);
+    return isNew || std::exchange(found->second, value) != value;
 }
 
 } // namespace
@@ -54,8 +63,10 @@ Color Button::titleColor(ControlState state) const
 
 void Button::setTitleColor(const Color& color, ControlState state)
 {
-    m_titleColors[state] = color;
-    lookDidChange();
+    // A screen sets its button's colours again on every change of its content, most of which leave them as they are.
+    if (setIfChanged(m_titleColors, state, color)) {
+        lookDidChange();
+    }
 }
 
 Image Button::image(ControlState state) const
@@ -75,8 +86,9 @@ void Button::setImage(const std::optional<Image>& image, ControlState state)
 
 void Button::setBackgroundColor(const Color& color, ControlState state)
 {
-    m_backgroundColors[state] = color;
-    update();
+    if (setIfChanged(m_backgroundColors, state, color)) {
+        update();
+    }
 }
 
 void Button::setFont(const QFont& font)

@@ -20,11 +20,11 @@
 
 // Runs as the host's application over the files and the sandbox of the test that starts it:
 //
-//     faults_host_process buy <application id> <settings file> <phone> [<screen name> [<card number>]]
+//     faults_host_process buy <application id> <settings file> <phone> [<screen name> [<card number> [<order id>]]]
 //         buys the sample order as that customer, who signs in by SMS, and prints "result <result>" once the
 //         purchase has ended, or when its first error screen has been closed. With a name that is not empty, the
-//         last screen before the shop is saved under it. With a card number, the customer types that card rather
-//         than paying with the saved one.
+//         last screen before the shop is saved under it. With a card number that is not empty, the customer types
+//         that card rather than paying with the saved one. With an order id, that order is bought instead.
 //     faults_host_process logout <application id> <settings file>
 //         configures the SDK, prints "logging out" once the keyring is open, logs out, prints "logged out", and ends
 //         when its standard input closes.
@@ -62,13 +62,14 @@ bool isOutcome(Screen screen)
 {
     using enum Screen;
     constexpr Screen outcomes[] = {
-        paid,           pending,     cancelled,   rejected,      anotherCustomers, paidByAnotherCustomer,
-        bankPageClosed, paymentOpen, withTheBank, paymentFailed, signInFailed,     terminalError};
+        paid,           pending,     cancelled,   rejected,          anotherCustomers, paidByAnotherCustomer,
+        bankPageClosed, paymentOpen, withTheBank, paymentsUnchecked, paymentFailed,    signInFailed,
+        terminalError};
     return std::ranges::count(outcomes, screen) > 0;
 }
 
 int buy(const QString& applicationId, const QString& settingsFile, const QString& phone, const QString& screenName,
-        const QString& newCard)
+        const QString& newCard, const QString& orderId)
 {
     const ScopedApplicationId application(applicationId);
     // From the machine's wall clock, so that a process whose wall clock is set wrong notes its moments by it. The
@@ -87,6 +88,8 @@ int buy(const QString& applicationId, const QString& settingsFile, const QString
     Parvelo::shared().configure(*settings);
     ParveloPaymentConfiguration configuration = sampleConfiguration();
     configuration.customer.phone = phone;
+    if (!orderId.isEmpty())
+        configuration.order.id = orderId;
 
     std::optional<ParveloPaymentCoordinatorResult> result;
     ParveloPaymentCoordinator coordinator(configuration, host.widget());
@@ -153,8 +156,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("parvelo-tests");
     const QStringList arguments = QApplication::arguments();
     try {
-        if (arguments.size() >= 5 && arguments.size() <= 7 && arguments[1] == "buy")
-            return parvelo::test::buy(arguments[2], arguments[3], arguments[4], arguments.value(5), arguments.value(6));
+        if (arguments.size() >= 5 && arguments.size() <= 8 && arguments[1] == "buy")
+            return parvelo::test::buy(arguments[2], arguments[3], arguments[4], arguments.value(5), arguments.value(6),
+                                      arguments.value(7));
         if (arguments.size() == 4 && arguments[1] == "logout")
             return parvelo::test::logOut(arguments[2], arguments[3]);
         if (arguments.size() == 3 && arguments[1] == "hold")
@@ -163,8 +167,7 @@ int main(int argc, char** argv)
         parvelo::test::say(QString("failed ") + error.what());
         return 1;
     }
-    parvelo::test::say("usage: buy <application id> <settings file> <phone> [<screen name> [<card number>]] | logout "
-                       "<application id> <settings file> | hold "
-                       "<records file>");
+    parvelo::test::say("usage: buy <application id> <settings file> <phone> [<screen name> [<card number> [<order "
+                       "id>]]] | logout <application id> <settings file> | hold <records file>");
     return 2;
 }

@@ -139,6 +139,39 @@ TEST_F(PayWithNewCardTest, ThePayButtonIsGreyedUntilTheCardIsWholeAndOnlyWhatWas
     EXPECT_EQ(charges(), 1);
 }
 
+/// Counts the paint events that a widget gets.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(PayWithNewCardTest, ADigitRepaintsThePayButtonOnlyWhenItsStateChanges)
+{
+    const auto results = open(payableOrder());
+    auto* button = host.find<CTAButtonView>("payWithNewCardButton");
+    finishAnimations();
+    PaintCount count;
+    button->installEventFilter(&count);
+
+    host.type(QString(cards::approved).left(8));
+    finishAnimations();
+    EXPECT_EQ(count.paints, 0);
+
+    host.type(QString(cards::approved).mid(8));
+    host.press(Qt::Key_Tab);
+    host.type("1225123");
+    finishAnimations();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_GT(count.paints, 0);
+}
+
 TEST_F(PayWithNewCardTest, AnInvalidCardStartsNothing)
 {
     const auto results = open(payableOrder());

@@ -9,6 +9,7 @@
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/NoMoneyCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentOpenCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentsUncheckedCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenter.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressViewController.h"
@@ -92,6 +93,7 @@ void PaymentProgressCoordinator::connect(PaymentProgressPresenter& presenter)
         .onPaymentOpen = afterAlert([this] { showPaymentOpen(); }),
         .onWithTheBank =
             afterAlert([this](const auto& paymentId, const auto& timeLeft) { showWithTheBank(paymentId, timeLeft); }),
+        .onPaymentsUnchecked = afterAlert([this] { showPaymentsUnchecked(); }),
     };
 }
 
@@ -178,9 +180,15 @@ void PaymentProgressCoordinator::showPaymentOpen()
                             ifAlive(weak_from_this(), completion));
 }
 
-void PaymentProgressCoordinator::showWithTheBank(const QString& paymentId, Seconds timeLeft)
+void PaymentProgressCoordinator::showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft)
 {
     navigation().startModal(std::make_shared<WithTheBankCoordinator>(m_di, paymentId, timeLeft), true,
+                            finishing(Outcome::paymentPending));
+}
+
+void PaymentProgressCoordinator::showPaymentsUnchecked()
+{
+    navigation().startModal(std::make_shared<PaymentsUncheckedCoordinator>(m_di), true,
                             finishing(Outcome::paymentPending));
 }
 

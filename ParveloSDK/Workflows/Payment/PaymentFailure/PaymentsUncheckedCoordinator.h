@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ParveloSDK/Navigation/Coordinator.h"
+
+#include <memory>
+
+namespace parvelo {
+
+class CommonDIContext;
+
+/// Tells the customer that whether the order was paid before cannot be checked, since the order's record cannot be
+/// read, and so no new payment starts; it offers only the way back to the shop. Whoever started the purchase hears
+/// `pending`: an earlier payment may have taken the money.
+class PaymentsUncheckedCoordinator : public ModalCoordinator<NoResult> {
+public:
+    explicit PaymentsUncheckedCoordinator(std::shared_ptr<CommonDIContext> di);
+
+protected:
+    [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
+
+private:
+    std::shared_ptr<CommonDIContext> m_di;
+};
+
+} // namespace parvelo
