@@ -134,6 +134,21 @@ def challenge(programs):
               f"a stall of at most {limit} ms", long["stallMs"] <= limit)
 
 
+def hostile(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("hostileAnswers")
+    ordinary = figures.pop("ordinaryRefusal")
+    names = {"noOrder16Mib": "16 MiB, packed, that is no order", "refusal16Mib": "a refusal of 16 MiB, packed",
+             "noOrder1Mib": "1 MiB, packed, that is no order", "refusal1Mib": "a refusal of 1 MiB, packed"}
+    for name, answer in figures.items():
+        yield Row(f"a backend answer to the order's creation of {names[name]}",
+                  f"error screen in {answer['ms']:.3g} ms; longest stall {answer['stallMs']:.1f} ms "
+                  f"({answer['stallCpuMs']:.1f} ms of CPU); memory peak {answer['peakGrowthMb']:+.0f} MB",
+                  f"a small refusal: {ordinary['ms']:.3g} ms, longest stall {ordinary['stallMs']:.1f} ms, "
+                  f"memory peak {ordinary['peakGrowthMb']:+.0f} MB",
+                  f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
+
+
 def describe_rest(rest):
     return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
 
@@ -160,7 +175,7 @@ def endurance(programs):
 
 
 BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, configure, basket,
-                                                          challenge, idle, endurance)}
+                                                          challenge, hostile, idle, endurance)}
 
 
 def print_cells(*cells):

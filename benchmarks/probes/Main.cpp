@@ -20,11 +20,17 @@ int main(int argc, char** argv)
     const parvelo::test::IsolatedHome home;
     StallMeter application(argc, argv);
     const std::map<QString, std::function<Figures()>> probes{
-        {"start", probeStart},         {"keystrokes", probeKeystrokes},
-        {"backend", probeBackendCall}, {"stalls", [&] { return probeStalls(application); }},
-        {"idle", probeIdle},           {"records", probeRecords},
-        {"endurance", probeEndurance}, {"basket", [&] { return probeBasket(application); }},
-        {"configure", probeConfigure}, {"challenge", [&] { return probeChallengeAnswers(application); }},
+        {"start", probeStart},
+        {"keystrokes", probeKeystrokes},
+        {"backend", probeBackendCall},
+        {"stalls", [&] { return probeStalls(application); }},
+        {"idle", probeIdle},
+        {"records", probeRecords},
+        {"endurance", probeEndurance},
+        {"basket", [&] { return probeBasket(application); }},
+        {"configure", probeConfigure},
+        {"challenge", [&] { return probeChallengeAnswers(application); }},
+        {"hostileAnswers", [&] { return probeHostileAnswers(application); }},
     };
 
     const auto probe = probes.find(QApplication::arguments().value(1));

@@ -37,6 +37,11 @@ namespace parvelo::benchmarks {
 /// or refused, and the longest stall on the way.
 [[nodiscard]] Figures probeChallengeAnswers(StallMeter& meter);
 
+/// A signed-in customer's purchase whose order the backend answers with a small refusal, and with answers of megabytes,
+/// packed, that are no order or a refusal: the time until the error screen, the longest stall on the way, and how far
+/// the resident memory rose.
+[[nodiscard]] Figures probeHostileAnswers(StallMeter& meter);
+
 /// Threads, descriptors and memory before and after a long row of purchases.
 [[nodiscard]] Figures probeEndurance();
 
