@@ -53,7 +53,11 @@ QString errorTextWithCode(const std::optional<Error>& error)
 QString describeForDeveloper(const ParveloChainableError& error, const ParveloSettings& settings)
 {
     const Error root = error.rootError();
-    const std::optional<QString> reason = error.chainedFailureReason();
+    std::optional<QString> reason = error.chainedFailureReason();
+    // A kit's error that gives no reason has its words in its description, as the acquirer's outcomes do.
+    if ((!reason || reason->isEmpty()) && !root.is<ParveloChainableError>()) {
+        reason = root.info().localizedDescription;
+    }
     const QString description =
         reason && !reason->isEmpty() ? error.chainDescription() + ": " + *reason : error.chainDescription();
     return withServer(description, root, settings);
