@@ -1,12 +1,13 @@
 #include "ParveloSDK/Parvelo.h"
 
 #include "ParveloSDK/Container/ProductKeychain.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/CustomerIdStorage.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
+#include "platform/net/cookies/CookieStore.h"
 #include "platform/store/UserDefaults.h"
 
 #include <utility>
@@ -79,6 +80,8 @@ void Parvelo::logout()
     const Removal signIn = SSOCredentialStorage(keychain).forget();
     const Removal customerId = CustomerIdStorage::forget(*keychain);
     RefusedOrders::shared()->forget();
+    // Any server's cookie may carry the customer's session; the web views keep theirs only with their own pages.
+    net::CookieStore::shared()->deleteAll();
     if (!signIn || !customerId)
         qCWarning(developerLog).noquote() << undoneLogoutWarning(signIn, customerId);
 }

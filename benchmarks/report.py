@@ -101,6 +101,17 @@ def records(programs):
               f"at most {limit} ms", figures["heldMs"] <= limit)
 
 
+def views(programs):
+    limit = FRAME_MS
+    figures = programs.probe("plantedViews")
+    floor = figures["views0Ms"]
+    for count in (1000, 4000, 16000):
+        figure = figures[f"views{count}Ms"]
+        yield Row(f"the first payment's claim on a records file with {count:,} planted views".replace(",", " "),
+                  f"{figure:.1f} ms", f"a file without any: {floor:.1f} ms", f"at most {limit} ms more",
+                  figure - floor <= limit)
+
+
 def configure(programs):
     limit = FRAME_MS
     runs = [programs.probe("configure") for _ in range(CONFIGURE_RUNS)]
@@ -149,6 +160,30 @@ def hostile(programs):
                   f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
 
 
+CHALLENGE_TEXTS = {
+    "oneMarkedCharacter": "a header of one character with 120 000 combining marks",
+    "markedText": "a text of 350 characters with 349 marks each",
+    "joinedEmoji": "a header of one emoji chain of 35 000 joiners",
+    "longOptions": "50 options of 5 000 characters",
+    "unbrokenOption": "an option of 240 000 characters without a space",
+    "longAddedText": "an out-of-band screen's added text of 16 000 characters, shown on return",
+    "largestAllowed": "every text and 50 options as long as they may be, of letters with three marks",
+}
+
+
+def challenge_texts(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("challengeTexts")
+    ordinary = figures["ordinary"]
+    for name, description in CHALLENGE_TEXTS.items():
+        answer = figures[name]
+        outcome = "refused" if answer["refused"] else "shown, and turned twice"
+        yield Row(f"a challenge's first answer with {description}",
+                  f"{outcome}; longest stall {answer['stallMs']:.1f} ms ({answer['stallCpuMs']:.1f} ms of CPU)",
+                  f"an ordinary select screen, turned twice: {ordinary['stallMs']:.1f} ms",
+                  f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
+
+
 def describe_rest(rest):
     return f"{rest['corePercent']:.2f}% of a core, {rest['wakeUpsPerSecond']:.1f} wake-ups/s"
 
@@ -174,8 +209,8 @@ def endurance(programs):
               growth["threads"] <= 0 and growth["descriptors"] <= 0 and growth["residentMb"] < limit)
 
 
-BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, configure, basket,
-                                                          challenge, hostile, idle, endurance)}
+BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, views, configure,
+                                                          basket, challenge, challenge_texts, hostile, idle, endurance)}
 
 
 def print_cells(*cells):

@@ -3,6 +3,7 @@
 #include "ParveloSDK/Container/PreprocessorValue.h"
 #include "ParveloSDK/Container/ProductKeychain.h"
 #include "ParveloSDK/Model/Order/ScoringDraft.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringAuthChallengeService.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringFacade.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringFacadeDemoDecorator.h"
@@ -42,7 +43,6 @@
 #include "ParveloSDK/Services/Session/SessionManager.h"
 #include "ParveloSDK/Services/Wallet/ApplePayService.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 
@@ -89,7 +89,7 @@ std::shared_ptr<pinning::IHTTPPublicKeyPinningService> CommonDIContext::httpPubl
     return builtOnce(m_pinningServiceAssembly,
                      [this] {
                          return std::make_shared<ParveloSSLPinningServiceAssembly>(
-                             m_settings.pinning, m_settings.backend.baseUrl, m_sdkVersionService);
+                             m_settings.pinning, m_settings.pinnedServers(), m_sdkVersionService);
                      })
         ->httpPublicKeyPinningService();
 }

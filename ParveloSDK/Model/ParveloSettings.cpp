@@ -29,7 +29,7 @@ void checkRequiredServices(const ParveloSettings& settings, SettingsCheck& check
     }
     if (settings.pinning.fallbackPinsFile) {
         check.pinsFile("pinning.fallbackPinsFile", *settings.pinning.fallbackPinsFile,
-                       pinning::HostsAndPinsRules::pinning({settings.backend.baseUrl}));
+                       pinning::HostsAndPinsRules::pinning(settings.pinnedServers()));
     }
 
     // The acquiring kit is given their hosts and ports alone.
@@ -131,6 +131,16 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByte
     }
     warnOfOmissions(settings, *document);
     return settings;
+}
+
+QList<QUrl> ParveloSettings::pinnedServers() const
+{
+    QList<QUrl> servers{backend.baseUrl,           sso.baseUrl,       configuration.baseUrl,
+                        configuration.contractUrl, acquiring.baseUrl, acquiring.configBaseUrl};
+    if (logUpload) {
+        servers.append(logUpload->baseUrl);
+    }
+    return servers;
 }
 
 Result<void, ParveloSettingsError> ParveloSettings::validate() const

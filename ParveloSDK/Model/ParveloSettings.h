@@ -6,6 +6,7 @@
 #include "platform/core/time/Seconds.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -54,6 +55,10 @@ struct ParveloSettings {
     [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> load(const QString& path);
     /// Reads and validates a JSON text, and warns as `load` does.
     [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> parse(const QByteArray& json);
+
+    /// The servers that the SDK reaches over pinned connections, which every list of hosts and pins must pin: the
+    /// backend, sign-on, the configuration and the contract, the acquirer and its configuration, and the log upload.
+    [[nodiscard]] QList<QUrl> pinnedServers() const;
 
     /// Names the first field that is missing or malformed.
     [[nodiscard]] Result<void, ParveloSettingsError> validate() const;

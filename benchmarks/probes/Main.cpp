@@ -31,6 +31,8 @@ int main(int argc, char** argv)
         {"configure", probeConfigure},
         {"challenge", [&] { return probeChallengeAnswers(application); }},
         {"hostileAnswers", [&] { return probeHostileAnswers(application); }},
+        {"plantedViews", probePlantedViews},
+        {"challengeTexts", [&] { return probeChallengeTexts(application); }},
     };
 
     const auto probe = probes.find(QApplication::arguments().value(1));

@@ -29,6 +29,10 @@ namespace parvelo::benchmarks {
 /// lock.
 [[nodiscard]] Figures probeRecords();
 
+/// The first claim of a process on a records file into which another program has put views, of several counts, each
+/// beside a file without any.
+[[nodiscard]] Figures probePlantedViews();
+
 /// `Parvelo::configure()` at the launch after a logout that a locked keyring left undone, with a real Secret Service:
 /// the time that it holds the main thread, and that of the keyring's work until the last item is deleted.
 [[nodiscard]] Figures probeConfigure();
@@ -41,6 +45,10 @@ namespace parvelo::benchmarks {
 /// packed, that are no order or a refusal: the time until the error screen, the longest stall on the way, and how far
 /// the resident memory rose.
 [[nodiscard]] Figures probeHostileAnswers(StallMeter& meter);
+
+/// First answers of a challenge whose texts an ACS has made costly to lay out, each on the real screens: the longest
+/// stall from the request until its screen has settled and the device has turned twice, or until it is refused.
+[[nodiscard]] Figures probeChallengeTexts(StallMeter& meter);
 
 /// Threads, descriptors and memory before and after a long row of purchases.
 [[nodiscard]] Figures probeEndurance();

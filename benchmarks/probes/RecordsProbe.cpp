@@ -1,4 +1,4 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "benchmarks/probes/Probes.h"
 #include "platform/store/Database.h"
 
@@ -79,7 +79,50 @@ double claimMilliseconds(PaymentRecords& records, bool isHeld)
     return median(samples);
 }
 
+/// A records file into which another program has put that many views.
+void plantViews(const QString& path, int views)
+{
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    const auto database = store::Database::open(path);
+    const auto planted = database ? (*database)->transaction([&]() -> Result<void> {
+        for (int view = 0; view < views; ++view) {
+            if (auto made = (*database)->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
+                !made)
+                return made;
+        }
+        return {};
+    })
+                                  : Result<void>();
+    if (!database || !planted)
+        throw std::runtime_error("The views were not planted");
+}
+
+/// The first claim of a process, which opens the file, in milliseconds.
+double firstClaimMilliseconds(const QString& path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto claim = PaymentRecords::open(path)->claim(recordOf(0));
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!claim || !*claim)
+        throw std::runtime_error("The first claim failed");
+    return elapsed;
+}
+
 } // namespace
+
+Figures probePlantedViews()
+{
+    const QTemporaryDir folder;
+    Figures figures;
+    for (const int views : {0, 1000, 4000, 16000}) {
+        const QString path = folder.filePath(QString("views%1.sqlite").arg(views));
+        plantViews(path, views);
+        figures[QString("views%1Ms").arg(views)] = firstClaimMilliseconds(path);
+    }
+    return figures;
+}
 
 Figures probeRecords()
 {

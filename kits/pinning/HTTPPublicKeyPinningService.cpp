@@ -84,9 +84,10 @@ void HTTPPublicKeyPinningService::setDelegate(std::weak_ptr<HTTPPublicKeyPinning
 
 void HTTPPublicKeyPinningService::requestHostsAndPins(std::function<void()> completion)
 {
-    auto onEnd = [self = shared_from_this(), completion = std::move(completion)](Result<net::HttpResponse> response) {
+    auto onEnd = [self = shared_from_this(), requestedAt = Clock::current()->bootTime(),
+                  completion = std::move(completion)](Result<net::HttpResponse> response) {
         if (response) {
-            self->handlePinsResponse(*response);
+            self->handlePinsResponse(*response, requestedAt);
         } else {
             self->handlePinsRequestFailure(response.error());
         }
@@ -206,7 +207,7 @@ net::IHttpSession& HTTPPublicKeyPinningService::session()
     return *m_session;
 }
 
-void HTTPPublicKeyPinningService::handlePinsResponse(const net::HttpResponse& response)
+void HTTPPublicKeyPinningService::handlePinsResponse(const net::HttpResponse& response, const BootTime& requestedAt)
 {
     // Only the service's own host is held to its root: another one, that a redirect led to, may be vouched for by any
     // root that the machine trusts, so its answer is not read at all.
@@ -220,7 +221,7 @@ void HTTPPublicKeyPinningService::handlePinsResponse(const net::HttpResponse& re
         m_logger.logUsingLocalPinsList();
         return;
     }
-    m_dependencies.hostsAndPinsStorage->saveHostsAndPins(*configuration);
+    m_dependencies.hostsAndPinsStorage->saveHostsAndPins(*configuration, requestedAt);
     m_logger.logPinUpdateSuccess();
 }
 

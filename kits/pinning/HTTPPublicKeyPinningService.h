@@ -72,7 +72,7 @@ private:
     void updateCorruptedHosts(const QString& host, const SSLCertificateChainCorruptedState& state);
 
     [[nodiscard]] net::IHttpSession& session();
-    void handlePinsResponse(const net::HttpResponse& response);
+    void handlePinsResponse(const net::HttpResponse& response, const BootTime& requestedAt);
     void handlePinsRequestFailure(const Error& error);
     void setListState(SSLHostsAndPinsListState state);
     void notifyListState(SSLHostsAndPinsListState state);

@@ -10,6 +10,7 @@
 #include <QCborValue>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <map>
 #include <sys/stat.h>
 #include <utility>
@@ -122,29 +123,38 @@ std::optional<double> UserDefaults::number(const QString& key) const
 
 bool UserDefaults::set(const QString& key, const QVariant& value)
 {
+    return setIf({{key, value}}, [](const QVariantMap&) { return true; });
+}
+
+bool UserDefaults::setIf(const QVariantMap& values, const std::function<bool(const QVariantMap&)>& isWanted)
+{
     const std::scoped_lock lock(m_mutex);
     const FileLock fileLock(m_filePath);
     // A version can repeat within one tick of the file system's clock, and a write must not lose another's on that.
     if (m_isSaved)
         m_values = storedValues();
+    if (!isWanted(m_values))
+        return false;
 
-    // Through CBOR and back, so that a value reads the same before and after a restart.
-    const QVariant stored = QCborValue::fromVariant(value).toVariant();
-    // A write waits for the disk, and some values are set again at every start.
-    if (m_isSaved && value.isValid() && m_values.contains(key) && isSame(m_values.value(key), stored))
-        return true;
     QVariantMap changed = m_values;
-    if (value.isValid())
-        changed.insert(key, stored);
-    else if (changed.remove(key) == 0)
-        return m_isSaved;
+    for (const auto& [key, value] : values.asKeyValueRange()) {
+        // Through CBOR and back, so that a value reads the same before and after a restart.
+        if (value.isValid())
+            changed.insert(key, QCborValue::fromVariant(value).toVariant());
+        else
+            changed.remove(key);
+    }
+    // A write waits for the disk, and some values are set again at every start.
+    const auto isKept = [&](const QString& key) { return isSame(changed.value(key), m_values.value(key)); };
+    if (m_isSaved && changed.keys() == m_values.keys() && std::ranges::all_of(changed.keys(), isKept))
+        return true;
 
     const QByteArray content = QCborMap::fromVariantMap(changed).toCborValue().toCbor();
     if (content.size() > maxFileSize) {
         qCWarning(developerLog).noquote()
             << QStringLiteral("ParveloSDK: the value of \"%1\" is not kept: it would take the "
                               "defaults file \"%2\" past %3 bytes.")
-                   .arg(key, m_filePath)
+                   .arg(values.keys().join(", "), m_filePath)
                    .arg(maxFileSize);
         return false;
     }

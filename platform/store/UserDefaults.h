@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,9 @@ public:
 
     /// An invalid value removes the key. True when the file holds the change.
     bool set(const QString& key, const QVariant& value);
+    /// Sets the values in one write, as `set` does each, if `isWanted` allows it on the values that stand at that
+    /// moment; no other change, of this process or another, comes between. True when the file holds the change.
+    bool setIf(const QVariantMap& values, const std::function<bool(const QVariantMap& current)>& isWanted);
     bool remove(const QString& key);
 
 private:

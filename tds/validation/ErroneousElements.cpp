@@ -18,15 +18,37 @@ constexpr int maxInfoTextLength = 350;
 constexpr int maxHtmlLength = 100'000;
 constexpr int maxExtensionDataLength = 8059;
 constexpr int maxExtensionNameLength = 64;
+/// Each name and each title of a select screen's option.
+constexpr int maxOptionLength = 45;
+
+/// One character may be any number of code units: a letter with marks, or emoji bound by joiners. An element may have
+/// as many code units as this for each character that it may hold, which leaves room for a letter with three marks or
+/// an emoji of two halves beside each; past it, a text of few characters could take seconds to lay out.
+constexpr qsizetype maxCodeUnitsPerCharacter = 4;
 
 constexpr std::size_t maxExtensions = 10;
 /// A select screen is a column of widgets, one row for each option: a list that a cardholder could not choose from
 /// would take long to build.
 constexpr std::size_t maxSelectOptions = 50;
 
+bool exceeds(const QString& text, int maxLength)
+{
+    return text.size() > maxLength * maxCodeUnitsPerCharacter || hasMoreGraphemesThan(text, maxLength);
+}
+
 bool exceeds(const std::optional<QString>& element, int maxLength)
 {
-    return element && hasMoreGraphemesThan(*element, maxLength);
+    return element && exceeds(*element, maxLength);
+}
+
+bool hasTooManyOrLongOptions(const std::optional<CRes::SelectInfo>& options)
+{
+    const auto isLong = [](const std::map<QString, QString>& option) {
+        return std::ranges::any_of(option, [](const auto& pair) {
+            return exceeds(pair.first, maxOptionLength) || exceeds(pair.second, maxOptionLength);
+        });
+    };
+    return options && (options->size() > maxSelectOptions || std::ranges::any_of(*options, isLong));
 }
 
 bool isEmptyOrExceeds(const std::optional<QString>& element, int maxLength)
@@ -57,7 +79,8 @@ QStringList erroneousOnScreen(const CRes& cRes)
         {"acsHTML", exceeds(cRes.acsHTML, maxHtmlLength)},
         {"oobContinueLabel", isEmptyOrExceeds(cRes.oobContinueLabel, maxLabelLength)},
         {"submitAuthenticationLabel", isEmptyOrExceeds(cRes.submitAuthenticationLabel, maxLabelLength)},
-        {"challengeSelectInfo", cRes.challengeSelectInfo && cRes.challengeSelectInfo->size() > maxSelectOptions},
+        {"challengeSelectInfo", hasTooManyOrLongOptions(cRes.challengeSelectInfo)},
+        {"challengeAddInfo", exceeds(cRes.challengeAddInfo, maxTextLength)},
     });
 }
 

@@ -1,4 +1,4 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "tests/faults/FaultFixture.h"

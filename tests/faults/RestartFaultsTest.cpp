@@ -1,6 +1,6 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/support/ConsoleMessages.h"
 

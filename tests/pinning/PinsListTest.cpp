@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace parvelo::pinning {
 namespace {
 
@@ -101,6 +103,38 @@ TEST_F(PinsListTest, AListThatARedirectFetchesFromAnotherHostIsNotTaken)
                 ElementsAre("The answer comes from " + sandbox.host("echo") + ", not from the pins service's host."));
 }
 
+// The lists carry no version or date: of two answers, the one to the later request is the newer, whichever comes last.
+TEST_F(PinsListTest, AnAnswerToAnEarlierRequestDoesNotReplaceTheListOfALaterOne)
+{
+    start();
+    const auto stored = store::UserDefaults::standard()->data("pins");
+    ASSERT_TRUE(stored);
+    QJsonArray older = QJsonDocument::fromJson(*stored).array();
+    older.append(QJsonObject{{"host", "retired.example"},
+                             {"pins", QJsonArray{QJsonObject{{"serial", "1"}, {"pin", pinOf('r')}}}}});
+    const QByteArray olderList = "{\"payload\": " + QJsonDocument(older).toJson(QJsonDocument::Compact) + "}";
+
+    sandbox.script("pins", {.status = 200, .body = olderList, .held = true});
+    const auto hasEnded = std::make_shared<std::atomic<bool>>(false);
+    service->requestHostsAndPins([hasEnded] { *hasEnded = true; });
+    ASSERT_TRUE(sandbox.waitForRequests("pins", "/v1", 2));
+    refresh();
+    sandbox.release("pins");
+    ASSERT_TRUE(test::waitUntil([&] { return hasEnded->load(); }));
+    EXPECT_EQ(store::UserDefaults::standard()->data("pins"), stored);
+
+    // A copy of another start of the machine is older than any answer of this one.
+    const auto defaults = store::UserDefaults::standard();
+    QVariantMap requestedAt = defaults->dictionary("pins.requestedAt").value();
+    requestedAt.insert("bootId", QByteArray("another start"));
+    requestedAt.insert("sinceBootMs", std::numeric_limits<qint64>::max());
+    defaults->set("pins.requestedAt", requestedAt);
+    sandbox.script("pins", {.status = 200, .body = olderList});
+    refresh();
+    EXPECT_TRUE(defaults->data("pins").value_or("").contains("retired.example"));
+    EXPECT_THAT(delegate->refusals.get(), testing::IsEmpty());
+}
+
 TEST_F(PinsListTest, UnreachableServiceIsLoggedEachTimeAndCountedOnce)
 {
     configuration.hostAndPinsURL.setPort(1);
@@ -173,7 +207,7 @@ TEST(HostsAndPinsStorageTest, DownloadBeatsTheFallbackFileAfterARestartUnlessUnr
 
     EXPECT_EQ(restart().hostsAndPins(), fallback);
 
-    restart().saveHostsAndPins({download});
+    restart().saveHostsAndPins({download}, Clock::current()->bootTime());
     EXPECT_EQ(restart().hostsAndPins(), download);
     EXPECT_EQ(defaults()->data("pins"), QString(R"([{"host":"b.example","pins":[{"serial":"2","pin":"%1"},)"
                                                 R"({"serial":"","pin":"%2","is_online":false}]}])")

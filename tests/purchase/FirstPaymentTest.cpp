@@ -1,5 +1,5 @@
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/View.h"

@@ -5,6 +5,7 @@
 #include "kits/smart-fields/form/contract/ISmartFieldModule.h"
 #include "kits/smart-fields/form/contract/SmartFormDataSource.h"
 #include "kits/smart-fields/formatting/name/FullName.h"
+#include "platform/net/cookies/CookieStore.h"
 #include "platform/ui/screens/ContainerView.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/Sight.h"
@@ -398,10 +399,29 @@ TEST_F(NewCustomerTest, IsAStrangerAgainAfterTheHostsLogout)
     customer.tap("navigationRight");
     ASSERT_EQ(waitForResult(), dismissed);
 
+    // A session cookie that a server had set for the customer is not sent for the next one.
+    const QStringList services{"backend", "configuration", "sso"};
+    std::map<QString, std::size_t> requestsBefore;
+    for (const QString& service : services) {
+        const auto cookie = net::HttpCookie::parse("session=customer-a; Secure", QUrl(sandbox.url(service, "/")),
+                                                   QDateTime::currentDateTimeUtc());
+        ASSERT_TRUE(cookie);
+        net::CookieStore::shared()->setCookie(*cookie);
+        requestsBefore[service] = sandbox.requests(service).size();
+    }
     Parvelo::shared().logout();
+    EXPECT_EQ(net::CookieStore::shared()->cookies(), std::vector<net::HttpCookie>());
     startPurchase();
     customer.acceptSchedule();
     customer.waitForText(L10n::authTitle());
+    std::size_t sent = 0;
+    for (const QString& service : services) {
+        const auto requests = sandbox.requests(service);
+        for (std::size_t each = requestsBefore[service]; each < requests.size(); ++each, ++sent)
+            EXPECT_FALSE(requests[each].header("Cookie").value_or("").contains("customer-a"))
+                << requests[each].path.toStdString();
+    }
+    EXPECT_GT(sent, 0U);
     for (const QJsonObject& entry : waitForUploadedLog(3, "Juicyscore token generation time")) {
         EXPECT_FALSE(entry.contains("ssoId")) << entry["message"].toString().toStdString();
         EXPECT_FALSE(QJsonDocument(entry).toJson().contains("sso-9000000003"));

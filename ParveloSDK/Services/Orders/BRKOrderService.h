@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/AntiFraud/IJuicyScoreService.h"
 #include "ParveloSDK/Services/Backend/IBRKNetworkingService.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
@@ -8,7 +9,6 @@
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
 #include "ParveloSDK/Services/Orders/IDemoFlowService.h"
 #include "ParveloSDK/Services/Orders/IGlobalEventsBus.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 
 #include <memory>
 #include <optional>

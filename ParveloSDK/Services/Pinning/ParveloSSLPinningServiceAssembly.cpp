@@ -7,9 +7,9 @@
 namespace parvelo {
 
 ParveloSSLPinningServiceAssembly::ParveloSSLPinningServiceAssembly(
-    PinningSettings settings, const QUrl& backendUrl, std::shared_ptr<ISDKVersionService> sdkVersionService)
+    PinningSettings settings, const QList<QUrl>& pinnedServers, std::shared_ptr<ISDKVersionService> sdkVersionService)
     : m_settings(std::move(settings))
-    , m_rules(pinning::HostsAndPinsRules::pinning({backendUrl}))
+    , m_rules(pinning::HostsAndPinsRules::pinning(pinnedServers))
     , m_sdkVersionService(std::move(sdkVersionService))
     , m_pinsListWarning(std::make_shared<PinsListWarning>(m_settings))
 {

@@ -16,8 +16,9 @@ public:
     /// Where the user defaults keep the downloaded list.
     static constexpr char cachedHostsAndPinsDefaultsKey[] = "com.parvelo.sdk.cachedHostsAndPins";
 
-    /// Every list must pin the backend at `backendUrl`.
-    ParveloSSLPinningServiceAssembly(PinningSettings settings, const QUrl& backendUrl,
+    /// Every list must pin each of `pinnedServers`: one that leaves a server out would have it judged by the system's
+    /// roots alone.
+    ParveloSSLPinningServiceAssembly(PinningSettings settings, const QList<QUrl>& pinnedServers,
                                      std::shared_ptr<ISDKVersionService> sdkVersionService);
 
     [[nodiscard]] std::shared_ptr<pinning::IHTTPPublicKeyPinningService> httpPublicKeyPinningService() override;

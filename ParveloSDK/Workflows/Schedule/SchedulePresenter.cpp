@@ -1,6 +1,7 @@
 #include "ParveloSDK/Workflows/Schedule/SchedulePresenter.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
 #include "ParveloSDK/Services/Analytics/AnalyticsImplementationService.h"
 #include "ParveloSDK/Services/AntiFraud/IJuicyScoreService.h"
 #include "ParveloSDK/Services/Backend/IBRKUserInfoService.h"
@@ -14,7 +15,6 @@
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Workflows/Schedule/SchedulePresenterError.h"
 #include "platform/core/Callback.h"

@@ -57,7 +57,10 @@ HostsAndPinsRules HostsAndPinsRules::pinning(const QList<QUrl>& servers)
 {
     HostsAndPinsRules rules;
     for (const QUrl& server : servers) {
-        rules.requiredHosts.append(net::canonicalHost(server));
+        const QString host = net::canonicalHost(server);
+        if (!host.isEmpty() && !rules.requiredHosts.contains(host, Qt::CaseInsensitive)) {
+            rules.requiredHosts.append(host);
+        }
     }
     return rules;
 }

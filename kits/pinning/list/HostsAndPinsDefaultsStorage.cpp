@@ -7,6 +7,26 @@
 
 namespace parvelo::pinning {
 
+namespace {
+
+/// Beside the list's own key: the list itself is kept as the bare array that earlier releases read.
+constexpr char requestTimeKeySuffix[] = ".requestedAt";
+
+QVariantMap stampOf(const BootTime& time)
+{
+    return {{"bootId", time.bootId}, {"sinceBootMs", qint64{time.sinceBoot.count()}}};
+}
+
+/// A stamp of another start of the machine is of an earlier one, and so is one that cannot be read.
+bool isLater(const QVariant& stamp, const BootTime& time)
+{
+    const QVariantMap fields = stamp.toMap();
+    return fields.value("bootId").toByteArray() == time.bootId
+           && fields.value("sinceBootMs").toLongLong() > time.sinceBoot.count();
+}
+
+} // namespace
+
 HostsAndPinsDefaultsStorage::HostsAndPinsDefaultsStorage(std::shared_ptr<store::UserDefaults> userDefaults,
                                                          QString cachedHostsAndPinsDefaultsKey,
                                                          std::optional<QString> hardcodedHostsAndPinsFilePath,
@@ -27,9 +47,17 @@ std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::hostsAndPins() const
     return fallbackList();
 }
 
-void HostsAndPinsDefaultsStorage::saveHostsAndPins(const Configuration& configuration)
+void HostsAndPinsDefaultsStorage::saveHostsAndPins(const Configuration& configuration, const BootTime& requestedAt)
 {
-    m_userDefaults->set(m_cachedHostsAndPinsDefaultsKey, Json(configuration.payload).serialize());
+    const QString requestTimeKey = m_cachedHostsAndPinsDefaultsKey + requestTimeKeySuffix;
+    const QVariantMap values{
+        {m_cachedHostsAndPinsDefaultsKey, Json(configuration.payload).serialize()},
+        {requestTimeKey, stampOf(requestedAt)},
+    };
+    m_userDefaults->setIf(values, [&](const QVariantMap& current) {
+        return !current.contains(m_cachedHostsAndPinsDefaultsKey)
+               || !isLater(current.value(requestTimeKey), requestedAt);
+    });
 }
 
 std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::downloadedList() const

@@ -12,8 +12,9 @@
 
 namespace parvelo::pinning {
 
-/// Keeps the downloaded list in the user defaults, as a bare array, and reads the fallback file while there is none.
-/// Either is taken only as `problemOf` allows; a stored copy that it refuses gives way to the fallback file.
+/// Keeps the downloaded list in the user defaults, as a bare array, with the time of its request on the machine's clock
+/// beside it, and reads the fallback file while there is none. Either is taken only as `problemOf` allows; a stored
+/// copy that it refuses gives way to the fallback file.
 class HostsAndPinsDefaultsStorage final : public IHostsAndPinsStorage {
 public:
     /// Told of each list that is read and not taken, on the reading thread, at every read.
@@ -25,7 +26,7 @@ public:
                                 RefusalObserver onRefusal = {});
 
     [[nodiscard]] std::optional<HostsAndPins> hostsAndPins() const override;
-    void saveHostsAndPins(const Configuration& configuration) override;
+    void saveHostsAndPins(const Configuration& configuration, const BootTime& requestedAt) override;
 
 private:
     [[nodiscard]] std::optional<HostsAndPins> downloadedList() const;

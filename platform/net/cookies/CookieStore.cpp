@@ -62,4 +62,10 @@ void CookieStore::deleteCookie(const HttpCookie& cookie)
     std::erase_if(m_cookies, std::bind_front(areNamesakes, cookie));
 }
 
+void CookieStore::deleteAll()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_cookies.clear();
+}
+
 } // namespace parvelo::net

@@ -24,6 +24,8 @@ public:
     /// A cookie is identified by its name, domain and path; setting one replaces its namesake.
     void setCookie(const HttpCookie& cookie);
     void deleteCookie(const HttpCookie& cookie);
+    /// Forgets every cookie, as a customer who leaves must leave none for the next one.
+    void deleteAll();
 
 private:
     mutable std::mutex m_mutex;

@@ -14,7 +14,8 @@ namespace parvelo::web {
 /// Whether a page may load the address: content that it already holds, or what its reach allows.
 [[nodiscard]] bool staysInEngine(const QUrl& url, Reach reach);
 
-/// An off-the-record profile that blocks every other request, and tells of each one that goes out over TLS.
+/// An off-the-record profile that blocks every other request, and tells of each one that goes out over TLS. Its pages
+/// have no peer connections, WebTransport or workers, which reach the network without a request.
 [[nodiscard]] std::unique_ptr<QWebEngineProfile> makeConfinedProfile(Reach reach,
                                                                      std::function<void(const QUrl&)> onSecureRequest);
 

@@ -228,6 +228,8 @@ class Acs(Service):
         answers = {
             None: lambda: encrypt(text),
             "plainJson": lambda: text,
+            # UTF-8 as it stands, where the default form writes six bytes for each character outside ASCII.
+            "unescaped": lambda: encrypt(json.dumps(cres, ensure_ascii=False)),
             "emptyBody": lambda: "",
             "noBody": lambda: None,
             "changedTag": lambda: _with_segment(encrypt(text), -1, bytes(TAG_BYTES)),

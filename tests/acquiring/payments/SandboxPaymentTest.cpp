@@ -9,7 +9,9 @@
 #include "tests/support/TestCards.h"
 #include "tests/support/Wait.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QPointer>
 
 namespace parvelo::acquiring {
 namespace {
@@ -236,6 +238,55 @@ TEST_F(IssuerPageTest, VersionTwoRunsTheMethodAndTheChallengeUnderTheConfiguredT
     EXPECT_EQ(challengeRequest()["challengeWindowSize"].toString(), "05");
     EXPECT_EQ(challengeRequest()["messageVersion"].toString(), "2.2.0");
     EXPECT_THAT(sandbox.requests("acquiring", "/GetState"), IsEmpty());
+}
+
+bool hasDarkPixel(const QImage& image)
+{
+    constexpr int darkest = 96;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < darkest) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(IssuerPageTest, TheAcquirersAnswerIsNeverShown)
+{
+    for (const auto& [number, name] : {std::pair(test::cards::challengeV1, "1"), {test::cards::challengeV2, "2"}}) {
+        SCOPED_TRACE(name);
+        pay(card(number));
+        ASSERT_NO_FATAL_FAILURE(awaitPageWith("#code"));
+        const QPointer<web::WebView> page = host.find<web::WebView>("threeDSWebView");
+        enterCode();
+
+        // The answer's text would stand at the top of the page, dark on white, as long as the screen is there; a frame
+        // is grabbed every 20 ms or so.
+        int framesOfTheAnswer = 0;
+        int darkFrames = 0;
+        QElapsedTimer watched;
+        watched.start();
+        while (!watched.hasExpired(1500)) {
+            QElapsedTimer frame;
+            frame.start();
+            (void)test::waitUntil([&] { return frame.hasExpired(20); });
+            if (!page || !page->url().path().contains("Submit3DSAuthorization")) {
+                continue;
+            }
+            if (++framesOfTheAnswer == 5) {
+                host.saveFrame(QString("acquiring-3ds-v%1-answer").arg(name));
+            }
+            const QRect topThird = host.frameOf(page).adjusted(0, 0, 0, -host.frameOf(page).height() * 2 / 3);
+            if (hasDarkPixel(host.widget()->grab(topThird).toImage())) {
+                ++darkFrames;
+            }
+        }
+        EXPECT_GT(framesOfTheAnswer, 0);
+        EXPECT_EQ(darkFrames, 0) << "of " << framesOfTheAnswer;
+        EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    }
 }
 
 TEST_F(IssuerPageTest, VersionOneEndsWithWhatItsCallbackSays)

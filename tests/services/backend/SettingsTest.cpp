@@ -5,6 +5,9 @@
 #include "tests/support/Sandbox.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -164,8 +167,13 @@ TEST(SettingsTest, FilesThatExistAndRootsThatAreOnlyCertificatesAreTaken)
 {
     QTemporaryFile pins;
     ASSERT_TRUE(pins.open());
-    pins.write(R"({"payload": [{"host": "Orders.Example", "pins": [{"serial": "01", "pin": ")"
-               + Sandbox().pin("echo").toUtf8() + R"("}]}]})");
+    // Each server that the settings name, the support chat's aside: the SDK opens it in the browser.
+    QJsonArray payload;
+    for (const char* host : {"Orders.Example", "id.example", "cdn.example", "pay.example", "pay-config.example"}) {
+        const QJsonObject pin{{"serial", "01"}, {"pin", Sandbox().pin("echo")}};
+        payload.append(QJsonObject{{"host", host}, {"pins", QJsonArray{pin}}});
+    }
+    pins.write(QJsonDocument(QJsonObject{{"payload", payload}}).toJson());
     pins.flush();
     const QString folder = QFileInfo(pins.fileName()).absolutePath();
     const QString root = sandboxRoot();
@@ -176,6 +184,15 @@ TEST(SettingsTest, FilesThatExistAndRootsThatAreOnlyCertificatesAreTaken)
     const auto settings = ParveloSettings::parse(settingsWith(changes.serialize()));
     ASSERT_TRUE(settings) << settings.error().description().toStdString();
     EXPECT_EQ(settings->pinning.fallbackPinsFile, pins.fileName());
+
+    payload.removeAt(1);
+    ASSERT_TRUE(pins.resize(0) && pins.seek(0));
+    pins.write(QJsonDocument(QJsonObject{{"payload", payload}}).toJson());
+    pins.flush();
+    const auto withoutSignOn = ParveloSettings::parse(settingsWith(changes.serialize()));
+    ASSERT_FALSE(withoutSignOn);
+    EXPECT_TRUE(withoutSignOn.error().description().contains(R"(It leaves out the host "id.example", which must be )"))
+        << withoutSignOn.error().description().toStdString();
 }
 
 TEST(SettingsTest, AMistakeSaysWhatIsWanted)

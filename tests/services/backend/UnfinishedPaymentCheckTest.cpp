@@ -1,6 +1,6 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
-#include "tests/storage/records/SampleRecord.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
+#include "tests/records/SampleRecord.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
 

@@ -1,3 +1,4 @@
+#include "ParveloSDK/Model/ParveloSettings.h"
 #include "ParveloSDK/Model/Settings/SettingsJson.h"
 #include "ParveloSDK/Services/Pinning/ParveloSSLPinningServiceAssembly.h"
 #include "platform/net/HttpSession.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(PinningAssemblyTest, OneDownloadPutsThePinsIntoForce)
 {
-    ParveloSSLPinningServiceAssembly assembly(settings, backendUrl(), version);
+    ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
     const auto service = assembly.httpPublicKeyPinningService();
     EXPECT_EQ(assembly.httpPublicKeyPinningService(), service);
     ASSERT_TRUE(awaitDownload());
@@ -70,7 +71,7 @@ TEST_F(PinningAssemblyTest, FallbackListHoldsBeforeAnyDownload)
     sandbox.script("pins", {.status = 500});
 
     const auto service =
-        ParveloSSLPinningServiceAssembly(settings, backendUrl(), version).httpPublicKeyPinningService();
+        ParveloSSLPinningServiceAssembly(settings, {backendUrl()}, version).httpPublicKeyPinningService();
     ASSERT_TRUE(sandbox.waitForRequests("pins"));
     EXPECT_FALSE(connects(service));
 
@@ -82,7 +83,7 @@ TEST_F(PinningAssemblyTest, AnAnswerThatIsNoListIsToldNamingTheSettingAndTheSyst
 {
     const ConsoleMessages console;
     sandbox.script("pins", {.status = 200, .body = "no list"});
-    ParveloSSLPinningServiceAssembly assembly(settings, backendUrl(), version);
+    ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
     const auto service = assembly.httpPublicKeyPinningService();
     ASSERT_TRUE(waitUntil([&] { return !console.lines().isEmpty(); }));
 
@@ -160,7 +161,7 @@ TEST_F(PinningAssemblyTest, ListsThatWouldLeaveTheBackendUnpinnedOrPinnedToNoKey
         const std::size_t downloads = sandbox.requests("pins").size();
         const ConsoleMessages console;
 
-        ParveloSSLPinningServiceAssembly assembly(settings, backendUrl(), version);
+        ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
         const auto service = assembly.httpPublicKeyPinningService();
         ASSERT_TRUE(sandbox.waitForRequests("pins", "/v1", downloads + 1));
         EXPECT_EQ(connects(service), row.connects) << row.said.toStdString();
@@ -168,6 +169,48 @@ TEST_F(PinningAssemblyTest, ListsThatWouldLeaveTheBackendUnpinnedOrPinnedToNoKey
         EXPECT_TRUE(waitUntilQueuesIdle());
         EXPECT_EQ(console.linesWith(row.said).size(), 1) << console.lines().join('\n').toStdString();
         sandbox.clearScripts("pins");
+    }
+}
+
+/// Every server that the settings name is reached over pinned connections, and a list that leaves one out, downloaded
+/// or stored, would have it judged by the system's roots alone.
+TEST_F(PinningAssemblyTest, AListThatLeavesOutAServerOfTheSettingsIsToldNamingItAndNotUsed)
+{
+    const ParveloSettings all = ParveloSettings::parse(QJsonDocument(sandbox.settings()).toJson()).value();
+    const QString backend = sandbox.host("backend");
+    const QString signOn = all.sso.baseUrl.host();
+    const QString backendOnly =
+        QString(R"([{"host": "%1", "pins": [{"serial": "01", "pin": "%2"}]}])").arg(backend, sandbox.pin("backend"));
+    const QString leftOut = "It leaves out the host \"" + signOn + "\", which must be pinned.";
+    const auto defaults = store::UserDefaults::standard();
+    const auto stored = [&] { return defaults->data(ParveloSSLPinningServiceAssembly::cachedHostsAndPinsDefaultsKey); };
+
+    {
+        const ConsoleMessages console;
+        sandbox.script("pins", {.status = 200, .body = R"({"payload": )" + backendOnly.toUtf8() + "}"});
+        ParveloSSLPinningServiceAssembly assembly(settings, all.pinnedServers(), version);
+        const auto service = assembly.httpPublicKeyPinningService();
+        ASSERT_TRUE(waitUntil([&] { return !console.lines().isEmpty(); }));
+        EXPECT_EQ(stored(), std::nullopt);
+        EXPECT_EQ(console.linesWith("is no list of hosts and pins that can be used: " + leftOut).size(), 1)
+            << console.lines().join('\n').toStdString();
+    }
+    {
+        ParveloSSLPinningServiceAssembly assembly(settings, all.pinnedServers(), version);
+        const auto service = assembly.httpPublicKeyPinningService();
+        ASSERT_TRUE(awaitDownload());
+        for (const QUrl& server : all.pinnedServers()) {
+            EXPECT_TRUE(stored().value_or("").contains(server.host().toUtf8())) << server.host().toStdString();
+        }
+    }
+    {
+        defaults->set(ParveloSSLPinningServiceAssembly::cachedHostsAndPinsDefaultsKey, backendOnly.toUtf8());
+        sandbox.script("pins", {.status = 500});
+        const ConsoleMessages console;
+        ParveloSSLPinningServiceAssembly assembly(settings, all.pinnedServers(), version);
+        const auto service = assembly.httpPublicKeyPinningService();
+        ASSERT_TRUE(waitUntil([&] { return !console.linesWith(leftOut).isEmpty(); }));
+        EXPECT_TRUE(console.linesWith(leftOut).first().startsWith("ParveloSDK: the copy of the last downloaded pins"));
     }
 }
 

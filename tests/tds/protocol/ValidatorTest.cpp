@@ -32,11 +32,11 @@ Json extensions(std::size_t count, const MessageExtensionAttribute& extension)
     return std::vector(count, extension);
 }
 
-Json options(int count)
+Json options(int count, const QString& title = "Option")
 {
     Json::Array list;
     for (int option = 0; option < count; ++option) {
-        list.push_back(Json::Object{{QString::number(option), "Option"}});
+        list.push_back(Json::Object{{QString::number(option), title}});
     }
     return list;
 }
@@ -44,6 +44,7 @@ Json options(int count)
 TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
 {
     const QString foreignId = "301 The Transaction ID received was invalid.";
+    const QString woman = QString::fromUtf8("\xF0\x9F\x91\xA9");
     const std::vector<std::pair<Json::Object, QString>> cases{
         {{}, ""},
         {{{"acsCounterAtoS", "002"}, {"sdkTransID", ""}}, "302 acsCounterAtoS"},
@@ -64,6 +65,20 @@ TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
         {{{"challengeInfoText", QString(1'000'000, u'x')}}, "203 challengeInfoText"},
         {{{"acsUiType", "02"}, {"challengeSelectInfo", options(50)}}, ""},
         {{{"acsUiType", "02"}, {"challengeSelectInfo", options(51)}}, "203 challengeSelectInfo"},
+        {{{"acsUiType", "02"}, {"challengeSelectInfo", options(1, QString(45, u'x'))}}, ""},
+        {{{"acsUiType", "02"}, {"challengeSelectInfo", options(1, QString(46, u'x'))}}, "203 challengeSelectInfo"},
+        {{{"acsUiType", "02"}, {"challengeSelectInfo", Json::Array{Json::Object{{QString(46, u'k'), "x"}}}}},
+         "203 challengeSelectInfo"},
+        {{{"acsUiType", "02"}, {"challengeSelectInfo", options(1, u'x' + QString(180, QChar(0x0301)))}},
+         "203 challengeSelectInfo"},
+        {{{"challengeAddInfo", QString(256, u'x')}}, ""},
+        {{{"challengeAddInfo", QString(257, u'x')}}, "203 challengeAddInfo"},
+        // One character each, as a reader counts them, of more code units than a character of the element may have.
+        {{{"challengeInfoHeader", u'x' + QString(179, QChar(0x0301))}}, ""},
+        {{{"challengeInfoHeader", u'x' + QString(180, QChar(0x0301))}}, "203 challengeInfoHeader"},
+        {{{"whyInfoLabel", woman + (QChar(0x200D) + woman).repeated(100)}}, "203 whyInfoLabel"},
+        {{{"challengeInfoText", QString("x\u0301").repeated(350)}}, ""},
+        {{{"challengeAddInfo", u'x' + QString(1'024, QChar(0x0301))}}, "203 challengeAddInfo"},
         {{{"messageVersion", "2.2.0"}, {"acsTransID", "x"}, {"challengeCompletionInd", "y"}},
          "203 messageVersion,acsTransID,challengeCompletionInd"},
         {{{"messageExtension", extensions(10, {})}}, ""},

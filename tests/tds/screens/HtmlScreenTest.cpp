@@ -1,6 +1,9 @@
+#include "tests/support/LoopbackListeners.h"
 #include "tests/support/Sandbox.h"
 #include "tests/tds/screens/ScreensFixture.h"
 #include "tests/tds/screens/WebPage.h"
+
+#include <QElapsedTimer>
 
 namespace parvelo::tds {
 
@@ -60,6 +63,29 @@ TEST_F(HtmlScreenTest, ThePageReachesNothingOutsideItself)
     EXPECT_EQ(submitBy("location = 'https://emv3ds/challenge?' + heard"), QStringList{"html:nothing"});
     EXPECT_EQ(sandbox.traffic("echo").connections, 0);
     EXPECT_EQ(sandbox.traffic("plain").connections, 0);
+}
+
+TEST_F(HtmlScreenTest, ThePageOpensNoPeerConnection)
+{
+    test::LoopbackListeners listeners({"page", "frame"});
+    open(QString("<script>const callOut = (Peer, port) => {"
+                 "    const peer = new Peer({iceServers: [{urls: 'stun:127.0.0.1:' + port},"
+                 "        {urls: 'turn:127.0.0.1:' + port, username: 'page', credential: 'secret'}]});"
+                 "    peer.createDataChannel('out');"
+                 "    peer.createOffer().then(offer => peer.setLocalDescription(offer));"
+                 "};"
+                 "const frame = document.body.appendChild(document.createElement('iframe'));"
+                 "for (const [realm, port] of [[window, %1], [frame.contentWindow, %2]])"
+                 "    try { callOut(realm.RTCPeerConnection, port); } catch (error) {}"
+                 "document.body.append('Отказано');</script>")
+             .arg(listeners.port("page"))
+             .arg(listeners.port("frame")));
+    ASSERT_TRUE(test::waitForPageText(host, "Отказано"));
+
+    QElapsedTimer waited;
+    waited.start();
+    (void)test::waitUntil([&] { return waited.hasExpired(3000); });
+    EXPECT_THAT(listeners.reached(), testing::IsEmpty());
 }
 
 TEST_F(HtmlScreenTest, OnlyTheCurrentResponsesRefreshPageIsShownOnComingBack)

@@ -1,5 +1,5 @@
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Session/ISessionManager.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/TestCards.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 
 #include <functional>
 #include <memory>

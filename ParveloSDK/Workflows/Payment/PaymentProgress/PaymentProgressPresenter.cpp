@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Model/Order/FirstPayment.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Acquiring/AcquiringPaymentData.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
@@ -10,7 +11,6 @@
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "kits/acquiring/api/errors/KorvoError.h"

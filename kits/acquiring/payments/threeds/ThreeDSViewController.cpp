@@ -5,9 +5,12 @@
 #include "kits/acquiring/payments/threeds/WebViewTrust.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
+#include "platform/ui/controls/ActivityIndicator.h"
 #include "platform/ui/drawing/SystemColors.h"
 #include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/web/WebView.h"
+
+#include <QGridLayout>
 
 namespace parvelo::acquiring {
 
@@ -27,7 +30,9 @@ void ThreeDSViewController::loadView()
     m_webView->decidePolicy =
         ifAlive(weak_from_this(), [this](const web::NavigationAction& action) { return decidePolicy(action); });
     m_webView->onFinished = ifAlive(weak_from_this(), [this] {
-        m_webView->setFocus();
+        if (!m_hasSentResult) {
+            m_webView->setFocus();
+        }
         readPage();
     });
     m_webView->onFailed = ifAlive(weak_from_this(), [this](const Error& /*error*/) { handleLostPage(); });
@@ -37,7 +42,21 @@ void ThreeDSViewController::loadView()
         }
     });
     routeChallenges(*m_webView, m_authChallengeService);
-    setView(m_webView);
+
+    m_cover = new ui::View;
+    m_cover->setObjectName("threeDSAnswerCover");
+    m_cover->setBackgroundColor(ui::colors::systemBackground());
+    auto* spinner = new ui::ActivityIndicator(ui::ActivityIndicator::Style::large);
+    spinner->startAnimating();
+    (new QVBoxLayout(m_cover))->addWidget(spinner, 0, Qt::AlignCenter);
+    m_cover->hide();
+
+    auto* root = new ui::View;
+    auto* layers = new QGridLayout(root);
+    layers->setContentsMargins({});
+    layers->addWidget(m_webView, 0, 0);
+    layers->addWidget(m_cover, 0, 0);
+    setView(root);
 }
 
 void ThreeDSViewController::viewDidLoad()
@@ -64,6 +83,7 @@ web::NavigationPolicy ThreeDSViewController::decidePolicy(const web::NavigationA
 {
     if (action.isMainFrame && m_handler.isCallbackPage(action.url)) {
         m_hasSentResult = true;
+        coverPages();
     }
     return web::NavigationPolicy::allow;
 }
@@ -79,6 +99,13 @@ void ThreeDSViewController::handlePage(const QUrl& pageUrl, const std::optional<
     if (const auto result = m_handler.handle<GetPaymentStatePayload>(pageUrl, responseData)) {
         callOnce(onResultReceived, *result);
     }
+}
+
+void ThreeDSViewController::coverPages()
+{
+    m_cover->show();
+    m_cover->raise();
+    m_cover->setFocus();
 }
 
 void ThreeDSViewController::handleLostPage()

@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace parvelo::ui {
+class View;
+}
+
 namespace parvelo::web {
 class WebView;
 }
@@ -41,11 +45,14 @@ private:
     void handlePage(const QUrl& pageUrl, const std::optional<QByteArray>& responseData);
     /// A load that ends without a page.
     void handleLostPage();
+    /// The pages that follow are the acquirer's answer to the SDK, which the customer is not shown.
+    void coverPages();
 
     net::HttpRequest m_urlRequest;
     ThreeDSWebViewHandler m_handler;
     std::shared_ptr<IWebViewAuthChallengeService> m_authChallengeService;
     web::WebView* m_webView = nullptr;
+    ui::View* m_cover = nullptr;
     /// The pages have set out for the acquirer's callback address, taking the challenge's result there.
     bool m_hasSentResult = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
-#include "ParveloSDK/Storage/Records/RecordsTable.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/RecordsTable.h"
 #include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/core/Result.h"
 #include "platform/store/Database.h"
@@ -98,6 +98,8 @@ private:
     [[nodiscard]] Result<void> checkAndUpgrade();
     /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it.
     void replaceUnreadable(const Error& cause);
+    /// Makes a file of this version at the path that holds the records, and closes it; none is left if that fails.
+    [[nodiscard]] static Result<void> makeFile(const QString& path, const std::vector<PaymentRecord>& records);
     /// Brings a file of an older version, or a new one, to this version, and leaves nothing in it but the records.
     [[nodiscard]] Result<void> upgrade();
     /// Brings a table of that older version, or none, to this version.

@@ -1,4 +1,4 @@
-#include "tests/storage/records/SyncWatch.h"
+#include "tests/records/SyncWatch.h"
 
 #include <cstddef>
 #include <new>

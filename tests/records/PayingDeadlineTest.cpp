@@ -1,4 +1,4 @@
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
 #include "platform/core/time/ManualClock.h"
 
 #include <gtest/gtest.h>

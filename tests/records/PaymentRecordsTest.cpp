@@ -1,6 +1,6 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Directories.h"
-#include "tests/storage/records/SampleRecord.h"
+#include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ManualTime.h"
 
@@ -51,7 +51,7 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
 // the day; the next day, or once a look finds that the money went back, it may.
 TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
 {
-    const ManualTime time;
+    ManualTime time;
     const QTemporaryDir folder;
     const QString path = folder.filePath("records.sqlite");
     const QDateTime settled = time.now();
@@ -74,7 +74,17 @@ TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
     records->takeOver(orderKey).value().claim->settle();
     EXPECT_EQ(records->find(orderKey).value()->settledAt, settled);
 
-    time.clock().setNow(settled.addSecs(std::chrono::seconds(settledMarkLifetime).count() + 1));
+    // A wall clock set a day ahead does not end it, and a claim of another order on that clock leaves it in the file.
+    const qint64 lifetime = std::chrono::seconds(settledMarkLifetime).count();
+    time.clock().setNow(settled.addSecs(lifetime + 3600));
+    auto anotherOrder = sampleRecord();
+    anotherOrder.orderKey = "partner\n8";
+    EXPECT_TRUE(records->claim(anotherOrder).value());
+    EXPECT_EQ(records->claim(otherCustomers).value(), nullptr) << "the order would be paid again";
+    time.clock().setNow(settled.addSecs(3600));
+    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value()->settledAt, settled);
+
+    time.advance(settledMarkLifetime);
     EXPECT_EQ(records->find(orderKey).value(), std::nullopt);
     const auto next = records->claim(otherCustomers);
     ASSERT_TRUE(next && *next);

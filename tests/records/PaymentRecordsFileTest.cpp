@@ -1,14 +1,16 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
-#include "tests/storage/records/SyncWatch.h"
+#include "tests/records/SyncWatch.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
 #include "tests/support/ManualTime.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace parvelo::test {
@@ -167,6 +169,32 @@ TEST_F(PaymentRecordsFileTest, AFileOfAnOlderReleaseIsReadAndBroughtUp)
                       std::vector<store::SqlRow>{{QString("savedCard")}});
         }
     }
+}
+
+// The fourth release's file kept a mark's moment on the wall clock alone: it is brought up with its records.
+TEST_F(PaymentRecordsFileTest, AFileOfTheFourthReleaseKeepsItsRecordsAndMarks)
+{
+    const qint64 settledAt = QDateTime::currentMSecsSinceEpoch();
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute(
+            "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId "
+            "TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline "
+            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER)"));
+        ASSERT_TRUE(database->execute("INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
+                                      "publicKey, paymentKind, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                      {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"),
+                                       QString("terminal"), QString("key"), QString("savedCard"), settledAt}));
+        ASSERT_TRUE(database->execute("PRAGMA user_version = 3"));
+    }
+    const auto records = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    expected.settledAt = QDateTime::fromMSecsSinceEpoch(settledAt, Qt::UTC);
+    EXPECT_EQ(records->find(orderKey).value(), expected);
+    EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
+    EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
+              std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
 
 TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakesSettledMarks)
@@ -429,6 +457,85 @@ TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltGivesEveryRecordToTheNewO
     }
 }
 
+/// A small disk of its own at the folder, while it lives; none where this process may not mount one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder)
+        : m_folder(QFile::encodeName(folder))
+    {
+        m_isMounted = mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_isMounted)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    [[nodiscard]] bool isMounted() const { return m_isMounted; }
+
+    /// Writes a file that takes whatever room is left.
+    void fill() const
+    {
+        QFile filler(fillerPath());
+        ASSERT_TRUE(filler.open(QFile::WriteOnly));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    void makeRoom() const { QFile::remove(fillerPath()); }
+
+private:
+    [[nodiscard]] QString fillerPath() const { return QDir(QFile::decodeName(m_folder)).filePath("filler"); }
+
+    QByteArray m_folder;
+    bool m_isMounted = false;
+};
+
+// A full disk cannot take the new file: the old one stays with its records until one can be made of them.
+TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltOnAFullDiskKeepsItsRecordsUntilTheDiskHasRoom)
+{
+    const QString at = folder.filePath("disk");
+    ASSERT_TRUE(QDir().mkdir(at));
+    const SmallDisk disk(at);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "This process may not mount a small disk";
+    const QString file = QDir(at).filePath("records.sqlite");
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(file);
+        written = writeOpenedPayments(*records, 3);
+    }
+    overwrite(file, 0, QByteArray(100, '\xA5'));
+    ASSERT_NO_FATAL_FAILURE(disk.fill());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const ConsoleMessages console;
+        const auto records = PaymentRecords::open(file);
+        for (const PaymentRecord& each : written) {
+            const auto found = records->find(each.orderKey);
+            EXPECT_TRUE(!found || (*found && **found == each)) << "A record of the spoilt file was taken for none";
+        }
+        const auto again = records->claim(written[0]);
+        EXPECT_TRUE(!again || !*again) << "The order of a record read from the file was claimed again";
+        for (const QString& line : console.lines())
+            EXPECT_FALSE(line.contains("holds no records")) << line.toStdString();
+        EXPECT_TRUE(QFile::exists(file));
+    }
+
+    disk.makeRoom();
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(file);
+    for (const PaymentRecord& each : written)
+        EXPECT_EQ(records->find(each.orderKey).value(), each);
+    EXPECT_EQ(records->claim(written[0]).value(), nullptr);
+    ASSERT_EQ(console.lines().size(), 1);
+    EXPECT_TRUE(console.lines()[0].contains("with the 3 records")) << console.lines()[0].toStdString();
+    EXPECT_EQ(QDir(at).entryList({"records.sqlite.*"}, QDir::Files).filter(QRegularExpression("\\d$")).size(), 1);
+}
+
 /// The pages of the file that hold records of its table, after the first.
 std::vector<qint64> laterRecordPages(const QString& path)
 {
@@ -497,9 +604,13 @@ TEST_F(PaymentRecordsFileTest, ARecordThatCannotBeReadIsNotTakenForNone)
     const auto found = records->find(written.back().orderKey);
     EXPECT_FALSE(found) << "A record that could not be read was taken for none";
     EXPECT_FALSE(records->takeOver(written.back().orderKey));
-    ASSERT_EQ(console.lines().size(), 2);
-    EXPECT_TRUE(console.lines()[0].contains("cannot be read") && console.lines()[0].contains(path))
+    // The folder cannot take a new file, which is said as the file is opened, and then at each look that fails.
+    ASSERT_EQ(console.lines().size(), 3);
+    EXPECT_TRUE(console.lines()[0].contains("a new one with the") && console.lines()[0].contains("stays as it is"))
         << console.lines()[0].toStdString();
+    for (const QString& line : console.lines())
+        EXPECT_TRUE(line.contains("cannot be read") && line.contains(path)) << line.toStdString();
+    EXPECT_TRUE(asideFiles().empty());
 }
 
 // Triggers found in the file, or added to it by another program while it is open, would rewrite the claimed record.
@@ -530,6 +641,40 @@ TEST_F(PaymentRecordsFileTest, ARecordReadsBackAsWrittenWhateverTheFileHolds)
     const auto written = writeOpenedPayments(*records, 1);
     EXPECT_EQ(records->find(written[0].orderKey).value(), written[0]);
     EXPECT_EQ(PaymentRecords::open(path)->find(written[0].orderKey).value(), written[0]);
+}
+
+// Many planted objects are not dropped one by one, each drop a search of them all: the file is made anew of its
+// records.
+TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 3);
+    }
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->transaction([&]() -> Result<void> {
+            for (int view = 0; view < 2000; ++view) {
+                if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
+                    !made)
+                    return made;
+            }
+            return database->execute("CREATE TRIGGER planted AFTER INSERT ON payments BEGIN DELETE FROM payments; END");
+        }));
+    }
+
+    const ConsoleMessages console;
+    const auto records = PaymentRecords::open(path);
+    for (const PaymentRecord& each : written)
+        EXPECT_EQ(records->find(each.orderKey).value(), each);
+    EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
+    const auto schema = store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
+    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    EXPECT_EQ(asideFiles().filter(QRegularExpression("\\d$")).size(), 1);
+    ASSERT_EQ(console.lines().size(), 1);
+    EXPECT_TRUE(console.lines()[0].contains("2001 objects") && console.lines()[0].contains("with the 3 records"))
+        << console.lines()[0].toStdString();
 }
 
 // A table of another form under the records' name holds records that this release cannot trust to read back: they are

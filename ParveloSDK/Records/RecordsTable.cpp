@@ -1,4 +1,4 @@
-#include "ParveloSDK/Storage/Records/RecordsTable.h"
+#include "ParveloSDK/Records/RecordsTable.h"
 
 #include <array>
 
@@ -17,6 +17,7 @@ QString columns(int version)
     case 0: return common + "sourceKind, NULL, NULL, NULL, NULL";
     case 1: return common + "sourceKind, payingDeadline, NULL, NULL, NULL";
     case 2: return common + "sourceKind, payingDeadline, NULL, NULL, settledAt";
+    case 3:
     default: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt";
     }
 }
@@ -75,7 +76,7 @@ store::SqlValue sqlValue(const std::optional<QString>& text)
 const char createTable[] =
     "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId TEXT, "
     "terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline INTEGER, "
-    "payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER)";
+    "payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, settledBootId TEXT, settledSinceBoot INTEGER)";
 
 const char selectKeys[] = "SELECT orderKey FROM payments";
 
@@ -83,19 +84,29 @@ const char insertRecord[] =
     "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
     "payingBootId, payingBootDeadline, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
+const char markPastItsTime[] =
+    "settledAt <= ? AND ((settledBootId = ? AND settledSinceBoot <= ?) OR (settledBootId IS NOT ? AND ?))";
+
 /// A record without an id that no holder runs tells of nothing sent: one whose payment ended while the file could not
 /// take its removal. The new payment takes its place, and so does a settled mark past its time, but never one that
 /// was opened otherwise.
-const char claimRecord[] =
-    "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-    "payingBootId, payingBootDeadline, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO "
-    "UPDATE SET customer = excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = "
-    "excluded.terminalKey, publicKey = excluded.publicKey, paymentKind = excluded.paymentKind, payingDeadline = "
-    "excluded.payingDeadline, payingBootId = excluded.payingBootId, payingBootDeadline = excluded.payingBootDeadline, "
-    "settledAt = excluded.settledAt WHERE payments.paymentId IS NULL OR payments.settledAt <= ? RETURNING orderKey";
+const QString claimRecord =
+    QString(
+        "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
+        "payingBootId, payingBootDeadline, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO "
+        "UPDATE SET customer = excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = "
+        "excluded.terminalKey, publicKey = excluded.publicKey, paymentKind = excluded.paymentKind, payingDeadline = "
+        "excluded.payingDeadline, payingBootId = excluded.payingBootId, payingBootDeadline = excluded.payingBootDeadline, "
+        "settledAt = excluded.settledAt, settledBootId = NULL, settledSinceBoot = NULL WHERE payments.paymentId IS NULL OR "
+        "(%1) RETURNING orderKey")
+        .arg(QString(markPastItsTime).replace("settled", "payments.settled"));
 
 QString selectOlderTable(int version)
 {
+    if (version == 3) {
+        return "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
+               "payingBootId, payingBootDeadline, settledAt FROM payments";
+    }
     const QString kind = "CASE sourceKind WHEN 0 THEN 'cardNumber' WHEN 1 THEN 'savedCard' WHEN 2 THEN "
                          "'parentPayment' WHEN 3 THEN 'applePay' WHEN 4 THEN 'yandexPay' ELSE "
                          "CAST(sourceKind AS TEXT) END";
@@ -104,6 +115,17 @@ QString selectOlderTable(int version)
     return QString("SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL, %3 FROM "
                    "payments")
         .arg(kind, deadline, settledAt);
+}
+
+std::vector<store::SqlValue> markPastItsTimeValues(const Clock& clock)
+{
+    const qint64 lifetime = std::chrono::milliseconds(settledMarkLifetime).count();
+    const BootTime boot = clock.bootTime();
+    const QString bootId = QString::fromLatin1(boot.bootId);
+    return {
+        clock.now().toMSecsSinceEpoch() - lifetime,         bootId, qint64(boot.sinceBoot.count()) - lifetime, bootId,
+        qint64(boot.sinceBoot.count() >= lifetime ? 1 : 0),
+    };
 }
 
 QString selectByKey(int version)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
 
 #include <QString>
 #include <vector>

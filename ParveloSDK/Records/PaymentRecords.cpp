@@ -1,7 +1,7 @@
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 
-#include "ParveloSDK/Storage/Records/RecordsSalvage.h"
-#include "ParveloSDK/Storage/Records/RecordsTable.h"
+#include "ParveloSDK/Records/RecordsSalvage.h"
+#include "ParveloSDK/Records/RecordsTable.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/device/HostApplication.h"
 #include "platform/core/dispatch/DispatchQueue.h"
@@ -30,6 +30,8 @@ constexpr char inMemory[] = ":memory:";
 constexpr char lockFileSuffix[] = "-claims";
 /// What the files of a file that cannot be read are renamed to, with the time after it.
 constexpr char asideSuffix[] = ".unreadable-";
+/// What the file that takes the place of one that cannot be read is called while it is made, with the time after it.
+constexpr char freshSuffix[] = ".new-";
 constexpr char errorDomain[] = "PaymentRecords";
 constexpr int notARecordsFile = 1;
 constexpr int laterVersion = 2;
@@ -38,18 +40,20 @@ constexpr int recordGone = 3;
 constexpr char ourTable[] = "payments";
 /// The one other object of the file: the index of the table's key.
 constexpr char ourIndex[] = "sqlite_autoindex_payments_1";
+/// The most objects beside the records that the file may hold and keep: it holds none that the SDK makes.
+constexpr std::size_t mostDroppedInPlace = 16;
 constexpr char selectSchema[] = "SELECT type, name, sql FROM sqlite_master";
 constexpr char selectVersion[] = "PRAGMA user_version";
 /// Reads every page: a file whose header is sound but some of whose pages are not fails it.
 constexpr char checkPages[] = "PRAGMA quick_check";
 constexpr char updateOpened[] = "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, "
                                 "payingBootDeadline = ? WHERE orderKey = ? RETURNING orderKey";
-/// A mark keeps the moment at which its payment was first settled.
+/// A mark keeps the moment at which its payment was first settled, on both clocks.
 constexpr char updateSettled[] =
-    "UPDATE payments SET settledAt = COALESCE(settledAt, ?), payingDeadline = NULL, payingBootId = NULL, "
+    "UPDATE payments SET settledAt = COALESCE(settledAt, ?), settledBootId = IIF(settledAt IS NULL, ?, settledBootId), "
+    "settledSinceBoot = IIF(settledAt IS NULL, ?, settledSinceBoot), payingDeadline = NULL, payingBootId = NULL, "
     "payingBootDeadline = NULL WHERE orderKey = ? AND paymentId IS ?";
 constexpr char deleteRecord[] = "DELETE FROM payments WHERE orderKey = ? AND paymentId IS ?";
-constexpr char deleteOldMarks[] = "DELETE FROM payments WHERE settledAt <= ?";
 
 store::SqlValue sqlValue(const std::optional<QString>& text)
 {
@@ -61,12 +65,6 @@ std::optional<Value> columnValue(const store::SqlRow& row, std::size_t column)
 {
     const auto* value = std::get_if<Value>(&row.at(column));
     return value ? std::optional(*value) : std::nullopt;
-}
-
-/// The moment before which a settled mark no longer holds its order.
-store::SqlValue oldestHoldingMark()
-{
-    return Clock::current()->now().addSecs(-std::chrono::seconds(settledMarkLifetime).count()).toMSecsSinceEpoch();
 }
 
 /// A file that SQLite cannot read as a database, or a database of something else.
@@ -85,6 +83,14 @@ Error told(const Error& error, const QString& description)
         .localizedDescription = description,
         .reason = description,
     });
+}
+
+/// The file with its log and index.
+void removeFile(const QString& path)
+{
+    for (const QString suffix : {"", "-wal", "-shm"}) {
+        QFile::remove(path + suffix);
+    }
 }
 
 } // namespace
@@ -190,35 +196,41 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
 {
     m_database.reset();
     const std::vector<PaymentRecord> readable = salvagedRecords(m_path);
-    const QString aside = m_path + asideSuffix + QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+    const QString aside = m_path + asideSuffix + stamp;
+    const QString fresh = m_path + freshSuffix + stamp;
+    // The old file goes aside only once the new one holds what was read from it: a disk that cannot take the new one
+    // leaves the old in place, and its records are read from it again at the next try.
+    if (const auto made = makeFile(fresh, readable); !made) {
+        qCWarning(developerLog).noquote()
+            << QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), and a new one with the %3 "
+                       "records read from it cannot be made (%4), so it stays as it is, and no payment starts until "
+                       "the new one can be made")
+                   .arg(m_path, cause.localizedDescription())
+                   .arg(readable.size())
+                   .arg(made.error().localizedDescription());
+        return;
+    }
     // Where it cannot be moved, it stays: the error of each payment refused names it and the cause.
     if (!QFile::rename(m_path, aside)) {
+        removeFile(fresh);
         return;
     }
     for (const QString suffix : {"-wal", "-shm"}) {
         QFile::rename(m_path + suffix, aside + suffix);
     }
-    std::size_t carried = 0;
-    if (openAndCheck()) {
-        const auto written = m_database->transaction(
-            [&]() -> Result<void> {
-                for (const PaymentRecord& record : readable) {
-                    if (auto inserted = m_database->execute(insertRecord, insertValues(record)); !inserted) {
-                        return inserted;
-                    }
-                }
-                return {};
-            },
-            store::Durability::disk);
-        carried = written ? readable.size() : 0;
+    if (!QFile::rename(fresh, m_path)) {
+        removeFile(fresh);
+        QFile::rename(aside, m_path);
+        return;
     }
-    if (carried > 0) {
+    if (!readable.empty()) {
         qCWarning(developerLog).noquote()
             << QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), so it is kept as %3 and a "
                        "new one is made with the %4 records that could still be read from it; a payment under way "
                        "whose record was not among them is not guarded against a second charge")
                    .arg(m_path, cause.localizedDescription(), aside)
-                   .arg(carried);
+                   .arg(readable.size());
     } else {
         qCWarning(developerLog).noquote()
             << QString("ParveloSDK: the payment records file %1 holds no records that can be read (%2), so it is kept "
@@ -226,6 +238,42 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
                        "against a second charge")
                    .arg(m_path, cause.localizedDescription(), aside);
     }
+}
+
+Result<void> PaymentRecords::makeFile(const QString& path, const std::vector<PaymentRecord>& records)
+{
+    removeFile(path);
+    auto made = [&]() -> Result<void> {
+        const auto opened = store::Database::open(path, busyTimeout);
+        if (!opened) {
+            return std::unexpected(opened.error());
+        }
+        store::Database& database = **opened;
+        return database.transaction(
+            [&]() -> Result<void> {
+                for (const QString& step :
+                     {QString(createTable), QString("PRAGMA user_version = %1").arg(formatVersion)}) {
+                    if (auto done = database.execute(step); !done) {
+                        return done;
+                    }
+                }
+                for (const PaymentRecord& record : records) {
+                    if (auto inserted = database.execute(insertRecord, insertValues(record)); !inserted) {
+                        return inserted;
+                    }
+                }
+                return {};
+            },
+            store::Durability::disk);
+    }();
+    // Closed, the file has taken its log in, which goes: one left behind tells of a close that could not write.
+    if (made && QFile::exists(path + "-wal")) {
+        made = std::unexpected(Error("FileError", EIO, "the new file could not take in its log"));
+    }
+    if (!made) {
+        removeFile(path);
+    }
+    return made;
 }
 
 Result<void> PaymentRecords::upgrade()
@@ -304,7 +352,9 @@ Result<void> PaymentRecords::bringUp(int version)
     const std::vector<QString> steps =
         hasRecords ? std::vector<QString>{"CREATE TEMP TABLE older_payments AS " + selectOlderTable(version),
                                           "DROP TABLE payments", createTable,
-                                          "INSERT INTO payments SELECT * FROM temp.older_payments",
+                                          "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
+                                          "publicKey, paymentKind, payingDeadline, payingBootId, payingBootDeadline, "
+                                          "settledAt) SELECT * FROM temp.older_payments",
                                           "DROP TABLE temp.older_payments"}
                    : std::vector<QString>{createTable};
     for (const QString& step : steps) {
@@ -334,14 +384,23 @@ Result<void> PaymentRecords::dropWhatIsNotOurs()
     if (!schema) {
         return std::unexpected(schema.error());
     }
+    std::vector<QString> drops;
     for (const store::SqlRow& row : *schema) {
         const QString type = columnValue<QString>(row, 0).value_or("");
         const QString name = columnValue<QString>(row, 1).value_or("");
         if ((type == "index" && name != ourIndex) || type == "trigger" || type == "view") {
-            const QString quoted = '"' + QString(name).replace('"', "\"\"") + '"';
-            if (auto dropped = m_database->execute("DROP " + type.toUpper() + " " + quoted); !dropped) {
-                return dropped;
-            }
+            drops.push_back("DROP " + type.toUpper() + " \"" + QString(name).replace('"', "\"\"") + '"');
+        }
+    }
+    // Each drop searches the whole schema: many would hold the main thread for seconds, so such a file is made anew of
+    // its records instead, in time that grows only with its size.
+    if (drops.size() > mostDroppedInPlace) {
+        return std::unexpected(Error(errorDomain, notARecordsFile,
+                                     QString("the file holds %1 objects that are not its records'").arg(drops.size())));
+    }
+    for (const QString& drop : drops) {
+        if (auto dropped = m_database->execute(drop); !dropped) {
+            return dropped;
         }
     }
     return {};
@@ -468,7 +527,8 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         lock = std::move(*locked);
     }
     std::vector<store::SqlValue> values = insertValues(record);
-    values.push_back(oldestHoldingMark());
+    const std::vector<store::SqlValue> pastItsTime = markPastItsTimeValues(*Clock::current().get());
+    values.insert(values.end(), pastItsTime.begin(), pastItsTime.end());
     // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
     auto inserted = change(claimRecord, values);
     if (!inserted && isUnreadable(inserted.error()) && m_path != inMemory) {
@@ -487,7 +547,7 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     }
     // Marks past their time, of any order, have done their work. Only a file that has just taken a record is asked,
     // so that a busy one keeps the claim no longer; a mark that cannot go now goes at a later claim.
-    static_cast<void>(m_database->execute(deleteOldMarks, {oldestHoldingMark()}));
+    static_cast<void>(m_database->execute(QString("DELETE FROM payments WHERE ") + markPastItsTime, pastItsTime));
     return hold(record, false, std::move(lock));
 }
 
@@ -559,9 +619,11 @@ void PaymentRecords::keepAsMark(const PaymentRecord& record)
         return erase(record);
     }
     if (writable()) {
-        const QDateTime now = Clock::current()->now();
+        const auto clock = Clock::current().get();
+        const BootTime boot = clock->bootTime();
         static_cast<void>(
-            change(updateSettled, {now.toMSecsSinceEpoch(), record.orderKey, sqlValue(record.paymentId)}));
+            change(updateSettled, {clock->now().toMSecsSinceEpoch(), QString::fromLatin1(boot.bootId),
+                                   qint64(boot.sinceBoot.count()), record.orderKey, sqlValue(record.paymentId)}));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
 
 #include "ParveloSDK/Model/Order/BRKOrderStatusResponse.h"
 #include "ParveloSDK/Model/ParveloPaymentConfiguration.h"

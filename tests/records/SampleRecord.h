@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParveloSDK/Storage/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 
 #include <gtest/gtest.h>
 

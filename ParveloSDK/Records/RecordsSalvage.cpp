@@ -1,6 +1,6 @@
-#include "ParveloSDK/Storage/Records/RecordsSalvage.h"
+#include "ParveloSDK/Records/RecordsSalvage.h"
 
-#include "ParveloSDK/Storage/Records/RecordsTable.h"
+#include "ParveloSDK/Records/RecordsTable.h"
 #include "platform/store/Database.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParveloSDK/Storage/Records/PaymentRecord.h"
+#include "ParveloSDK/Records/PaymentRecord.h"
 #include "platform/core/Result.h"
 #include "platform/store/Database.h"
 
@@ -11,8 +11,9 @@ namespace parvelo::records_table {
 
 /// The version of the file that this release writes. The first release's had none (0); the second's told the payment's
 /// kind by its place in a list of the code and its paying deadline by the wall clock alone (1); the third's added the
-/// moment a record became its order's settled mark (2).
-inline constexpr int formatVersion = 3;
+/// moment a record became its order's settled mark (2); the fourth's kept a paying deadline on the machine's clock too
+/// (3). This one keeps the moment of a settled mark on the machine's clock as well.
+inline constexpr int formatVersion = 4;
 
 /// The table's statement, as the file keeps it: one that the file holds in any other form is not ours.
 extern const char createTable[];
@@ -25,9 +26,14 @@ extern const char selectKeys[];
 
 /// A record as the statements of `insertValues` write it.
 extern const char insertRecord[];
-/// Writes the record in place of one without an id, or of a settled mark older than the last value; a record of an
-/// opened payment stays otherwise.
-extern const char claimRecord[];
+/// Writes the record in place of one without an id, or of a settled mark past its time by the values of
+/// `markPastItsTimeValues` after it; a record of an opened payment stays otherwise.
+extern const QString claimRecord;
+/// Whether a settled mark no longer holds its order, with the values of `markPastItsTimeValues`. Its day must have
+/// passed on the wall clock and on the machine's, which no setting of the wall clock moves: since it was settled, if
+/// that was on this start of the machine, or else since the machine started. A wall clock set ahead does not end it.
+extern const char markPastItsTime[];
+[[nodiscard]] std::vector<store::SqlValue> markPastItsTimeValues(const Clock& clock);
 [[nodiscard]] std::vector<store::SqlValue> insertValues(const PaymentRecord& record);
 /// The moment as the file keeps it, or NULL.
 [[nodiscard]] store::SqlValue timeValue(const std::optional<QDateTime>& time);
