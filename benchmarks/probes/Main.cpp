@@ -30,6 +30,7 @@ int main(int argc, char** argv)
         {"basket", [&] { return probeBasket(application); }},
         {"configure", probeConfigure},
         {"challenge", [&] { return probeChallengeAnswers(application); }},
+        {"hostileAnswers", [&] { return probeHostileAnswers(application); }},
         {"plantedViews", probePlantedViews},
         {"challengeTexts", [&] { return probeChallengeTexts(application); }},
         {"pdfs", [&] { return probePdfs(application); }},
