@@ -58,49 +58,32 @@ ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorC
     return ParveloPaymentCoordinatorResult::failure;
 }
 
-/// Why the flow's outcome is a failure for the host; none for the outcomes that are not.
-std::optional<ParveloPaymentFailureReason> failureReasonOf(ScheduleCoordinatorResult result)
+/// What a failure is called in the console; the codes of the other outcomes are never written.
+QString failureName(ScheduleCoordinatorResult result)
 {
     using enum ScheduleCoordinatorResult;
-    using Reason = ParveloPaymentFailureReason;
     switch (result) {
-    case scoringRejected: return Reason::scoringRejected;
-    case error: return Reason::error;
-    case orderCancelled: return Reason::orderCancelled;
-    case bankPageClosed: return Reason::bankPageClosed;
-    case sdkUnavailable: return Reason::sdkUnavailable;
-    case paymentFailed: return Reason::paymentFailed;
-    case userClosed: return Reason::closedAfterAnError;
-    case success:
-    case paymentPending:
-    case prematurelyPaid: break;
-    }
-    return std::nullopt;
-}
-
-/// What a failure is called in the console.
-QString failureName(ParveloPaymentFailureReason reason)
-{
-    using enum ParveloPaymentFailureReason;
-    switch (reason) {
-    case startRefused: return QStringLiteral("startRefused");
-    case error: return QStringLiteral("error");
-    case paymentFailed: return QStringLiteral("paymentFailed");
     case scoringRejected: return QStringLiteral("scoringRejected");
+    case error: return QStringLiteral("error");
     case orderCancelled: return QStringLiteral("orderCancelled");
     case bankPageClosed: return QStringLiteral("bankPageClosed");
     case sdkUnavailable: return QStringLiteral("sdkUnavailable");
-    case closedAfterAnError: return QStringLiteral("closedAfterAnError");
+    case paymentFailed: return QStringLiteral("paymentFailed");
+    case userClosed: return QStringLiteral("closedAfterAnError");
+    case success:
+    case paymentPending:
+    case prematurelyPaid: break;
     }
     return {};
 }
 
 /// The one line of a purchase that ended in failure. The code is the one its error screen showed.
-QString failureLine(ParveloPaymentFailureReason reason, const ShownErrorCode& shown)
+QString failureLine(ScheduleCoordinatorResult result, const ShownErrorCode& shown)
 {
-    using enum ParveloPaymentFailureReason;
-    const bool wasShownAnError = reason == error || reason == paymentFailed || reason == closedAfterAnError;
-    QString line = "ParveloSDK: the purchase ended with failure: " + failureName(reason);
+    const bool wasShownAnError = result == ScheduleCoordinatorResult::error
+                                 || result == ScheduleCoordinatorResult::paymentFailed
+                                 || result == ScheduleCoordinatorResult::userClosed;
+    QString line = "ParveloSDK: the purchase ended with failure: " + failureName(result);
     if (wasShownAnError && shown.code()) {
         line += ", error code " + *shown.code();
     }
@@ -152,7 +135,6 @@ public:
     ~Private();
 
     void start();
-    [[nodiscard]] std::optional<ParveloPaymentFailureReason> failureReason() const { return m_failureReason; }
 
 private:
     /// Warns with the reason, and ends the purchase with `failure` without starting it.
@@ -163,9 +145,8 @@ private:
     template <class Coordinator>
     void startFlow(const std::shared_ptr<CommonDIContext>& di);
 
-    /// The reason's line, if there is one, is written as the host hears the result.
-    void finish(ParveloPaymentCoordinatorResult result, std::optional<ParveloPaymentFailureReason> reason,
-                QString failureLine);
+    /// `failureLine`, if any, is written as the host hears the result.
+    void finish(ParveloPaymentCoordinatorResult result, QString failureLine = {});
 
     ParveloPaymentCoordinator& m_owner;
     const ParveloPaymentConfiguration m_configuration;
@@ -173,8 +154,6 @@ private:
     const bool m_wasGivenAHost;
     /// Set while a flow runs.
     std::shared_ptr<TolvaneHost> m_tolvaneHost;
-    /// Of the result that the host hears now or heard last.
-    std::optional<ParveloPaymentFailureReason> m_failureReason;
     Lifetime m_lifetime;
 };
 
@@ -243,26 +222,22 @@ void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::opti
     }
     // Each refused start has its result, also one refused on another thread while a purchase runs, or one followed
     // in the same turn by a start that is not refused: each of those ends with a result of its own.
-    DispatchQueue::main().async(ifAlive(m_lifetime, [this] {
-        m_failureReason = ParveloPaymentFailureReason::startRefused;
-        callIfSet(m_owner.onFinish, ParveloPaymentCoordinatorResult::failure);
-    }));
+    DispatchQueue::main().async(
+        ifAlive(m_lifetime, [this] { callIfSet(m_owner.onFinish, ParveloPaymentCoordinatorResult::failure); }));
 }
 
 template <class Coordinator>
 void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonDIContext>& di)
 {
-    const auto report = ifAlive(m_lifetime, [this](ParveloPaymentCoordinatorResult result,
-                                                   std::optional<ParveloPaymentFailureReason> reason,
-                                                   QString line) { finish(result, reason, std::move(line)); });
+    const auto report = ifAlive(m_lifetime, [this](ParveloPaymentCoordinatorResult result, QString failureLine) {
+        finish(result, std::move(failureLine));
+    });
     const auto end = [report, shown = di->shownErrorCode()](Outcome outcome) {
         // Also when the host app has let go of us: the next flow would log everything twice.
         reliability::BrenmarLogger::shared()->reset();
         const ParveloPaymentCoordinatorResult result = resultForHost(outcome, *shown);
-        const auto reason = result == ParveloPaymentCoordinatorResult::failure
-                                ? failureReasonOf(outcome.value_or(ScheduleCoordinatorResult::error))
-                                : std::nullopt;
-        report(result, reason, reason ? failureLine(*reason, *shown) : QString());
+        const bool isFailure = result == ParveloPaymentCoordinatorResult::failure;
+        report(result, isFailure ? failureLine(outcome.value_or(ScheduleCoordinatorResult::error), *shown) : QString());
     };
     m_tolvaneHost = std::make_shared<TolvaneHost>(ui::Window::of(m_modalHost).rootViewController());
     m_tolvaneHost->startNavigation(std::make_shared<Coordinator>(di), std::make_shared<GlobalNavigationController>(),
@@ -270,15 +245,13 @@ void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonD
 }
 
 // The line goes with the result, so that a host that has let go of the purchase by then reads of no failure either.
-void ParveloPaymentCoordinator::Private::finish(ParveloPaymentCoordinatorResult result,
-                                                std::optional<ParveloPaymentFailureReason> reason, QString failureLine)
+void ParveloPaymentCoordinator::Private::finish(ParveloPaymentCoordinatorResult result, QString failureLine)
 {
     m_tolvaneHost.reset();
-    DispatchQueue::main().async(ifAlive(m_lifetime, [this, result, reason, failureLine = std::move(failureLine)] {
+    DispatchQueue::main().async(ifAlive(m_lifetime, [this, result, failureLine = std::move(failureLine)] {
         if (!failureLine.isEmpty()) {
             qCWarning(developerLog).noquote() << failureLine;
         }
-        m_failureReason = reason;
         callIfSet(m_owner.onFinish, result);
     }));
 }
@@ -293,11 +266,6 @@ ParveloPaymentCoordinator::~ParveloPaymentCoordinator() = default;
 void ParveloPaymentCoordinator::start()
 {
     m_private->start();
-}
-
-std::optional<ParveloPaymentFailureReason> ParveloPaymentCoordinator::failureReason() const
-{
-    return m_private->failureReason();
 }
 
 } // namespace parvelo

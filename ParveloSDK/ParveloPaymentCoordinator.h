@@ -2,12 +2,10 @@
 
 #include "ParveloSDK/Model/ParveloPaymentConfiguration.h"
 #include "ParveloSDK/Model/ParveloPaymentCoordinatorResult.h"
-#include "ParveloSDK/Model/ParveloPaymentFailureReason.h"
 #include "ParveloSDK/Model/ParveloUnexpectedEvent.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -54,14 +52,6 @@ public:
     /// If your window is destroyed in mid-purchase the result is `dismissed`, or `pending` when a payment was under
     /// way, and `failure` while an error screen is up or after one that the customer did not try again from.
     std::function<void(ParveloPaymentCoordinatorResult)> onFinish;
-
-    /// Why the purchase whose `onFinish` is being called, or was called last, ended in `failure`; none when it had
-    /// another result. Read it in `onFinish` to tell the customer what became of the order:
-    ///
-    ///     m_purchase->onFinish = [this](ParveloPaymentCoordinatorResult result) {
-    ///         showResult(result, m_purchase->failureReason());
-    ///     };
-    [[nodiscard]] std::optional<ParveloPaymentFailureReason> failureReason() const;
 
     /// Called when the backend finds a mistake in your order or customer. The purchase goes on.
     std::function<void(ParveloUnexpectedEvent)> onUnexpectedEvent;

@@ -551,10 +551,22 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         }
         lock = std::move(*locked);
     }
+    // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
+    const auto inserted = insertClaimed(record);
+    if (!inserted) {
+        return std::unexpected(inserted.error());
+    }
+    if (!*inserted) {
+        return nullptr;
+    }
+    return hold(record, false, std::move(lock));
+}
+
+Result<bool> PaymentRecords::insertClaimed(const PaymentRecord& record)
+{
     std::vector<store::SqlValue> values = insertValues(record);
     const std::vector<store::SqlValue> pastItsTime = markPastItsTimeValues(*Clock::current().get());
     values.insert(values.end(), pastItsTime.begin(), pastItsTime.end());
-    // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
     auto inserted = change(claimRecord, values);
     if (!inserted && isUnreadable(inserted.error()) && m_path != inMemory) {
         // Spoilt since it was opened: the new file takes the claim.
@@ -568,12 +580,12 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         return std::unexpected(inserted.error());
     }
     if (inserted->empty()) {
-        return nullptr;
+        return false;
     }
     // Marks past their time, of any order, have done their work. Only a file that has just taken a record is asked,
     // so that a busy one keeps the claim no longer; a mark that cannot go now goes at a later claim.
     static_cast<void>(m_database->execute(QString("DELETE FROM payments WHERE ") + markPastItsTime, pastItsTime));
-    return hold(record, false, std::move(lock));
+    return true;
 }
 
 Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKey)
@@ -744,6 +756,31 @@ void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
 {
     static_cast<void>(noteOpened(paymentId));
+}
+
+Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
+{
+    if (!m_isUnpaid || fresh.orderKey != m_record.orderKey) {
+        return std::unexpected(
+            Error(errorDomain, recordGone, "the order's earlier payment has not been settled unpaid"));
+    }
+    if (auto ready = m_records->writable(); !ready) {
+        return std::unexpected(ready.error());
+    }
+    const auto inserted = m_records->insertClaimed(fresh);
+    if (!inserted) {
+        return std::unexpected(inserted.error());
+    }
+    if (!*inserted) {
+        return std::unexpected(m_records->inFile(Error(errorDomain, recordGone, "the order's record is another's")));
+    }
+    m_record = fresh;
+    m_isSettled = false;
+    m_isUnpaid = false;
+    if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
+        found->second.isSettling = false;
+    }
+    return {};
 }
 
 void PaymentClaim::settleUnpaid()

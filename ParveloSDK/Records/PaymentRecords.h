@@ -120,6 +120,9 @@ private:
     /// Whether the order's record is a settled mark that no longer holds it.
     [[nodiscard]] bool isMarkPastItsTime(const QString& orderKey);
     [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
+    /// Writes the record of a payment about to start, in place of none, one without an id, or a mark past its time;
+    /// false if the order holds another. The order must be held.
+    [[nodiscard]] Result<bool> insertClaimed(const PaymentRecord& record);
     void erase(const PaymentRecord& record);
     /// Keeps the record of a payment that took the money as its order's settled mark; one without an id goes.
     void keepAsMark(const PaymentRecord& record);
@@ -179,8 +182,12 @@ public:
     /// The payment took the money and its end has been reported to the backend: the record stays as the order's
     /// settled mark, for `settledMarkLifetime`.
     void settle();
-    /// The payment is known to have taken no money: the record goes.
+    /// The payment is known to have taken no money: the record goes, and the order stays held until the claim goes or
+    /// is renewed.
     void settleUnpaid();
+    /// After `settleUnpaid`, records the order's next payment under the same hold, so that the order is neither let go
+    /// nor locked and read again between the two. An error if the file does not take it: nothing may be sent then.
+    [[nodiscard]] Result<void> renew(const PaymentRecord& fresh);
 
 private:
     const std::shared_ptr<PaymentRecords> m_records;

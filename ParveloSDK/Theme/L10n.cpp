@@ -357,6 +357,11 @@ QString withTheBankText(std::int64_t minutesLeft)
     return tr(u"with_the_bank_text"_s, {table().plural(u"with_the_bank_minutes"_s, minutesLeft)});
 }
 
+QString withTheBankUntilItAnswersText()
+{
+    return tr(u"with_the_bank_until_it_answers_text"_s);
+}
+
 QString paymentsUncheckedTitle()
 {
     return tr(u"payments_unchecked_title"_s);

@@ -96,6 +96,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString withTheBankTitle();
 /// Names how many whole minutes, rounded up, are left until the order may be paid again.
 [[nodiscard]] QString withTheBankText(std::int64_t minutesLeft);
+/// Once the challenge's noted life has passed while the bank still holds it.
+[[nodiscard]] QString withTheBankUntilItAnswersText();
 [[nodiscard]] QString paymentsUncheckedTitle();
 [[nodiscard]] QString paymentsUncheckedText();
 [[nodiscard]] QString paymentOpenTitle();

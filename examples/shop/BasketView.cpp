@@ -1,7 +1,9 @@
 #include "BasketView.h"
 
 #include <QAbstractListModel>
+#include <QListView>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -14,12 +16,12 @@ namespace {
 constexpr int lineSpacing = 12;
 constexpr int nameToSum = 16;
 constexpr int sumRole = Qt::UserRole;
-constexpr int nameRole = Qt::UserRole + 1;
-constexpr int quantityRole = Qt::UserRole + 2;
+constexpr int nameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
+/// Held to the name's last word, so that a wrapped line never begins with the quantity.
 QString quantityText(std::int64_t quantity)
 {
-    return QString(" × %1").arg(quantity);
+    return QString::fromUtf16(u"\u00A0×\u00A0%1").arg(quantity);
 }
 
 } // namespace
@@ -45,8 +47,6 @@ public:
         const Order::Item& item = m_items.at(static_cast<std::size_t>(index.row()));
         switch (role) {
         case Qt::DisplayRole: return item.name + quantityText(item.quantity);
-        case nameRole: return item.name;
-        case quantityRole: return QVariant::fromValue(item.quantity);
         case sumRole: return roubles(item.price * item.quantity);
         case Qt::AccessibleTextRole:
             return QString("%1 × %2, %3")
@@ -61,33 +61,41 @@ private:
 
 namespace {
 
-/// The name at the left, cut short when the sum needs the room, and the sum whole at the right.
+/// The name at the left, wrapped onto as many lines as it needs beside the sum, which stays whole at the right of its
+/// first line.
 class LineDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LineDelegate(QListView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QString sum = index.data(sumRole).toString();
         const QFontMetrics metrics(option.font);
-        const QRect line = option.rect;
-        const int sumWidth = metrics.horizontalAdvance(sum);
-        const QRect nameRect = line.adjusted(0, 0, -(sumWidth + nameToSum), 0);
-        const QString name = fittedLine(metrics, index.data(nameRole).toString(), index.data(quantityRole).toLongLong(),
-                                        nameRect.width());
+        const QRect line = option.rect.adjusted(0, lineSpacing / 2, 0, -lineSpacing / 2);
+        const QRect nameRect = line.adjusted(0, 0, -(metrics.horizontalAdvance(sum) + nameToSum), 0);
 
         painter->save();
         painter->setFont(option.font);
         painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
-        painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, sum);
+        painter->drawText(nameRect, nameFlags, index.data(Qt::DisplayRole).toString());
+        painter->drawText(line, Qt::AlignRight | Qt::AlignTop, sum);
         painter->restore();
     }
 
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {0, QFontMetrics(option.font).height() + lineSpacing};
+        const QFontMetrics metrics(option.font);
+        const int nameWidth =
+            m_view->viewport()->width() - metrics.horizontalAdvance(index.data(sumRole).toString()) - nameToSum;
+        return {0, nameHeight(metrics, index.data(Qt::DisplayRole).toString(), nameWidth) + lineSpacing};
     }
+
+private:
+    QListView* m_view;
 };
 
 } // namespace
@@ -98,20 +106,23 @@ BasketView::BasketView(QWidget* parent)
 {
     setModel(m_model);
     setItemDelegate(new LineDelegate(this));
-    setUniformItemSizes(true);
     setSelectionMode(NoSelection);
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(NoFrame);
 }
 
-QString fittedLine(const QFontMetrics& metrics, const QString& name, std::int64_t quantity, int width)
+// Lines differ in height, and a new width wraps them anew: at once, where the list's own layout would wait a while.
+void BasketView::resizeEvent(QResizeEvent* event)
 {
-    const QString suffix = quantityText(quantity);
-    if (metrics.horizontalAdvance(name + suffix) <= width)
-        return name + suffix;
-    const int nameWidth = std::max(0, width - metrics.horizontalAdvance(suffix));
-    return metrics.elidedText(name, Qt::ElideRight, nameWidth) + suffix;
+    QListView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        doItemsLayout();
+}
+
+int nameHeight(const QFontMetrics& metrics, const QString& line, int width)
+{
+    return metrics.boundingRect(QRect(0, 0, std::max(1, width), QWIDGETSIZE_MAX), nameFlags, line).height();
 }
 
 void BasketView::setItems(std::vector<Order::Item> items)

@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QListView>
 
-#include <cstdint>
 #include <vector>
 
 namespace shop {
@@ -13,19 +12,22 @@ namespace shop {
 class BasketModel;
 
 /// The lines of an order one under another, each with its sum at the right. It paints only the lines in sight, so a
-/// basket of ten thousand lines scrolls as one of ten does, and the name of a line too long for a narrow window is cut
-/// short.
+/// basket of ten thousand lines scrolls as one of ten does, and the name of a line too long for a narrow window goes on
+/// in the lines below.
 class BasketView : public QListView {
 public:
     explicit BasketView(QWidget* parent = nullptr);
 
     void setItems(std::vector<Order::Item> items);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     BasketModel* m_model;
 };
 
-/// "Плед из шерсти… × 1" in the width: the name is cut short first, so that the quantity always shows.
-[[nodiscard]] QString fittedLine(const QFontMetrics& metrics, const QString& name, std::int64_t quantity, int width);
+/// How tall "Плед из шерсти мериноса × 1" is, wrapped at the words into the width.
+[[nodiscard]] int nameHeight(const QFontMetrics& metrics, const QString& line, int width);
 
 } // namespace shop

@@ -17,19 +17,13 @@ namespace shop {
 namespace {
 
 using Outcome = parvelo::ParveloPaymentCoordinatorResult;
-using Reason = parvelo::ParveloPaymentFailureReason;
 
 constexpr std::array outcomes{Outcome::success, Outcome::failure, Outcome::pending, Outcome::dismissed};
-constexpr std::array reasons{
-    Reason::startRefused,   Reason::error,          Reason::paymentFailed,  Reason::scoringRejected,
-    Reason::orderCancelled, Reason::bankPageClosed, Reason::sdkUnavailable, Reason::closedAfterAnError};
 
-/// The value of that name among `values`, if there is one.
-template <class Value, std::size_t count>
-std::optional<Value> named(const std::array<Value, count>& values, const QString& name)
+std::optional<Outcome> outcomeNamed(const QString& name)
 {
-    const auto found = std::ranges::find(values, name, [](Value value) { return QString(nameOf(value)); });
-    return found == values.end() ? std::nullopt : std::optional(*found);
+    const auto found = std::ranges::find(outcomes, name, [](Outcome outcome) { return QString(nameOf(outcome)); });
+    return found == outcomes.end() ? std::nullopt : std::optional(*found);
 }
 
 /// None where the file is there but holds no book, or not all of one.
@@ -49,12 +43,7 @@ std::optional<std::vector<OpenOrder>> readBook(const QString& path)
         auto order = orderFromJson(entry["order"].toObject());
         if (!order || order->id.isEmpty())
             return std::nullopt;
-        orders.push_back({
-            .order = *std::move(order),
-            .lastResult = named(outcomes, entry["lastResult"].toString()),
-            .failureReason = named(reasons, entry["failureReason"].toString()),
-            .isUnderWay = entry["underWay"].toBool(),
-        });
+        orders.push_back({*std::move(order), outcomeNamed(entry["lastResult"].toString()), entry["underWay"].toBool()});
     }
     return orders;
 }
@@ -68,21 +57,6 @@ const char* nameOf(Outcome result)
     case Outcome::failure: return "failure";
     case Outcome::pending: return "pending";
     case Outcome::dismissed: return "dismissed";
-    }
-    std::unreachable();
-}
-
-const char* nameOf(Reason reason)
-{
-    switch (reason) {
-    case Reason::startRefused: return "startRefused";
-    case Reason::error: return "error";
-    case Reason::paymentFailed: return "paymentFailed";
-    case Reason::scoringRejected: return "scoringRejected";
-    case Reason::orderCancelled: return "orderCancelled";
-    case Reason::bankPageClosed: return "bankPageClosed";
-    case Reason::sdkUnavailable: return "sdkUnavailable";
-    case Reason::closedAfterAnError: return "closedAfterAnError";
     }
     std::unreachable();
 }
@@ -126,11 +100,10 @@ void OrderBook::noteStarted(const QString& id)
     }
 }
 
-void OrderBook::setLastResult(const QString& id, Outcome result, std::optional<Reason> failureReason)
+void OrderBook::setLastResult(const QString& id, Outcome result)
 {
     if (OpenOrder* order = find(id)) {
         order->lastResult = result;
-        order->failureReason = result == Outcome::failure ? failureReason : std::nullopt;
         order->isUnderWay = false;
         save();
     }
@@ -158,8 +131,6 @@ void OrderBook::save()
         QJsonObject entry{{"order", toJson(open.order)}};
         if (open.lastResult)
             entry["lastResult"] = nameOf(*open.lastResult);
-        if (open.failureReason)
-            entry["failureReason"] = nameOf(*open.failureReason);
         if (open.isUnderWay)
             entry["underWay"] = true;
         entries.append(entry);

@@ -13,15 +13,11 @@ namespace shop {
 
 /// "success", "pending" and so on, as the shop prints a result and keeps it.
 [[nodiscard]] const char* nameOf(parvelo::ParveloPaymentCoordinatorResult result);
-/// "paymentFailed", "bankPageClosed" and so on, as the shop keeps the reason of a failure.
-[[nodiscard]] const char* nameOf(parvelo::ParveloPaymentFailureReason reason);
 
 /// A basket that has been offered and is not yet paid for, with how its last purchase ended.
 struct OpenOrder {
     Order order;
     std::optional<parvelo::ParveloPaymentCoordinatorResult> lastResult;
-    /// Why the last purchase failed, as the SDK said, when it did.
-    std::optional<parvelo::ParveloPaymentFailureReason> failureReason;
     /// A purchase has started and not ended. Read by a later start, it tells of an app that went in the middle of a
     /// purchase, whose payment may have gone through whatever the last result says.
     bool isUnderWay = false;
@@ -49,8 +45,7 @@ public:
     void add(const Order& order);
     /// Written before the purchase starts; `setLastResult` ends it.
     void noteStarted(const QString& id);
-    void setLastResult(const QString& id, parvelo::ParveloPaymentCoordinatorResult result,
-                       std::optional<parvelo::ParveloPaymentFailureReason> failureReason = std::nullopt);
+    void setLastResult(const QString& id, parvelo::ParveloPaymentCoordinatorResult result);
     void remove(const QString& id);
 
     /// Whether the file holds the book as it is; writes it again if not.

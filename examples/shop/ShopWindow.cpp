@@ -16,7 +16,6 @@ namespace shop {
 namespace {
 
 using Outcome = parvelo::ParveloPaymentCoordinatorResult;
-using Reason = parvelo::ParveloPaymentFailureReason;
 
 constexpr QSize windowSize{480, 860};
 constexpr int margin = 24;
@@ -40,28 +39,20 @@ constexpr auto unsavedOrder = "Не получилось сохранить за
 constexpr auto unreadOrders = "Не получилось прочитать сохранённые заказы, поэтому оплатить заказ сейчас нельзя.";
 constexpr auto interruptedPurchase = "Покупка прервалась. Проверьте оплату, прежде чем платить снова.";
 
-/// What the customer is told of the last purchase: what the SDK said of it, and why it failed, if it did.
-const char* messageOf(Outcome result, std::optional<Reason> reason)
+/// What the customer is told of the last purchase: only what its result says, for a shop hears no more of it. A failure
+/// may come before any payment was tried, so it names none; a pending payment may be at the bank or in another
+/// purchase of the order.
+const char* messageOf(Outcome result)
 {
     switch (result) {
     case Outcome::success: return "Спасибо! Заказ оплачен.";
+    case Outcome::failure: return "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
     case Outcome::pending:
-        return "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги "
-               "спишутся один раз.";
+        return "Оплата ещё не подтверждена, платить снова не нужно. Проверьте заказ позже: если деньги не спишутся, "
+               "его можно будет оплатить снова.";
     case Outcome::dismissed: return "Заказ ждёт вас в корзине.";
-    case Outcome::failure: break;
     }
-    switch (reason.value_or(Reason::error)) {
-    case Reason::paymentFailed: return "Оплата не прошла. Выберите другой способ.";
-    case Reason::bankPageClosed: return "Оплата не завершена: страница банка закрылась. Заказ ждёт вас в корзине.";
-    case Reason::scoringRejected: return "Оплату частями не одобрили. Выберите другой способ оплаты.";
-    case Reason::orderCancelled: return "Заказ отменён. Соберите корзину заново.";
-    case Reason::sdkUnavailable: return "Оплата частями сейчас недоступна. Выберите другой способ оплаты.";
-    case Reason::startRefused: return "Оплату сейчас не начать. Попробуйте позже.";
-    case Reason::error:
-    case Reason::closedAfterAnError: break;
-    }
-    return "Не получилось оформить оплату. Попробуйте ещё раз.";
+    std::unreachable();
 }
 
 const char* nameOf(parvelo::ParveloUnexpectedEvent event)
@@ -171,13 +162,13 @@ void ShopWindow::pay()
         std::cout << "unexpected event: " << nameOf(event) << std::endl;
     };
     m_purchase->onFinish = [this, orderId = m_configuration.order.id](Outcome result) {
-        finish(orderId, result, m_purchase->failureReason());
+        finish(orderId, result);
         m_purchase.reset();
     };
     m_purchase->start();
 }
 
-void ShopWindow::finish(const QString& orderId, Outcome result, std::optional<Reason> reason)
+void ShopWindow::finish(const QString& orderId, Outcome result)
 {
     std::cout << "result: " << nameOf(result) << std::endl;
     // The customer is back from the purchase, whose screens may still be sliding away, at the button for what is next.
@@ -190,10 +181,7 @@ void ShopWindow::finish(const QString& orderId, Outcome result, std::optional<Re
     if (result != Outcome::success) {
         // Money may have been taken. Only a purchase that ends paid knows more of it, so a check that is left, or
         // that meets an error, leaves the order pending.
-        if (order->lastResult == Outcome::pending)
-            m_orders.setLastResult(orderId, Outcome::pending);
-        else
-            m_orders.setLastResult(orderId, result, reason);
+        m_orders.setLastResult(orderId, order->lastResult == Outcome::pending ? Outcome::pending : result);
         if (orderId == m_configuration.order.id)
             showOrder();
         return;
@@ -202,7 +190,7 @@ void ShopWindow::finish(const QString& orderId, Outcome result, std::optional<Re
     if (orderId == m_configuration.order.id) {
         startNewOrder();
         showOrder();
-        m_status->setText(messageOf(result, reason));
+        m_status->setText(messageOf(result));
         m_status->show();
     }
 }
@@ -232,7 +220,7 @@ void ShopWindow::showOrder()
     if (isInterrupted)
         m_status->setText(interruptedPurchase);
     else if (result)
-        m_status->setText(messageOf(*result, order->failureReason));
+        m_status->setText(messageOf(*result));
     // Money may have been taken. The order's confirmation comes to the shop's server, not to this window; the customer
     // may only look again.
     const bool mayHavePaid = isInterrupted || result == Outcome::pending;

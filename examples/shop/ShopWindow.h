@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 namespace shop {
 
@@ -40,8 +39,7 @@ protected:
 
 private:
     void pay();
-    void finish(const QString& orderId, parvelo::ParveloPaymentCoordinatorResult result,
-                std::optional<parvelo::ParveloPaymentFailureReason> reason);
+    void finish(const QString& orderId, parvelo::ParveloPaymentCoordinatorResult result);
     void startNewOrder();
     /// The order of the basket offered before, or a new one.
     void takeOrderOfBasket();

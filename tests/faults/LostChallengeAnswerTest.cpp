@@ -182,6 +182,8 @@ const std::vector<LostPage> lostPages{
 
 /// The challenge's time-out and the paying window of the sandbox's default request time-out.
 constexpr auto challengeLife = std::chrono::seconds(345);
+/// Within the challenge's life, after the sandbox's polling and before the acquirer's time-out.
+constexpr auto lateStart = std::chrono::seconds(240);
 
 class LostBankPageTest : public FaultFixture, public ::testing::WithParamInterface<LostPage> {
 protected:
@@ -236,8 +238,19 @@ TEST_P(LostBankPageTest, StaysWithTheBankUntilTheAcquirerAnswersOrEndsTheChallen
         pass(*lost.resultAfter);
         sandbox.call("acquiring", "settle", {{"payment_id", payment}, {"status", "CONFIRMED"}});
     } else {
+        // Four minutes in, the issuer has not answered and the acquirer has not ended the challenge, though on this
+        // machine's clock, two minutes ahead by each end's wait for the screens to go, the noted life has passed: only
+        // the acquirer ends a challenge, so the start says at once that the payment is with the bank, and opens none.
+        pass(lateStart);
+        startPurchase();
+        buyer.goOnTo(Screen::withTheBank);
+        EXPECT_TRUE(host.findText(L10n::withTheBankUntilItAnswersText()));
+        host.saveScreen(QString::fromStdString("faults-with-the-bank-late-" + lost.name));
+        buyer.leave();
+        EXPECT_EQ(waitForResult(), pending);
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), initsBefore);
         // The acquirer ends the challenge at its time-out, and the SDK's noted life of it passes with it.
-        pass(challengeLife);
+        pass(challengeLife - lateStart);
     }
     startPurchase();
     buyer.goOnTo(Screen::paid);

@@ -261,11 +261,7 @@ TEST_F(StartMistakeTest, AStartRefusedAndAStartThatRunsInOneTurnHaveAResultEach)
 {
     prepare(routes::signIn);
     coordinator = std::make_unique<ParveloPaymentCoordinator>(configuration, host.widget());
-    std::vector<std::optional<ParveloPaymentFailureReason>> reasons;
-    coordinator->onFinish = [this, &reasons](ParveloPaymentCoordinatorResult result) {
-        results.push_back(result);
-        reasons.push_back(coordinator->failureReason());
-    };
+    coordinator->onFinish = [this](ParveloPaymentCoordinatorResult result) { results.push_back(result); };
     Parvelo::shared().configure(ParveloSettings());
     coordinator->start();
     Parvelo::shared().configure(settings);
@@ -275,8 +271,6 @@ TEST_F(StartMistakeTest, AStartRefusedAndAStartThatRunsInOneTurnHaveAResultEach)
     buyer.goOnTo(Screen::schedule);
     buyer.leave();
     EXPECT_EQ(waitForResult(), dismissed);
-    EXPECT_EQ(reasons, (std::vector<std::optional<ParveloPaymentFailureReason>>{
-                           ParveloPaymentFailureReason::startRefused, std::nullopt}));
     EXPECT_EQ(console.linesWith("cannot start a purchase").size(), 1U) << joined(console.lines()).toStdString();
 }
 

@@ -4,8 +4,13 @@
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
 
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <gmock/gmock.h>
+#include <string_view>
 
 namespace parvelo::test {
 namespace {
@@ -49,10 +54,31 @@ protected:
     {
         return std::ranges::count(readerView(host.widget()), name, &ReaderNode::name);
     }
+
+    /// The host's own content beneath the flow, which a reader has met before the purchase begins: Qt then keeps the
+    /// interfaces that it made for the window and for each of its widgets.
+    void putHostContent()
+    {
+        (new QLabel(basketTitle, host.widget()))->show();
+        (new QPushButton(hostButton, host.widget()))->show();
+        ASSERT_EQ(nodesNamed(basketTitle), 1);
+        ASSERT_EQ(nodesNamed(hostButton), 1);
+    }
+
+    /// What a reader reads of the widget that has the keys.
+    [[nodiscard]] static QString focusedName()
+    {
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        return focused ? focused->text(QAccessible::Name) : QString();
+    }
+
+    static constexpr char basketTitle[] = "Корзина";
+    static constexpr char hostButton[] = "Оплатить Парвело";
 };
 
 TEST_F(ScreenReaderTest, FindsOnlyTheScreenOnShowAtEveryStepOfAPurchase)
 {
+    putHostContent();
     startPurchase();
     customer.waitForText(L10n::textPaymentDate());
     expectOnlyTheScreenOnShow("schedule");
@@ -82,9 +108,42 @@ TEST_F(ScreenReaderTest, FindsOnlyTheScreenOnShowAtEveryStepOfAPurchase)
     expectOnlyTheScreenOnShow("paid");
     EXPECT_EQ(nodesNamed("Закрыть"), 1);
 
+    // Which of its buttons is the main one, the partner's configuration says.
+    const ui::Control* mainButton = host.topViewController()->defaultControlOnShow();
+    ASSERT_NE(mainButton, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), mainButton) << "focused: " << focusedName().toStdString();
+
     customer.returnToShop(L10n::orderPaidTitle());
     EXPECT_EQ(waitForResult(), success);
     EXPECT_EQ(nodesNamed(L10n::orderPaidTitle()), 0);
+    EXPECT_EQ(nodesNamed(basketTitle), 1) << "the host's window is given back";
+    EXPECT_EQ(nodesNamed(hostButton), 1);
+}
+
+// The sheet of a payment that did not go through, at rest, has its main button focused, where a reader starts, and
+// which Return presses.
+TEST_F(ScreenReaderTest, ASheetOfAPaymentNotMadeOpensAtItsMainButton)
+{
+    struct Ending {
+        const char* card;
+        QString title;
+        QString mainButton;
+    };
+    for (const Ending& ending : {Ending{cards::declined, L10n::errorEacqTitle(), L10n::errorChoosePaymentMethod()},
+                                 Ending{cards::challengeV2, L10n::withTheBankTitle(), L10n::returnToPartner()}}) {
+        SCOPED_TRACE(ending.title.toStdString());
+        reachPaymentStep();
+        customer.payWithNewCard(ending.card);
+        if (ending.card == std::string_view(cards::challengeV2))
+            customer.closeChallenge();
+        customer.waitForText(ending.title);
+        finishAnimations();
+        EXPECT_EQ(focusedName(), ending.mainButton) << describe(readerView(host.widget())).toStdString();
+        host.press(Qt::Key_Return);
+        customer.waitFor("the main button to have gone on", [&] { return !host.shows(ending.title); });
+        coordinator.reset();
+        finishAnimations();
+    }
 }
 
 } // namespace

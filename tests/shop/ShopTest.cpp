@@ -32,7 +32,9 @@ using enum ParveloPaymentCoordinatorResult;
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
 constexpr char awaitingConfirmation[] =
-    "Ждём ответа банка об оплате. Если банк её не подтвердит, заказ можно будет оплатить снова — деньги спишутся один раз.";
+    "Оплата ещё не подтверждена, платить снова не нужно. Проверьте заказ позже: если деньги не спишутся, его можно будет "
+    "оплатить снова.";
+constexpr char notBought[] = "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
 shop::Order longBasket()
@@ -192,9 +194,9 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
     EXPECT_TRUE(payHasFocus()) << "after the check that paid";
 }
 
-// What the shop says follows the SDK's result and its reason: a closed bank page is no refused payment, but one with
-// the bank, whose result may still come; and a refused application tried no payment at all.
-TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
+// What the shop says follows the SDK's result: a closed bank page is no refused payment, but one with the bank, whose
+// result may still come.
+TEST_F(ShopTest, AClosedBankPageIsAwaitedAsTheSdkToldIt)
 {
     openShopAndPay(shop::sampleOrder());
     customer.payWithNewCard(cards::challengeV2);
@@ -207,7 +209,8 @@ TEST_F(ShopTest, TheShopSaysWhyAPurchaseFailedAsTheSdkToldIt)
     EXPECT_EQ(status(), awaitingConfirmation) << "as the shop started again reads it";
 }
 
-TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
+// A failure is all that the shop hears of a refused application, which tried no payment: its words name none.
+TEST_F(ShopTest, ARefusedCustomerIsToldThatNothingWasBoughtAndNotOfAPayment)
 {
     signIn(phones::rejected);
     openShop(shop::sampleOrder());
@@ -216,8 +219,10 @@ TEST_F(ShopTest, ARefusedCustomerIsToldOfTheRefusalAndNotOfAPayment)
     customer.fillScoringForm();
     customer.returnToShop("Не получится оплатить частями");
     ASSERT_TRUE(printedResult("failure"));
-    EXPECT_EQ(status(), "Оплату частями не одобрили. Выберите другой способ оплаты.");
+    EXPECT_EQ(status(), notBought);
     EXPECT_TRUE(sandbox.requests("acquiring").empty());
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), notBought) << "as the shop started again reads it";
 }
 
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
@@ -242,7 +247,7 @@ TEST_F(ShopTest, APurchaseLeftAndStartedAgainIsTheSameOrderUntilItIsPaid)
     customer.payWithNewCard(cards::declined);
     customer.returnToShop(L10n::errorEacqTitle());
     ASSERT_TRUE(printedResult("failure"));
-    EXPECT_EQ(status(), "Оплата не прошла. Выберите другой способ.");
+    EXPECT_EQ(status(), notBought);
 
     host.click(payButton);
     customer.acceptSchedule();
@@ -591,22 +596,19 @@ TEST(OrderBookTest, AFileThatIsNoBookIsNeitherTakenForAnEmptyOneNorWrittenOver)
     }
 }
 
-TEST(BasketLineTest, ANameTooLongForTheWidthIsCutShortAndTheQuantityStays)
+TEST(BasketLineTest, ANameTooLongForTheWidthGoesOnInTheLinesBelow)
 {
     const QFontMetrics metrics{QFont("Inter", 17)};
-    const QString name = "Свеча «Кедр и дым»";
-    const int whole = metrics.horizontalAdvance(name + " × 2");
-    for (const int width : {whole + 40, whole}) {
+    const QString line = QString::fromUtf16(u"Свеча «Кедр и дым»\u00A0×\u00A02");
+    const int whole = metrics.horizontalAdvance(line);
+    const int oneLine = metrics.boundingRect(line).height();
+    for (const int width : {whole + 40, whole + 1}) {
         SCOPED_TRACE(width);
-        EXPECT_EQ(shop::fittedLine(metrics, name, 2, width), name + " × 2");
+        EXPECT_EQ(shop::nameHeight(metrics, line, width), oneLine);
     }
-    for (const int width : {whole - 1, whole / 2}) {
-        SCOPED_TRACE(width);
-        const QString line = shop::fittedLine(metrics, name, 2, width);
-        EXPECT_TRUE(line.startsWith("Свеча") && line.endsWith("… × 2")) << line.toStdString();
-        EXPECT_LE(metrics.horizontalAdvance(line), width);
-    }
-    EXPECT_EQ(shop::fittedLine(metrics, name, 2, 0), " × 2");
+    EXPECT_GE(shop::nameHeight(metrics, line, whole - 1), 2 * metrics.lineSpacing());
+    EXPECT_GE(shop::nameHeight(metrics, line, metrics.horizontalAdvance("Свеча")), 4 * metrics.lineSpacing())
+        << "a word a line";
 }
 
 /// The shop as the top-level window that `main()` shows.
@@ -615,6 +617,7 @@ struct WindowCase {
     shop::Order (*order)();
     QSize size;
     const char* screen;
+    bool wrapsFirstLine;
 };
 
 class ShopWindowSizeTest : public ::testing::TestWithParam<WindowCase> {};
@@ -637,13 +640,25 @@ TEST_P(ShopWindowSizeTest, TheWindowKeepsItsSizeAndTheButtonIsInSight)
             button = child;
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())));
+    // The lines stand one under another, each as tall as its name needs.
+    const auto* basket = window.findChild<QListView*>("basket");
+    ASSERT_NE(basket, nullptr);
+    const auto lineRect = [basket](int row) { return basket->visualRect(basket->model()->index(row, 0)); };
+    for (int row = 1; row < std::min(basket->model()->rowCount(), 50); ++row)
+        EXPECT_EQ(lineRect(row).top(), lineRect(row - 1).bottom() + 1) << row;
+    if (GetParam().wrapsFirstLine) {
+        EXPECT_GE(lineRect(0).height(), 2 * basket->fontMetrics().lineSpacing())
+            << "«Плед из шерсти мериноса × 1» takes two lines";
+    }
     saveScreenOf(&window, QString("shop-window-") + GetParam().screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , ShopWindowSizeTest,
-    ::testing::Values(WindowCase{"SampleBasketAtTheNarrowestPhone", shop::sampleOrder, {320, 568}, "sample-narrowest"},
-                      WindowCase{"LongBasketAtAPhone", longBasket, phoneSize, "long-phone"}),
+    ::testing::Values(
+        WindowCase{"SampleBasketAtTheNarrowestPhone", shop::sampleOrder, {320, 568}, "sample-narrowest", true},
+        WindowCase{"SampleBasketAtAPhone", shop::sampleOrder, phoneSize, "sample-phone", true},
+        WindowCase{"LongBasketAtAPhone", longBasket, phoneSize, "long-phone", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

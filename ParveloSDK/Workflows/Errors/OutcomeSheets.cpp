@@ -75,7 +75,8 @@ void OutcomeSheets::showAnotherCustomersOrder(const std::optional<QString>& paym
     start(std::make_shared<AnotherCustomersOrderCoordinator>(m_di, paymentId), then);
 }
 
-void OutcomeSheets::showWithTheBank(const QString& paymentId, Seconds timeLeft, const Continuation& then) const
+void OutcomeSheets::showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft,
+                                    const Continuation& then) const
 {
     start(std::make_shared<WithTheBankCoordinator>(m_di, paymentId, timeLeft), then);
 }

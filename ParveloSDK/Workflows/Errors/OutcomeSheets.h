@@ -34,7 +34,7 @@ public:
     /// If the partner wants no pending screen, `then` runs at once.
     void showPaymentPending(const Continuation& then) const;
     void showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const;
-    void showWithTheBank(const QString& paymentId, Seconds timeLeft, const Continuation& then) const;
+    void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft, const Continuation& then) const;
     void showPaymentsUnchecked(const Continuation& then) const;
 
 private:

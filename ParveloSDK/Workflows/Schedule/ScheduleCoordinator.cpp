@@ -68,7 +68,7 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                                sheets.showAnotherCustomersOrder(paymentId, finishing(paymentPending));
                                            }),
         .onWithTheBank = ifAlive(self,
-                                 [this, sheets](const QString& paymentId, Seconds timeLeft) {
+                                 [this, sheets](const QString& paymentId, std::optional<Seconds> timeLeft) {
                                      sheets.showWithTheBank(paymentId, timeLeft, finishing(paymentPending));
                                  }),
         .onPaymentsUnchecked =

@@ -47,7 +47,7 @@ public:
         /// With the id of the other customer's payment, where it is known here.
         std::function<void(const std::optional<QString>&)> onHeldByAnotherCustomer;
         /// The order's payment is with the bank, whose result may still come for that long.
-        std::function<void(const QString& paymentId, Seconds timeLeft)> onWithTheBank;
+        std::function<void(const QString& paymentId, std::optional<Seconds> timeLeft)> onWithTheBank;
         /// The order's record cannot be read, so whether an earlier payment of it took the money cannot be checked.
         std::function<void()> onPaymentsUnchecked;
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by

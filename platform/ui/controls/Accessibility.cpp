@@ -4,6 +4,7 @@
 #include "platform/ui/text/TextInput.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
@@ -15,6 +16,7 @@ namespace {
 constexpr auto roleProperty = "parveloAccessibleRole";
 constexpr auto concealedProperty = "parveloConcealedFromReaders";
 constexpr auto valueProperty = "parveloAccessibleValue";
+constexpr auto confinementProperty = "parveloReadersConfinedTo";
 
 /// Itself concealed or faded out, whatever is around it.
 bool isConcealed(const QWidget& widget)
@@ -24,6 +26,13 @@ bool isConcealed(const QWidget& widget)
     }
     const auto* view = dynamic_cast<const View*>(&widget);
     return view && view->isFadedOut();
+}
+
+/// The child of the window to which assistive tools are kept now, if any.
+QWidget* confinement(const QWidget& window)
+{
+    auto* child = window.property(confinementProperty).value<QPointer<QWidget>>().data();
+    return child && child->isVisible() ? child : nullptr;
 }
 
 /// A reader reads an input's text as it shows, a secure one as its dots, and moves its caret and selection.
@@ -150,21 +159,44 @@ public:
         return state;
     }
 
-    int childCount() const override { return isConcealed(*widget()) ? 0 : QAccessibleWidget::childCount(); }
+    int childCount() const override
+    {
+        if (isConcealed(*widget())) {
+            return 0;
+        }
+        return confinement(*widget()) ? 1 : QAccessibleWidget::childCount();
+    }
 
     QAccessibleInterface* child(int index) const override
     {
-        return isConcealed(*widget()) ? nullptr : QAccessibleWidget::child(index);
+        if (isConcealed(*widget())) {
+            return nullptr;
+        }
+        if (QWidget* only = confinement(*widget())) {
+            return index == 0 ? QAccessible::queryAccessibleInterface(only) : nullptr;
+        }
+        return QAccessibleWidget::child(index);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return isConcealed(*widget()) ? -1 : QAccessibleWidget::indexOfChild(child);
+        if (isConcealed(*widget())) {
+            return -1;
+        }
+        if (QWidget* only = confinement(*widget())) {
+            return child && child->object() == only ? 0 : -1;
+        }
+        return QAccessibleWidget::indexOfChild(child);
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        return isConcealed(*widget()) ? nullptr : QAccessibleWidget::childAt(x, y);
+        if (isConcealed(*widget())) {
+            return nullptr;
+        }
+        QAccessibleInterface* found = QAccessibleWidget::childAt(x, y);
+        const QWidget* only = confinement(*widget());
+        return !only || (found && found->object() == only) ? found : nullptr;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -218,7 +250,8 @@ __attribute__((no_sanitize("vptr"))) QAccessibleInterface* makeInterface(const Q
     auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
     if (widget
         && (widget->property(roleProperty).isValid() || dynamic_cast<View*>(widget)
-            || widget->property(concealedProperty).isValid() || widget->property(valueProperty).isValid())) {
+            || widget->property(concealedProperty).isValid() || widget->property(valueProperty).isValid()
+            || widget->property(confinementProperty).isValid())) {
         return new AccessibleView(widget);
     }
     return nullptr;
@@ -245,6 +278,39 @@ void setConcealedFromReaders(QWidget& widget, bool concealed)
     widget.setProperty(concealedProperty, concealed);
     if (was.toBool() != concealed) {
         announceReaderVisibility(widget, !concealed);
+    }
+}
+
+void confineReadersTo(QWidget& window, QWidget* child)
+{
+    QAccessible::installFactory(makeInterface);
+    if (window.property(confinementProperty).value<QPointer<QWidget>>() == child) {
+        return;
+    }
+    // Qt keeps the interface that it made for the host's window, which lists every child: ours takes its place, in the
+    // role that it had.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window);
+    const bool isOurs = dynamic_cast<AccessibleView*>(made) != nullptr;
+    if (made && !isOurs && !window.property(roleProperty).isValid()) {
+        window.setProperty(roleProperty, static_cast<int>(made->role()));
+    }
+    window.setProperty(confinementProperty, QVariant::fromValue(QPointer<QWidget>(child)));
+    if (made && !isOurs) {
+        if (QAccessible::isActive()) {
+            QAccessibleEvent gone(&window, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
+        }
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        if (QAccessible::isActive()) {
+            QAccessibleEvent anew(&window, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&anew);
+        }
+    }
+    for (QObject* object : window.children()) {
+        auto* other = object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+        if (other && other != child && !other->isWindow()) {
+            announceReaderVisibility(*other, child == nullptr);
+        }
     }
 }
 

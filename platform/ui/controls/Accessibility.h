@@ -19,6 +19,11 @@ void setAccessibleValue(QWidget& widget, const QString& value);
 /// them it is hidden and has no children. A view that has faded out is kept from them in the same way.
 void setConcealedFromReaders(QWidget& widget, bool concealed);
 
+/// Keeps assistive tools, in a window, to one of its children that covers it as a modal does: while that child is
+/// visible, the window's other children, whose interfaces may be Qt's own, are out of their reach. A null child gives
+/// them back.
+void confineReadersTo(QWidget& window, QWidget* child);
+
 /// Whether assistive tools take the widget for hidden: it is, or it or one around it is concealed or faded out.
 [[nodiscard]] bool isHiddenFromReaders(const QWidget& widget);
 

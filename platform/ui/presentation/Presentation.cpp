@@ -2,6 +2,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
+#include "platform/ui/controls/Control.h"
 #include "platform/ui/presentation/PresentingAnimator.h"
 #include "platform/ui/presentation/SheetPresentationController.h"
 #include "platform/ui/presentation/SlideAnimator.h"
@@ -100,6 +101,11 @@ void Presentation::didEnter()
     if (const auto below = presenter(); below && m_coversPresenter)
         below->endAppearanceTransition();
     m_hasEntered = true;
+    // A screen at rest that nothing on it has taken the focus of starts at its main button, where a reader begins.
+    if (m_container && m_container->window()->focusWidget() == m_container) {
+        if (Control* control = m_controller->defaultControlOnShow())
+            control->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Presentation::willLeave(bool animated)

@@ -110,6 +110,11 @@ bool Stage::event(QEvent* event)
         qApp->installEventFilter(this);
     else if (event->type() == QEvent::Hide)
         stopFiltering();
+    // Keys and clicks do not get past the stage to the host's window, nor may a reader.
+    if (event->type() == QEvent::Show)
+        confineReadersTo(*parentWidget(), this);
+    else if (event->type() == QEvent::Hide)
+        confineReadersTo(*parentWidget(), nullptr);
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         reportOrientation();
 

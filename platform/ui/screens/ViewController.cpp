@@ -233,6 +233,17 @@ void ViewController::setDefaultControl(Control* control)
     m_defaultControl = control;
 }
 
+Control* ViewController::defaultControlOnShow() const
+{
+    if (m_defaultControl && m_defaultControl->isVisible() && acceptsInteraction(*m_defaultControl))
+        return m_defaultControl;
+    for (const auto& child : childrenOnShow()) {
+        if (Control* control = child->isViewLoaded() ? child->defaultControlOnShow() : nullptr)
+            return control;
+    }
+    return nullptr;
+}
+
 bool ViewController::activateDefaultControl()
 {
     const QPointer<Control> control = m_defaultControl;

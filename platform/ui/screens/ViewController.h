@@ -121,6 +121,10 @@ public:
     [[nodiscard]] Control* defaultControl() const;
     void setDefaultControl(Control* control);
 
+    /// The default control on show that the customer could work now: this controller's, else that of the first child on
+    /// show that has one. None when there is no such control.
+    [[nodiscard]] Control* defaultControlOnShow() const;
+
     /// Works the default control as a tap would, when the customer could tap it now. False when it cannot be.
     bool activateDefaultControl();
 

@@ -184,24 +184,45 @@ TEST_F(PaymentControllerTest, AFailedLookUpAfterAFailedChallengePageLeavesThePay
     EXPECT_FALSE(host.find("threeDSWebView"));
 }
 
-TEST_F(PaymentControllerTest, AChallengeThatCannotBeShownFailsThePayment)
+// The acquirer has opened the challenge, and the issuer may complete it by a way of its own even though it was never
+// shown: the acquirer is asked once, and what it says is the outcome, as after a page that did not load.
+TEST_F(PaymentControllerTest, AChallengeThatCannotBeShownIsJudgedByTheAcquirer)
 {
-    const auto failureOf = [this](const PaymentFinishResponseStatus& challenge) {
+    const finish_status::NeedConfirmation3DS script{{"javascript:alert(1)", "request", "md"}};
+    const std::pair<Result<GetPaymentStatePayload>, QString> answers[] = {
+        {state(checking3ds), "failed 1"},
+        {state(confirmed), "finished CONFIRMED"},
+        {state(rejected), "failed 123002"},
+    };
+    const auto outcomeOf = [this](const PaymentFinishResponseStatus& challenge,
+                                  const Result<GetPaymentStatePayload>& answer) {
+        const std::size_t earlierLooks = acquirer->stateRequests.count();
         reachAuthorization();
         authorize(checking3ds, challenge);
-        EXPECT_EQ(outcomes().size(), 1);
-        return std::exchange(owner->error, {}).value();
+        EXPECT_THAT(outcomes(), IsEmpty());
+        EXPECT_EQ(acquirer->stateRequests.count(), earlierLooks + 1);
+        acquirer->stateRequests.answer(answer);
+        const QStringList outcome = outcomes();
+        EXPECT_EQ(outcome.size(), 1);
+        if (outcome.value(0) == "failed 1") {
+            EXPECT_TRUE(std::exchange(owner->error, {}).value().is<ChallengeWithTheBankError>());
+        }
+        EXPECT_EQ(acquirer->stateRequests.count(), earlierLooks + 1);
+        return outcome.value(0);
     };
-    const finish_status::NeedConfirmation3DS script{{"javascript:alert(1)", "request", "md"}};
-    EXPECT_TRUE(failureOf(script).is<ThreeDSURLRequestBuilder::Error>());
+    for (const auto& [answer, outcome] : answers) {
+        EXPECT_EQ(outcomeOf(script, answer), outcome);
 
-    owner->presenter = std::make_shared<ui::ViewController>();
-    EXPECT_TRUE(failureOf(browserChallenge).is(ThreeDSPresentationError::noPresenter));
-    owner->presenter = nullptr;
-    EXPECT_TRUE(failureOf(browserChallenge).is(ThreeDSPresentationError::noPresenter));
+        owner->presenter = std::make_shared<ui::ViewController>();
+        EXPECT_EQ(outcomeOf(browserChallenge, answer), outcome);
+        owner->presenter = nullptr;
+        EXPECT_EQ(outcomeOf(browserChallenge, answer), outcome);
 
-    makeController({});
-    EXPECT_TRUE(failureOf(appChallenge).is(ThreeDSPresentationError::noAppBasedController));
+        makeController({});
+        EXPECT_EQ(outcomeOf(appChallenge, answer), outcome);
+        makeController({tdsController, retrySheet});
+        owner->presenter = host.rootViewController();
+    }
 }
 
 TEST_F(PaymentControllerTest, AnAppBasedChallengeEndsOnceAndInKopecks)

@@ -375,6 +375,30 @@ TEST_F(IssuerPageTest, AnIssuersPageThatDoesNotLoadLeavesThePaymentWithTheBankAf
     EXPECT_EQ(charges(), 0);
 }
 
+// The acquirer opened the challenge, which nothing here can show: the payment is with the bank while the acquirer has
+// it in the challenge, and ends as the acquirer has it once the issuer has completed it by a way of its own.
+TEST_F(IssuerPageTest, AChallengeThatCannotBeShownEndsAsTheAcquirerHasIt)
+{
+    owner->presenter = nullptr;
+    pay(card(test::cards::challengeV2WithoutMethod));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+    EXPECT_TRUE(owner->error.value().is<ChallengeWithTheBankError>());
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
+    EXPECT_TRUE(sandbox.requests("issuer").empty());
+    EXPECT_EQ(charges(), 0);
+    owner->error.reset();
+
+    // The issuer confirms the next one by its own way before the acquirer answers the look.
+    sandbox.script("acquiring", {.path = "/GetState", .held = true, .late = true});
+    pay(card(test::cards::challengeV2WithoutMethod));
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState", 2));
+    const QString next = sandbox.state("acquiring")["payments"].toObject().keys().last();
+    sandbox.call("acquiring", "settle", {{"payment_id", next}, {"status", "CONFIRMED"}});
+    sandbox.release("acquiring");
+    EXPECT_THAT(outcomes(), ElementsAre("finished CONFIRMED"));
+    EXPECT_EQ(charges(), 1);
+}
+
 TEST_F(IssuerPageTest, TheDefaultTrustOfTheChallengeKnowsTheConfiguredRoots)
 {
     sandbox.presentCertificate("issuer", test::ServerCertificate::privateRoot);

@@ -4,6 +4,7 @@
 #include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -138,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookUp{"Confirming", PaymentStatus::confirming, owner, reported, settledMark, true},
         LookUp{"Refunded", PaymentStatus::refunded, owner, none, nothing},
         LookUp{"WithTheBank", PaymentStatus::authorizing, owner, underWay, record},
-        // Its challenge's life has passed, and nothing has come of it.
-        LookUp{"InAChallengeWhoseLifeHasPassed", PaymentStatus::checking3ds, owner, none, nothing},
+        // Its challenge's noted life has passed, but the acquirer has not ended it: the money may still move.
+        LookUp{"InAChallengeWhoseLifeHasPassed", PaymentStatus::checking3ds, owner, withTheBank, record},
         LookUp{"InAChallengeThatLives", PaymentStatus::checking3ds, owner, withTheBank, record, false, comingDeadline},
         LookUp{"LookUpFailed", std::nullopt, owner, unknown, record},
         LookUp{"AnotherCustomersPaid", PaymentStatus::confirmed, otherCustomer, anotherCustomers, record},
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// A payment in its challenge, with the record noting its life nine more seconds, or none where a purchase of an older
 /// release ended on its page: the look tells at once, and never waits for the bank.
-TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilItsLifeHasPassed)
+TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilTheAcquirerEndsIt)
 {
     for (const bool isNoted : {true, false}) {
         ManualTime time;
@@ -173,10 +174,19 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilI
         ASSERT_EQ(outcomes.size(), 2U);
         EXPECT_EQ(std::get<WithTheBank>(outcomes[1]).timeLeft, Seconds(1));
 
+        // Past the noted life the acquirer still holds the challenge: it is with the bank, with no time to name.
         time.advance(Seconds(1));
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
         ASSERT_EQ(outcomes.size(), 3U);
-        EXPECT_TRUE(std::holds_alternative<None>(outcomes[2]));
+        ASSERT_TRUE(std::holds_alternative<WithTheBank>(outcomes[2]));
+        EXPECT_EQ(std::get<WithTheBank>(outcomes[2]).timeLeft, std::nullopt);
+        ASSERT_TRUE(records->find(orderKey).value());
+
+        // The acquirer ends it at its own time-out, and only then does the order give way.
+        acquirer->state->status = PaymentStatus::rejected;
+        check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
+        ASSERT_EQ(outcomes.size(), 4U);
+        EXPECT_TRUE(std::holds_alternative<None>(outcomes[3]));
         EXPECT_FALSE(records->find(orderKey).value());
     }
 }
@@ -213,6 +223,39 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
 
     EXPECT_TRUE(outcome && std::holds_alternative<UnderWay>(*outcome));
     EXPECT_TRUE(acquirer->askedFor.empty());
+}
+
+// A look that settles an earlier payment which took nothing hands its hold of the order to the next payment: no other
+// holder (here another object on the same file, as another process would be) can claim the order in between, and the
+// next payment's record takes the earlier one's place under the same hold.
+TEST(UnfinishedPaymentCheckTest, HandsItsHoldOfTheOrderToTheNextPaymentWhenTheEarlierOneTookNothing)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    const auto other = PaymentRecords::open(path);
+    openedPayment(*records);
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::rejected};
+
+    std::optional<UnfinishedPayment> outcome;
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
+        .check(orderKey, owner, [&](auto found) { outcome = found; });
+    ASSERT_TRUE(outcome && std::holds_alternative<None>(*outcome));
+    const std::shared_ptr<PaymentClaim> held = std::get<None>(*outcome).claim;
+    ASSERT_TRUE(held);
+    outcome.reset();
+    EXPECT_FALSE(records->find(orderKey).value());
+    EXPECT_EQ(other->claim(sampleRecord()).value(), nullptr);
+
+    PaymentRecord next = sampleRecord();
+    next.appId = "order-2";
+    ASSERT_TRUE(held->renew(next));
+    ASSERT_TRUE(held->noteOpened("700002"));
+    EXPECT_EQ(other->find(orderKey).value().value().paymentId, "700002");
+    EXPECT_EQ(other->claim(sampleRecord()).value(), nullptr);
+    // A claim renewed once runs its payment: it cannot be renewed over that payment.
+    EXPECT_FALSE(held->renew(next));
 }
 
 /// What the first of two looks at one payment learns, and so what the second, which waits for it, makes of it.
@@ -253,9 +296,12 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     std::exchange(acquirer->held, {}).front()(acquirer->state);
     acquirer->state = state(PaymentStatus::rejected);
     ASSERT_TRUE(first);
+    // The first goes on to the schedule, which lets go of any hold that it was handed.
+    first.reset();
     ASSERT_TRUE(waitUntil([&] { return second.has_value(); }));
     EXPECT_EQ(second->index(), look.secondIndex);
     EXPECT_EQ(acquirer->askedFor.size(), look.looks);
+    second.reset();
     EXPECT_FALSE(records->isUnderWay(orderKey));
 }
 

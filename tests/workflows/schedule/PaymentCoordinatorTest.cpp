@@ -358,7 +358,6 @@ TEST_F(PaymentCoordinatorTest, SwitchedOffServiceEndsWithFailureEvenIfItsSheetIs
     EXPECT_EQ(waitForResult(), failure);
     EXPECT_TRUE(areScreensGone());
     EXPECT_EQ(console.lines(), QStringList{"ParveloSDK: the purchase ended with failure: sdkUnavailable"});
-    EXPECT_EQ(coordinator->failureReason(), ParveloPaymentFailureReason::sdkUnavailable);
 }
 
 TEST_F(PaymentCoordinatorTest, MistakeInTheOrderIsReportedOnEveryTryWhileTheFlowGoesOn)

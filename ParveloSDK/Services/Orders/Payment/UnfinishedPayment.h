@@ -15,8 +15,11 @@ class PaymentClaim;
 
 namespace unfinished_payment {
 
-/// No earlier payment stands in the way: the customer pays as usual.
+/// No earlier payment stands in the way: the customer pays as usual. Where the look settled an earlier payment that
+/// took nothing, it hands over its claim of the order, which still holds it, for the next payment's record to take its
+/// place (`PaymentClaim::renew`) without the order being let go and claimed again.
 struct None {
+    std::shared_ptr<PaymentClaim> claim{};
     bool operator==(const None&) const = default;
 };
 
@@ -43,13 +46,14 @@ struct Open {
     std::shared_ptr<PaymentClaim> claim;
 };
 
-/// The customer's earlier payment is with the bank: the page of its challenge went, and the issuer's result may still
-/// come until the challenge's life has passed. No new payment of the order may be opened until the acquirer has
-/// answered or that time has passed.
+/// The customer's earlier payment is with the bank: the page of its challenge went, and the acquirer still holds the
+/// challenge, whose result may still come. No new payment of the order may be opened until the acquirer has answered
+/// or ended the challenge.
 struct WithTheBank {
     QString paymentId;
-    /// How long the result may still come, from the look.
-    Seconds timeLeft;
+    /// How much of the challenge's noted life is left, from the look; none once it has passed while the acquirer still
+    /// holds the challenge, which it ends at its own time-out.
+    std::optional<Seconds> timeLeft;
     bool operator==(const WithTheBank&) const = default;
 };
 

@@ -58,13 +58,14 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
         return look->completion(Open{paymentId, claim});
     }
     switch (outlook.money) {
-    case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{});
+    case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{claim});
     case PaymentMoney::mayMove:
         if (!look->isOwn) {
             return look->completion(AnotherCustomers{paymentId});
         }
-        if (state->status == acquiring::PaymentStatus::checking3ds && outlook.until) {
-            return look->completion(WithTheBank{paymentId, *outlook.until - now});
+        if (state->status == acquiring::PaymentStatus::checking3ds) {
+            return look->completion(
+                WithTheBank{paymentId, outlook.until ? std::optional(*outlook.until - now) : std::nullopt});
         }
         return look->completion(UnderWay{paymentId, "the acquirer has it as " + wireName(state->status)});
     case PaymentMoney::taken: break;
@@ -132,7 +133,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     if (!record.paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
         claim->settleUnpaid();
-        return completion(None{});
+        return completion(None{claim});
     }
     // The services are held, not this object, until the report has ended: the answer must be reported and the record
     // settled even if the purchase has ended.

@@ -24,7 +24,8 @@ public:
     /// waits for the acquirer's answer to that look-up, which the request's deadline and the record's window bound,
     /// and not for the report that may follow it. The acquirer is asked once, and what its state means with what the
     /// record notes was sent for it is the state table's: the customer's open payment (NEW) comes back as `Open`, with
-    /// the look's claim for the payment that finishes it; one in its challenge while that lives as `WithTheBank`; one
+    /// the look's claim for the payment that finishes it; one in its challenge, while the acquirer holds that, as
+    /// `WithTheBank`; one
     /// found in its challenge without a note lost its page with a purchase that no longer runs, and its life is noted
     /// from that look. A record that cannot be read comes back as `Unchecked`; a file that can hold no record has none.
     /// A report, once started, goes to its end even if the purchase that started it has ended.

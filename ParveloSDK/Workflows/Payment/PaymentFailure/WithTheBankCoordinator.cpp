@@ -11,7 +11,8 @@
 
 namespace parvelo {
 
-WithTheBankCoordinator::WithTheBankCoordinator(std::shared_ptr<CommonDIContext> di, QString paymentId, Seconds timeLeft)
+WithTheBankCoordinator::WithTheBankCoordinator(std::shared_ptr<CommonDIContext> di, QString paymentId,
+                                               std::optional<Seconds> timeLeft)
     : m_di(std::move(di))
     , m_paymentId(std::move(paymentId))
     , m_timeLeft(timeLeft)
@@ -20,11 +21,14 @@ WithTheBankCoordinator::WithTheBankCoordinator(std::shared_ptr<CommonDIContext> 
 
 std::shared_ptr<ui::ViewController> WithTheBankCoordinator::viewController()
 {
-    const auto minutes = std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(m_timeLeft).count());
+    // Past the life noted for it, the challenge is the acquirer's to end: no time is named then.
+    const auto minutes = [](Seconds left) {
+        return std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(left).count());
+    };
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::error,
         .title = L10n::withTheBankTitle(),
-        .text = L10n::withTheBankText(minutes),
+        .text = m_timeLeft ? L10n::withTheBankText(minutes(*m_timeLeft)) : L10n::withTheBankUntilItAnswersText(),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
         .onClose = [this] { finish(std::nullopt); },
     };

@@ -5,17 +5,20 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace parvelo {
 
 class CommonDIContext;
 
 /// Tells the customer that the order's payment is with the bank, whose result may still come, and when the order may
-/// be paid again at the latest; it offers only the way back to the shop. Whoever started the purchase hears `pending`.
+/// be paid again at the latest, where that is known; it offers only the way back to the shop. Whoever started the
+/// purchase hears `pending`.
 class WithTheBankCoordinator : public ModalCoordinator<NoResult> {
 public:
-    /// `timeLeft` is how long the bank's result may still come.
-    WithTheBankCoordinator(std::shared_ptr<CommonDIContext> di, QString paymentId, Seconds timeLeft);
+    /// `timeLeft` is how long the bank's result may still come; none once the challenge's noted life has passed while
+    /// the acquirer still holds it.
+    WithTheBankCoordinator(std::shared_ptr<CommonDIContext> di, QString paymentId, std::optional<Seconds> timeLeft);
 
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
@@ -23,7 +26,7 @@ protected:
 private:
     std::shared_ptr<CommonDIContext> m_di;
     QString m_paymentId;
-    Seconds m_timeLeft;
+    std::optional<Seconds> m_timeLeft;
 };
 
 } // namespace parvelo

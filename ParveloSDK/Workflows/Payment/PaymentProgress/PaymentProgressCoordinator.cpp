@@ -180,7 +180,7 @@ void PaymentProgressCoordinator::showPaymentOpen()
                             ifAlive(weak_from_this(), completion));
 }
 
-void PaymentProgressCoordinator::showWithTheBank(const QString& paymentId, Seconds timeLeft)
+void PaymentProgressCoordinator::showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft)
 {
     navigation().startModal(std::make_shared<WithTheBankCoordinator>(m_di, paymentId, timeLeft), true,
                             finishing(Outcome::paymentPending));

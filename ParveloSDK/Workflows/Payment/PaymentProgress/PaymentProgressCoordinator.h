@@ -66,7 +66,7 @@ private:
     void showOrderCancelled();
     void showBankPageClosed();
     void showPaymentOpen();
-    void showWithTheBank(const QString& paymentId, Seconds timeLeft);
+    void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft);
     void showPaymentsUnchecked();
     void showRejection(const ScoringRejectedParams& params);
     void showPaymentError(const PaymentProgressPresenterError& error, const QString& eacqErrorCode);

@@ -161,7 +161,7 @@ void PaymentProgressPresenter::handleAcquiringWithTheBank(const QString& payment
     writePendingPaymentLine(paymentId, reason);
     m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     releasePayment(Release::keep);
-    callIfSet(navigation.onWithTheBank, paymentId, left.value_or(Seconds::zero()));
+    callIfSet(navigation.onWithTheBank, paymentId, left);
 }
 
 // The acquirer has the payment, opened and never paid: the console names it, so that it can be told from the retry's.
@@ -262,8 +262,11 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
 {
     using namespace unfinished_payment;
     const Overloaded next{
-        // On a later turn, once the look has let go of the order's record.
-        [&](None) { DispatchQueue::main().async(ifAlive(weak_from_this(), [this, email] { payFirstPart(email); })); },
+        // On a later turn, under the claim of the order that the look hands over, if it settled an earlier payment.
+        [&](const None& none) {
+            DispatchQueue::main().async(
+                ifAlive(weak_from_this(), [this, email, claim = none.claim] { payFirstPart(email, claim); }));
+        },
         [this](const Reported& report) { reportPaymentStatus(report.confirmation); },
         [this](const UnderWay& underWay) {
             writePendingPaymentLine(underWay.paymentId, underWay.reason);
@@ -310,7 +313,7 @@ void PaymentProgressPresenter::finishOpenPayment(const QString& paymentId, std::
     pay(acquiring::payment_flow::Finish{paymentId, options.customerOptions});
 }
 
-void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email)
+void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email, std::shared_ptr<PaymentClaim> held)
 {
     if (view.expired()) {
         return;
@@ -319,7 +322,7 @@ void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email)
     const QString deviceId = m_di->deviceIdService()->deviceId();
     const auto options = makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, deviceId);
 
-    if (!claimPayment()) {
+    if (!claimPayment(std::move(held))) {
         return;
     }
     pay(acquiring::payment_flow::Full{options});
@@ -333,7 +336,7 @@ void PaymentProgressPresenter::pay(const acquiring::PaymentFlow& flow)
     facade->payment(view, order.terminal, order.publicKey, m_paymentSource, flow, m_claim);
 }
 
-bool PaymentProgressPresenter::claimPayment()
+bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
 {
     const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
@@ -345,6 +348,14 @@ bool PaymentProgressPresenter::claimPayment()
         .publicKey = order.publicKey,
         .kind = paymentKindOf(m_paymentSource),
     };
+    if (held) {
+        if (auto renewed = held->renew(record); !renewed) {
+            reportNotRecorded(renewed.error());
+            return false;
+        }
+        m_claim = std::move(held);
+        return true;
+    }
     auto claim = m_di->paymentRecords()->claim(record);
     if (!claim) {
         reportNotRecorded(claim.error());

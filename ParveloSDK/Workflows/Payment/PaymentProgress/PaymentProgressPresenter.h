@@ -53,7 +53,7 @@ public:
         /// The paying request's answer was lost and the payment is open at the acquirer: paying again finishes it.
         std::function<void()> onPaymentOpen;
         /// The order's payment is with the bank, whose result may still come for that long.
-        std::function<void(QString paymentId, Seconds timeLeft)> onWithTheBank;
+        std::function<void(QString paymentId, std::optional<Seconds> timeLeft)> onWithTheBank;
         /// The order's record cannot be read, so whether an earlier payment of it took the money cannot be checked.
         std::function<void()> onPaymentsUnchecked;
     };
@@ -98,7 +98,8 @@ private:
     void startAcquiringPayment(const std::optional<QString>& email);
     /// Goes on as the look at an earlier payment of the order says: pays only where it took nothing.
     void payAfterEarlierPayment(const UnfinishedPayment& found, const std::optional<QString>& email);
-    void payFirstPart(const std::optional<QString>& email);
+    /// Opens a payment, under `held` where the look at an earlier payment handed its claim of the order over.
+    void payFirstPart(const std::optional<QString>& email, std::shared_ptr<PaymentClaim> held = nullptr);
     /// Finishes the order's open payment by its id, under the claim that the look at it handed over.
     void finishOpenPayment(const QString& paymentId, std::shared_ptr<PaymentClaim> claim,
                            const std::optional<QString>& email);
@@ -113,9 +114,10 @@ private:
     void reportDeclined(const FailedPayment& payment);
     void notifyAgainIfDue(const FailedPayment& payment, const OrderResult& result);
 
-    /// Claims the order's payment for this purchase; false, with the pending end reported, if another payment of it
-    /// is under way or has yet to be settled, and with the error reported if its record cannot be written.
-    [[nodiscard]] bool claimPayment();
+    /// Claims the order's payment for this purchase, or renews the claim that the look handed over; false, with the
+    /// pending end reported, if another payment of it is under way or has yet to be settled, and with the error
+    /// reported if its record cannot be written.
+    [[nodiscard]] bool claimPayment(std::shared_ptr<PaymentClaim> held);
     void reportNotRecorded(const Error& cause);
     /// What the payment's end, as this purchase heard it, does with its record.
     enum class Release {

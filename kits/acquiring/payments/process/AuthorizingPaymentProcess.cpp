@@ -1,5 +1,6 @@
 #include "kits/acquiring/payments/process/AuthorizingPaymentProcess.h"
 
+#include "kits/acquiring/api/threeds/ThreeDSURLRequestBuilder.h"
 #include "kits/acquiring/payments/process/FlowCustomer.h"
 #include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "kits/acquiring/payments/threeds/ThreeDSAnswerError.h"
@@ -12,6 +13,19 @@ namespace parvelo::acquiring {
 namespace {
 
 constexpr char uncheckedMessageVersion[] = "2.1.0";
+
+/// How a challenge that the acquirer has opened could not be put before the customer at all, if it could not: no
+/// screen to show its page or the app-based challenge on, or a page address that may not be loaded.
+std::optional<QString> unshownChallenge(const Error& error)
+{
+    if (error.is(ThreeDSPresentationError::noPresenter) || error.is<ThreeDSURLRequestBuilder::Error>()) {
+        return "the bank's page could not be shown";
+    }
+    if (error.is(ThreeDSPresentationError::noAppBasedController)) {
+        return "the bank's challenge could not be shown in the app";
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -73,14 +87,18 @@ std::function<void()> AuthorizingPaymentProcess::closedPageReport(GetPaymentStat
 }
 
 // The acquirer may have acted on a result whose answer was lost: reported as it stood before the challenge, the payment
-// is polled until its state tells.
+// is polled until its state tells. A challenge that was never shown is a page lost from the start: the acquirer has
+// opened it, and the issuer may complete it by a way of its own, so the acquirer tells what became of it.
 Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport(GetPaymentStatePayload state)
 {
     return ifAlive(weak_from_this(), [this, state](const Result<GetPaymentStatePayload>& outcome) {
+        const std::optional<QString> unshown = outcome ? std::nullopt : unshownChallenge(outcome.error());
         if (!outcome && outcome.error().is(ThreeDSAnswerError::lost)) {
             report(state);
         } else if (!outcome && outcome.error().is(ThreeDSPresentationError::pageNotLoaded)) {
             askAfterLostPage(state, "the bank's page did not load");
+        } else if (unshown) {
+            askAfterLostPage(state, *unshown);
         } else {
             report(outcome);
         }

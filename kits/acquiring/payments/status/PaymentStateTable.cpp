@@ -70,10 +70,9 @@ PaymentOutlook outlookOf(PaymentStatus status, const PaymentSent& sent, Seconds 
         }
         return {.money = mayMove, .until = isAwaited ? sent.awaitedUntil : std::nullopt, .isOpen = true};
     case issuersResult:
-        if (!sent.awaitedUntil) {
-            return {.money = mayMove};
-        }
-        return isAwaited ? PaymentOutlook{.money = mayMove, .until = sent.awaitedUntil} : PaymentOutlook{.money = none};
+        // Only the acquirer ends a challenge: one that it still holds past the life noted for it may move all the
+        // same, since the acquirer may count that life from later, or this machine's clock run ahead.
+        return {.money = mayMove, .until = isAwaited ? sent.awaitedUntil : std::nullopt};
     }
     std::unreachable();
 }

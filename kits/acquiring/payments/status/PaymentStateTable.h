@@ -68,8 +68,9 @@ struct PaymentOutlook {
 /// payment, a closed bank page and the look at an earlier payment alike. A final state tells its money. NEW has taken
 /// nothing: with nothing paying sent for it, no money moves; once something has gone, the money may move, awaited
 /// until the request's window has passed, and the payment stays open to a retry by its id. A state that awaits the
-/// issuer's result (3DS_CHECKING) may move while the challenge lives, and took nothing once its life has passed; with
-/// no life noted it may move unbounded. Every other state that is not final may move, unbounded.
+/// issuer's result (3DS_CHECKING) may move, awaited while the challenge's noted life lasts and unbounded after it: only
+/// the acquirer ends a challenge (as REJECTED, at its time-out), never a clock of this machine. Every other state that
+/// is not final may move, unbounded.
 [[nodiscard]] PaymentOutlook outlookOf(PaymentStatus status, const PaymentSent& sent, Seconds now);
 
 /// True for the states in which a payment stays: paid, cancelled, rejected, expired, or its money handed back.
