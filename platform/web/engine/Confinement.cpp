@@ -1,6 +1,7 @@
 #include "platform/web/engine/Confinement.h"
 
 #include "platform/core/Url.h"
+#include "platform/web/engine/QuietEngineStart.h"
 
 #include <QStringList>
 #include <QWebEnginePage>
@@ -154,7 +155,10 @@ bool staysInEngine(const QUrl& url, Reach reach)
 
 std::unique_ptr<QWebEngineProfile> makeConfinedProfile(Reach reach, std::function<void(const QUrl&)> onSecureRequest)
 {
-    auto profile = std::make_unique<QWebEngineProfile>();
+    auto profile = [] {
+        const QuietEngineStart quiet;
+        return std::make_unique<QWebEngineProfile>();
+    }();
     profile->setUrlRequestInterceptor(new RequestFilter(reach, std::move(onSecureRequest), profile.get()));
     profile->scripts()->insert(hiddenWaysOutRemoval());
     return profile;
