@@ -396,7 +396,7 @@ TEST_F(SecondProcessTest, TwoCustomersStartingOneOrderAtOnceAreChargedOnceAndThe
     EXPECT_EQ(first->result(), "pending");
     const QStringList pending = first->consoleLinesWith("is left pending");
     ASSERT_EQ(pending.size(), 1) << first->consoleLinesWith("").join('\n').toStdString();
-    EXPECT_TRUE(pending[0].contains("has taken the money")) << pending[0].toStdString();
+    EXPECT_TRUE(pending[0].contains("another customer of this app has paid the order")) << pending[0].toStdString();
     sandbox.call("acquiring", "deliver_notifications");
     EXPECT_EQ(charges(), 1);
     EXPECT_EQ(orderStages(), (QStringList{"canceled", "paid"}));

@@ -272,7 +272,8 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
             callIfSet(navigation.onPaymentPending);
         },
         [this](const AnotherCustomers& other) {
-            writePendingPaymentLine(other.paymentId, "another customer of this app pays the order");
+            writePendingPaymentLine(other.paymentId, other.isPaid ? "another customer of this app has paid the order"
+                                                                  : "another customer of this app pays the order");
             callIfSet(navigation.onPaymentPending);
         },
         [&](const Open& open) { finishOpenPayment(open.paymentId, open.claim, email); },
