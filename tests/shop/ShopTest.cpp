@@ -148,11 +148,20 @@ TEST_F(ShopTest, ReturnPressesTheButtonOfTheBasketAsItOpens)
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
 }
 
+// Without a meta-object of its own, findChild<ParveloPaymentButton*> would take any widget.
+const ParveloPaymentButton* paymentButtonIn(const QWidget* root)
+{
+    for (const auto* child : root->findChildren<QWidget*>())
+        if (const auto* button = dynamic_cast<const ParveloPaymentButton*>(child))
+            return button;
+    return nullptr;
+}
+
 TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNext)
 {
     signIn(phones::scored);
     openShop(shop::sampleOrder());
-    const ParveloPaymentButton* pay = host.widget()->findChild<ParveloPaymentButton*>();
+    const ParveloPaymentButton* pay = paymentButtonIn(host.widget());
     ASSERT_NE(pay, nullptr);
     const auto payHasFocus = [&pay] {
         const QWidget* focused = QApplication::focusWidget();
@@ -198,7 +207,7 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
     host.click(L10n::returnToPartner());
     ASSERT_TRUE(printedResult("success"));
     finishAnimations();
-    pay = host.widget()->findChild<ParveloPaymentButton*>();
+    pay = paymentButtonIn(host.widget());
     EXPECT_TRUE(payHasFocus()) << "after the check that paid";
 }
 
