@@ -193,6 +193,9 @@ public:
         if (const Control* covering = coveringControl(*widget()); covering && acceptsInteraction(*covering)) {
             state.focusable = true;
             state.focused = covering->hasFocus();
+        } else if (m_text && !acceptsInteraction(*widget())) {
+            // It takes neither typing nor a press, as a field filled in for the customer that cannot be changed.
+            state.readOnly = true;
         }
         // A label without words, such as a title not yet given or a placeholder of a filled field, is nothing to read.
         const bool isWordless = role() == QAccessible::StaticText && widget()->accessibleName().isEmpty();

@@ -110,6 +110,7 @@ TEST_F(FieldSuggestionsTest, AReaderMeetsOneNameFieldAndThenTheSuggestionsAsALis
     EXPECT_EQ(folded[0].role, QAccessible::EditableText);
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(folded[0].widget);
     ASSERT_TRUE(field->actionInterface());
+    EXPECT_TRUE(field->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     field->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     settle();
     EXPECT_TRUE(name->modules()[0]->isActive());
