@@ -145,6 +145,21 @@ def challenge(programs):
               f"a stall of at most {limit} ms", long["stallMs"] <= limit)
 
 
+def hostile(programs):
+    limit = 2 * FRAME_MS
+    figures = programs.probe("hostileAnswers")
+    ordinary = figures.pop("ordinaryRefusal")
+    names = {"noOrder16Mib": "16 MiB, packed, that is no order", "refusal16Mib": "a refusal of 16 MiB, packed",
+             "noOrder1Mib": "1 MiB, packed, that is no order", "refusal1Mib": "a refusal of 1 MiB, packed"}
+    for name, answer in figures.items():
+        yield Row(f"a backend answer to the order's creation of {names[name]}",
+                  f"error screen in {answer['ms']:.3g} ms; longest stall {answer['stallMs']:.1f} ms "
+                  f"({answer['stallCpuMs']:.1f} ms of CPU); memory peak {answer['peakGrowthMb']:+.0f} MB",
+                  f"a small refusal: {ordinary['ms']:.3g} ms, longest stall {ordinary['stallMs']:.1f} ms, "
+                  f"memory peak {ordinary['peakGrowthMb']:+.0f} MB",
+                  f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
+
+
 CHALLENGE_TEXTS = {
     "oneMarkedCharacter": "a header of one character with 120 000 combining marks",
     "markedText": "a text of 350 characters with 349 marks each",
@@ -216,7 +231,7 @@ def endurance(programs):
 
 
 BENCHMARKS = {each.__name__: each for each in (frame, memory, keystroke, backend, stall, records, views, configure,
-                                                          basket, challenge, challenge_texts, pdfs, idle, endurance)}
+                                                          basket, challenge, challenge_texts, hostile, pdfs, idle, endurance)}
 
 
 def print_cells(*cells):

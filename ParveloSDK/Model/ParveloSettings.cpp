@@ -140,6 +140,10 @@ QList<QUrl> ParveloSettings::pinnedServers() const
     if (logUpload) {
         servers.append(logUpload->baseUrl);
     }
+    if (suggestions) {
+        // The customer's name, address and e-mail go there over the pinned session.
+        servers.append(suggestions->baseUrl);
+    }
     return servers;
 }
 

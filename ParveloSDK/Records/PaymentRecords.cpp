@@ -612,7 +612,14 @@ Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKe
         return std::unexpected(record.error());
     }
     if (!*record) {
-        return Takeover{};
+        // Handed, held, to the payment that may follow, which needs the order's lock.
+        if (!lock && m_path != inMemory) {
+            return Takeover{};
+        }
+        const auto claim = hold(PaymentRecord{.orderKey = orderKey}, true, std::move(lock));
+        claim->m_isSettled = true;
+        claim->m_isUnpaid = true;
+        return Takeover{.claim = claim};
     }
     return Takeover{.claim = hold(**record, true, std::move(lock))};
 }
@@ -767,6 +774,18 @@ Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
     }
     if (auto ready = m_records->writable(); !ready) {
         return std::unexpected(ready.error());
+    }
+    if (!m_lock && m_records->m_path != inMemory) {
+        auto locked = m_records->lockOrder(m_record.orderKey);
+        if (!locked) {
+            const Error& error = locked.error();
+            return std::unexpected(told(error, error.localizedDescription()));
+        }
+        if (!*locked) {
+            return std::unexpected(
+                m_records->inFile(Error(errorDomain, recordGone, "another purchase holds the order")));
+        }
+        m_lock = std::move(*locked);
     }
     const auto inserted = m_records->insertClaimed(fresh);
     if (!inserted) {

@@ -62,14 +62,16 @@ public:
 
     /// What `takeOver` finds once no one else can change the order's record.
     struct Takeover {
-        /// The order's record as it is then, to settle; null when there is none, or when another holds it.
+        /// The order's record as it is then, to settle; null when another holds it. Where there is none, the claim
+        /// holds the order for the next payment's record (`PaymentClaim::renew`), as after `settleUnpaid`; null if the
+        /// order's lock cannot be taken then, which every payment needs.
         std::shared_ptr<PaymentClaim> claim;
         /// A purchase of this or another process runs or settles the order's record.
         bool isHeld = false;
     };
 
-    /// Takes over the order's record, if it has one and no purchase of this or another process runs it, to settle it.
-    /// It is read once the order is held. An error when the file cannot be read.
+    /// Takes over the order, unless a purchase of this or another process runs or settles it, to settle its record if
+    /// it has one. The record is read once the order is held. An error when the file cannot be read.
     [[nodiscard]] Result<Takeover> takeOver(const QString& orderKey);
 
     /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told
@@ -185,14 +187,18 @@ public:
     /// The payment is known to have taken no money: the record goes, and the order stays held until the claim goes or
     /// is renewed.
     void settleUnpaid();
-    /// After `settleUnpaid`, records the order's next payment under the same hold, so that the order is neither let go
-    /// nor locked and read again between the two. An error if the file does not take it: nothing may be sent then.
+    /// After `settleUnpaid`, or on a claim of an order without a record, records the order's next payment under the
+    /// same hold, so that the order is neither let go nor locked and read again between the two. A hold made without
+    /// the order's lock, whose file could not be opened then, takes it now. An error if the lock or the file does not
+    /// take it: nothing may be sent then.
     [[nodiscard]] Result<void> renew(const PaymentRecord& fresh);
 
 private:
+    friend class PaymentRecords;
+
     const std::shared_ptr<PaymentRecords> m_records;
     PaymentRecord m_record;
-    const std::unique_ptr<store::KeyLock> m_lock;
+    std::unique_ptr<store::KeyLock> m_lock;
     bool m_isSettled = false;
     bool m_isUnpaid = false;
 };

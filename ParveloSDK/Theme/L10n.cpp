@@ -110,9 +110,19 @@ QString textPaymentSchedule()
     return tr(u"text_payment_schedule"_s);
 }
 
+QString textPaymentSchedulePaid()
+{
+    return tr(u"text_payment_schedule_paid"_s);
+}
+
 QString textPaymentDate()
 {
     return tr(u"text_payment_date"_s);
+}
+
+QString textPaymentDatePaid()
+{
+    return tr(u"text_payment_date_paid"_s);
 }
 
 QString textPaymentDate2week(const FormatArgument& day)
@@ -390,6 +400,16 @@ QString errorOtherCustomerTitle()
 QString errorOtherCustomerText()
 {
     return tr(u"error_other_customer_text"_s);
+}
+
+QString errorPaidByOtherCustomerTitle()
+{
+    return tr(u"error_paid_by_other_customer_title"_s);
+}
+
+QString errorPaidByOtherCustomerText()
+{
+    return tr(u"error_paid_by_other_customer_text"_s);
 }
 
 QString errorChoosePaymentMethod()

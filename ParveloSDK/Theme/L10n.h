@@ -37,8 +37,10 @@ namespace parvelo::L10n {
 /// The plain title when the name is empty.
 [[nodiscard]] QString titlePaymentScheduleWithName(const FormatArgument& firstName);
 [[nodiscard]] QString textPaymentSchedule();
+[[nodiscard]] QString textPaymentSchedulePaid();
 /// When the first part is due.
 [[nodiscard]] QString textPaymentDate();
+[[nodiscard]] QString textPaymentDatePaid();
 [[nodiscard]] QString textPaymentDate2week(const FormatArgument& day);
 [[nodiscard]] QString payNow(const FormatArgument& amount);
 [[nodiscard]] QString payNowWithoutAmount();
@@ -104,6 +106,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString paymentOpenText();
 [[nodiscard]] QString errorOtherCustomerTitle();
 [[nodiscard]] QString errorOtherCustomerText();
+[[nodiscard]] QString errorPaidByOtherCustomerTitle();
+[[nodiscard]] QString errorPaidByOtherCustomerText();
 [[nodiscard]] QString errorChoosePaymentMethod();
 
 // Demo

@@ -33,6 +33,23 @@ double residentMegabytes()
     return pages * getpagesize() / bytesPerMegabyte;
 }
 
+double peakResidentMegabytes()
+{
+    for (const QByteArray& line : contents("/proc/self/status").split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024 / bytesPerMegabyte;
+    }
+    return 0;
+}
+
+void resetPeakResident()
+{
+    // Setting the peak to the present figure.
+    QFile file("/proc/self/clear_refs");
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
 double heapMegabytes()
 {
     return static_cast<double>(mallinfo2().uordblks) / bytesPerMegabyte;

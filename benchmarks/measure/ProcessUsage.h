@@ -3,6 +3,9 @@
 namespace parvelo::benchmarks {
 
 [[nodiscard]] double residentMegabytes();
+/// The most resident memory since the last `resetPeakResident()`, or since the start.
+[[nodiscard]] double peakResidentMegabytes();
+void resetPeakResident();
 /// What the program has allocated and not freed, without what the allocator keeps for later.
 [[nodiscard]] double heapMegabytes();
 [[nodiscard]] int threadCount();

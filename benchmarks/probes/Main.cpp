@@ -1,7 +1,6 @@
 #include "benchmarks/probes/Probes.h"
 #include "tests/support/IsolatedHome.h"
 
-#include <QLoggingCategory>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -15,7 +14,6 @@ int main(int argc, char** argv)
 
     // The host window reports a click that misses as a test's failure, which must end the measurement too.
     GTEST_FLAG_SET(throw_on_failure, true);
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     const parvelo::test::IsolatedHome home;
     StallMeter application(argc, argv);
@@ -30,6 +28,7 @@ int main(int argc, char** argv)
         {"basket", [&] { return probeBasket(application); }},
         {"configure", probeConfigure},
         {"challenge", [&] { return probeChallengeAnswers(application); }},
+        {"hostileAnswers", [&] { return probeHostileAnswers(application); }},
         {"plantedViews", probePlantedViews},
         {"challengeTexts", [&] { return probeChallengeTexts(application); }},
         {"pdfs", [&] { return probePdfs(application); }},

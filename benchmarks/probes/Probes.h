@@ -41,6 +41,11 @@ namespace parvelo::benchmarks {
 /// or refused, and the longest stall on the way.
 [[nodiscard]] Figures probeChallengeAnswers(StallMeter& meter);
 
+/// A signed-in customer's purchase whose order the backend answers with a small refusal, and with answers of megabytes,
+/// packed, that are no order or a refusal: the time until the error screen, the longest stall on the way, and how far
+/// the resident memory rose.
+[[nodiscard]] Figures probeHostileAnswers(StallMeter& meter);
+
 /// First answers of a challenge whose texts an ACS has made costly to lay out, each on the real screens: the longest
 /// stall from the request until its screen has settled and the device has turned twice, or until it is refused.
 [[nodiscard]] Figures probeChallengeTexts(StallMeter& meter);

@@ -2,6 +2,8 @@
 
 #include "platform/core/Error.h"
 
+#include <QUrl>
+
 namespace parvelo {
 
 inline constexpr char transportErrorDomain[] = "NSURLErrorDomain";
@@ -45,6 +47,8 @@ struct TransportError {
     TransportErrorCode code = TransportErrorCode::unknown;
     /// The transport's own words, for logs; becomes the error's reason.
     QString detail{};
+    /// Where the request went when it failed, without user, query or fragment; empty if it never went anywhere.
+    QUrl url{};
 
     [[nodiscard]] ErrorInfo errorInfo() const;
 

@@ -101,7 +101,8 @@ void HostTrust::fetch(const QUrl& url, const std::vector<net::HttpCookie>& cooki
         m_fetch->cancel();
     for (const net::HttpCookie& cookie : cookies)
         m_session.configuration().cookieStore->setCookie(cookie);
-    m_fetch = m_session.send({.url = url}, deferred(m_lifetime, std::move(completion)));
+    m_fetch =
+        m_session.send({.url = url, .mostBodyBytes = mostDocumentBytes}, deferred(m_lifetime, std::move(completion)));
 }
 
 bool isRefusal(const Error& error)

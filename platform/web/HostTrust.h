@@ -30,7 +30,10 @@ public:
     /// Asks about a chain that the engine has rejected. Only "use credential" overrules the engine.
     void appeal(const QString& host, const crypto::Trust& trust, Completion<void> completion);
 
-    /// Gets a document over a connection that has itself passed the challenge.
+    /// A document that a page leads to, as a contract of many pages, may be far longer than a service's answer.
+    static constexpr qsizetype mostDocumentBytes = defaultUnpackedLimit;
+
+    /// Gets a document over a connection that has itself passed the challenge, of at most `mostDocumentBytes`.
     void fetch(const QUrl& url, const std::vector<net::HttpCookie>& cookies, Completion<net::HttpResponse> completion);
 
 private:

@@ -378,8 +378,9 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
 }
 
 // The machine's two customers start one order id at once, the second while the first one's payment step asks for the
-// order: the order is charged once, and the second customer is told that another customer pays it.
-TEST_F(SecondProcessTest, TwoCustomersStartingOneOrderAtOnceAreChargedOnceAndTheSecondIsToldWhy)
+// order, before anything is paid: the second one's application takes the order and pays it, and the first customer,
+// whose application gave way, finds the order's payment taken on this machine and is not charged.
+TEST_F(SecondProcessTest, TwoCustomersStartingOneOrderAtOnceAreChargedOnceAndTheFirstIsToldWhy)
 {
     const QString otherPhone = "+79000000007";
     sandbox.setSwitch("backend", "profile", "scored");
@@ -393,23 +394,22 @@ TEST_F(SecondProcessTest, TwoCustomersStartingOneOrderAtOnceAreChargedOnceAndThe
     sandbox.release("backend");
     ASSERT_TRUE(first->waitForEnd());
 
-    EXPECT_EQ(first->result(), "success");
-    EXPECT_EQ(second->result(), "pending");
-    const QStringList pending = second->consoleLinesWith("is left pending");
-    ASSERT_EQ(pending.size(), 1) << second->consoleLinesWith("").join('\n').toStdString();
-    EXPECT_TRUE(pending[0].contains("another customer")) << pending[0].toStdString();
+    EXPECT_EQ(second->result(), "success");
+    EXPECT_EQ(first->result(), "pending");
+    const QStringList pending = first->consoleLinesWith("is left pending");
+    ASSERT_EQ(pending.size(), 1) << first->consoleLinesWith("").join('\n').toStdString();
+    EXPECT_TRUE(pending[0].contains("another customer of this app has paid the order")) << pending[0].toStdString();
+    sandbox.call("acquiring", "deliver_notifications");
     EXPECT_EQ(charges(), 1);
-    const QStringList refusals = sandbox.refusals();
-    EXPECT_EQ(refusals.filter("/create: another customer's payment holds this order"), refusals);
-    expectOneChargeOnceTheBackendHears(refusals);
+    EXPECT_EQ(orderStages(), (QStringList{"canceled", "paid"}));
+    EXPECT_EQ(sandbox.refusals(), QStringList{});
 }
 
 // The backend gives the second customer an application of their own while the first one's is still being filled in,
-// as it may; the second customer's payment then takes the money. The first customer, once scored, is not charged
-// for the order again on this machine, whatever the backend holds, and is told that another customer pays it.
+// and the first one's gives way; the second customer's payment then takes the money. The first customer's form, once
+// sent, finds their application cancelled: they are not charged for the order again.
 TEST_F(FaultFixture, AnOrderThatAnotherCustomerOfTheMachinePaidMeanwhileIsNotChargedAgain)
 {
-    const ConsoleMessages console;
     prepare(routes::scoring);
     sandbox.setSwitch("sso", "skipSmsStep", true);
     sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
@@ -421,13 +421,11 @@ TEST_F(FaultFixture, AnOrderThatAnotherCustomerOfTheMachinePaidMeanwhileIsNotCha
     ASSERT_EQ(other->result(), "success");
     ASSERT_EQ(charges(), 1);
 
-    buyer.goOnTo(Screen::anotherCustomers);
+    buyer.goOnTo(Screen::cancelled);
     host.saveScreen("faults-another-customers-order");
-    const QStringList lines = console.linesWith("is left pending");
-    ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
-    EXPECT_TRUE(lines[0].contains("another customer's payment")) << lines[0].toStdString();
     buy();
-    EXPECT_EQ(soundResult(), pending);
+    EXPECT_EQ(soundResult(), failure);
+    EXPECT_EQ(orderStages(), (QStringList{"canceled", "paid"}));
     EXPECT_EQ(charges(), 1);
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }

@@ -192,14 +192,14 @@ TEST_F(UnreportedChargeTest, AnotherCustomerOfTheMachineIsNeverChargedForTheOrde
     host.reopen();
     startPurchase();
     // The schedule's order is refused, and says why, rather than offering a retry that can never pay.
-    buyer.goOnTo(Screen::anotherCustomers);
+    buyer.goOnTo(Screen::paidByAnotherCustomer);
     EXPECT_EQ(buyer.errorCount(), 0);
     buy();
     EXPECT_EQ(waitForResult(), pending);
     EXPECT_EQ(charges(), 1);
     const QStringList refusals = sandbox.refusals();
     EXPECT_FALSE(refusals.isEmpty());
-    EXPECT_EQ(refusals.filter("/create: another customer's payment holds this order"), refusals);
+    EXPECT_EQ(refusals.filter("/create: another customer has paid this order"), refusals);
 
     configuration = owner;
     signIn(phones::scored);

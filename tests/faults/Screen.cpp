@@ -22,6 +22,8 @@ const std::vector<Look>& looks()
 {
     using enum Screen;
     static const std::vector<Look> all{
+        // A paid order's schedule, which leads back to the shop, is looked for before any other.
+        {paid, L10n::textPaymentDatePaid(), L10n::returnToPartner()},
         {schedule, "schedulePay", "schedulePay"},
         {phone, L10n::authTitle(), L10n::commonContinue()},
         {scoringForm, "scoringDone", "scoringDone"},
@@ -34,6 +36,7 @@ const std::vector<Look>& looks()
         {pending, L10n::orderPrepaidTitle(), L10n::returnToPartner()},
         {cancelled, L10n::errorCancelTitle(), L10n::returnToPartner()},
         {anotherCustomers, L10n::errorOtherCustomerTitle(), L10n::returnToPartner()},
+        {paidByAnotherCustomer, L10n::errorPaidByOtherCustomerTitle(), L10n::returnToPartner()},
         {withTheBank, L10n::withTheBankTitle(), L10n::returnToPartner()},
         {paymentsUnchecked, L10n::paymentsUncheckedTitle(), L10n::returnToPartner()},
         {paymentOpen, L10n::paymentOpenTitle(), L10n::errorChoosePaymentMethod()},

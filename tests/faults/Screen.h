@@ -27,6 +27,8 @@ enum class Screen {
     rejected,
     /// Another customer pays the order.
     anotherCustomers,
+    /// Another customer has paid the order.
+    paidByAnotherCustomer,
     /// The customer cancelled an app-based challenge, and the order can be paid again.
     bankPageClosed,
     /// The paying request's answer was lost with the payment still open: paying again finishes it.

@@ -144,7 +144,7 @@ TEST(SetupMistakeFileTest, TimesAtTheEndsOfTheRangeAreTaken)
 class SetupMistakeTest;
 
 /// A mistake that only a purchase shows, what the purchase ends with, and the line that tells why. "{pins}" stands for
-/// the pins service's host.
+/// the pins service's host, and "{backend}" and "{configuration}" for the host and port of those services.
 struct PurchaseMistake {
     std::string name;
     std::function<void(SetupMistakeTest&)> make;
@@ -168,7 +168,7 @@ const QString forgottenRootLine =
     "ParveloSDK: the customer is shown an error screen, error code CONS1-CONS2-CONNS1-NSURLED-1203: "
     "ConfigServiceError(receivingConfigFailed) - ConfigServiceError(configRequestFailed) - "
     "ConfigNetworkingServiceError(requestFailed) - NSURLErrorDomain(-1203): The server's certificate leads to no "
-    "trusted root.";
+    "trusted root. ({configuration}, \"configuration.baseUrl\")";
 
 const std::vector<PurchaseMistake> purchaseMistakes{
     {"WrongPinsServiceRoot",
@@ -202,7 +202,18 @@ const std::vector<PurchaseMistake> purchaseMistakes{
      },
      failure,
      "ParveloSDK: the customer is shown an error screen, error code BRKRS1-NSURLED-1203: BRKResponseError(1) - "
-     "NSURLErrorDomain(-1203): The server's certificate leads to no trusted root."},
+     "NSURLErrorDomain(-1203): The server's certificate leads to no trusted root. ({backend}, \"backend.baseUrl\")"},
+    // Nothing listens there: the schedule and the sign-in need no backend, the order's creation after them does.
+    {"BackendThatNobodyListensTo",
+     [](SetupMistakeTest& test) { test.settings.backend.baseUrl = QUrl("https://127.0.0.1:1"); }, failure,
+     "ParveloSDK: the customer is shown an error screen, error code BRKRS1-NSURLED-1004: BRKResponseError(1) - "
+     "NSURLErrorDomain(-1004): Couldn't connect to server (127.0.0.1:1, \"backend.baseUrl\")"},
+    {"ConfigurationHostThatIsNoName",
+     [](SetupMistakeTest& test) { test.settings.configuration.baseUrl = QUrl("https://cdn.invalid:8443"); }, failure,
+     "ParveloSDK: the customer is shown an error screen, error code CONS1-CONS2-CONNS1-NSURLED-1003: "
+     "ConfigServiceError(receivingConfigFailed) - ConfigServiceError(configRequestFailed) - "
+     "ConfigNetworkingServiceError(requestFailed) - NSURLErrorDomain(-1003): Couldn't resolve host name "
+     "(cdn.invalid:8443, \"configuration.baseUrl\")"},
 };
 
 // A new customer tries as long as the purchase lets them, and then gives up. Each error screen has the same line.
@@ -215,7 +226,11 @@ TEST_P(SetupMistakeTest, TheDeveloperIsToldWhatIsWrong)
     buyer.leave();
 
     EXPECT_EQ(soundResult(), GetParam().result);
-    const QString line = QString(GetParam().line).replace("{pins}", sandbox.host("pins"));
+    const auto server = [](const QUrl& url) { return url.host() + ':' + QString::number(url.port(443)); };
+    const QString line = QString(GetParam().line)
+                             .replace("{pins}", sandbox.host("pins"))
+                             .replace("{backend}", server(settings.backend.baseUrl))
+                             .replace("{configuration}", server(settings.configuration.baseUrl));
     EXPECT_THAT(console.lines(), Contains(line).Times(line.contains("error screen") ? buyer.errorScreenCount() : 1))
         << joined(console.lines()).toStdString();
     EXPECT_THAT(console.linesWith("error screen"), Each(line)) << joined(console.lines()).toStdString();

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/View.h"
 #include "platform/ui/screens/ContainerView.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/FakeWallet.h"
 #include "tests/support/Sight.h"
 #include "tests/support/TestCards.h"
@@ -241,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(, WayBetweenPaymentScreensTest,
 
 TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)
 {
+    const ConsoleMessages console;
     reachPaymentStep();
     customer.payWithNewCard(cards::declined);
     // The code is named as a code, as on every other error sheet.
@@ -250,6 +252,12 @@ TEST_F(FirstPaymentTest, GivingUpAfterADeclineIsAFailure)
 
     EXPECT_EQ(waitForResult(), failure);
     expectSettled({"payment"}, 0);
+    // The acquirer's outcome is told in its words, as the want of money is.
+    EXPECT_EQ(
+        console.linesWith("error screen"),
+        QStringList{"ParveloSDK: the customer is shown an error screen, error code PPP3-AF0-KE123002: "
+                    "PaymentProgressPresenterError(paymentFailed) - AcquiringFacadeError(paymentControllerFailed) - "
+                    "KorvoError(123002): Payment failed"});
 }
 
 class WrongChallengeCodesTest : public FirstPaymentTest, public ::testing::WithParamInterface<const char*> {};

@@ -16,7 +16,7 @@ using enum ParveloPaymentCoordinatorResult;
 
 /// The first name that the sandbox's backend knows for an approved customer.
 const QString knownName = "Анна";
-/// The parts of the sample order at the backend, which unlike the schedule's preview keep the kopecks.
+/// The parts of the sample order, as the backend and the schedule's preview split it.
 const QString backendPart = "3 122,50 ₽";
 
 /// A customer who was signed in on this computer, and whoever comes after them.
@@ -138,7 +138,6 @@ TEST_P(LeftFormTest, NextCustomerSeesOnlyTheirOwnScheduleAndGoesOnWithTheOrderOf
     customer.waitForText(backendPart);
     host.saveScreen("logout-next-customer-schedule-" + QString::fromStdString(::testing::PrintToString(GetParam())));
     EXPECT_FALSE(host.shows(knownName));
-    EXPECT_FALSE(host.shows("3 124 ₽"));
     EXPECT_EQ(orderStages(), QStringList{"filling"});
 
     customer.acceptSchedule();

@@ -90,6 +90,14 @@ protected:
         customer.acceptSchedule();
     }
 
+    /// The schedule of an order whose earlier payment took the money says that it is paid, and leads back to the shop.
+    void leaveThePaidSchedule()
+    {
+        customer.waitForText(L10n::textPaymentDatePaid());
+        EXPECT_FALSE(host.shows(L10n::pay()));
+        customer.tap(L10n::returnToPartner());
+    }
+
     /// The order id of each purchase that the backend has seen begin.
     [[nodiscard]] QStringList createdOrderIds() const
     {
@@ -140,11 +148,20 @@ TEST_F(ShopTest, ReturnPressesTheButtonOfTheBasketAsItOpens)
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
 }
 
+// Without a meta-object of its own, findChild<ParveloPaymentButton*> would take any widget.
+const ParveloPaymentButton* paymentButtonIn(const QWidget* root)
+{
+    for (const auto* child : root->findChildren<QWidget*>())
+        if (const auto* button = dynamic_cast<const ParveloPaymentButton*>(child))
+            return button;
+    return nullptr;
+}
+
 TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNext)
 {
     signIn(phones::scored);
     openShop(shop::sampleOrder());
-    const ParveloPaymentButton* pay = host.widget()->findChild<ParveloPaymentButton*>();
+    const ParveloPaymentButton* pay = paymentButtonIn(host.widget());
     ASSERT_NE(pay, nullptr);
     const auto payHasFocus = [&pay] {
         const QWidget* focused = QApplication::focusWidget();
@@ -190,7 +207,7 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
     host.click(L10n::returnToPartner());
     ASSERT_TRUE(printedResult("success"));
     finishAnimations();
-    pay = host.widget()->findChild<ParveloPaymentButton*>();
+    pay = paymentButtonIn(host.widget());
     EXPECT_TRUE(payHasFocus()) << "after the check that paid";
 }
 
@@ -336,7 +353,8 @@ TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
     ASSERT_TRUE(printedResult("dismissed"));
     expectPending();
 
-    sandbox.script("backend", {.path = "/create", .status = 500});
+    // The schedule reads the order of the earlier payment as it opens, and the tap asks again.
+    sandbox.script("backend", {.path = "/create", .status = 500, .times = 2});
     host.click(checkPayment);
     customer.acceptSchedule();
     customer.waitForText(L10n::errorTitle());
@@ -425,8 +443,7 @@ TEST_F(ShopTest, AShopKilledAfterItsChargeWentOffersTheCheckOfTheSameOrderWhenSt
     EXPECT_EQ(status(), "Покупка прервалась. Проверьте оплату, прежде чем платить снова.");
     EXPECT_EQ(host.findText(payButton), nullptr);
     host.click(checkPayment);
-    customer.acceptSchedule();
-    customer.returnToShop(L10n::orderPaidTitle());
+    leaveThePaidSchedule();
     ASSERT_TRUE(printedResult("success"));
     expectSettled({"paid"}, 1);
     const QStringList ids = createdOrderIds();
@@ -483,10 +500,9 @@ TEST_F(ShopTest, APaymentThatSettlesAfterTheSheetWasClosedIsShownPaidWhenTheShop
     expectSettled({"payment"}, 1);
     sandbox.call("acquiring", "deliver_notifications");
 
-    // The schedule comes first, as for any order; its button finds the order paid.
+    // The schedule reads the order of the earlier payment as it opens, and shows it paid.
     host.click(checkPayment);
-    customer.acceptSchedule();
-    customer.returnToShop(L10n::orderPaidTitle());
+    leaveThePaidSchedule();
     ASSERT_TRUE(printedResult("success"));
     expectSettled({"paid"}, 1);
 }

@@ -2,7 +2,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <cstdlib>
 #include <exception>
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@ int main(int argc, char** argv)
     // The host window reports a click that misses as a test's failure, which must end the walk too.
     GTEST_FLAG_SET(throw_on_failure, true);
     qputenv("QT_SCALE_FACTOR", "2");
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     const parvelo::test::IsolatedHome home;
     const QApplication application(argc, argv);

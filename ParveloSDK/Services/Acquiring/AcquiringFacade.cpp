@@ -54,7 +54,7 @@ AcquiringFacade::AcquiringFacade(AcquiringSdkEnvironment environment,
 
 void AcquiringFacade::payment(std::weak_ptr<PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                               const QString& publicKey, const PaymentSourceData& paymentSource,
-                              const PaymentFlow& paymentFlow, std::shared_ptr<PaymentJournal> journal)
+                              const PaymentFlow& paymentFlow, PaymentJournalRef journal)
 {
     m_paymentController.reset();
     m_openedPaymentId.reset();

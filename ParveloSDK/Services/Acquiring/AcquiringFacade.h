@@ -34,8 +34,7 @@ public:
     /// An unusable key, or an amount that is not positive, fails within the call and sends nothing.
     void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> uiProvider, const QString& terminalKey,
                  const QString& publicKey, const acquiring::PaymentSourceData& paymentSource,
-                 const acquiring::PaymentFlow& paymentFlow,
-                 std::shared_ptr<acquiring::PaymentJournal> journal) override;
+                 const acquiring::PaymentFlow& paymentFlow, acquiring::PaymentJournalRef journal) override;
     void paymentState(const QString& terminalKey, const QString& publicKey, const QString& paymentId,
                       PaymentStateCompletion completion) override;
 

@@ -30,7 +30,7 @@ void AcquiringFacadeDemoDecorator::payment(std::weak_ptr<acquiring::PaymentContr
                                            const QString& terminalKey, const QString& publicKey,
                                            const acquiring::PaymentSourceData& paymentSource,
                                            const acquiring::PaymentFlow& paymentFlow,
-                                           std::shared_ptr<acquiring::PaymentJournal> journal)
+                                           acquiring::PaymentJournalRef journal)
 {
     if (const auto state = m_demoFlowService->demoFlow()) {
         fakePayment(*state);

@@ -36,24 +36,17 @@ BRKResponseError::BRKResponseError(BRKResponseErrorCode typedCode, std::optional
         m_responseData = response->body;
         m_correlationId = response->headers.value("x-correlation-id");
     }
+    if (m_responseData) {
+        m_brkErrorBody = toOptional(decodeJson<BRKErrorBody>(*m_responseData));
+        m_responseDataString = decodeUtf8(*m_responseData);
+    }
     if (m_typedCode == BRKResponseErrorCode::statusCode && !m_underlyingError) {
-        const auto body = brkErrorBody();
-        m_underlyingError = body.and_then(&BRKErrorBody::detailError);
+        m_underlyingError = m_brkErrorBody.and_then(&BRKErrorBody::detailError);
         // A detail error has the message for its reason already.
-        if (!m_underlyingError && body && body->message && !body->message->isEmpty()) {
-            m_failureReason = body->message;
+        if (!m_underlyingError && m_brkErrorBody && m_brkErrorBody->message && !m_brkErrorBody->message->isEmpty()) {
+            m_failureReason = m_brkErrorBody->message;
         }
     }
-}
-
-std::optional<BRKErrorBody> BRKResponseError::brkErrorBody() const
-{
-    return m_responseData ? toOptional(decodeJson<BRKErrorBody>(*m_responseData)) : std::nullopt;
-}
-
-std::optional<QString> BRKResponseError::responseDataString() const
-{
-    return m_responseData ? decodeUtf8(*m_responseData) : std::nullopt;
 }
 
 const std::optional<QString>& BRKResponseError::failureReason() const
@@ -82,7 +75,7 @@ Json::Object BRKResponseError::unredactedLogParameters() const
     }
     Json::Object parameters = requestLogParameters(m_url, m_requestData);
     if (m_typedCode != BRKResponseErrorCode::parsing) {
-        parameters.setIfPresent("errorCode", brkErrorBody().value_or(BRKErrorBody{}).code);
+        parameters.setIfPresent("errorCode", m_brkErrorBody.value_or(BRKErrorBody{}).code);
         parameters.setIfPresent("correlationId", m_correlationId);
     }
     return parameters;

@@ -30,7 +30,8 @@ enum class BRKResponseErrorCode {
 [[nodiscard]] WireNames<BRKResponseErrorCode> wireNames(BRKResponseErrorCode);
 
 /// The failure of a backend call. Of the request it keeps the body only, never the token. A refusal that names a
-/// mistake in the partner's data has that mistake for its underlying error.
+/// mistake in the partner's data has that mistake for its underlying error. The answer's body is read once, as the
+/// error is made on the session's queue; the error then only hands out what it read.
 class BRKResponseError final : public IBrenmarLoggerFriendlyError {
 public:
     explicit BRKResponseError(BRKResponseErrorCode typedCode, std::optional<Error> underlyingError = std::nullopt,
@@ -45,8 +46,9 @@ public:
     [[nodiscard]] const std::optional<QByteArray>& responseData() const { return m_responseData; }
     [[nodiscard]] const std::optional<QString>& correlationId() const { return m_correlationId; }
     /// None also for a body with a detail code that is not known.
-    [[nodiscard]] std::optional<BRKErrorBody> brkErrorBody() const;
-    [[nodiscard]] std::optional<QString> responseDataString() const;
+    [[nodiscard]] const std::optional<BRKErrorBody>& brkErrorBody() const { return m_brkErrorBody; }
+    /// None also for a body that is not UTF-8.
+    [[nodiscard]] const std::optional<QString>& responseDataString() const { return m_responseDataString; }
 
     [[nodiscard]] QString prefix() const override { return "BRKRS"; }
     [[nodiscard]] int code() const override { return static_cast<int>(m_typedCode); }
@@ -71,6 +73,8 @@ private:
     std::optional<int> m_statusCode;
     std::optional<QByteArray> m_responseData;
     std::optional<QString> m_correlationId;
+    std::optional<BRKErrorBody> m_brkErrorBody;
+    std::optional<QString> m_responseDataString;
     /// The backend's message of a refusal that names no mistake of the partner's data, for the developer to read.
     std::optional<QString> m_failureReason;
 };

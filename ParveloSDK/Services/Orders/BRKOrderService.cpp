@@ -16,6 +16,8 @@ namespace {
 constexpr char createOperation[] = "create(_:)";
 /// How the backend refuses to create an order that another customer's application holds.
 constexpr int heldByAnotherCustomerStatus = 409;
+/// The backend's code of such a refusal for an order that is paid; any other is one that is being paid.
+constexpr char paidOrderCode[] = "ORDER_PAID";
 
 } // namespace
 
@@ -114,7 +116,11 @@ BRKOrderServiceError BRKOrderService::mapError(const BRKResponseError& error, bo
         m_dependencies.globalEventBus->publish(*body->errorDetailCode);
     }
     if (isCreation && error.statusCode() == heldByAnotherCustomerStatus) {
-        return BRKOrderServiceError(BRKOrderServiceErrorCode::heldByAnotherCustomer, error);
+        const auto body = error.brkErrorBody();
+        const bool isPaid = body && body->code == QString::fromLatin1(paidOrderCode);
+        return BRKOrderServiceError(isPaid ? BRKOrderServiceErrorCode::paidByAnotherCustomer
+                                           : BRKOrderServiceErrorCode::heldByAnotherCustomer,
+                                    error);
     }
     return BRKOrderServiceError(serviceErrorCode<BRKOrderServiceErrorCode>(error), error);
 }

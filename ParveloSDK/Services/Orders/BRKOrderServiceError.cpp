@@ -11,6 +11,7 @@ WireNames<BRKOrderServiceErrorCode> wireNames(BRKOrderServiceErrorCode)
         {wrongResponse, "wrongResponse"},
         {noAuthorization, "noAuthorization"},
         {heldByAnotherCustomer, "heldByAnotherCustomer"},
+        {paidByAnotherCustomer, "paidByAnotherCustomer"},
     };
 }
 

@@ -12,9 +12,11 @@ enum class BRKOrderServiceErrorCode {
     wrongResponse,
     /// The customer has to sign in.
     noAuthorization,
-    /// The backend refused to create the order for this customer: another customer's application holds it, ready for
-    /// its payment or paid.
+    /// The backend refused to create the order for this customer: a payment of another customer's application for it
+    /// is open at the acquirer, and may still take the money.
     heldByAnotherCustomer,
+    /// The backend refused to create the order for this customer: another customer has paid it.
+    paidByAnotherCustomer,
 };
 
 [[nodiscard]] WireNames<BRKOrderServiceErrorCode> wireNames(BRKOrderServiceErrorCode);

@@ -20,17 +20,15 @@ SSONetworkingServiceError::SSONetworkingServiceError(SSONetworkingServiceErrorCo
     : ParveloBaseError(code, std::move(underlyingError))
     , m_response(std::move(response))
 {
+    if (const auto bytes = body()) {
+        m_ssoError = toOptional(decodeJson<SSOError>(*bytes));
+        m_bodyString = decodeUtf8(*bytes);
+    }
 }
 
 std::optional<QString> SSONetworkingServiceError::xTraceId() const
 {
     return m_response ? m_response->headers.value("x-trace-id") : std::nullopt;
-}
-
-std::optional<SSOError> SSONetworkingServiceError::ssoError() const
-{
-    const auto bytes = body();
-    return bytes ? toOptional(decodeJson<SSOError>(*bytes)) : std::nullopt;
 }
 
 std::optional<int> SSONetworkingServiceError::statusCode() const
@@ -41,12 +39,6 @@ std::optional<int> SSONetworkingServiceError::statusCode() const
 std::optional<QByteArray> SSONetworkingServiceError::body() const
 {
     return m_response ? m_response->body : std::nullopt;
-}
-
-std::optional<QString> SSONetworkingServiceError::bodyString() const
-{
-    const auto bytes = body();
-    return bytes ? decodeUtf8(*bytes) : std::nullopt;
 }
 
 QString SSONetworkingServiceError::logTag() const
@@ -61,7 +53,7 @@ std::optional<QString> SSONetworkingServiceError::unredactedLogMessage() const
 
 Json::Object SSONetworkingServiceError::unredactedLogParameters() const
 {
-    const SSOError refusal = ssoError().value_or(SSOError{});
+    const SSOError refusal = m_ssoError.value_or(SSOError{});
     return {
         {"error", refusal.type.codeString()},
         {"errorDescription", refusal.message},

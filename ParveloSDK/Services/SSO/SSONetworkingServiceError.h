@@ -24,7 +24,7 @@ enum class SSONetworkingServiceErrorCode {
 
 [[nodiscard]] WireNames<SSONetworkingServiceErrorCode> wireNames(SSONetworkingServiceErrorCode);
 
-/// A failed token request, with everything the server said.
+/// A failed token request, with everything the server said. The answer's body is read once, as the error is made.
 class SSONetworkingServiceError final : public ParveloBaseError<SSONetworkingServiceErrorCode>,
                                         public IBrenmarLoggerFriendlyError {
 public:
@@ -33,11 +33,11 @@ public:
                                        std::optional<NetworkingResponse> response = std::nullopt);
 
     [[nodiscard]] std::optional<QString> xTraceId() const;
-    [[nodiscard]] std::optional<SSOError> ssoError() const;
+    [[nodiscard]] const std::optional<SSOError>& ssoError() const { return m_ssoError; }
     [[nodiscard]] std::optional<int> statusCode() const;
     [[nodiscard]] std::optional<QByteArray> body() const;
     /// May hold tokens: the log gets `logMessage` instead.
-    [[nodiscard]] std::optional<QString> bodyString() const;
+    [[nodiscard]] const std::optional<QString>& bodyString() const { return m_bodyString; }
 
     [[nodiscard]] QString prefix() const override { return "SSONS"; }
     [[nodiscard]] QString logTag() const override;
@@ -47,6 +47,8 @@ private:
     [[nodiscard]] Json::Object unredactedLogParameters() const override;
 
     std::optional<NetworkingResponse> m_response;
+    std::optional<SSOError> m_ssoError;
+    std::optional<QString> m_bodyString;
 };
 
 } // namespace parvelo

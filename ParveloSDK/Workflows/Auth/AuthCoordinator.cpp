@@ -175,9 +175,13 @@ void AuthCoordinator::showAuthError(const std::optional<Error>& error, const std
 void AuthCoordinator::showSomethingWrong(const std::optional<Error>& error, const std::function<void()>& retry)
 {
     // No retry creates an order that the backend holds for another customer.
-    if (const auto* refusal = error ? error->as<BRKOrderServiceError>() : nullptr;
-        refusal && refusal->errorCode() == BRKOrderServiceErrorCode::heldByAnotherCustomer) {
-        sheets().showAnotherCustomersOrder(std::nullopt, [this] { finish(AuthOutcome::heldByAnotherCustomer); });
+    const auto* refusal = error ? error->as<BRKOrderServiceError>() : nullptr;
+    const std::optional<BRKOrderServiceErrorCode> code = refusal ? std::optional(refusal->errorCode()) : std::nullopt;
+    if (code == BRKOrderServiceErrorCode::heldByAnotherCustomer
+        || code == BRKOrderServiceErrorCode::paidByAnotherCustomer) {
+        const bool isPaid = code == BRKOrderServiceErrorCode::paidByAnotherCustomer;
+        sheets().showAnotherCustomersOrder(std::nullopt, isPaid,
+                                           [this] { finish(AuthOutcome::heldByAnotherCustomer); });
         return;
     }
     // As on every other error sheet, «Закрыть» leaves the purchase, not only the sheet.

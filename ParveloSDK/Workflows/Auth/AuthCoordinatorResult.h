@@ -27,7 +27,7 @@ enum class AuthOutcome {
     orderCanceled,
     authorizationRevoked,
     prematurelyPaid,
-    /// The backend holds the order for another customer's application, which pays it.
+    /// The backend holds the order for another customer's application, which has paid it or pays it.
     heldByAnotherCustomer,
 };
 

@@ -39,7 +39,8 @@ std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
 {
     m_di->analyticsService()->errorAuthScreenShown(m_di->partnerPaymentConfig().partner.id,
                                                    m_ssoErrorCode.value_or(QString()));
-    QString cause = m_error ? describeForDeveloper(*m_error) : QStringLiteral("the sign-in was refused");
+    QString cause =
+        m_error ? describeForDeveloper(*m_error, m_di->settings()) : QStringLiteral("the sign-in was refused");
     if (m_ssoErrorCode) {
         cause += ", with the single sign-on's error " + *m_ssoErrorCode;
     }

@@ -11,21 +11,24 @@
 namespace parvelo {
 
 AnotherCustomersOrderCoordinator::AnotherCustomersOrderCoordinator(std::shared_ptr<CommonDIContext> di,
-                                                                   std::optional<QString> paymentId)
+                                                                   std::optional<QString> paymentId, bool isPaid)
     : m_di(std::move(di))
     , m_paymentId(std::move(paymentId))
+    , m_isPaid(isPaid)
 {
 }
 
 std::shared_ptr<ui::ViewController> AnotherCustomersOrderCoordinator::viewController()
 {
-    writePendingPaymentLine(m_paymentId, m_paymentId
-                                             ? QStringLiteral("it is another customer's payment of the order")
-                                             : QStringLiteral("the backend holds the order for another customer"));
+    const QString whose = m_paymentId ? QStringLiteral("it is another customer's payment of the order")
+                                      : QStringLiteral("the backend holds the order for another customer");
+    writePendingPaymentLine(
+        m_paymentId,
+        whose + (m_isPaid ? QStringLiteral(", which is paid") : QStringLiteral(", whose payment is open")));
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::error,
-        .title = L10n::errorOtherCustomerTitle(),
-        .text = L10n::errorOtherCustomerText(),
+        .title = m_isPaid ? L10n::errorPaidByOtherCustomerTitle() : L10n::errorOtherCustomerTitle(),
+        .text = m_isPaid ? L10n::errorPaidByOtherCustomerText() : L10n::errorOtherCustomerText(),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
         .onClose = [this] { finish(std::nullopt); },
     };

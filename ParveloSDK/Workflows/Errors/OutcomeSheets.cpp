@@ -70,9 +70,10 @@ void OutcomeSheets::showPaymentPending(const Continuation& then) const
     showResult(PaymentResultCoordinator::Mode::paymentPending, config && config->isPendingScreenNeed, then);
 }
 
-void OutcomeSheets::showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const
+void OutcomeSheets::showAnotherCustomersOrder(const std::optional<QString>& paymentId, bool isPaid,
+                                              const Continuation& then) const
 {
-    start(std::make_shared<AnotherCustomersOrderCoordinator>(m_di, paymentId), then);
+    start(std::make_shared<AnotherCustomersOrderCoordinator>(m_di, paymentId, isPaid), then);
 }
 
 void OutcomeSheets::showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft,

@@ -33,7 +33,9 @@ public:
     void showOrderPaid(const Continuation& then) const;
     /// If the partner wants no pending screen, `then` runs at once.
     void showPaymentPending(const Continuation& then) const;
-    void showAnotherCustomersOrder(const std::optional<QString>& paymentId, const Continuation& then) const;
+    /// Another customer has paid the order, or pays it: a payment of theirs is open at the acquirer.
+    void showAnotherCustomersOrder(const std::optional<QString>& paymentId, bool isPaid,
+                                   const Continuation& then) const;
     void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft, const Continuation& then) const;
     void showPaymentsUnchecked(const Continuation& then) const;
 

@@ -64,8 +64,9 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
         .onPrematurelyPaid = ifAlive(self, [this, sheets] { sheets.showOrderPaid(finishing(prematurelyPaid)); }),
         .onPaymentPending = ifAlive(self, [this, sheets] { sheets.showPaymentPending(finishing(paymentPending)); }),
         .onHeldByAnotherCustomer = ifAlive(self,
-                                           [this, sheets](const std::optional<QString>& paymentId) {
-                                               sheets.showAnotherCustomersOrder(paymentId, finishing(paymentPending));
+                                           [this, sheets](const std::optional<QString>& paymentId, bool isPaid) {
+                                               sheets.showAnotherCustomersOrder(paymentId, isPaid,
+                                                                                finishing(paymentPending));
                                            }),
         .onWithTheBank = ifAlive(self,
                                  [this, sheets](const QString& paymentId, std::optional<Seconds> timeLeft) {
@@ -74,6 +75,7 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
         .onPaymentsUnchecked =
             ifAlive(self, [this, sheets] { sheets.showPaymentsUnchecked(finishing(paymentPending)); }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
+        .onPaidOrderLeft = ifAlive(self, [this] { finish(prematurelyPaid); }),
     };
 }
 

@@ -41,7 +41,9 @@ struct ScheduleCTAViewModel {
         QString firstName;
     };
     struct Unathorized {};
-    using State = std::variant<AuthorizedData, Unathorized>;
+    /// The order is paid: nothing is offered but the way back to the shop.
+    struct Paid {};
+    using State = std::variant<AuthorizedData, Unathorized, Paid>;
 
     State state = Unathorized{};
     /// In hexadecimal, as the partner wrote it.

@@ -69,11 +69,15 @@ void SchedulePresenter::payButtonTapped()
 {
     // A tap while the earlier payment is being looked at, or after it has ended the flow, must not look again: it
     // would find its own look-up.
-    if (m_isCheckingPayments || m_isCheckingRefusal)
+    if (m_isCheckingPayments || m_isRereading)
         return;
     m_continuation.reset();
     reportPayTap();
     dropOrderOfAnotherCustomer();
+    if (showsPaidOrder()) {
+        callIfSet(navigation.onPaidOrderLeft);
+        return;
+    }
 
     const bool needsPersonalData = !m_orderStatus && m_viewModel && m_viewModel->orderCreationRequiresAuth;
     if (!isSignedIn() || needsPersonalData)
@@ -101,7 +105,7 @@ void SchedulePresenter::closeTapped()
 {
     m_continuation.reset();
     reportClose();
-    callIfSet(navigation.onClose);
+    callIfSet(showsPaidOrder() ? navigation.onPaidOrderLeft : navigation.onClose);
 }
 
 void SchedulePresenter::loadConfig()
@@ -159,25 +163,48 @@ void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, Con
     }
     m_viewModelFactory->setCustomTintColor(config->partnerColor);
     const std::optional<QString> customer = signedInCustomer();
-    if (customer && m_di->refusedOrders()->isNoted(m_di->partnerPaymentConfig(), *customer))
-        recheckRefusedOrder();
+    if (customer && (m_di->refusedOrders()->isNoted(m_di->partnerPaymentConfig(), *customer) || hasPaymentRecord()))
+        rereadOrder();
     reloadData(std::nullopt, scheduleShownReporter(BRMAAuth::no, BRMAAuth::yes));
 }
 
-void SchedulePresenter::recheckRefusedOrder()
+void SchedulePresenter::rereadOrder()
 {
-    m_isCheckingRefusal = true;
+    m_isRereading = true;
     // The order exists at the backend already: reading it creates nothing.
     m_di->brkOrderService()->create(ifAlive(weak_from_this(), [this](const OrderResult& order) {
-        m_isCheckingRefusal = false;
+        m_isRereading = false;
         setCTALoading(false);
-        if (order && order->orderStatusResponse.stage == BRKOrderStage::rejected) {
-            m_orderStatus = *order;
-            callIfSet(navigation.onRejected, rejectionOf(*order));
-        } else if (order) {
-            m_di->refusedOrders()->forget();
+        if (!order) {
+            // Another customer's order is not this one's to pay: that is told at once. Any other failure waits for a
+            // tap, which asks again.
+            const BRKOrderServiceErrorCode code = order.error().errorCode();
+            if (code == BRKOrderServiceErrorCode::heldByAnotherCustomer
+                || code == BRKOrderServiceErrorCode::paidByAnotherCustomer)
+                handleCreationFailure(order.error());
+            return;
         }
+        // The schedule shows the order as it was read, and the next tap goes on with it.
+        m_orderStatus = *order;
+        const BRKOrderStage stage = order->orderStatusResponse.stage;
+        if (stage != BRKOrderStage::rejected)
+            m_di->refusedOrders()->forget();
+        if (stage == BRKOrderStage::rejected)
+            callIfSet(navigation.onRejected, rejectionOf(*order));
+        else
+            reloadData(m_orderStatus, [](const std::optional<BRKUserInfo>&) {});
     }));
+}
+
+bool SchedulePresenter::hasPaymentRecord() const
+{
+    const auto record = m_di->paymentRecords()->find(paymentRecordOrderKey(m_di->partnerPaymentConfig()));
+    return record && record->has_value();
+}
+
+bool SchedulePresenter::showsPaidOrder() const
+{
+    return m_viewModel && std::holds_alternative<ScheduleCTAViewModel::Paid>(m_viewModel->cta.state);
 }
 
 void SchedulePresenter::reloadData(const std::optional<OrderStatus>& orderStatus, const ReloadCompletion& completion)
@@ -205,13 +232,17 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
                                      const std::optional<BRKUserInfo>& userInfo)
 {
     const auto& order = m_di->partnerPaymentConfig().order;
-    if (orderStatus)
+    // The preview asked for before the order was read again, and answered after it, does not cover a paid order.
+    const bool isPaid = m_orderStatus && m_orderStatus->orderStatusResponse.stage == BRKOrderStage::paid;
+    if (!orderStatus && isPaid && m_orderStatus->phoneNumber == m_shownCustomer)
+        m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *m_orderStatus, userInfo);
+    else if (orderStatus)
         m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *orderStatus, userInfo);
     else
         m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo);
     updateView(*m_viewModel);
     // A schedule comes with its button at rest, although a look-up that began during its reload still runs.
-    if (m_isCheckingPayments || m_isCheckingRefusal)
+    if (m_isCheckingPayments || m_isRereading)
         setCTALoading(true);
 }
 
@@ -242,7 +273,9 @@ void SchedulePresenter::handleCreationFailure(const BRKOrderServiceError& error)
     case BRKOrderServiceErrorCode::networking:
     case BRKOrderServiceErrorCode::wrongResponse: return reportUnexpectedResponse(error);
     case BRKOrderServiceErrorCode::heldByAnotherCustomer:
-        return callIfSet(navigation.onHeldByAnotherCustomer, std::nullopt);
+        return callIfSet(navigation.onHeldByAnotherCustomer, std::nullopt, false);
+    case BRKOrderServiceErrorCode::paidByAnotherCustomer:
+        return callIfSet(navigation.onHeldByAnotherCustomer, std::nullopt, true);
     case BRKOrderServiceErrorCode::authorizationError:
     case BRKOrderServiceErrorCode::noAuthorization:
         return callIfSet(navigation.onAuthRequested, ScheduleAuthRequestedEvent{});
@@ -361,7 +394,9 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
             writePendingPaymentLine(unknown.paymentId, unknown.cause);
             callIfSet(navigation.onPaymentPending);
         },
-        [this](const AnotherCustomers& other) { callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId); },
+        [this](const AnotherCustomers& other) {
+            callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId, other.isPaid);
+        },
         // The payment step looks again just before it pays, and finishes this payment by its id then.
         [&](const Open&) { offer(); },
         [this](const WithTheBank& withTheBank) {

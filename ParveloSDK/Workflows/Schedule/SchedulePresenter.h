@@ -44,8 +44,9 @@ public:
         std::function<void()> onPaymentPending;
         /// Another customer's application holds the order at the backend, or another customer's payment of it on this
         /// machine may have taken the money: the order is theirs to pay.
-        /// With the id of the other customer's payment, where it is known here.
-        std::function<void(const std::optional<QString>&)> onHeldByAnotherCustomer;
+        /// With the id of the other customer's payment, where it is known here, and whether the order is paid: else
+        /// their payment is open and may still end without the money.
+        std::function<void(const std::optional<QString>&, bool isPaid)> onHeldByAnotherCustomer;
         /// The order's payment is with the bank, whose result may still come for that long.
         std::function<void(const QString& paymentId, std::optional<Seconds> timeLeft)> onWithTheBank;
         /// The order's record cannot be read, so whether an earlier payment of it took the money cannot be checked.
@@ -53,6 +54,8 @@ public:
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
         std::function<void()> onWaitingForTap;
+        /// The customer leaves the schedule of an order that the backend holds as paid.
+        std::function<void()> onPaidOrderLeft;
     };
 
     SchedulePresenter(std::shared_ptr<CommonDIContext> di, std::unique_ptr<IScheduleViewModelFactory> viewModelFactory);
@@ -92,9 +95,12 @@ private:
     void showSchedule(const std::optional<OrderStatus>& orderStatus, const std::optional<BRKUserInfo>& userInfo);
 
     void internalCreateOrder();
-    /// An order that the backend refused this customer before is read again, and its refusal shown at once if it
-    /// stands, in place of a payment that could only be refused again.
-    void recheckRefusedOrder();
+    /// An order that the backend refused this customer before, or that a payment of this machine may have paid, is
+    /// read again before anything is offered: a refusal that stands is shown at once, in place of a payment that could
+    /// only be refused again, and a paid order's schedule says so and offers no payment.
+    void rereadOrder();
+    [[nodiscard]] bool hasPaymentRecord() const;
+    [[nodiscard]] bool showsPaidOrder() const;
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
     void routeByStage(OrderStatus orderStatus);
@@ -135,7 +141,8 @@ private:
     /// While the order's earlier payment is being looked at, before a new one is offered. It stays set once what was
     /// found ends the flow: the screen that tells of the end may come a moment later.
     bool m_isCheckingPayments = false;
-    bool m_isCheckingRefusal = false;
+    /// While the order is read again, as `rereadOrder` does.
+    bool m_isRereading = false;
 };
 
 } // namespace parvelo

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int previewPartsCount = 4;
 constexpr int daysBetweenParts = 14;
+/// The backend's parts are in kopecks, and so are those shown before it has made them.
+constexpr int kopeckDigits = 2;
 constexpr char paymentDayFormat[] = "d MMMM";
 constexpr char serverDateFormat[] = "yyyy-MM-dd";
 
@@ -63,7 +65,7 @@ ScheduleDetailsViewModel
 ScheduleViewModelFactory::makePreviewViewModel(const Order& order, const PartnerServerConfig& serverConfig,
                                                const std::optional<BRKUserInfo>& userInfo) const
 {
-    Schedule schedule{.parts = makeLocalPayments(order.amount)};
+    Schedule schedule{.parts = makeLocalPayments(order.amount - order.prepaidAmount)};
     schedule.firstAmount = schedule.parts.front().amount;
     if (isKnownCustomer(userInfo))
         schedule.firstName = userInfo->firstName.value_or(QString());
@@ -80,14 +82,16 @@ ScheduleDetailsViewModel ScheduleViewModelFactory::makeOrderViewModel(const Orde
         .parts = makeServerPayments(paymentInfo),
         .firstAmount = paymentInfo.empty() ? std::nullopt : std::optional(firstPaymentAmount(paymentInfo).value_or(0)),
         .firstName = isKnownCustomer(userInfo) ? userInfo->firstName : contactFirstName(orderStatus),
+        .isPaid = orderStatus.orderStatusResponse.stage == BRKOrderStage::paid,
     };
     return makeViewModel(order, serverConfig, userInfo, schedule);
 }
 
-/// Whole roubles; the last part takes the remainder.
+/// As the backend splits what is left to pay: equal parts cut to the kopeck, the last taking the remainder, so that the
+/// first part, which the pay button names, is the one that the card is charged.
 std::vector<ScheduleViewModelFactory::Part> ScheduleViewModelFactory::makeLocalPayments(const Decimal& amount)
 {
-    const Decimal share = (amount / previewPartsCount).rounded(0, Rounding::down);
+    const Decimal share = (amount / previewPartsCount).rounded(kopeckDigits, Rounding::down);
     const QDate today = Clock::current()->now().toLocalTime().date();
 
     std::vector<Part> parts;
@@ -116,27 +120,29 @@ ScheduleDetailsViewModel ScheduleViewModelFactory::makeViewModel(const Order& or
     const auto iconUrl = parseUrl(serverConfig.storeIconUrl);
     return {
         .title = L10n::titlePaymentScheduleWithName(schedule.firstName.value_or(QString())),
-        .subtitle = L10n::textPaymentSchedule(),
+        .subtitle = schedule.isPaid ? L10n::textPaymentSchedulePaid() : L10n::textPaymentSchedule(),
         .companyName = serverConfig.storeName,
         .companyIconResolver = iconUrl ? m_imageResolverFactory->makeResolver(absoluteString(*iconUrl)) : nullptr,
         .totalAmount = AmountFormatter().string(order.amount),
         .items = makeItems(order.items),
-        .payments = makePayments(schedule.parts),
+        .payments = makePayments(schedule.parts, schedule.isPaid),
         .cta = makeCTA(schedule),
         .orderCreationRequiresAuth = !isKnownCustomer(userInfo),
     };
 }
 
-/// The first part is due today, whatever its date says.
-std::vector<SchedulePaymentViewModel> ScheduleViewModelFactory::makePayments(const std::vector<Part>& parts) const
+/// The first part is due today, whatever its date says, unless it is paid.
+std::vector<SchedulePaymentViewModel> ScheduleViewModelFactory::makePayments(const std::vector<Part>& parts,
+                                                                             bool isFirstPaid) const
 {
+    const QString firstSubtitle = isFirstPaid ? L10n::textPaymentDatePaid() : L10n::textPaymentDate();
     std::vector<SchedulePaymentViewModel> payments;
     for (const Part& part : parts) {
         const bool isFirst = payments.empty();
         payments.push_back({
             .number = part.number,
             .title = AmountFormatter().string(part.amount),
-            .subtitle = isFirst ? L10n::textPaymentDate() : part.dateText,
+            .subtitle = isFirst ? firstSubtitle : part.dateText,
             .needFade = !isFirst,
             .paymentsCount = std::ssize(parts),
             .tintColor = m_customTintColor,
@@ -148,7 +154,9 @@ std::vector<SchedulePaymentViewModel> ScheduleViewModelFactory::makePayments(con
 ScheduleCTAViewModel ScheduleViewModelFactory::makeCTA(const Schedule& schedule) const
 {
     ScheduleCTAViewModel cta{.tintColor = m_customTintColor};
-    if (schedule.firstName)
+    if (schedule.isPaid)
+        cta.state = ScheduleCTAViewModel::Paid{};
+    else if (schedule.firstName)
         cta.state = ScheduleCTAViewModel::AuthorizedData{schedule.firstAmount, *schedule.firstName};
     return cta;
 }

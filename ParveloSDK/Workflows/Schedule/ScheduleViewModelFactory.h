@@ -35,6 +35,8 @@ private:
         std::optional<Decimal> firstAmount;
         /// None for a customer who is only invited to continue.
         std::optional<QString> firstName;
+        /// The backend holds the order as paid.
+        bool isPaid = false;
     };
 
     [[nodiscard]] static std::vector<Part> makeLocalPayments(const Decimal& amount);
@@ -43,7 +45,8 @@ private:
     [[nodiscard]] ScheduleDetailsViewModel makeViewModel(const Order& order, const PartnerServerConfig& serverConfig,
                                                          const std::optional<BRKUserInfo>& userInfo,
                                                          const Schedule& schedule) const;
-    [[nodiscard]] std::vector<SchedulePaymentViewModel> makePayments(const std::vector<Part>& parts) const;
+    [[nodiscard]] std::vector<SchedulePaymentViewModel> makePayments(const std::vector<Part>& parts,
+                                                                     bool isFirstPaid) const;
     [[nodiscard]] ScheduleCTAViewModel makeCTA(const Schedule& schedule) const;
 
     const std::shared_ptr<IImageResolverFactory> m_imageResolverFactory;

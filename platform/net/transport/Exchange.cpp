@@ -87,7 +87,7 @@ Exchange::Exchange(HttpRequest request, Extent extent, Transfer& transfer)
     : m_request(std::move(request))
     , m_transfer(transfer)
     , m_handles(std::make_unique<Handles>())
-    , m_reader(m_request.mostBodyBytes)
+    , m_reader(m_request.mostBodyBytes, m_request.mostErrorBodyBytes)
 {
     configureConnection();
     configureTls();

@@ -48,6 +48,17 @@ Result<void> validate(const HttpRequest& request)
     return {};
 }
 
+/// The failure of a request to `url`, which names that address unless it names another already.
+Error failureAt(const Error& error, const QUrl& url)
+{
+    const auto* transport = error.as<TransportError>();
+    if (!transport || !transport->url.isEmpty())
+        return error;
+    TransportError named = *transport;
+    named.url = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    return named;
+}
+
 QString defaultUserAgent()
 {
     const auto host = HostApplication::current().get();
@@ -100,26 +111,31 @@ Result<HttpResponse> fetch(HttpRequest request, Transfer& transfer)
 {
     for (int redirects = 0; redirects <= mostRedirects; ++redirects) {
         Result<HttpResponse> response = fetchOnce(request, transfer);
-        if (!response || !isRedirect(*response))
+        if (!response)
+            return std::unexpected(failureAt(response.error(), request.url));
+        if (!isRedirect(*response))
             return response;
 
         transfer.noteStatusCode(std::nullopt);
+        const QUrl from = request.url;
         Result<HttpRequest> next = redirected(std::move(request), *response);
         if (!next)
-            return std::unexpected(next.error());
+            return std::unexpected(failureAt(next.error(), from));
         request = *std::move(next);
     }
-    return std::unexpected(TransportError{TransportErrorCode::httpTooManyRedirects});
+    return std::unexpected(failureAt(TransportError{TransportErrorCode::httpTooManyRedirects}, request.url));
 }
 
 Result<void> shakeHands(const QUrl& url, Transfer& transfer)
 {
     const HttpRequest request{.url = url};
     if (auto valid = validate(request); !valid)
-        return valid;
+        return std::unexpected(failureAt(valid.error(), url));
 
     Exchange exchange(request, Exchange::Extent::handshakeOnly, transfer);
-    return Connection().run(exchange, transfer);
+    if (auto shaken = Connection().run(exchange, transfer); !shaken)
+        return std::unexpected(failureAt(shaken.error(), url));
+    return {};
 }
 
 } // namespace parvelo::net

@@ -4,8 +4,9 @@
 
 namespace parvelo::net {
 
-ResponseReader::ResponseReader(qsizetype mostBodyBytes)
+ResponseReader::ResponseReader(qsizetype mostBodyBytes, qsizetype mostErrorBodyBytes)
     : m_mostBodyBytes(mostBodyBytes)
+    , m_mostErrorBodyBytes(mostErrorBodyBytes)
 {
 }
 
@@ -22,8 +23,12 @@ void ResponseReader::readHeaderLine(const QByteArray& line)
 
 Result<void> ResponseReader::readBody(QByteArrayView piece)
 {
-    if (piece.size() > m_mostBodyBytes - m_body.size()) {
-        const QString detail = QString("The body is longer than %1 bytes").arg(m_mostBodyBytes);
+    const int status = m_statusCode.value_or(0);
+    const bool isSuccess = status >= 200 && status <= 299;
+    const qsizetype limit = isSuccess ? m_mostBodyBytes : m_mostErrorBodyBytes;
+    if (piece.size() > limit - m_body.size()) {
+        const QString detail =
+            QString("The body of the answer with status %1 is longer than %2 bytes").arg(status).arg(limit);
         return std::unexpected(TransportError{TransportErrorCode::dataLengthExceedsMaximum, detail});
     }
     m_body.append(piece);

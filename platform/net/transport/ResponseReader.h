@@ -12,7 +12,8 @@ namespace parvelo::net {
 /// Puts an answer together from its header lines and the pieces of its body.
 class ResponseReader {
 public:
-    explicit ResponseReader(qsizetype mostBodyBytes);
+    /// The limits of the body of a success, and of any other answer.
+    ResponseReader(qsizetype mostBodyBytes, qsizetype mostErrorBodyBytes);
 
     /// A status line starts the answer anew, which drops interim answers such as "100 Continue".
     void readHeaderLine(const QByteArray& line);
@@ -24,6 +25,7 @@ public:
 
 private:
     const qsizetype m_mostBodyBytes;
+    const qsizetype m_mostErrorBodyBytes;
     std::optional<int> m_statusCode;
     HttpHeaders m_headers;
     QByteArray m_body;

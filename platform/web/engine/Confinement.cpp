@@ -1,6 +1,7 @@
 #include "platform/web/engine/Confinement.h"
 
 #include "platform/core/Url.h"
+#include "platform/web/engine/QuietEngineStart.h"
 
 #include <QStringList>
 #include <QWebEnginePage>
@@ -55,16 +56,21 @@ private:
 /// its insertion until its first load, which the page can reach at once. So each confined window confines the windows
 /// of its frames: where the page reaches them (`contentWindow`, `contentDocument`), as soon as a frame is inserted by a
 /// call (a mutation event, which is dispatched before the call returns) or written, and, for frames that the parser
-/// inserts, before the next script runs (a mutation observer, whose records come at the checkpoint before it).
+/// inserts, before the next script runs (a mutation observer, whose records come at the checkpoint before it). Nor does
+/// the engine run it in a frame that goes to "about:blank" later, whose document has a new window behind the same
+/// object: so each document is confined, and the frames again as each loads, before its own listeners hear of it.
 constexpr char withoutHiddenWaysOut[] = R"js((() => {
     'use strict';
     const apply = Reflect.apply;
     const confined = new WeakSet();
     const has = WeakSet.prototype.has, add = WeakSet.prototype.add;
     const confine = realm => {
-        if (!realm || apply(has, confined, [realm]))
+        // A frame's window is the same object from one of its documents to the next, which may each have a realm of
+        // their own: so each document is confined.
+        const document = realm && realm.document;
+        if (!document || apply(has, confined, [document]))
             return;
-        apply(add, confined, [realm]);
+        apply(add, confined, [document]);
         for (const name of ['RTCPeerConnection', 'webkitRTCPeerConnection', 'WebTransport', 'Worker', 'SharedWorker'])
             delete realm[name];
         delete realm.Navigator.prototype.serviceWorker;
@@ -105,6 +111,7 @@ constexpr char withoutHiddenWaysOut[] = R"js((() => {
         }
         const watch = () => {
             realm.addEventListener('DOMNodeInserted', confineFrames, true);
+            realm.document.addEventListener('load', confineFrames, true);
             new realm.MutationObserver(confineFrames).observe(realm.document, {childList: true, subtree: true});
         };
         watch();
@@ -154,7 +161,10 @@ bool staysInEngine(const QUrl& url, Reach reach)
 
 std::unique_ptr<QWebEngineProfile> makeConfinedProfile(Reach reach, std::function<void(const QUrl&)> onSecureRequest)
 {
-    auto profile = std::make_unique<QWebEngineProfile>();
+    auto profile = [] {
+        const QuietEngineStart quiet;
+        return std::make_unique<QWebEngineProfile>();
+    }();
     profile->setUrlRequestInterceptor(new RequestFilter(reach, std::move(onSecureRequest), profile.get()));
     profile->scripts()->insert(hiddenWaysOutRemoval());
     return profile;

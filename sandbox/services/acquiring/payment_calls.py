@@ -22,9 +22,11 @@ class PaymentCalls:
         body = terminal_call(request, *INIT_MEMBERS)
         require(body.integer("Amount") > 0, "the amount must be positive")
         check_environment(body.object("DATA"))
+        order_id = body.text("OrderId", ".+")
+        require(order_id not in self.closed_orders, f"the order {order_id} is closed")
         payment = Payment(
             payment_id=self.new_payment_id(),
-            order_id=body.text("OrderId", ".+"),
+            order_id=order_id,
             amount=body.integer("Amount"),
             customer_key=body.text("CustomerKey", optional=True),
             is_recurrent=body.one_of("Recurrent", "Y", optional=True) is not None,

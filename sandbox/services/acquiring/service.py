@@ -44,6 +44,8 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         self.completed_methods = []
         #: The payments whose notification the switch `notification` holds back, oldest first.
         self.held_notifications = []
+        #: The orders that the backend has closed, by their id.
+        self.closed_orders = set()
         #: How far `pass_time` has moved the acquirer's clock ahead of the machine's.
         self.time_passed = 0.0
 
@@ -68,6 +70,12 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         self.take_money(payment)
         return payment.payment_id
 
+    def open(self, order_id, amount, customer_key):
+        """For the order backend: a payment opened as by Init, which nothing has paid yet."""
+        payment = Payment(self.new_payment_id(), order_id, amount, customer_key, is_recurrent=True, data={})
+        self.payments[payment.payment_id] = payment
+        return payment.payment_id
+
     def now(self):
         """The acquirer's clock, in seconds: the machine's, and what the tests have passed of it."""
         return time.monotonic() + self.time_passed
@@ -88,6 +96,20 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
     def save_card(self, customer_key, number, expiry=ANY_EXPIRY):
         """Gives a customer a card without a payment."""
         return self.vault.save(customer_key, Card(number, expiry)).describe()
+
+    def keeps_money_for(self, order_id):
+        """Whether a payment for the order has taken money that it keeps."""
+        return any(payment.order_id == order_id and payment.keeps_money for payment in self.payments.values())
+
+    def is_paying(self, order_id):
+        """Whether a payment for the order is open: it may still take money."""
+        return any(
+            payment.order_id == order_id and payment.status in UNDECIDED_STATUSES for payment in self.payments.values()
+        )
+
+    def close_order(self, order_id):
+        """For the order backend: an order whose application has given way to another, which no payment may open."""
+        self.closed_orders.add(order_id)
 
     def may_take_money(self, order_id):
         """Whether a payment for the order has taken money that it keeps, or may still take some."""

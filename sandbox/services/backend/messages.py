@@ -24,6 +24,19 @@ class PartnerDataError(Refusal):
         self.detail_code = detail_code
 
 
+#: The codes of a refusal to another customer, which say whether the order is paid or a payment of it is open.
+ORDER_PAID = "ORDER_PAID"
+ORDER_BEING_PAID = "ORDER_BEING_PAID"
+
+
+class HeldOrder(Refusal):
+    """The order is another customer's, who has paid it or is paying it."""
+
+    def __init__(self, code, reason):
+        super().__init__(reason, 409)
+        self.code = code
+
+
 @dataclass
 class NewOrder:
     partner_order_id: str

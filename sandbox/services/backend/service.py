@@ -41,6 +41,8 @@ class Backend(Service):
         body = {"message": refusal.reason, "code": f"E-{refusal.status}"}
         if isinstance(refusal, messages.PartnerDataError):
             body["errorDetailCode"] = refusal.detail_code
+        if isinstance(refusal, messages.HeldOrder):
+            body["code"] = refusal.code
         return Response.json(body, refusal.status).with_header("X-Correlation-Id", str(uuid.uuid4()))
 
     @route("POST", f"{API}/register_link")
@@ -60,9 +62,7 @@ class Backend(Service):
         new_order = messages.read_create(request.json())
         order = self.applications.get(new_order.partner_order_id)
         if order is not None and order.customer is not customer:
-            # An application that is ready for its payment, or paid, is its customer's: no one else pays the order.
-            is_held = order.stage in ("payment", "paid") or self._may_be_paid(order)
-            require(not is_held, "another customer's payment holds this order", CONFLICT)
+            self._hand_over(order)
             order = self._open(customer, new_order)
         elif order is None or (order.amount != new_order.amount and not self._may_be_paid(order)):
             # A payment notified later must still find its application, whatever the amount now.
@@ -80,6 +80,9 @@ class Backend(Service):
     @route("POST", f"{API}/fill")
     def fill(self, request):
         order, body = self._order(request, "values", "actions")
+        if order.stage == "canceled":
+            # As for an application that has given way to another customer's: its status says that it is over.
+            return self._status(order)
         if "payment" in body.object("values"):
             self._fill_payment(order, body)
         else:
@@ -117,6 +120,12 @@ class Backend(Service):
         order = self.orders[app_id]
         return self.peer("acquiring").pay(app_id, order.first_part_kopecks, order.customer.key, number)
 
+    @action
+    def open_first_payment(self, app_id):
+        """Has the acquiring service open a payment of the first part, as a client's Init does, and gives its id."""
+        order = self.orders[app_id]
+        return self.peer("acquiring").open(app_id, order.first_part_kopecks, order.customer.key)
+
     def payment_notified(self, acquired):
         """The acquirer's word that a payment has taken money, which comes whatever became of the client."""
         if order := self.orders.get(acquired.order_id):
@@ -124,6 +133,18 @@ class Backend(Service):
 
     def _may_be_paid(self, order):
         return order.is_paid or self.peer("acquiring").may_take_money(order.app_id)
+
+    def _hand_over(self, order):
+        """Another customer's application holds the order only while it is paid or a payment of it is open at the
+        acquirer. Otherwise the newer application takes the order, and the older one can no longer be paid."""
+        acquiring = self.peer("acquiring")
+        if order.is_paid or order.stage == "paid" or acquiring.keeps_money_for(order.app_id):
+            raise messages.HeldOrder(messages.ORDER_PAID, "another customer has paid this order")
+        if acquiring.is_paying(order.app_id):
+            raise messages.HeldOrder(messages.ORDER_BEING_PAID, "another customer's payment of this order is open")
+        if order.stage not in ("rejected", "canceled"):
+            order.stage = "canceled"
+        acquiring.close_order(order.app_id)
 
     def _open(self, customer, new_order):
         app_id = f"order-{len(self.orders) + 1}"

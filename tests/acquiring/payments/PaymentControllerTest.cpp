@@ -390,6 +390,35 @@ TEST_F(PaymentControllerTest, ANoteThatTheJournalRefusesSendsNothingThatPays)
     }
 }
 
+// The payment's owner alone holds its journal, and with it what guards the order: once the owner lets it go, as a
+// purchase that has ended does, nothing more that could pay is sent, whether the payment has been opened or not.
+TEST_F(PaymentControllerTest, AJournalThatItsOwnerLetsGoTakesNoNoteAndSoNothingPays)
+{
+    for (const bool isOpened : {false, true}) {
+        journal = std::make_shared<RecordingJournal>();
+        const std::weak_ptr<RecordingJournal> noted = journal;
+        controller->perform(payment_flow::Full{sampleOptions()}, card, journal);
+        if (isOpened) {
+            acquirer->inits.answer(InitPayload{.paymentId = "7"});
+            EXPECT_THAT(noted.lock()->notes, ElementsAre("opened 7"));
+        }
+        journal.reset();
+        EXPECT_TRUE(noted.expired()) << "The kit holds the journal";
+        if (isOpened) {
+            acquirer->versionChecks.answer(Check3DSVersionPayload{.version = "2.2.0"});
+        } else {
+            acquirer->inits.answer(InitPayload{.paymentId = "7"});
+        }
+        EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+        const auto* notNoted = owner->error ? owner->error->as<PaymentNotNotedError>() : nullptr;
+        ASSERT_TRUE(notNoted);
+        EXPECT_EQ(notNoted->cause.domain(), journalGone().domain());
+        EXPECT_EQ(acquirer->versionChecks.count(), isOpened ? 1u : 0u);
+        EXPECT_EQ(acquirer->authorizations.count(), 0u);
+        acquirer->versionChecks = {};
+    }
+}
+
 TEST_F(PaymentControllerTest, TheDelegateMayStartTheNextPaymentOrReleaseTheController)
 {
     owner->onNextOutcome = [this] { controller->performPayment(sampleOptions(), parentPayment); };
@@ -407,7 +436,7 @@ TEST_F(PaymentControllerTest, ASourceThatNoProcessSuitsStartsNothing)
     struct NoProcesses final : IPaymentFactory {
         std::shared_ptr<PaymentProcess> createPayment(const PaymentSourceData&, const PaymentFlow&,
                                                       std::weak_ptr<PaymentProcessDelegate>,
-                                                      std::shared_ptr<PaymentJournal>) const override
+                                                      PaymentJournalRef) const override
         {
             return nullptr;
         }
@@ -452,6 +481,22 @@ TEST_F(ChargeRetryTest, RepeatsTheOrderOnceWithTheChosenCard)
     // The repeated payment is noted in the same journal before anything that could pay it goes.
     acquirer->inits.answer(InitPayload{.paymentId = "8"});
     EXPECT_EQ(journal->notes.mid(journal->notes.size() - 1), QStringList{"opened 8"});
+}
+
+// The sheet that offers the retry keeps no hold of the journal: a retry chosen after its owner has gone pays nothing.
+TEST_F(ChargeRetryTest, ARetryChosenOnceTheJournalHasGonePaysNothing)
+{
+    open(parentPayment);
+    acquirer->charges.answer(refusal(104));
+    ASSERT_THAT(retrySheet->offers, ElementsAre("customer-1 555"));
+    const std::weak_ptr<RecordingJournal> noted = journal;
+    journal.reset();
+    ASSERT_TRUE(noted.expired());
+
+    retrySheet->choose(card);
+    acquirer->inits.answer(InitPayload{.paymentId = "8"});
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+    EXPECT_EQ(acquirer->versionChecks.count(), 0u);
 }
 
 TEST_F(ChargeRetryTest, AsksTheDataSourceAndReportsAClosedSheetAsCancelled)

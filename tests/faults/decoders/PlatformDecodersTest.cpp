@@ -49,7 +49,7 @@ bool readDate(const QByteArray& text)
 bool followRedirect(const QByteArray& head)
 {
     const QUrl url("https://example.com/a");
-    net::ResponseReader reader(net::HttpRequest{}.mostBodyBytes);
+    net::ResponseReader reader(net::HttpRequest{}.mostBodyBytes, net::HttpRequest{}.mostErrorBodyBytes);
     for (const QByteArray& line : head.split('\n'))
         reader.readHeaderLine(line + '\n');
     const net::HttpResponse response = reader.response(url, "GET");

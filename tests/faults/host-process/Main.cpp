@@ -61,9 +61,10 @@ void say(const QString& line)
 bool isOutcome(Screen screen)
 {
     using enum Screen;
-    constexpr Screen outcomes[] = {paid,           pending,      cancelled,   rejected,          anotherCustomers,
-                                   bankPageClosed, paymentOpen,  withTheBank, paymentsUnchecked, paymentFailed,
-                                   signInFailed,   terminalError};
+    constexpr Screen outcomes[] = {
+        paid,           pending,     cancelled,   rejected,          anotherCustomers, paidByAnotherCustomer,
+        bankPageClosed, paymentOpen, withTheBank, paymentsUnchecked, paymentFailed,    signInFailed,
+        terminalError};
     return std::ranges::count(outcomes, screen) > 0;
 }
 

@@ -25,9 +25,9 @@ constexpr qsizetype workingMemory = 4 * mebibyte;
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer pads every block and keeps freed ones in quarantine, which about doubles the peak; the bound still
 // lies well below what unpacking the whole bomb takes.
-constexpr qsizetype allowedGrowth = 3 * defaultUnpackedLimit;
+constexpr qsizetype allowedGrowth = 3 * (mostServiceAnswerBytes + workingMemory);
 #else
-constexpr qsizetype allowedGrowth = defaultUnpackedLimit + workingMemory;
+constexpr qsizetype allowedGrowth = mostServiceAnswerBytes + workingMemory;
 #endif
 
 struct Packing {
@@ -105,9 +105,37 @@ TEST_F(AnswerLimitTest, TheUnpackedBodyMayReachTheLimitOfItsRequestButNotPassIt)
         EXPECT_EQ(fetchWithLimit(packedAnswer(limit, packing)).value().body, QByteArray(limit, '\0'));
         EXPECT_EQ(failureOf(fetchWithLimit(packedAnswer(limit + 1, packing))), Code::dataLengthExceedsMaximum);
     }
-    EXPECT_EQ(failureOf(fetchWithLimit({.status = 500, .body = QByteArray(limit + 1, 'x')})),
-              Code::dataLengthExceedsMaximum);
     EXPECT_EQ(fetchWith(session, {.url = url()}).value().statusCode, 200);
+}
+
+// An error's body is a few words of the server's, whatever its request's answer may be; a refusal of megabytes is
+// refused as soon as it passes the error's limit.
+TEST_F(AnswerLimitTest, AnAnswerThatIsNoSuccessIsHeldToTheErrorLimit)
+{
+    HttpSession session(HttpSessionConfiguration::ephemeral());
+    const qsizetype limit = 100'000;
+    const auto fetchAnswer = [&](const test::SandboxScript& answer) {
+        sandbox.script("echo", answer);
+        return fetchWith(session, {.url = url(), .mostBodyBytes = limit});
+    };
+
+    for (const int status : {400, 401, 404, 500, 503}) {
+        SCOPED_TRACE(status);
+        const auto fits = fetchAnswer({.status = status, .body = QByteArray(mostErrorBodyBytes, 'x')});
+        ASSERT_TRUE(fits);
+        EXPECT_EQ(fits->statusCode, status);
+        EXPECT_EQ(fits->body->size(), mostErrorBodyBytes);
+        EXPECT_EQ(failureOf(fetchAnswer({.status = status, .body = QByteArray(mostErrorBodyBytes + 1, 'x')})),
+                  Code::dataLengthExceedsMaximum);
+        auto packed = packedAnswer(limit, gzipPacking);
+        packed.status = status;
+        EXPECT_EQ(failureOf(fetchAnswer(packed)), Code::dataLengthExceedsMaximum);
+    }
+    EXPECT_EQ(fetchAnswer({.status = 200, .body = QByteArray(limit, 'x')}).value().body->size(), limit);
+    // The limit holds for each answer: a redirect's own body does not count against the answer at its end.
+    sandbox.script("mirror", {.path = "/end", .status = 404, .body = QByteArray(mostErrorBodyBytes, 'x')});
+    EXPECT_EQ(fetchWith(session, {.url = url("/redirect?to=" + sandbox.url("mirror", "/end"))}).value().statusCode,
+              404);
 }
 
 TEST_F(AnswerLimitTest, AChunkedAnswerIsHeldToTheLimitPackedOrNot)
@@ -171,7 +199,7 @@ TEST_P(CompressionBombTest, FailsWithinTheDefaultLimitAndLittleMore)
         const auto bomb = fetchWith(session, request);
         const qsizetype growth = peakResidentBytes() - before;
 
-        std::fprintf(stderr, "limit %lld KiB, growth %lld KiB\n", static_cast<long long>(defaultUnpackedLimit / 1024),
+        std::fprintf(stderr, "limit %lld KiB, growth %lld KiB\n", static_cast<long long>(request.mostBodyBytes / 1024),
                      static_cast<long long>(growth / 1024));
         const bool refused = failureOf(bomb) == Code::dataLengthExceedsMaximum;
         std::exit(warmedUp && refused && growth <= allowedGrowth ? EXIT_SUCCESS : EXIT_FAILURE);

@@ -27,7 +27,10 @@ TEST_F(HttpSessionTest, SendsTheRequestAsItStands)
 {
     const QByteArray body = QByteArray("\0\xff", 2).repeated(600'000);
 
-    const auto response = fetch({url("/a%2Fb?q=1%2B1"), "PUT", {{"X-Token", "t"}, {"X-Empty", ""}}, body}).value();
+    HttpRequest request{url("/a%2Fb?q=1%2B1"), "PUT", {{"X-Token", "t"}, {"X-Empty", ""}}, body};
+    // The echo of the request is longer than the request.
+    request.mostBodyBytes = 8 * body.size();
+    const auto response = fetch(request).value();
 
     const auto received = lastRequest();
     EXPECT_EQ(received.method, "PUT");

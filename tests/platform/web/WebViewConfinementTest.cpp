@@ -19,6 +19,7 @@ const QStringList waysOut = {"peer",
                              "writtenFramePeer",
                              "shadowFramePeer",
                              "openedFramePeer",
+                             "navigatedFramePeer",
                              "transport",
                              "workerTransport",
                              "sharedWorker",
@@ -79,6 +80,12 @@ attempt('shadowFramePeer', () => {
     const shadow = host.attachShadow({mode: 'open'});
     shadow.innerHTML = '<iframe></iframe>';
     callOut(shadow.firstChild.contentWindow.RTCPeerConnection, {shadowFramePeer});
+});
+attempt('navigatedFramePeer', () => {
+    const frame = document.documentElement.appendChild(document.createElement('iframe'));
+    const index = window.length - 1;
+    frame.onload = () => attempt('navigatedFramePeer', () => callOut(window[index].RTCPeerConnection, {navigatedFramePeer}));
+    frame.src = 'about:blank';
 });
 attempt('transport', () => eval(transportScript({transport})));
 attempt('workerTransport', () => new Worker(blobUrl(transportScript({workerTransport}))));

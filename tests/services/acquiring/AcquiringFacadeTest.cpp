@@ -204,7 +204,7 @@ protected:
     void TearDown() override { EXPECT_THAT(sandbox.refusals(), IsEmpty()); }
 
     void pay(const PaymentSourceData& source, const OrderStatus& order = orderOf(),
-             std::shared_ptr<PaymentJournal> journal = nullptr)
+             PaymentJournalRef journal = std::nullopt)
     {
         const payment_flow::Full flow{makeAcquiringPaymentData(source, order, order.phoneNumber, {}, "device")};
         facade.payment(screen, credential["terminalKey"].toString(), publicKey, source, flow, std::move(journal));

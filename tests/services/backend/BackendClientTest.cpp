@@ -1,5 +1,7 @@
 #include "ParveloSDK/Services/Backend/BRKAuthService.h"
 #include "ParveloSDK/Services/Backend/BRKUserInfoService.h"
+#include "platform/core/TransportError.h"
+#include "platform/core/encoding/Compression.h"
 #include "tests/services/backend/BackendFixture.h"
 
 namespace parvelo::test {
@@ -85,6 +87,39 @@ TEST_F(BackendClientTest, OtherFailuresAreNotRetried)
     }
     EXPECT_EQ(requests().size(), cases.size());
     EXPECT_EQ(session->forced, std::vector(cases.size(), false));
+}
+
+// A few packed kilobytes can unpack to megabytes, which no answer of the backend has, and no refusal: they end the
+// request as soon as they pass what its answer can be.
+TEST_F(BackendClientTest, AnAnswerLongerThanItCanBeIsRefusedAsItArrives)
+{
+    const auto packed = [](int status, qsizetype bytes) {
+        const QByteArray message(bytes, 'x');
+        return SandboxScript{.status = status,
+                             .headers = {{"Content-Encoding", "gzip"}},
+                             .body = gzip(R"({"code": "E-1", "message": ")" + message + R"("})")};
+    };
+    const std::vector<std::pair<SandboxScript, BRKResponseErrorCode>> cases{
+        {packed(200, net::mostServiceAnswerBytes + 1), BRKResponseErrorCode::networking},
+        {packed(200, 16 * net::mostServiceAnswerBytes), BRKResponseErrorCode::networking},
+        {packed(400, net::mostErrorBodyBytes + 1), BRKResponseErrorCode::networking},
+        {packed(500, 16 * net::mostServiceAnswerBytes), BRKResponseErrorCode::networking},
+        {packed(200, net::mostServiceAnswerBytes - 64), BRKResponseErrorCode::parsing},
+        {packed(400, net::mostErrorBodyBytes - 64), BRKResponseErrorCode::statusCode},
+    };
+    for (const auto& [script, code] : cases) {
+        sandbox.script("backend", script);
+        const auto answer = fetchUserInfo();
+        ASSERT_FALSE(answer);
+        EXPECT_EQ(answer.error().typedCode(), code);
+        if (code == BRKResponseErrorCode::networking) {
+            EXPECT_TRUE(
+                answer.error().underlyingError()->is(TransportError{TransportErrorCode::dataLengthExceedsMaximum}));
+        } else {
+            // What the answer said is read once, and kept with the error.
+            EXPECT_EQ(answer.error().brkErrorBody().value().code, "E-1");
+        }
+    }
 }
 
 TEST_F(BackendClientTest, UserInfoIsAGetWithoutABody)

@@ -1,4 +1,5 @@
 #include "ParveloSDK/Model/ParveloSettings.h"
+#include "ParveloSDK/Model/Settings/SettingsAddresses.h"
 #include "tests/services/backend/Fakes.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/Sandbox.h"
@@ -111,6 +112,40 @@ TEST(SettingsTest, AnErrorNamesTheField)
         EXPECT_EQ(settings.error().field, field);
     }
     EXPECT_EQ(ParveloSettings().validate().error().field, "backend.baseUrl");
+}
+
+// What a failed request's console line names: the member whose address leads to it, by server and path.
+TEST(SettingsTest, AnAddressIsNamedByTheMemberThatLeadsToIt)
+{
+    ParveloSettings settings;
+    settings.backend.baseUrl = QUrl("https://orders.example");
+    settings.sso.baseUrl = QUrl("https://id.example/sso/auth");
+    settings.pinning.pinsUrl = QUrl("https://id.example/pins/v1");
+    settings.configuration.baseUrl = QUrl("https://cdn.example:8443");
+    settings.acquiring.baseUrl = QUrl("https://pay.example");
+    settings.acquiring.configBaseUrl = QUrl("https://pay.example");
+    settings.logUpload = ServiceSettings{.baseUrl = QUrl("https://logs.example/collect")};
+
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"https://orders.example/api/bnpl/sdk/v1/create", {"backend.baseUrl"}},
+        {"https://orders.example:443/", {"backend.baseUrl"}},
+        {"https://id.example/sso/auth/token", {"sso.baseUrl"}},
+        {"https://id.example/pins/v1?env=test", {"pinning.pinsUrl"}},
+        // The same server under a path that neither names.
+        {"https://id.example/images/logo.png", {"sso.baseUrl", "pinning.pinsUrl"}},
+        {"https://id.example/sso/authority", {"sso.baseUrl", "pinning.pinsUrl"}},
+        {"https://cdn.example:8443/partner.json", {"configuration.baseUrl"}},
+        {"https://cdn.example/partner.json", {}},
+        {"http://orders.example/", {}},
+        {"https://pay.example/v2/Init", {"acquiring.baseUrl", "acquiring.configBaseUrl"}},
+        {"https://logs.example/collect/front-logs/logs", {"logUpload.baseUrl"}},
+        {"https://acs.bank.example/challenge", {}},
+    };
+    for (const auto& [address, members] : cases) {
+        EXPECT_EQ(membersNaming(settings, QUrl(address)), members) << address.toStdString();
+    }
+    EXPECT_EQ(hostAndPort(QUrl("https://orders.example")), "orders.example:443");
+    EXPECT_EQ(hostAndPort(QUrl("https://[::1]:8443/x")), "[::1]:8443");
 }
 
 TEST(SettingsTest, TheRequestTimeoutIsGivenInSeconds)

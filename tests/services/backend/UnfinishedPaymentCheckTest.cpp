@@ -26,8 +26,7 @@ public:
     void setDelegate(std::weak_ptr<AcquiringFacadeDelegate> /*delegate*/) override {}
     void payment(std::weak_ptr<acquiring::PaymentControllerUIProvider> /*uiProvider*/, const QString& /*terminalKey*/,
                  const QString& /*publicKey*/, const acquiring::PaymentSourceData& /*paymentSource*/,
-                 const acquiring::PaymentFlow& /*paymentFlow*/,
-                 std::shared_ptr<acquiring::PaymentJournal> /*journal*/) override
+                 const acquiring::PaymentFlow& /*paymentFlow*/, acquiring::PaymentJournalRef /*journal*/) override
     {
     }
     void paymentState(const QString& /*terminalKey*/, const QString& /*publicKey*/, const QString& paymentId,

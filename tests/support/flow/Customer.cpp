@@ -45,6 +45,8 @@ Customer::Customer(HostWindow& host)
 void Customer::acceptSchedule()
 {
     waitForText(L10n::textPaymentDate());
+    // Its spinner, while the schedule reads the order of an earlier payment, takes no tap.
+    waitFor("the schedule's button at rest", [this] { return canAcceptSchedule(); });
     tap("schedulePay");
 }
 

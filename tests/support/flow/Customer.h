@@ -23,7 +23,7 @@ class Customer {
 public:
     explicit Customer(HostWindow& host);
 
-    /// The schedule's main button.
+    /// The schedule's main button, once it takes a tap.
     void acceptSchedule();
     /// Whether that button is there and takes a tap, be it beneath a screen that waits to be covered.
     [[nodiscard]] bool canAcceptSchedule() const;

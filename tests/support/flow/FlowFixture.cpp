@@ -100,6 +100,21 @@ bool FlowFixture::passTimeUntil(const std::function<bool()>& condition)
     return holds && isQuiet;
 }
 
+bool FlowFixture::waitForOrdersSchedule()
+{
+    const auto reloaded = [this] {
+        const std::vector<RecordedRequest> requests = sandbox.requests("backend");
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
+            if (request->path.endsWith("/create"))
+                return false;
+            if (request->path.endsWith("/userinfo"))
+                return true;
+        }
+        return false;
+    };
+    return waitFor(reloaded) && waitForQuietNetwork();
+}
+
 ::testing::AssertionResult FlowFixture::waitForText(const QString& fragment)
 {
     if (waitFor([&] { return host.shows(fragment); }))

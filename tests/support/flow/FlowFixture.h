@@ -72,6 +72,11 @@ protected:
     /// counts on its clock (attempts, deadlines) does not depend on the machine's speed.
     [[nodiscard]] bool passTimeUntil(const std::function<bool()>& condition);
 
+    /// Waits until the schedule of the order that the backend has just created is on screen, and all that its reload
+    /// starts has begun. It shows the parts of the preview, so what tells it apart is the user info asked for after the
+    /// order's creation.
+    [[nodiscard]] bool waitForOrdersSchedule();
+
     /// Waits until the top screen shows the fragment; a failure lists what it shows instead.
     [[nodiscard]] ::testing::AssertionResult waitForText(const QString& fragment);
 

@@ -285,7 +285,7 @@ TEST_F(PaymentProgressTest, APaymentLeftUnsettledIsPendingAndOneWhoseMoneyWentBa
         }
         const QStringList line{"ParveloSDK: the payment " + paymentId + " is left pending: the acquirer last had it as "
                                + each.lastState + ", and asking it ended with KorvoError 123001"};
-        EXPECT_EQ(console.linesWith("the payment"), isPending ? line : QStringList());
+        EXPECT_EQ(console.linesWith("is left pending"), isPending ? line : QStringList());
         EXPECT_EQ(reportedPayments().size(), earlierReports + (isPending ? 0 : 1));
         swipeAway();
         EXPECT_EQ(resultOf(results), each.outcome);

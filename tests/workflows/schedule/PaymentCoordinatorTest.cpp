@@ -50,6 +50,7 @@ protected:
         signIn(phones::scored);
         openSchedule();
         host.click("schedulePay");
+        ASSERT_TRUE(waitForOrdersSchedule());
         ASSERT_TRUE(waitForText("Оплатить 3 122,50 ₽"));
         time.advance(1s);
         ASSERT_TRUE(waitFor([this] { return host.find("payWithSavedCardButton") != nullptr; }));

@@ -71,9 +71,11 @@ private:
             .onPrematurelyPaid = plain("paid"),
             .onPaymentPending = plain("pending"),
             .onHeldByAnotherCustomer =
-                [this](const std::optional<QString>& paymentId) {
-                    outcomes.append("anotherCustomer " + paymentId.value_or("at the backend"));
+                [this](const std::optional<QString>& paymentId, bool isPaid) {
+                    outcomes.append("anotherCustomer " + paymentId.value_or("at the backend")
+                                    + (isPaid ? ", paid" : ""));
                 },
+            .onPaidOrderLeft = plain("paidLeft"),
         };
     }
 };

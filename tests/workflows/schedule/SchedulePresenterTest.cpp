@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The first part at the sandbox's backend, which unlike the preview keeps the kopecks.
+/// The first part at the sandbox's backend, which the preview names too.
 const QString backendFirstPart = "Оплатить 3 122,50 ₽";
 
 class SchedulePresenterTest : public ScheduleFixture {
@@ -105,7 +105,8 @@ TEST_F(SchedulePresenterTest, PayCreatesOneOrderAndOpensThePaymentStepAfterItsSc
     host.saveScreen("schedule-creating-order");
 
     sandbox.release("backend");
-    ASSERT_TRUE(waitUntil([this] { return host.shows(backendFirstPart); }));
+    ASSERT_TRUE(waitForOrdersSchedule());
+    EXPECT_TRUE(host.shows(backendFirstPart));
     time.advance(399ms);
     EXPECT_EQ(outcomes, QStringList{});
     time.advance(2ms);
@@ -161,7 +162,7 @@ TEST_F(SchedulePresenterTest, ReturnRightAfterTheScheduleIsAtRestWorksItsMainBut
     EXPECT_FALSE(host.find("schedulePay")->isEnabled());
     host.press(Qt::Key_Return);
     sandbox.release("backend");
-    ASSERT_TRUE(waitUntil([this] { return host.shows(backendFirstPart); }));
+    ASSERT_TRUE(waitForOrdersSchedule());
     time.advance(1s);
     EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
     EXPECT_EQ(requestCount("/create"), 1u);
@@ -176,6 +177,7 @@ TEST_F(SchedulePresenterTest, ATapDuringTheReloadOpensTheOnlyPaymentStep)
     host.click("schedulePay");
 
     sandbox.release("backend");
+    ASSERT_TRUE(waitForOrdersSchedule());
     ASSERT_TRUE(waitForText(backendFirstPart));
     time.advance(1s);
     EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
@@ -198,9 +200,17 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
         ASSERT_TRUE(claim && *claim);
         ASSERT_TRUE((*claim)->noteOpened("700001", QDateTime::currentDateTimeUtc()));
     }
+    // The schedule reads the order of the record as it opens; that read fails, so the tap creates the order.
+    sandbox.script("backend", {.path = "/create", .status = 500});
     openLoaded();
+    ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", 2));
+    ASSERT_TRUE(waitForQuietNetwork());
     const std::size_t reloads = requestCount("/userinfo") + 1;
-    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    // The schedule that the reload brings names the customer as the backend now does.
+    sandbox.script("backend", {.path = "/userinfo",
+                               .status = 200,
+                               .body = R"({"first_name": "Ольга", "personal_info_update": false})",
+                               .held = true});
     sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .status = 500, .held = true});
     host.click("schedulePay");
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo", reloads));
@@ -209,6 +219,7 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
 
     // The order's schedule comes while the look-up runs.
     sandbox.release("backend");
+    ASSERT_TRUE(waitForText("Ольга"));
     ASSERT_TRUE(waitForText(backendFirstPart));
     time.advance(1s);
     EXPECT_FALSE(host.find("schedulePay")->isEnabled());
@@ -236,6 +247,7 @@ TEST_F(SchedulePresenterTest, WithoutUserInfoTheOrderWaitsForATap)
     openSignedIn();
     sandbox.script("backend", {.path = "/userinfo", .status = 500});
     host.click("schedulePay");
+    ASSERT_TRUE(waitForOrdersSchedule());
     ASSERT_TRUE(waitForText(backendFirstPart));
     time.advance(1s);
     EXPECT_EQ(outcomes, QStringList{});

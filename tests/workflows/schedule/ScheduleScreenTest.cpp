@@ -105,7 +105,7 @@ TEST_F(ScheduleScreenTest, SpinnerGivesWayToThePreview)
 
     EXPECT_FALSE(host.find("scheduleLoader"));
     EXPECT_FALSE(host.find("scheduleLogout"));
-    EXPECT_THAT(host.texts(), IsSupersetOf({"12 490 ₽", "3 122 ₽", "3 124 ₽", "Продолжить"}));
+    EXPECT_THAT(host.texts(), IsSupersetOf({"12 490 ₽", "3 122,50 ₽", "Продолжить"}));
     // Three lines, one of three mugs: five items.
     EXPECT_TRUE(host.shows("5 товаров・Тёплый дом") || host.shows("5 товаров · Тёплый дом"));
 
@@ -125,8 +125,8 @@ TEST_F(ScheduleScreenTest, PartnerColorPaintsTheArcsAndThePayButton)
     host.click("itemsHeader");
     host.saveScreen("schedule-signed-in");
 
-    EXPECT_THAT(host.texts(),
-                IsSupersetOf({"Анна, ваш график платежей", "Оплатить 3 122 ₽", "Выйти из профиля (Анна)"}));
+    EXPECT_THAT(host.texts(), IsSupersetOf({"Анна, ваш график платежей", "Оплатить 3 122,50 ₽",
+                                            "Выйти из профиля (Анна)"}));
     EXPECT_EQ(ring(1).front(), QColor(0x3D5AFE));
     EXPECT_EQ(colorAt("schedulePay", {20, 20}), QColor(0x3D5AFE));
 }
@@ -136,7 +136,7 @@ TEST_F(ScheduleScreenTest, CustomerWithoutANameLeavesNoGapInTheTexts)
     signIn(phones::newCustomer);
     openLoaded();
 
-    EXPECT_THAT(host.texts(), IsSupersetOf({"График платежей", "Оплатить 3 122 ₽", "Выйти из профиля"}));
+    EXPECT_THAT(host.texts(), IsSupersetOf({"График платежей", "Оплатить 3 122,50 ₽", "Выйти из профиля"}));
 }
 
 TEST_F(ScheduleScreenTest, ItemsStartCollapsedAndStayOpenAcrossAReload)

@@ -50,15 +50,40 @@ protected:
     const BRKUserInfo anna{.firstName = "Анна"};
 };
 
-TEST_F(ScheduleViewModelFactoryTest, PreviewSplitsIntoWholeRoublesTwoWeeksApart)
+TEST_F(ScheduleViewModelFactoryTest, PreviewSplitsWhatIsLeftToPayToTheKopeckTwoWeeksApart)
 {
     const auto model = factory.makePreviewViewModel(order, config, anna);
 
     EXPECT_EQ(rows(model),
-              (QStringList{"1/4 249 ₽, Сегодня", "2/4 249 ₽, Спишем 24 декабря, veiled",
-                           "3/4 249 ₽, Спишем 7 января, veiled",
-                           "4/4 252,99 ₽, Спишем 21 января, veiled"}));
-    EXPECT_EQ(std::get<AuthorizedData>(model.cta.state).amount, Decimal(249));
+              (QStringList{"1/4 224,99 ₽, Сегодня", "2/4 224,99 ₽, Спишем 24 декабря, veiled",
+                           "3/4 224,99 ₽, Спишем 7 января, veiled",
+                           "4/4 225,02 ₽, Спишем 21 января, veiled"}));
+    EXPECT_EQ(std::get<AuthorizedData>(model.cta.state).amount, Decimal::fromKopecks(22'499));
+}
+
+/// The backend cuts each of the first three parts to the kopeck and gives the last the remainder; the first is charged.
+TEST_F(ScheduleViewModelFactoryTest, PreviewPartsAreTheBackendsForAmountsThatDoNotSplitIntoRoubles)
+{
+    const struct {
+        std::int64_t amountKopecks;
+        std::int64_t firstKopecks;
+        QStringList titles;
+    } cases[] = {
+        {747'990, 186'997, {"1 869,97 ₽", "1 869,97 ₽", "1 869,97 ₽", "1 869,99 ₽"}},
+        {699'000, 174'750, {"1 747,50 ₽", "1 747,50 ₽", "1 747,50 ₽", "1 747,50 ₽"}},
+        {100'000, 25'000, {"250 ₽", "250 ₽", "250 ₽", "250 ₽"}},
+        {100'003, 25'000, {"250 ₽", "250 ₽", "250 ₽", "250,03 ₽"}},
+        {300, 75, {"0,75 ₽", "0,75 ₽", "0,75 ₽", "0,75 ₽"}},
+    };
+    for (const auto& each : cases) {
+        order = {.amount = Decimal::fromKopecks(each.amountKopecks)};
+        const auto model = factory.makePreviewViewModel(order, config, anna);
+        QStringList titles;
+        for (const auto& payment : model.payments)
+            titles.append(payment.title.simplified());
+        EXPECT_EQ(titles, each.titles) << order.amount.toString().toStdString();
+        EXPECT_EQ(std::get<AuthorizedData>(model.cta.state).amount, Decimal::fromKopecks(each.firstKopecks));
+    }
 }
 
 TEST_F(ScheduleViewModelFactoryTest, BackendPartsAreSortedAndBadValuesFallBack)

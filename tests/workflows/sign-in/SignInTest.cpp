@@ -7,6 +7,7 @@
 #include "platform/ui/text/Pasteboard.h"
 #include "platform/web/WebView.h"
 #include "tests/support/RecordingUrlOpener.h"
+#include "tests/support/TestCards.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
 #include <QWidget>
@@ -281,18 +282,62 @@ TEST_F(SignInTest, AnotherNumberSignsInAnewAndGetsItsOwnOrder)
     EXPECT_EQ(analyticsEvent("Telephone_Input_Continue_Button")["Change_phone"], "true");
 }
 
-// The first number's order is ready for its payment, which the backend keeps for that customer.
-TEST_F(SignInTest, AnotherNumberIsToldThatAnotherCustomerPaysAnOrderReadyForItsPayment)
+// An order that its first number only opened is the next number's to pay, and the first one's application can no
+// longer be paid.
+TEST_F(SignInTest, AnotherNumberTakesAnOrderThatNobodyPays)
 {
     sandbox.setSwitch("sso", "skipSmsStep", true);
     open(createOrder(phones::staysInPayment));
     field(0)->setValue(phones::scored);
     click(L10n::commonContinue());
 
-    ASSERT_TRUE(waitForText(L10n::errorOtherCustomerTitle()));
+    const auto result = resultAs<PaymentWithNewOrder>(results);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->orderStatus.orderStatusResponse.appId, "order-2");
+    const QJsonObject orders = sandbox.state("backend")["orders"].toObject();
+    EXPECT_EQ(orders["order-1"]["stage"], "canceled");
+    EXPECT_EQ(orders["order-2"]["stage"], "payment");
+}
+
+/// What another customer has done with the order: the sandbox's action, and what the next customer is told of it.
+struct OthersPayment {
+    std::string action;
+    QString (*title)();
+    QString (*text)();
+    const char* refusal;
+};
+
+class OthersPaymentTest : public SignInTest, public ::testing::WithParamInterface<OthersPayment> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Payments, OthersPaymentTest,
+    ::testing::Values(OthersPayment{"open_first_payment", &L10n::errorOtherCustomerTitle, &L10n::errorOtherCustomerText,
+                                    "another customer's payment of this order is open"},
+                      OthersPayment{"pay_first_part", &L10n::errorPaidByOtherCustomerTitle,
+                                    &L10n::errorPaidByOtherCustomerText, "another customer has paid this order"}),
+    [](const auto& each) { return each.param.action; });
+
+// While the first number's order is paid, or a payment of it is open at the acquirer, the backend keeps it for that
+// customer, and the next one is told which.
+TEST_P(OthersPaymentTest, AnotherNumberIsToldWhetherAnotherCustomerHasPaidTheOrderOrPaysIt)
+{
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    const OrderStatus order = createOrder(phones::staysInPayment);
+    QJsonObject arguments{{"app_id", order.orderStatusResponse.appId}};
+    if (GetParam().action == "pay_first_part")
+        arguments["number"] = test::cards::approved;
+    sandbox.call("backend", QString::fromStdString(GetParam().action), arguments);
+    open(order);
+    field(0)->setValue(phones::scored);
+    click(L10n::commonContinue());
+
+    ASSERT_TRUE(waitForText(GetParam().title()));
+    EXPECT_TRUE(host.shows(GetParam().text()));
     EXPECT_FALSE(host.findText(L10n::errorTryAgain()));
+    host.saveScreen("sign-in-others-payment-" + QString::fromStdString(GetParam().action));
     click(L10n::returnToPartner());
     EXPECT_EQ(resultAs<AuthOutcome>(results), AuthOutcome::heldByAnotherCustomer);
+    EXPECT_EQ(sandbox.refusals(), QStringList{QString("backend: POST /api/bnpl/sdk/v1/create: ") + GetParam().refusal});
 }
 
 TEST_F(SignInTest, FailedCreateOnThePhoneScreenCanBeRepeatedAndACancelledOrderEndsTheSignIn)

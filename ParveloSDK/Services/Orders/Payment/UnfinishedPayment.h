@@ -15,9 +15,10 @@ class PaymentClaim;
 
 namespace unfinished_payment {
 
-/// No earlier payment stands in the way: the customer pays as usual. Where the look settled an earlier payment that
-/// took nothing, it hands over its claim of the order, which still holds it, for the next payment's record to take its
-/// place (`PaymentClaim::renew`) without the order being let go and claimed again.
+/// No earlier payment stands in the way: the customer pays as usual. The look hands over its claim of the order, which
+/// still holds it, whether it found no record or settled one of a payment that took nothing, for the next payment's
+/// record to be written under it (`PaymentClaim::renew`) without the order being let go, locked and read again; none
+/// where the order's lock could not be taken.
 struct None {
     std::shared_ptr<PaymentClaim> claim{};
     bool operator==(const None&) const = default;
@@ -77,6 +78,8 @@ struct Unchecked {
 /// An earlier payment of the order is another customer's of this machine, and it has taken the money or may yet.
 struct AnotherCustomers {
     QString paymentId;
+    /// It has taken the money; otherwise it may yet.
+    bool isPaid = false;
     bool operator==(const AnotherCustomers&) const = default;
 };
 

@@ -61,7 +61,7 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
     case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{claim});
     case PaymentMoney::mayMove:
         if (!look->isOwn) {
-            return look->completion(AnotherCustomers{paymentId});
+            return look->completion(AnotherCustomers{paymentId, false});
         }
         if (state->status == acquiring::PaymentStatus::checking3ds) {
             return look->completion(
@@ -71,7 +71,7 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
     case PaymentMoney::taken: break;
     }
     if (!look->isOwn) {
-        return look->completion(AnotherCustomers{paymentId});
+        return look->completion(AnotherCustomers{paymentId, true});
     }
     // Whoever waits for this look need not wait for the report as well: the order is being paid.
     claim->noteTaken();

@@ -20,6 +20,7 @@ BRKScoringFacadeErrorCode facadeErrorCode(BRKOrderServiceErrorCode code)
     case BRKOrderServiceErrorCode::networking: return BRKScoringFacadeErrorCode::networking;
     // Only a creation is refused for another customer, and scoring creates nothing.
     case BRKOrderServiceErrorCode::heldByAnotherCustomer:
+    case BRKOrderServiceErrorCode::paidByAnotherCustomer:
     case BRKOrderServiceErrorCode::wrongResponse: return BRKScoringFacadeErrorCode::unexpectedResponse;
     case BRKOrderServiceErrorCode::noAuthorization: return BRKScoringFacadeErrorCode::noAuthorization;
     }

@@ -36,7 +36,7 @@ PaymentErrorCoordinator::PaymentErrorCoordinator(const ParveloChainableError& er
                                                  std::shared_ptr<CommonDIContext> di)
     : PaymentFailureCoordinator(std::move(di), BRMAScreen::errorPaymentScreen)
     , m_chainCode(error.chainCode())
-    , m_cause(describeForDeveloper(error))
+    , m_cause(describeForDeveloper(error, this->di().settings()))
     , m_eacqErrorCode(std::move(eacqErrorCode))
     , m_title(failureOf(error) == AcquiringFacadeErrorCode::bankPageNotLoaded ? L10n::errorBankPageTitle()
                                                                               : L10n::errorEacqTitle())

@@ -243,19 +243,13 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
     }
 
     // An earlier payment of the order that no purchase runs, such as one of this purchase whose bank page the customer
-    // has just closed, may still take the money: it is asked about first, as a start of the order would.
+    // has just closed, may still take the money: it is asked about first, as a start of the order would. The look
+    // holds the order from then on, and hands its hold to the payment that it lets go on.
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
-    const QString orderKey = paymentRecordOrderKey(configuration);
-    const auto records = m_di->paymentRecords();
-    const auto earlier = records->find(orderKey);
-    const bool mayStandInTheWay = !earlier || (*earlier && (*earlier)->paymentId && !(*earlier)->settledAt);
-    if (mayStandInTheWay && !records->isUnderWay(orderKey)) {
-        const auto onChecked = [this, email](const UnfinishedPayment& found) { payAfterEarlierPayment(found, email); };
-        m_di->unfinishedPaymentCheck()->check(orderKey, paymentRecordCustomer(configuration, order),
-                                              ifAlive(weak_from_this(), onChecked));
-        return;
-    }
-    payFirstPart(email);
+    const auto onChecked = [this, email](const UnfinishedPayment& found) { payAfterEarlierPayment(found, email); };
+    m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
+                                          paymentRecordCustomer(configuration, order),
+                                          ifAlive(weak_from_this(), onChecked));
 }
 
 void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& found,
@@ -263,7 +257,8 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
 {
     using namespace unfinished_payment;
     const Overloaded next{
-        // On a later turn, under the claim of the order that the look hands over, if it settled an earlier payment.
+        // On a later turn, under the look's hold of the order, which it hands over unless the order's lock could not
+        // be taken: the payment's claim then fails with that lock's cause.
         [&](const None& none) {
             DispatchQueue::main().async(
                 ifAlive(weak_from_this(), [this, email, claim = none.claim] { payFirstPart(email, claim); }));
@@ -278,7 +273,8 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
             callIfSet(navigation.onPaymentPending);
         },
         [this](const AnotherCustomers& other) {
-            writePendingPaymentLine(other.paymentId, "another customer of this app pays the order");
+            writePendingPaymentLine(other.paymentId, other.isPaid ? "another customer of this app has paid the order"
+                                                                  : "another customer of this app pays the order");
             callIfSet(navigation.onPaymentPending);
         },
         [&](const Open& open) { finishOpenPayment(open.paymentId, open.claim, email); },

@@ -98,7 +98,7 @@ private:
     void startAcquiringPayment(const std::optional<QString>& email);
     /// Goes on as the look at an earlier payment of the order says: pays only where it took nothing.
     void payAfterEarlierPayment(const UnfinishedPayment& found, const std::optional<QString>& email);
-    /// Opens a payment, under `held` where the look at an earlier payment handed its claim of the order over.
+    /// Opens a payment, under `held`, the look's hold of the order, which it hands over.
     void payFirstPart(const std::optional<QString>& email, std::shared_ptr<PaymentClaim> held = nullptr);
     /// Finishes the order's open payment by its id, under the claim that the look at it handed over.
     void finishOpenPayment(const QString& paymentId, std::shared_ptr<PaymentClaim> claim,

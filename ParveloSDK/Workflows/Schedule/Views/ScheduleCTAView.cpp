@@ -53,7 +53,10 @@ ScheduleCTAView::ScheduleCTAView(QWidget* parent)
 void ScheduleCTAView::configure(const ScheduleCTAViewModel& model)
 {
     const auto* customer = std::get_if<ScheduleCTAViewModel::AuthorizedData>(&model.state);
-    m_payButton->setTitle(customer ? payTitle(customer->amount) : L10n::commonContinue());
+    const bool isPaid = std::holds_alternative<ScheduleCTAViewModel::Paid>(model.state);
+    m_payButton->setTitle(isPaid     ? L10n::returnToPartner()
+                          : customer ? payTitle(customer->amount)
+                                     : L10n::commonContinue());
     m_logoutButton->setVisible(customer != nullptr);
     if (customer)
         m_logoutButton->setTitle(logoutTitle(customer->firstName));

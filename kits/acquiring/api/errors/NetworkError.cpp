@@ -56,7 +56,11 @@ QString NetworkError::errorDescription() const
 
 ErrorInfo NetworkError::errorInfo() const
 {
-    return {.domain = "NetworkError", .code = errorCode(), .localizedDescription = errorDescription()};
+    return {.domain = "NetworkError",
+            .code = errorCode(),
+            .localizedDescription = errorDescription(),
+            .reason = cause ? cause->reason() : std::nullopt,
+            .underlying = cause};
 }
 
 } // namespace parvelo::acquiring

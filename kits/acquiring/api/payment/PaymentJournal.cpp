@@ -2,6 +2,11 @@
 
 namespace parvelo::acquiring {
 
+Error journalGone()
+{
+    return Error("PaymentJournal", 1, "the payment's owner has let its journal go");
+}
+
 ErrorInfo PaymentNotNotedError::errorInfo() const
 {
     return {

@@ -5,6 +5,8 @@
 #include "platform/core/time/Seconds.h"
 
 #include <QString>
+#include <memory>
+#include <optional>
 
 namespace parvelo::acquiring {
 
@@ -53,6 +55,16 @@ public:
     /// shown; a note that is not taken leaves the paying request's window standing, which errs on the safe side.
     virtual void noteChallengeBegan(const QString& paymentId, Seconds life) = 0;
 };
+
+/// A payment's journal as the kit holds it. The payment's owner alone keeps the journal, and with it what the journal
+/// guards (the order's lock) until it has heard the payment's end; the kit only refers to it, wherever it keeps a
+/// payment (its process, a retry offered to the customer, a page that a browser keeps). None notes nothing. A journal
+/// that its owner has let go refuses every note (`journalGone`): nothing that could pay is sent once the owner has
+/// gone.
+using PaymentJournalRef = std::optional<std::weak_ptr<PaymentJournal>>;
+
+/// The journal's owner has let it go, and so takes no note.
+[[nodiscard]] Error journalGone();
 
 /// The journal did not take a note of the payment, so nothing more was sent for it.
 struct PaymentNotNotedError {

@@ -58,10 +58,9 @@ void PaymentController::performFinishPayment(const QString& paymentId, const Pay
 }
 
 void PaymentController::perform(const PaymentFlow& paymentFlow, const PaymentSourceData& paymentSource,
-                                std::shared_ptr<PaymentJournal> journal)
+                                PaymentJournalRef journal)
 {
     cancelProcess();
-    // Held here, not by the start, which the browser may keep: the journal goes with the payment.
     m_journal = std::move(journal);
     const auto start = [this, paymentFlow, paymentSource] {
         m_paymentProcess = m_paymentFactory->createPayment(paymentSource, paymentFlow, weak_from_this(), m_journal);
@@ -170,10 +169,8 @@ void PaymentController::paymentProcessDidFail(const Process& process, const Erro
                                               const std::optional<QString>& cardId,
                                               const std::optional<QString>& rebillId)
 {
-    // A payment that the customer repeats with another card is noted where this one was.
-    const std::shared_ptr<PaymentJournal> journal = process == m_paymentProcess ? m_journal : nullptr;
     endProcess(process, [=, this] {
-        if (startChargeRetry(process, error, cardId, rebillId, journal)) {
+        if (startChargeRetry(process, error, cardId, rebillId)) {
             return;
         }
         if (const auto delegate = m_delegate.lock()) {
@@ -242,13 +239,11 @@ void PaymentController::endProcess(const Process& process, std::function<void()>
         return;
     }
     m_paymentProcess.reset();
-    m_journal.reset();
     m_threeDSBrowser->closeChallenge(reportLater);
 }
 
 bool PaymentController::startChargeRetry(const Process& process, const Error& error,
-                                         const std::optional<QString>& cardId, const std::optional<QString>& rebillId,
-                                         const std::shared_ptr<PaymentJournal>& journal)
+                                         const std::optional<QString>& cardId, const std::optional<QString>& rebillId)
 {
     const auto source = presenter();
     const auto dataSource = std::dynamic_pointer_cast<ChargePaymentControllerDataSource>(m_dataSource.lock());
@@ -264,8 +259,10 @@ bool PaymentController::startChargeRetry(const Process& process, const Error& er
         if (std::exchange(*hasChosen, true)) {
             return;
         }
+        // A payment that the customer repeats with another card is noted where this one was, while its owner holds
+        // the journal.
         if (choice) {
-            perform(payment_flow::Full{retry->paymentOptions}, *choice, journal);
+            perform(payment_flow::Full{retry->paymentOptions}, *choice, m_journal);
         } else if (const auto delegate = m_delegate.lock()) {
             delegate->paymentControllerDidCancel(*this, *process, cardId, rebillId);
         }

@@ -39,9 +39,10 @@ public:
     void performPayment(const PaymentOptions& paymentOptions, const PaymentSourceData& paymentSource) override;
     void performFinishPayment(const QString& paymentId, const PaymentSourceData& paymentSource,
                               const std::optional<CustomerOptions>& customerOptions) override;
-    /// Either of the two, as the flow says, noting the payment in the journal if there is one.
+    /// Either of the two, as the flow says, noting the payment in the journal if there is one. The caller holds the
+    /// journal until it has heard the payment's end: one that has gone takes no note, and so nothing more is paid.
     void perform(const PaymentFlow& paymentFlow, const PaymentSourceData& paymentSource,
-                 std::shared_ptr<PaymentJournal> journal = nullptr);
+                 PaymentJournalRef journal = std::nullopt);
 
 private:
     using Process = std::shared_ptr<PaymentProcess>;
@@ -81,8 +82,7 @@ private:
     void endProcess(const Process& process, std::function<void()> report);
     /// True if the customer has been offered to pay again, which takes the place of the failure's report.
     [[nodiscard]] bool startChargeRetry(const Process& process, const Error& error,
-                                        const std::optional<QString>& cardId, const std::optional<QString>& rebillId,
-                                        const std::shared_ptr<PaymentJournal>& journal);
+                                        const std::optional<QString>& cardId, const std::optional<QString>& rebillId);
     /// None unless it is in a window.
     [[nodiscard]] std::shared_ptr<ui::ViewController> presenter() const;
 
@@ -96,8 +96,8 @@ private:
     std::weak_ptr<PaymentControllerDataSource> m_dataSource;
 
     Process m_paymentProcess;
-    /// Where the running payment is noted, until it ends.
-    std::shared_ptr<PaymentJournal> m_journal;
+    /// Where the payments of the last `perform`, and the retries that the customer is offered of them, are noted.
+    PaymentJournalRef m_journal;
     /// Disarms a start that still waits for the challenge screen to go.
     Lifetime m_pendingStart;
 };

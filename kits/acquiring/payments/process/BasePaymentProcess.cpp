@@ -45,11 +45,13 @@ void BasePaymentProcess::open(const PaymentOptions& options)
         if (m_cancellation.isCancelled()) {
             return;
         }
-        if (const auto& journal = m_context.journal) {
-            if (const Result<void> noted = journal->notePaymentOpened(payload.paymentId); !noted) {
-                report(std::unexpected(PaymentNotNotedError{payload.paymentId, noted.error()}));
-                return;
-            }
+        const auto journal = this->journal();
+        const Result<void> noted = !journal   ? std::unexpected(journal.error())
+                                   : *journal ? (*journal)->notePaymentOpened(payload.paymentId)
+                                              : Result<void>();
+        if (!noted) {
+            report(std::unexpected(PaymentNotNotedError{payload.paymentId, noted.error()}));
+            return;
         }
         pay(payload.paymentId);
     });
@@ -78,24 +80,41 @@ void BasePaymentProcess::reportCancelled()
     }
 }
 
-// Whatever may keep a process that has reported, such as a closure of a screen, keeps no claim on its payment.
-void BasePaymentProcess::releaseJournal()
+Result<std::shared_ptr<PaymentJournal>> BasePaymentProcess::journal() const
 {
-    m_context.journal.reset();
+    if (!m_context.journal) {
+        return nullptr;
+    }
+    if (auto journal = m_context.journal->lock()) {
+        return journal;
+    }
+    return std::unexpected(journalGone());
 }
 
+// Whatever may keep a process that has reported, such as a closure of a screen, notes nothing more in the journal,
+// which a retry of the payment may note in by then.
+void BasePaymentProcess::releaseJournal()
+{
+    m_context.journal = std::weak_ptr<PaymentJournal>();
+}
+
+// A note that is not taken, as by a journal that has gone, leaves the paying request's window standing.
 void BasePaymentProcess::noteChallengeBegan()
 {
-    if (const auto& journal = m_context.journal) {
-        journal->noteChallengeBegan(*m_paymentId, m_context.challengeLife);
+    if (const auto journal = this->journal(); journal && *journal) {
+        (*journal)->noteChallengeBegan(*m_paymentId, m_context.challengeLife);
     }
 }
 
 Result<Seconds> BasePaymentProcess::notePayingRequest()
 {
     const Seconds sentAt = Clock::current()->uptime();
-    if (const auto& journal = m_context.journal) {
-        if (const Result<void> noted = journal->notePayingRequest(*m_paymentId, m_context.payingWindow); !noted) {
+    const auto journal = this->journal();
+    if (!journal) {
+        return std::unexpected(PaymentNotNotedError{*m_paymentId, journal.error()});
+    }
+    if (*journal) {
+        if (const Result<void> noted = (*journal)->notePayingRequest(*m_paymentId, m_context.payingWindow); !noted) {
             return std::unexpected(PaymentNotNotedError{*m_paymentId, noted.error()});
         }
     }
@@ -104,8 +123,8 @@ Result<Seconds> BasePaymentProcess::notePayingRequest()
 
 void BasePaymentProcess::notePayingAnswerRead()
 {
-    if (const auto& journal = m_context.journal) {
-        journal->notePayingAnswerRead(*m_paymentId);
+    if (const auto journal = this->journal(); journal && *journal) {
+        (*journal)->notePayingAnswerRead(*m_paymentId);
     }
 }
 

@@ -21,8 +21,8 @@ struct PaymentProcessContext {
     PaymentSourceData paymentSource;
     PaymentFlow paymentFlow;
     std::weak_ptr<PaymentProcessDelegate> delegate;
-    /// Where the payment's id and its paying request are noted before they matter; none notes nothing.
-    std::shared_ptr<PaymentJournal> journal{};
+    /// Where the payment's id and its paying request are noted before they matter, which the payment's owner holds.
+    PaymentJournalRef journal{};
     /// How long a paying request may still reach the acquirer after it went.
     Seconds payingWindow{};
     /// How long the result of a challenge may still reach the acquirer after the challenge began.
@@ -81,7 +81,9 @@ private:
     [[nodiscard]] Result<Seconds> notePayingRequest();
     /// Notes in the journal that the paying request's answer has been read.
     void notePayingAnswerRead();
-    /// Nothing more is noted once the process has reported.
+    /// The journal to note in: null where the payment notes nothing, an error where its owner has let it go.
+    [[nodiscard]] Result<std::shared_ptr<PaymentJournal>> journal() const;
+    /// The process takes no more notes once it has reported: they would be refused.
     void releaseJournal();
     /// The failure handler of the paying request.
     [[nodiscard]] std::function<void(const Error&)> payingFailure(Seconds mayArriveUntil);

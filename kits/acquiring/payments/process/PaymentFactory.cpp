@@ -17,7 +17,7 @@ PaymentFactory::PaymentFactory(std::shared_ptr<IAcquiringPaymentsService> paymen
 std::shared_ptr<PaymentProcess> PaymentFactory::createPayment(const PaymentSourceData& paymentSource,
                                                               const PaymentFlow& paymentFlow,
                                                               std::weak_ptr<PaymentProcessDelegate> paymentDelegate,
-                                                              std::shared_ptr<PaymentJournal> journal) const
+                                                              PaymentJournalRef journal) const
 {
     PaymentProcessContext context{m_paymentsService,
                                   paymentSource,

@@ -18,8 +18,7 @@ public:
     /// the payment in the journal, if there is one.
     [[nodiscard]] virtual std::shared_ptr<PaymentProcess>
     createPayment(const PaymentSourceData& paymentSource, const PaymentFlow& paymentFlow,
-                  std::weak_ptr<PaymentProcessDelegate> paymentDelegate,
-                  std::shared_ptr<PaymentJournal> journal) const = 0;
+                  std::weak_ptr<PaymentProcessDelegate> paymentDelegate, PaymentJournalRef journal) const = 0;
 };
 
 class PaymentFactory final : public IPaymentFactory {
@@ -31,7 +30,7 @@ public:
     [[nodiscard]] std::shared_ptr<PaymentProcess> createPayment(const PaymentSourceData& paymentSource,
                                                                 const PaymentFlow& paymentFlow,
                                                                 std::weak_ptr<PaymentProcessDelegate> paymentDelegate,
-                                                                std::shared_ptr<PaymentJournal> journal) const override;
+                                                                PaymentJournalRef journal) const override;
 
 private:
     std::shared_ptr<IAcquiringPaymentsService> m_paymentsService;

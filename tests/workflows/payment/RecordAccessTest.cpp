@@ -1,0 +1,136 @@
+#include "ParveloSDK/Records/PaymentRecords.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "platform/store/Directories.h"
+#include "tests/workflows/payment/PaymentFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <array>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace parvelo::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// What a start of a payment does with its order's record, in order: "lock" for each lock of an order that it tries,
+/// and "read" or "write" for each statement on the records' table. The statements are seen through SQLite's trace of
+/// every connection that the process opens, the locks as openings of the file of locks, which each try opens.
+class RecordAccess {
+public:
+    RecordAccess()
+    {
+        const QString folder = store::applicationSupportDirectory();
+        QDir().mkpath(folder);
+        const QString locks = QDir(folder).filePath("payment-records.sqlite-claims");
+        QFile file(locks);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        m_watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(inotify_add_watch(m_watch, QFile::encodeName(locks).constData(), IN_OPEN), 0);
+        current = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+    }
+    ~RecordAccess()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+        current = nullptr;
+        close(m_watch);
+    }
+    RecordAccess(const RecordAccess&) = delete;
+    RecordAccess& operator=(const RecordAccess&) = delete;
+
+    /// Forgets what has been done so far.
+    void clear()
+    {
+        takeLocks();
+        m_steps.clear();
+    }
+
+    /// Up to the payment's first note of its id, which follows its record.
+    [[nodiscard]] QStringList untilOpened()
+    {
+        takeLocks();
+        const auto opened = std::ranges::find(m_steps, QString("opened"));
+        return opened == m_steps.end() ? m_steps : QStringList(m_steps.begin(), opened);
+    }
+
+private:
+    static int traceConnection(sqlite3* connection, const char** /*error*/, const void* /*api*/)
+    {
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &traced, nullptr);
+        return SQLITE_OK;
+    }
+
+    static int traced(unsigned /*kind*/, void* /*context*/, void* /*statement*/, void* text)
+    {
+        const QString sql = QString::fromUtf8(static_cast<const char*>(text)).simplified();
+        const bool isOnRecords = sql.contains(" payments ")
+                                 && (sql.startsWith("SELECT") || sql.startsWith("INSERT") || sql.startsWith("UPDATE")
+                                     || sql.startsWith("DELETE"));
+        if (current && isOnRecords) {
+            current->takeLocks();
+            current->m_steps << (sql.startsWith("UPDATE payments SET paymentId") ? "opened"
+                                 : sql.startsWith("SELECT")                      ? "read"
+                                                                                 : "write");
+        }
+        return 0;
+    }
+
+    void takeLocks()
+    {
+        std::array<char, 4096> events{};
+        for (ssize_t size; (size = read(m_watch, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                m_steps << "lock";
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    static inline RecordAccess* current = nullptr;
+    int m_watch = -1;
+    QStringList m_steps;
+};
+
+class RecordAccessTest : public PaymentFixture {};
+
+// The payment step's look holds the order from its lock on, reads the record once under it, and hands its hold to the
+// payment, whose record is written under the same lock: the order is never let go, locked or read again between them.
+TEST_F(RecordAccessTest, AStartLocksTheOrderOnceAndReadsItsRecordOnceUnderTheLock)
+{
+    RecordAccess access;
+    const OrderStatus order = payableOrder();
+    const auto results = pay(order);
+    ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "read", "write", "write"));
+    EXPECT_EQ(charges(), 1);
+}
+
+// A record of a payment that sent nothing, as a purchase that ended before its payment was opened leaves, gives way
+// under the same hold.
+TEST_F(RecordAccessTest, ARecordOfAPaymentThatSentNothingGivesWayUnderTheSameLock)
+{
+    RecordAccess access;
+    const OrderStatus order = payableOrder();
+    const PaymentRecord left{
+        .orderKey = paymentRecordOrderKey(configuration),
+        .customer = paymentRecordCustomer(configuration, order.orderStatusResponse),
+        .appId = order.orderStatusResponse.appId,
+        .terminalKey = order.orderStatusResponse.terminal,
+        .publicKey = order.orderStatusResponse.publicKey,
+    };
+    ASSERT_TRUE(PaymentRecords::standard()->claim(left).value());
+    access.clear();
+    const auto results = pay(order);
+    ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "read", "write", "write", "write"));
+    EXPECT_EQ(charges(), 1);
+}
+
+} // namespace
+} // namespace parvelo::test
