@@ -47,7 +47,7 @@ struct PayingDeadline {
 /// What the SDK keeps of a payment that it has started at the acquirer, from before the acquirer opens it until the
 /// backend has heard how it ended or it is known to have taken no money. A payment that took the money stays a while
 /// longer as a settled mark of its order. It holds no secret: the customer is kept as a digest, and of the card only
-/// what kind of source paid.
+/// what kind of source paid and, for a card typed in, its number masked as the backend's report shows it.
 struct PaymentRecord {
     /// The longest that what was sent for a payment may still reach the acquirer after it went: the life of a
     /// challenge under the longest request time-out that the settings allow, which is longer than any paying window.
@@ -76,6 +76,10 @@ struct PaymentRecord {
     /// paid: the record then stays as a mark of the order, so that no start on this machine pays it again, however
     /// slowly the backend learns of the payment. None while the payment runs, and in a record of an older release.
     std::optional<QDateTime> settledAt;
+    /// The masked number of a card typed in, which the report of a payment found to have taken the money names, as an
+    /// answer read would have, so that the backend saves the card. None for any other source, and in a record of an
+    /// older release.
+    std::optional<QString> maskedPan;
 
     /// A source of that kind without any of its data, which is all that a report of the payment needs.
     [[nodiscard]] acquiring::PaymentSourceData blankSource() const;

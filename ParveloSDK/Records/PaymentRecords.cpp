@@ -354,7 +354,8 @@ Result<void> PaymentRecords::bringUp(int version)
                                           "DROP TABLE payments", createTable,
                                           "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
                                           "publicKey, paymentKind, payingDeadline, payingBootId, payingBootDeadline, "
-                                          "settledAt) SELECT * FROM temp.older_payments",
+                                          "settledAt, settledBootId, settledSinceBoot, maskedPan) SELECT * FROM "
+                                          "temp.older_payments",
                                           "DROP TABLE temp.older_payments"}
                    : std::vector<QString>{createTable};
     for (const QString& step : steps) {

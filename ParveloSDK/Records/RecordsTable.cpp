@@ -14,11 +14,12 @@ QString columns(int version)
 {
     const QString common = "orderKey, customer, appId, paymentId, terminalKey, publicKey, ";
     switch (version) {
-    case 0: return common + "sourceKind, NULL, NULL, NULL, NULL";
-    case 1: return common + "sourceKind, payingDeadline, NULL, NULL, NULL";
-    case 2: return common + "sourceKind, payingDeadline, NULL, NULL, settledAt";
+    case 0: return common + "sourceKind, NULL, NULL, NULL, NULL, NULL";
+    case 1: return common + "sourceKind, payingDeadline, NULL, NULL, NULL, NULL";
+    case 2: return common + "sourceKind, payingDeadline, NULL, NULL, settledAt, NULL";
     case 3:
-    default: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt";
+    case 4: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt, NULL";
+    default: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt, maskedPan";
     }
 }
 
@@ -76,13 +77,14 @@ store::SqlValue sqlValue(const std::optional<QString>& text)
 const char createTable[] =
     "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId TEXT, "
     "terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline INTEGER, "
-    "payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, settledBootId TEXT, settledSinceBoot INTEGER)";
+    "payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, settledBootId TEXT, settledSinceBoot INTEGER, "
+    "maskedPan TEXT)";
 
 const char selectKeys[] = "SELECT orderKey FROM payments";
 
 const char insertRecord[] =
     "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-    "payingBootId, payingBootDeadline, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "payingBootId, payingBootDeadline, settledAt, maskedPan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 const char markPastItsTime[] =
     "settledAt <= ? AND ((settledBootId = ? AND settledSinceBoot <= ?) OR (settledBootId IS NOT ? AND ?))";
@@ -93,27 +95,32 @@ const char markPastItsTime[] =
 const QString claimRecord =
     QString(
         "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-        "payingBootId, payingBootDeadline, settledAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO "
+        "payingBootId, payingBootDeadline, settledAt, maskedPan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
+        "(orderKey) DO "
         "UPDATE SET customer = excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = "
         "excluded.terminalKey, publicKey = excluded.publicKey, paymentKind = excluded.paymentKind, payingDeadline = "
         "excluded.payingDeadline, payingBootId = excluded.payingBootId, payingBootDeadline = excluded.payingBootDeadline, "
-        "settledAt = excluded.settledAt, settledBootId = NULL, settledSinceBoot = NULL WHERE payments.paymentId IS NULL OR "
+        "settledAt = excluded.settledAt, settledBootId = NULL, settledSinceBoot = NULL, maskedPan = excluded.maskedPan WHERE payments.paymentId IS NULL OR "
         "(%1) RETURNING orderKey")
         .arg(QString(markPastItsTime).replace("settled", "payments.settled"));
 
 QString selectOlderTable(int version)
 {
+    if (version == 4) {
+        return "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
+               "payingBootId, payingBootDeadline, settledAt, settledBootId, settledSinceBoot, NULL FROM payments";
+    }
     if (version == 3) {
         return "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-               "payingBootId, payingBootDeadline, settledAt FROM payments";
+               "payingBootId, payingBootDeadline, settledAt, NULL, NULL, NULL FROM payments";
     }
     const QString kind = "CASE sourceKind WHEN 0 THEN 'cardNumber' WHEN 1 THEN 'savedCard' WHEN 2 THEN "
                          "'parentPayment' WHEN 3 THEN 'applePay' WHEN 4 THEN 'yandexPay' ELSE "
                          "CAST(sourceKind AS TEXT) END";
     const QString deadline = version == 0 ? "NULL" : "payingDeadline";
     const QString settledAt = version < 2 ? "NULL" : "settledAt";
-    return QString("SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL, %3 FROM "
-                   "payments")
+    return QString("SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL, %3, NULL, "
+                   "NULL, NULL FROM payments")
         .arg(kind, deadline, settledAt);
 }
 
@@ -166,6 +173,7 @@ std::vector<store::SqlValue> insertValues(const PaymentRecord& record)
         values.push_back(std::move(each));
     }
     values.push_back(timeValue(record.settledAt));
+    values.push_back(sqlValue(record.maskedPan));
     return values;
 }
 
@@ -195,6 +203,7 @@ Result<PaymentRecord> recordFrom(const store::SqlRow& row)
         .publicKey = *publicKey,
         .kind = *kind,
         .settledAt = momentFrom(row, 10),
+        .maskedPan = columnValue<QString>(row, 11),
     };
 }
 

@@ -12,8 +12,9 @@ namespace parvelo::records_table {
 /// The version of the file that this release writes. The first release's had none (0); the second's told the payment's
 /// kind by its place in a list of the code and its paying deadline by the wall clock alone (1); the third's added the
 /// moment a record became its order's settled mark (2); the fourth's kept a paying deadline on the machine's clock too
-/// (3). This one keeps the moment of a settled mark on the machine's clock as well.
-inline constexpr int formatVersion = 4;
+/// (3); the fifth's kept the moment of a settled mark on the machine's clock as well (4). This one keeps the masked
+/// number of a card typed in.
+inline constexpr int formatVersion = 5;
 
 /// The table's statement, as the file keeps it: one that the file holds in any other form is not ours.
 extern const char createTable[];

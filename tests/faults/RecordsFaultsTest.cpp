@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <functional>
@@ -634,6 +636,47 @@ TEST_F(SecondProcessTest, ARestartWithTheWallClockSetBackFinishesTheSamePaymentA
     host.reopen();
     payTheSameOrder();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// A card typed into a payment whose answer went with its process is saved as it is after an answer read: the restart
+// that finds the money taken reports the card, and the customer's next order is paid with it.
+TEST_F(SecondProcessTest, ACardTypedIntoAPaymentSettledAfterARestartIsOfferedNextTime)
+{
+    const QString phone = configuration.customer.phone.value();
+    sandbox.script("acquiring",
+                   {.method = "POST", .path = "/FinishAuthorize", .drop = Drop::afterHandling, .held = true});
+    auto payer = HostProcess::buying(sandbox, phone, {}, {}, cards::frictionlessV2);
+    ASSERT_TRUE(
+        waitUntil([&] { return !sandbox.requests("acquiring", "/FinishAuthorize").empty() || !payer->isRunning(); },
+                  std::chrono::minutes(3)));
+    payer->kill();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForQuietNetwork());
+    ASSERT_EQ(charges(), 1);
+    const QJsonArray saved = sandbox.state("acquiring").value("cards").toArray();
+    const auto typed = std::ranges::find_if(
+        saved, [](const QJsonValue& card) { return card.toObject().value("Pan").toString().endsWith("0038"); });
+    ASSERT_NE(typed, saved.end()) << "the acquirer did not save the typed card";
+
+    auto restart = HostProcess::buying(sandbox, phone);
+    ASSERT_TRUE(restart->waitForEnd());
+    EXPECT_EQ(restart->result(), "success");
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    const QJsonObject report = sandbox.requests("backend", "/fill").back().json();
+    EXPECT_TRUE(
+        report.value("values").toObject().value("payment").toObject().value("maskedPan").toString().endsWith("0038"))
+        << QJsonDocument(report).toJson().toStdString();
+
+    auto next = HostProcess::buying(sandbox, phone, {}, {}, {}, "order-2078");
+    ASSERT_TRUE(next->waitForEnd());
+    EXPECT_EQ(next->result(), "success");
+    ASSERT_EQ(charges(), 2);
+    ASSERT_EQ(sandbox.requests("acquiring", "/Charge").size(), 1U);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Charge").at(0).json().value("RebillId").toVariant().toString(),
+              typed->toObject().value("RebillId").toVariant().toString());
+    sandbox.call("acquiring", "deliver_notifications");
+    EXPECT_EQ(orderStages(), (QStringList{"paid", "paid"}));
+    EXPECT_EQ(sandbox.refusals(), QStringList());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <string_view>
+#include <typeinfo>
 
 namespace parvelo::test {
 namespace {
@@ -40,14 +41,23 @@ protected:
         const std::vector<ReaderNode> nodes = readerView(host.widget());
         saveReaderView(host.widget(), "reader/" + step);
         QStringList strays;
+        QStringList wordless;
         for (const ReaderNode& node : nodes) {
             const QWidget* widget = node.widget;
             if (widget && widget != screen && !screen->isAncestorOf(widget) && !widget->isAncestorOf(screen))
                 strays.append(node.name.isEmpty() ? widget->metaObject()->className() : node.name);
+            // A label or a picture without words is a pause in what the reader says, and nothing more.
+            const bool saysNothing = node.role == QAccessible::StaticText || node.role == QAccessible::Graphic;
+            if (saysNothing && node.name.isEmpty())
+                wordless.append(widget ? QString(typeid(*widget).name()) : QString("a node of no widget"));
         }
         EXPECT_TRUE(strays.isEmpty()) << step.toStdString()
                                       << " also shows a reader: " << strays.join(", ").toStdString() << "\n"
                                       << describe(nodes).toStdString();
+        EXPECT_TRUE(wordless.isEmpty()) << step.toStdString()
+                                        << " shows a reader nodes without words: " << wordless.join(", ").toStdString()
+                                        << "\n"
+                                        << describe(nodes).toStdString();
     }
 
     [[nodiscard]] long long nodesNamed(const QString& name) const

@@ -197,6 +197,45 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheFourthReleaseKeepsItsRecordsAndMarks)
               std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
 
+// The fifth release's file kept no card's number: it is brought up with its marks whole on both clocks, and a record
+// written then keeps the masked number of the card typed in.
+TEST_F(PaymentRecordsFileTest, AFileOfTheFifthReleaseKeepsItsMarksOnBothClocksAndThenTheTypedCardsMaskedNumber)
+{
+    const qint64 settledAt = QDateTime::currentMSecsSinceEpoch();
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute(
+            "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId "
+            "TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline "
+            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, settledBootId TEXT, "
+            "settledSinceBoot INTEGER)"));
+        ASSERT_TRUE(database->execute(
+            "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, "
+            "settledAt, settledBootId, settledSinceBoot) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"), QString("terminal"), QString("key"),
+             QString("savedCard"), settledAt, QString("boot"), qint64(1234)}));
+        ASSERT_TRUE(database->execute("PRAGMA user_version = 4"));
+    }
+    const auto records = PaymentRecords::open(path);
+    auto expected = sampleRecord();
+    expected.paymentId = "700001";
+    expected.settledAt = QDateTime::fromMSecsSinceEpoch(settledAt, Qt::UTC);
+    EXPECT_EQ(records->find(orderKey).value(), expected);
+    auto typed = sampleRecord("partner\n7");
+    typed.kind = PaymentKind::cardNumber;
+    typed.maskedPan = "220000******0038";
+    const auto claim = records->claim(typed);
+    ASSERT_TRUE(claim && *claim);
+    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value(), typed);
+
+    const auto database = store::Database::open(path).value();
+    EXPECT_EQ(database->query("PRAGMA user_version").value(),
+              std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
+    EXPECT_EQ(
+        database->query("SELECT settledBootId, settledSinceBoot FROM payments WHERE orderKey = ?", {orderKey}).value(),
+        (std::vector<store::SqlRow>{{QString("boot"), qint64(1234)}}));
+}
+
 TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakesSettledMarks)
 {
     {

@@ -17,6 +17,7 @@ constexpr auto roleProperty = "parveloAccessibleRole";
 constexpr auto concealedProperty = "parveloConcealedFromReaders";
 constexpr auto valueProperty = "parveloAccessibleValue";
 constexpr auto confinementProperty = "parveloReadersConfinedTo";
+constexpr auto standInProperty = "parveloStandsInFor";
 
 /// Itself concealed or faded out, whatever is around it.
 bool isConcealed(const QWidget& widget)
@@ -34,6 +35,44 @@ QWidget* confinement(const QWidget& window)
     auto* child = window.property(confinementProperty).value<QPointer<QWidget>>().data();
     return child && child->isVisible() ? child : nullptr;
 }
+
+/// The control that the widget stands for, if any.
+Control* coveringControl(const QWidget& widget)
+{
+    return widget.property(standInProperty).value<QPointer<Control>>().data();
+}
+
+/// Tells assistive tools of the stand-in's focus once the covering control has taken the keys, after Qt has told them
+/// of the control's.
+class StandInFocus final : public QObject {
+public:
+    StandInFocus(QWidget& standIn, Control& control)
+        : QObject(&control)
+        , m_standIn(&standIn)
+    {
+        control.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, watched] {
+                    auto* control = static_cast<QWidget*>(watched);
+                    if (m_standIn && control->hasFocus() && coveringControl(*m_standIn) == control) {
+                        QAccessibleEvent focus(m_standIn, QAccessible::Focus);
+                        QAccessible::updateAccessibility(&focus);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    QPointer<QWidget> m_standIn;
+};
 
 /// A reader reads an input's text as it shows, a secure one as its dots, and moves its caret and selection.
 class AccessibleText : public QAccessibleTextInterface {
@@ -151,7 +190,16 @@ public:
             state.checkable = true;
             state.checked = choice->isSelected();
         }
-        if (isHiddenFromReaders(*widget())) {
+        if (const Control* covering = coveringControl(*widget()); covering && acceptsInteraction(*covering)) {
+            state.focusable = true;
+            state.focused = covering->hasFocus();
+        } else if (m_text && !acceptsInteraction(*widget())) {
+            // It takes neither typing nor a press, as a field filled in for the customer that cannot be changed.
+            state.readOnly = true;
+        }
+        // A label without words, such as a title not yet given or a placeholder of a filled field, is nothing to read.
+        const bool isWordless = role() == QAccessible::StaticText && widget()->accessibleName().isEmpty();
+        if (isWordless || isHiddenFromReaders(*widget())) {
             state.invisible = true;
             state.focusable = false;
             state.focused = false;
@@ -227,13 +275,21 @@ public:
     {
         if (name != pressAction()) {
             QAccessibleWidget::doAction(name);
-        } else if (control() && acceptsInteraction(*control())) {
-            control()->tap();
+        } else if (Control* pressed = control(); pressed && acceptsInteraction(*pressed)) {
+            pressed->tap();
         }
     }
 
 private:
-    Control* control() const { return dynamic_cast<Control*>(widget()); }
+    /// Its own, or the one that covers it while that takes taps.
+    Control* control() const
+    {
+        Control* covering = coveringControl(*widget());
+        if (covering && acceptsInteraction(*covering)) {
+            return covering;
+        }
+        return dynamic_cast<Control*>(widget());
+    }
 
     static bool isChoice(QAccessible::Role role)
     {
@@ -251,7 +307,7 @@ __attribute__((no_sanitize("vptr"))) QAccessibleInterface* makeInterface(const Q
     if (widget
         && (widget->property(roleProperty).isValid() || dynamic_cast<View*>(widget)
             || widget->property(concealedProperty).isValid() || widget->property(valueProperty).isValid()
-            || widget->property(confinementProperty).isValid())) {
+            || widget->property(confinementProperty).isValid() || widget->property(standInProperty).isValid())) {
         return new AccessibleView(widget);
     }
     return nullptr;
@@ -269,6 +325,24 @@ void setAccessibleValue(QWidget& widget, const QString& value)
 {
     QAccessible::installFactory(makeInterface);
     widget.setProperty(valueProperty, value);
+}
+
+void setStandInForReaders(QWidget& widget, Control* control)
+{
+    QAccessible::installFactory(makeInterface);
+    Control* was = coveringControl(widget);
+    if (was == control) {
+        return;
+    }
+    if (was) {
+        setConcealedFromReaders(*was, false);
+        delete was->findChild<StandInFocus*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    widget.setProperty(standInProperty, QVariant::fromValue(QPointer<Control>(control)));
+    if (control) {
+        setConcealedFromReaders(*control, true);
+        new StandInFocus(widget, *control);
+    }
 }
 
 void setConcealedFromReaders(QWidget& widget, bool concealed)

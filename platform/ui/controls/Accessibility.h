@@ -7,6 +7,8 @@ class QWidget;
 
 namespace parvelo::ui {
 
+class Control;
+
 /// Tells assistive tools what kind of thing a self-painted widget is. They can press a `Control` and read the
 /// text of an input.
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
@@ -14,6 +16,11 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 /// What assistive tools and the programs that drive them read as the value of a widget that is no input, such as a
 /// field's state; an empty text clears it. An input's value stays its text.
 void setAccessibleValue(QWidget& widget, const QString& value);
+
+/// Has a widget stand, for assistive tools, for the control that covers it, as a field's cover that a tap opens for
+/// editing covers its text: the control is kept from them, and the widget is focused while the control has the keys
+/// and is pressed as a tap on the control is. Null gives the control back to them.
+void setStandInForReaders(QWidget& widget, Control* control);
 
 /// Keeps a widget that still shows, such as a screen that another covers, and all inside it from assistive tools: to
 /// them it is hidden and has no children. A view that has faded out is kept from them in the same way.

@@ -1,7 +1,10 @@
 #include "platform/ui/screens/TabOrder.h"
 
 #include "platform/ui/controls/View.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <utility>
 
@@ -22,7 +25,54 @@ void collectTabStops(QWidget* widget, std::vector<QWidget*>& stops)
         collectTabStops(child, stops);
 }
 
+std::vector<QWidget*> rowsOf(const QWidget& list)
+{
+    std::vector<QWidget*> rows;
+    for (QWidget* child : list.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((child->focusPolicy() & Qt::TabFocus) && acceptsInteraction(*child))
+            rows.push_back(child);
+    }
+    std::ranges::stable_sort(rows, {}, [](const QWidget* row) { return row->y(); });
+    return rows;
+}
+
+/// Sees the arrow keys that the focused row leaves to its parent, before a scroll view around takes them.
+class ArrowFocusMover final : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& press = static_cast<const QKeyEvent&>(*event);
+        const bool down = press.key() == Qt::Key_Down;
+        if ((!down && press.key() != Qt::Key_Up) || press.modifiers() != Qt::NoModifier)
+            return false;
+        const std::vector<QWidget*> rows = rowsOf(static_cast<const QWidget&>(*watched));
+        const QWidget* focus = QApplication::focusWidget();
+        const auto focused = std::ranges::find_if(
+            rows, [focus](const QWidget* row) { return row == focus || row->isAncestorOf(focus); });
+        if (focused == rows.end())
+            return false;
+        if (down ? std::next(focused) != rows.end() : focused != rows.begin()) {
+            QWidget* target = down ? *std::next(focused) : *std::prev(focused);
+            // The ring shows where the customer moved to, as after a Tab.
+            target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            scrollIntoView(target);
+            target->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+};
+
 } // namespace
+
+void moveFocusWithArrows(QWidget& list)
+{
+    list.installEventFilter(new ArrowFocusMover(&list));
+}
 
 std::vector<QWidget*> tabStops(QWidget* root)
 {

@@ -1,7 +1,11 @@
 #include "tests/smart-fields/form/FormFixture.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/ReaderView.h"
+
+#include <QAccessibleInterface>
 
 #include <algorithm>
+#include <iterator>
 
 namespace parvelo::fields {
 
@@ -87,6 +91,51 @@ TEST_F(FieldSuggestionsTest, PickFillsTheFieldAndMovesOnWithoutAnotherLoad)
 
     type("а");
     EXPECT_EQ(http->queries, (QStringList{"name=И&type=surname", "name=А&type=name&gender=female"}));
+}
+
+// A reader finds the folded name as one field, which its press opens; then the list of suggestions as a list of items
+// named by their texts, and none of the fields that the list stands over until it has gone.
+TEST_F(FieldSuggestionsTest, AReaderMeetsOneNameFieldAndThenTheSuggestionsAsAListOverNothingElse)
+{
+    const auto nodesNamed = [this](const QString& name) {
+        std::vector<test::ReaderNode> found;
+        std::ranges::copy_if(test::readerView(host.widget()), std::back_inserter(found),
+                             [&](const test::ReaderNode& node) { return node.name == name; });
+        return found;
+    };
+    // Beside its title, which every field has.
+    auto folded = nodesNamed("Фамилия, Имя, Отчество");
+    std::erase_if(folded, [](const test::ReaderNode& node) { return node.role == QAccessible::StaticText; });
+    ASSERT_EQ(folded.size(), 1U) << test::describe(test::readerView(host.widget())).toStdString();
+    EXPECT_EQ(folded[0].role, QAccessible::EditableText);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(folded[0].widget);
+    ASSERT_TRUE(field->actionInterface());
+    EXPECT_TRUE(field->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    field->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_TRUE(name->modules()[0]->isActive());
+
+    type("и");
+    answer(names);
+    ASSERT_NE(host.find(list), nullptr);
+    const std::vector<test::ReaderNode> nodes = test::readerView(host.widget());
+    const auto listNode = std::ranges::find(nodes, QAccessible::List, &test::ReaderNode::role);
+    ASSERT_NE(listNode, nodes.end()) << test::describe(nodes).toStdString();
+    QStringList items;
+    for (auto node = std::next(listNode); node != nodes.end() && node->depth > listNode->depth; ++node) {
+        items.append(QString("%1 %2").arg(node->role == QAccessible::ListItem ? "item" : "other", node->name));
+    }
+    EXPECT_EQ(items, (QStringList{"item Иванов", "item Иванова"})) << test::describe(nodes).toStdString();
+    EXPECT_EQ(nodesNamed("Иванов").size(), 1U) << "a row's text is read once, as the item's name";
+    for (const QString covered : {"Имя", "Отчество", "E-Mail"}) {
+        EXPECT_TRUE(nodesNamed(covered).empty()) << covered.toStdString() << " shows under the list";
+    }
+
+    host.press(Qt::Key_Escape);
+    settle();
+    time.advance(1s);
+    ASSERT_EQ(host.find(list), nullptr);
+    EXPECT_EQ(nodesNamed("E-Mail").size(), 2U) << "the field and its title are back";
 }
 
 TEST_F(FieldSuggestionsTest, PickRightAfterAKeystrokeKeepsItsGender)

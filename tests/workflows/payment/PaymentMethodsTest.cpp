@@ -9,6 +9,7 @@
 #include "tests/workflows/payment/PaymentFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,33 @@ TEST_F(PaymentMethodsTest, TheChosenCardIsChargedByItsRebillIdForTheLowestPart)
     EXPECT_EQ(sandbox.requests("acquiring", "v2/Charge").at(0).json()["RebillId"].toVariant().toString(),
               choice->card.rebillId);
     EXPECT_EQ(charges(), 1);
+}
+
+TEST_F(PaymentMethodsTest, ArrowKeysMoveThroughTheMethodsAsInAListAndReturnPicks)
+{
+    wallet->isAvailable = true;
+    saveCard("4111111111111111");
+    const auto results = open(payableOrder());
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : "";
+    };
+    for (int tab = 0; tab < 8 && focused() != "Apple Pay"; ++tab) {
+        host.press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focused(), "Apple Pay");
+
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Up, QString("Apple Pay")},
+                                        {Qt::Key_Down, "VISA *1111"},
+                                        {Qt::Key_Down, L10n::newCard()},
+                                        {Qt::Key_Down, L10n::newCard()},
+                                        {Qt::Key_Up, "VISA *1111"}}) {
+        host.press(key);
+        EXPECT_EQ(focused(), expected);
+    }
+    host.press(Qt::Key_Return);
+    EXPECT_TRUE(isTicked("VISA *1111"));
+    EXPECT_FALSE(isTicked("Apple Pay"));
+    EXPECT_TRUE(results->empty());
 }
 
 TEST_F(PaymentMethodsTest, TheListGrowsToItsLimitAndThenScrolls)

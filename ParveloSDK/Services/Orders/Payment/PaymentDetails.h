@@ -16,6 +16,9 @@ struct PaymentDetails {
     std::optional<QString> rebillId;
     acquiring::PaymentSourceData paymentSource;
     std::optional<QString> cardId;
+    /// The masked number of a card typed in, where the source no longer holds the number: a payment reported from
+    /// its record.
+    std::optional<QString> maskedPan;
 };
 
 } // namespace parvelo

@@ -11,14 +11,6 @@ namespace {
 
 using namespace FirstPaymentCodes;
 
-std::optional<QString> maskedPan(const acquiring::PaymentSourceData& source)
-{
-    const auto* card = std::get_if<acquiring::payment_source::CardNumber>(&source);
-    // A payment reported from its record has no number.
-    const bool hasNumber = card && !card->number.isEmpty();
-    return hasNumber ? std::optional(design::BRMCardNumberUtils::masked(card->number)) : std::nullopt;
-}
-
 std::optional<BRKDemoFlow> successDemoFlow(std::optional<DemoFlowState> state)
 {
     if (state == DemoFlowState::reject) {
@@ -35,11 +27,18 @@ std::optional<BRKDemoFlow> successDemoFlow(std::optional<DemoFlowState> state)
 
 } // namespace
 
+std::optional<QString> maskedCardNumber(const acquiring::PaymentSourceData& source)
+{
+    const auto* card = std::get_if<acquiring::payment_source::CardNumber>(&source);
+    const bool hasNumber = card && !card->number.isEmpty();
+    return hasNumber ? std::optional(design::BRMCardNumberUtils::masked(card->number)) : std::nullopt;
+}
+
 BRKFillPaymentSuccessRequest paymentSuccessReport(const PaymentDetails& details, std::optional<DemoFlowState> demoState)
 {
     const BRKFillPaymentSuccessRequest::Values::Payment payment{
         .paymentId = details.paymentId,
-        .maskedPan = maskedPan(details.paymentSource),
+        .maskedPan = details.maskedPan ? details.maskedPan : maskedCardNumber(details.paymentSource),
         .rebillId = details.rebillId,
         .cardId = details.cardId,
         .cardType = cardType(details.paymentSource),

@@ -11,6 +11,9 @@
 
 namespace parvelo {
 
+/// The number of a card typed in, masked as a report gives it; none for any other source, or one without its number.
+[[nodiscard]] std::optional<QString> maskedCardNumber(const acquiring::PaymentSourceData& source);
+
 /// Of a typed card's data, only the masked number goes into the report.
 [[nodiscard]] BRKFillPaymentSuccessRequest paymentSuccessReport(const PaymentDetails& details,
                                                                 std::optional<DemoFlowState> demoState);

@@ -80,6 +80,7 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
         .appId = record.appId,
         .paymentId = paymentId,
         .paymentSource = record.blankSource(),
+        .maskedPan = record.maskedPan,
     };
     look->paymentService->confirmPayment(payment, [look](PaymentConfirmationDetails details) {
         if (details.result != PaymentConfirmationResult::confirmationPending) {

@@ -7,6 +7,7 @@
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
+#include "ParveloSDK/Services/Orders/Payment/PaymentReports.h"
 #include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
@@ -343,6 +344,7 @@ bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
         .terminalKey = order.terminal,
         .publicKey = order.publicKey,
         .kind = paymentKindOf(m_paymentSource),
+        .maskedPan = maskedCardNumber(m_paymentSource),
     };
     if (held) {
         if (auto renewed = held->renew(record); !renewed) {

@@ -4,6 +4,7 @@
 #include "kits/design/colors/SmartFieldsColors.h"
 #include "kits/smart-fields/form/input/FieldPalette.h"
 #include "kits/smart-fields/form/input/SFSymbolViewFactory.h"
+#include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/drawing/Font.h"
 #include "platform/ui/gestures/TapGestureRecognizer.h"
 
@@ -102,6 +103,8 @@ void SFTextInputView::setUserInteractionType(UserInteractionType type)
     m_textView->setUserInteractionEnabled(isTypingEnabled());
     m_userInteractiveView->setVisible(!isTypingEnabled());
     m_userInteractiveView->raise();
+    // A reader meets one field, its text, which it presses to begin editing as a tap on the cover does.
+    ui::setStandInForReaders(*m_textView, isTypingEnabled() ? nullptr : m_userInteractiveView);
 }
 
 int SFTextInputView::heightForWidth(int width) const

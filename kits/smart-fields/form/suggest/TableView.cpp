@@ -5,6 +5,8 @@
 #include "kits/design/layout/Column.h"
 #include "platform/core/Callback.h"
 #include "platform/core/ProgrammingError.h"
+#include "platform/ui/controls/Accessibility.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/drawing/SystemColors.h"
 #include "platform/ui/gestures/TapGestureRecognizer.h"
 
@@ -18,12 +20,30 @@ namespace {
 /// As wide as the focus ring of a control.
 constexpr double markWidth = 2;
 
+/// A reader takes a row for one item of the list, named by the texts that it shows, and finds nothing inside it.
+void describeRowToReaders(ui::View& row)
+{
+    QStringList texts;
+    for (QWidget* child : row.findChildren<QWidget*>()) {
+        const auto* label = dynamic_cast<ui::Label*>(child);
+        if (label && !label->text().isEmpty()) {
+            texts.append(label->text());
+        }
+    }
+    for (QWidget* child : row.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        ui::setConcealedFromReaders(*child, true);
+    }
+    ui::setAccessibleRole(row, QAccessible::ListItem);
+    row.setAccessibleName(texts.join(", "));
+}
+
 } // namespace
 
 TableView::TableView(QWidget* parent)
     : ScrollView(parent)
     , m_column(design::makeColumn(contentView()))
 {
+    ui::setAccessibleRole(*contentView(), QAccessible::List);
 }
 
 void TableView::reloadData(std::size_t rowCount, const CellSource& cellForRow)
@@ -91,6 +111,7 @@ void TableView::appendRow(ui::View* cell)
     if (isNew) {
         new ui::TapGestureRecognizer(cell, [this, cell] { select(cell); });
     }
+    describeRowToReaders(*cell);
     m_rows.push_back(cell);
     m_column->addWidget(cell);
     cell->show();

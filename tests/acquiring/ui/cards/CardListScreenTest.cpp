@@ -2,6 +2,8 @@
 #include "tests/support/Wait.h"
 #include "tests/support/acquiring/AcquiringHostFixture.h"
 
+#include <QApplication>
+
 namespace parvelo::acquiring {
 
 namespace {
@@ -59,6 +61,40 @@ TEST_F(CardListScreenTest, ShowsTheLoadedCardsAndReportsTheChoice)
     window.click("Закрыть");
     test::finishAnimations();
     EXPECT_EQ(window.topViewController(), window.rootViewController());
+}
+
+TEST_F(CardListScreenTest, ArrowKeysMoveFromCardToCardAndReturnPicks)
+{
+    saveCard("4111111111111234", "0127");
+    const PaymentCard second = saveCard("5555555555554444", "0228");
+    saveCard("2200000000000004", "0529");
+    show();
+    std::vector<PaymentCard> chosen;
+    screen.module->onSelectCard = [&](const PaymentCard& card) { chosen.push_back(card); };
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : "";
+    };
+    for (int tab = 0; tab < 8 && focused() != "*1234 01/27"; ++tab) {
+        window.press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focused(), "*1234 01/27");
+
+    // From a card's cross as from the card itself; the focus stays at either end.
+    window.press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Удалить *1234");
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Down, "*4444 02/28"},
+                                        {Qt::Key_Down, "*0004 05/29"},
+                                        {Qt::Key_Down, "*0004 05/29"},
+                                        {Qt::Key_Up, "*4444 02/28"},
+                                        {Qt::Key_Up, "*1234 01/27"},
+                                        {Qt::Key_Up, "*1234 01/27"},
+                                        {Qt::Key_Down, "*4444 02/28"}}) {
+        window.press(key);
+        EXPECT_EQ(focused(), expected);
+    }
+    EXPECT_TRUE(chosen.empty());
+    window.press(Qt::Key_Return);
+    EXPECT_EQ(chosen, std::vector{second});
 }
 
 TEST_F(CardListScreenTest, DeletesAfterAConfirmationAndThenShowsTheEmptyState)

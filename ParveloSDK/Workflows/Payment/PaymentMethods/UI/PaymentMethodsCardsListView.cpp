@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "platform/core/Callback.h"
+#include "platform/ui/screens/TabOrder.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,6 +44,7 @@ PaymentMethodsCardsListView::PaymentMethodsCardsListView(QWidget* parent)
     m_stackViewContainer->setBackgroundColor(ProductPalette::background);
     m_stackViewContainer->setContentInset({0, 0, 0, bottomAllowance});
     m_bottomFade->setUserInteractionEnabled(false);
+    ui::moveFocusWithArrows(*m_stackViewContainer->contentView());
 }
 
 void PaymentMethodsCardsListView::configure(const std::vector<PaymentMethodsCardView::Model>& models)

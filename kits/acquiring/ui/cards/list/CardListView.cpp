@@ -8,6 +8,7 @@
 #include "kits/design/layout/Pinning.h"
 #include "platform/core/Callback.h"
 #include "platform/ui/animation/Animation.h"
+#include "platform/ui/screens/TabOrder.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include <algorithm>
 #include <chrono>
@@ -90,6 +91,7 @@ void CardListView::addList()
     auto* list = new ui::ScrollView(this);
     design::followSuperviewSize(*list);
     m_rowsLayout = new QVBoxLayout(list->contentView());
+    ui::moveFocusWithArrows(*list->contentView());
     m_rowsLayout->setSpacing(0);
 }
 
