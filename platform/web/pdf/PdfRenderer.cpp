@@ -93,7 +93,9 @@ PdfRenderer::~PdfRenderer()
         delete m_process;
         return;
     }
-    // A process that is killed ends at once, whatever it was doing; nothing waits for that here.
+    // A process that is killed ends at once, whatever it was doing; nothing waits for that here. The application
+    // takes what is left of it where its event loop ends before the end is heard.
+    m_process->setParent(QCoreApplication::instance());
     QObject::connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
     m_process->kill();
 }
