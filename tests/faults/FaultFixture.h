@@ -5,6 +5,8 @@
 #include "tests/support/flow/PurchaseFixture.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace parvelo::test {
 
@@ -27,6 +29,18 @@ inline const Route challenge{.newCards = {cards::challengeV2}};
 inline const Route olderChallenge{.newCards = {cards::challengeV1}};
 inline const Route secondCard{.newCards = {cards::noMoney, cards::approved}};
 } // namespace routes
+
+/// A request that may take the customer's money, and the route that sends it.
+struct PayingRequest {
+    std::string name;
+    Route route;
+    QString path;
+};
+
+inline const std::vector<PayingRequest> payingRequests{
+    {"Charge", routes::savedCard, "/Charge"},
+    {"FinishAuthorize", routes::newCard, "/FinishAuthorize"},
+};
 
 /// A purchase in which something goes wrong, and what must hold whatever that is.
 class FaultFixture : public PurchaseFixture {

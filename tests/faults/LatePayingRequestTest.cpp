@@ -16,17 +16,6 @@ constexpr auto requestTimeout = 5s;
 /// How long after its deadline the acquirer acts on the held request.
 constexpr auto lateness = 40s;
 
-struct PayingRequest {
-    std::string name;
-    Route route;
-    QString path;
-};
-
-const std::vector<PayingRequest> payingRequests{
-    {"Charge", routes::savedCard, "/Charge"},
-    {"FinishAuthorize", routes::newCard, "/FinishAuthorize"},
-};
-
 /// How the customer pays again after the lost answer.
 enum class Retry { inThePurchase, atTheNextStart, atTheNextStartAfterTheLateAct };
 

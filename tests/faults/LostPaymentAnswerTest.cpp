@@ -22,18 +22,6 @@ constexpr auto requestTimeout = 5s;
 /// The looks at a payment whose outcome is unknown end within this, their last request included.
 constexpr auto longestPolling = 120s;
 
-/// A request that may take the customer's money.
-struct PayingRequest {
-    std::string name;
-    Route route;
-    QString path;
-};
-
-const std::vector<PayingRequest> payingRequests{
-    {"Charge", routes::savedCard, "/Charge"},
-    {"FinishAuthorize", routes::newCard, "/FinishAuthorize"},
-};
-
 /// How its answer is lost, and whether the acquirer has acted on it by then.
 struct Loss {
     std::string name;

@@ -452,13 +452,6 @@ TEST_F(BankHeldChargeTest, APaymentStillWithTheBankAtARestartEndsPendingAndIsRep
     payTheSameOrder();
 }
 
-/// A request that could pay, and the route that sends it.
-struct PayingRequest {
-    std::string name;
-    Route route;
-    QString path;
-};
-
 class UnansweredPayingRequestTest : public FaultFixture, public ::testing::WithParamInterface<PayingRequest> {};
 
 // The acquirer has not seen the request, and so still has the payment as opened, which nothing on this side can tell
@@ -492,9 +485,7 @@ TEST_P(UnansweredPayingRequestTest, ARestartFinishesTheSamePaymentAtOnceAndIsCha
     expectOneChargeOnceTheBackendHears();
 }
 
-INSTANTIATE_TEST_SUITE_P(Purchase, UnansweredPayingRequestTest,
-                         ::testing::Values(PayingRequest{"Charge", routes::savedCard, "/Charge"},
-                                           PayingRequest{"FinishAuthorize", routes::newCard, "/FinishAuthorize"}),
+INSTANTIATE_TEST_SUITE_P(Purchase, UnansweredPayingRequestTest, ::testing::ValuesIn(payingRequests),
                          [](const auto& each) { return each.param.name; });
 
 // The version check comes before the paying request: a payment left in NEW at it has taken nothing, and the next
