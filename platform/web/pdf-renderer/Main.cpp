@@ -20,11 +20,13 @@ namespace {
 
 using namespace parvelo::web::pdf;
 
-bool readAll(void* data, size_t size)
+/// Moves every byte of `size` through `transfer` (read or write on one descriptor), through interruptions and
+/// partial transfers; false once the other side has gone.
+template <class Byte, class Transfer>
+bool transferAll(Byte* bytes, size_t size, Transfer transfer)
 {
-    auto* bytes = static_cast<char*>(data);
     while (size > 0) {
-        const ssize_t done = read(STDIN_FILENO, bytes, size);
+        const ssize_t done = transfer(bytes, size);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
@@ -35,19 +37,16 @@ bool readAll(void* data, size_t size)
     return true;
 }
 
+bool readAll(void* data, size_t size)
+{
+    return transferAll(static_cast<char*>(data), size,
+                       [](char* bytes, size_t count) { return read(STDIN_FILENO, bytes, count); });
+}
+
 bool writeAll(const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t done = write(STDOUT_FILENO, bytes, size);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        size -= size_t(done);
-    }
-    return true;
+    return transferAll(static_cast<const char*>(data), size,
+                       [](const char* bytes, size_t count) { return write(STDOUT_FILENO, bytes, count); });
 }
 
 template <class Message>
