@@ -219,10 +219,11 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
         {.method = "POST", .path = "/GetState", .trickle = std::chrono::seconds(1), .times = SandboxScript::always});
     QElapsedTimer waiting;
     waiting.start();
-    buyer.goOnUntil([&] { return screenOf(host) == Screen::pending || !results.empty(); });
+    buyer.goOnUntil([&] { return screenOf(host) == Screen::paymentsUnchecked || !results.empty(); });
     EXPECT_LE(waiting.elapsed(), 8000);
-    // The money is taken: the customer is told not to pay again, and the merchant which look failed.
-    EXPECT_EQ(screenOf(host), Screen::pending);
+    // The money may be taken, which nothing here knows: the customer is offered no payment and promised no result, and
+    // the merchant told which look failed.
+    EXPECT_EQ(screenOf(host), Screen::paymentsUnchecked);
     host.saveScreen("faults-restart-look-up-failed");
     const QStringList lines = console.linesWith("ParveloSDK:");
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
@@ -248,7 +249,7 @@ TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALa
     const QPoint pay = host.frameOf(findOnTop(host, "schedulePay")).center();
     host.mouseDown(pay);
     sandbox.release("acquiring");
-    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::pending; }));
+    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::paymentsUnchecked; }));
     host.mouseUp(pay);
     buyer.leave();
     EXPECT_EQ(waitForResult(), pending);

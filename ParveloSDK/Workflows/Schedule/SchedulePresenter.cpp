@@ -390,9 +390,10 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
             writePendingPaymentLine(underWay.paymentId, underWay.reason);
             callIfSet(navigation.onPaymentPending);
         },
+        // Nothing is known of it: no result is promised, and no new payment offered until a look can tell.
         [this](const Unknown& unknown) {
             writePendingPaymentLine(unknown.paymentId, unknown.cause);
-            callIfSet(navigation.onPaymentPending);
+            callIfSet(navigation.onPaymentsUnchecked);
         },
         [this](const AnotherCustomers& other) {
             callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId, other.isPaid);

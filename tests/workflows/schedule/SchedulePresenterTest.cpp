@@ -237,7 +237,8 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
         ASSERT_TRUE(passTimeUntil([] { return true; }));
         ASSERT_TRUE(passTimeUntil([] { return true; }));
     }
-    EXPECT_EQ(outcomes, QStringList{"pending"});
+    // The look failed: nothing is known of the payment, whose record stays.
+    EXPECT_EQ(outcomes, QStringList{"unchecked"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey).value());
 }
