@@ -264,8 +264,9 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookA
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
     const std::size_t looksBefore = restartUntilRequested("acquiring", heldLookUp(Drop::beforeHandling));
+    // Left before the look has told how the earlier payment ended: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     const std::size_t ends = startWhileTheLeftPurchaseLooks();
     EXPECT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";
@@ -285,8 +286,9 @@ TEST_F(UnreportedChargeTest, APurchaseLeftWhileItsLookUpRunsStillReportsTheMoney
 
     const std::size_t completions = sandbox.requests("backend", "/complete").size();
     restartUntilRequested("acquiring", heldLookUp());
+    // Left before the look has told how the earlier payment ended: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     sandbox.release("acquiring");
     ASSERT_TRUE(waitForQuietNetwork());
@@ -303,8 +305,9 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseReportsTheMoneyItsLookFound
 
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     const std::size_t reports = restartUntilRequested("backend", {.method = "POST", .path = "/fill", .held = true});
+    // Left before the backend has heard of the money that the look found: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     // The report hangs until its deadline; the new start is told of the money without waiting for it.
     const std::size_t ends = results.size();
@@ -329,8 +332,9 @@ TEST_F(UnreportedChargeTest, AStartWaitingForALeftPurchasesLookEndsPendingOnceIt
     sandbox.script("backend", {.method = "POST", .path = "/fill", .held = true});
     const std::size_t reports = sandbox.requests("backend", "/fill").size();
     const std::size_t looksBefore = restartUntilRequested("acquiring", heldLookUp());
+    // Left before the look has told how the earlier payment ended: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     const std::size_t ends = startWhileTheLeftPurchaseLooks();
     ASSERT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";

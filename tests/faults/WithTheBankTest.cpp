@@ -141,19 +141,46 @@ INSTANTIATE_TEST_SUITE_P(All, KilledOnThePageThenTest,
 // The restart after a kill on the bank's page asks the acquirer about the payment while the schedule shows, and the
 // acquirer is slow to answer. The customer closes the schedule meanwhile, or the host's window goes: the payment may
 // still take the money, and nobody else will tell the host of it, so it hears `pending`, never `dismissed`.
-class LeftDuringTheLookTest : public KilledOnThePageThenTest {};
+class LeftDuringTheLookTest : public KilledOnThePageThenTest {
+protected:
+    /// A real second process is killed on the bank's page of the order's payment, which it gives.
+    QString killThePayerOnTheBankPage()
+    {
+        auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+        EXPECT_TRUE(
+            waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                      std::chrono::minutes(3)));
+        EXPECT_TRUE(payer->isRunning()) << payer->result().toStdString();
+        payer->kill();
+        EXPECT_TRUE(waitForQuietNetwork());
+        return lastPaymentOf(sandbox);
+    }
+
+    /// The customer closes the schedule, or the host's window goes, as the test's row says.
+    void leaveTheSchedule()
+    {
+        if (GetParam().destroysTheWindow) {
+            host.destroy();
+        } else {
+            customer.tap("navigationRight");
+        }
+    }
+
+    /// The host has heard `pending`, and the console names the payment that it is to wait for, once.
+    static void expectThePaymentNamed(const ConsoleMessages& console, const QString& payment)
+    {
+        const QStringList lines = console.linesWith("is left pending");
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("the payment " + payment + " is left pending")) << lines[0].toStdString();
+    }
+};
 
 TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
 {
     const bool destroysTheWindow = GetParam().destroysTheWindow;
     const ConsoleMessages console;
-    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
-    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
-                          std::chrono::minutes(3)));
-    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
-    payer->kill();
-    ASSERT_TRUE(waitForQuietNetwork());
-    const QString payment = lastPaymentOf(sandbox);
+    const QString payment = killThePayerOnTheBankPage();
+    ASSERT_FALSE(payment.isEmpty());
 
     sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
@@ -166,6 +193,7 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
         buyer.leave();
     }
     EXPECT_EQ(waitForResult(), pending);
+    expectThePaymentNamed(console, payment);
     sandbox.release("acquiring");
     EXPECT_TRUE(waitForQuietNetwork());
     if (destroysTheWindow)
@@ -173,6 +201,32 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
     // The issuer's result comes after the host has heard its end.
     sandbox.call("acquiring", "settle", {{"payment_id", payment}, {"status", "CONFIRMED"}});
     EXPECT_EQ(charges(), 1);
+}
+
+// Left before the schedule has asked the acquirer at all: the order's record alone tells that the payment may still
+// take the money.
+TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
+{
+    const ConsoleMessages console;
+    const QString payment = killThePayerOnTheBankPage();
+    ASSERT_FALSE(payment.isEmpty());
+
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::schedule; }));
+    leaveTheSchedule();
+    EXPECT_EQ(waitForResult(), pending);
+    expectThePaymentNamed(console, payment);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore);
+    if (GetParam().destroysTheWindow)
+        host.reopen();
+
+    // The next start finds the payment with the bank, and pays nothing new.
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LeftDuringTheLookTest,
