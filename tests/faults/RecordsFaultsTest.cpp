@@ -382,7 +382,6 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
 // whose application gave way, finds the order's payment taken on this machine and is not charged.
 TEST_F(SecondProcessTest, TwoCustomersStartingOneOrderAtOnceAreChargedOnceAndTheFirstIsToldWhy)
 {
-    const QString otherPhone = "+79000000007";
     sandbox.setSwitch("backend", "profile", "scored");
     sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
     sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});

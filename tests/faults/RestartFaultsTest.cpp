@@ -168,17 +168,6 @@ protected:
         return ends;
     }
 
-    /// Signs in as a customer of the host who has never bought here, with a saved card.
-    void becomeAnotherCustomer()
-    {
-        sandbox.setSwitch("backend", "profile", "scored");
-        sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
-        configuration.customer.id = "customer-8";
-        configuration.customer.phone = otherPhone;
-        signIn(otherPhone);
-    }
-
-    const QString otherPhone = "+79000000007";
     Route route = routes::savedCard;
 };
 
