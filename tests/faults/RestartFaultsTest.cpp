@@ -152,17 +152,18 @@ protected:
     }
 
     /// Starts the order again while a left purchase still looks at its payment, and goes on until the start waits for
-    /// that look (once the order's schedule has reloaded, a spinner on the pay button is the look's) or has ended.
+    /// that look or has ended. The pay button spins while the schedule reads the order again, and comes to rest on the
+    /// order as read: the spinner that the customer's tap then brings is the look's.
     /// Gives the number of results before the start.
     std::size_t startWhileTheLeftPurchaseLooks()
     {
-        const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
         const std::size_t ends = results.size();
         startPurchase();
+        bool hasRested = false;
         buyer.goOnUntil([&] {
             const QWidget* pay = findOnTop(host, "schedulePay");
-            const bool isLooking =
-                pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
+            const bool isLooking = hasRested && pay && !pay->isEnabled();
+            hasRested = hasRested || (pay && pay->isEnabled());
             return isLooking || results.size() > ends;
         });
         return ends;
