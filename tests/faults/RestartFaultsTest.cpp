@@ -152,33 +152,23 @@ protected:
     }
 
     /// Starts the order again while a left purchase still looks at its payment, and goes on until the start waits for
-    /// that look (once the order's schedule has reloaded, a spinner on the pay button is the look's) or has ended.
+    /// that look or has ended. The pay button spins while the schedule reads the order again, and comes to rest on the
+    /// order as read: the spinner that the customer's tap then brings is the look's.
     /// Gives the number of results before the start.
     std::size_t startWhileTheLeftPurchaseLooks()
     {
-        const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
         const std::size_t ends = results.size();
         startPurchase();
+        bool hasRested = false;
         buyer.goOnUntil([&] {
             const QWidget* pay = findOnTop(host, "schedulePay");
-            const bool isLooking =
-                pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
+            const bool isLooking = hasRested && pay && !pay->isEnabled();
+            hasRested = hasRested || (pay && pay->isEnabled());
             return isLooking || results.size() > ends;
         });
         return ends;
     }
 
-    /// Signs in as a customer of the host who has never bought here, with a saved card.
-    void becomeAnotherCustomer()
-    {
-        sandbox.setSwitch("backend", "profile", "scored");
-        sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
-        configuration.customer.id = "customer-8";
-        configuration.customer.phone = otherPhone;
-        signIn(otherPhone);
-    }
-
-    const QString otherPhone = "+79000000007";
     Route route = routes::savedCard;
 };
 

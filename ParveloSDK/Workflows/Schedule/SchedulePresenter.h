@@ -133,6 +133,8 @@ private:
     /// Set for as long as the order's scoring is being polled.
     std::shared_ptr<IBRKScoringFacade> m_scoringService;
     std::optional<ScheduleDetailsViewModel> m_viewModel;
+    /// The customer's details that the shown schedule was built with; none where they were not read.
+    std::optional<BRKUserInfo> m_shownUserInfo;
     std::optional<OrderStatus> m_orderStatus;
     std::optional<PartnerServerConfig> m_serverConfig;
     /// Whose schedule was last built, as `signedInCustomer` gave it.

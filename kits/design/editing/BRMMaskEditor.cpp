@@ -40,12 +40,14 @@ ui::TextRange intendedRange(ui::TextRange range, const ui::TextInput& input, con
     return range;
 }
 
+/// Counted over the mask that the text before the edit was made with: the new mask may group the digits before the
+/// caret otherwise, as the card number's does once it grows past sixteen digits.
 int rawCaretAfter(const Edit& edit, ui::TextRange replaced)
 {
     if (!edit.range.isEmpty() && edit.replacement.isEmpty()) {
         return replaced.location;
     }
-    return placeholderCount(edit.newMask.left(edit.range.location)) + static_cast<int>(edit.replacement.size());
+    return placeholderCount(edit.currentMask.left(edit.range.location)) + static_cast<int>(edit.replacement.size());
 }
 
 std::optional<Outcome> outcomeOf(const Edit& edit, const QString& text)

@@ -5,7 +5,10 @@
 #include "platform/ui/text/Pasteboard.h"
 #include "tests/platform/text/TextScreenFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace parvelo::design {
@@ -15,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto visa = "4111111111111111";
+constexpr auto mir = "2200000000000004";
 constexpr auto savedVisa = "411111******1234";
 const ui::Color warning = ui::Color::rgb(0xF52222);
 const ui::Color plain = Qt::black;
@@ -34,6 +38,14 @@ protected:
     {
         ui::pasteboard::setString(text);
         host.press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void moveCaretTo(int position)
+    {
+        host.press(Qt::Key_Home);
+        for (int step = 0; step < position; ++step) {
+            host.press(Qt::Key_Right);
+        }
     }
 
     BRMCardFieldConfig config = CardFieldPreset::parvelo();
@@ -210,6 +222,96 @@ TEST_F(CardField, ANumberThatMayGrowWaitsForTheNextButton)
     host.click(&next);
     EXPECT_EQ(number.text(), "*0004");
     EXPECT_TRUE(date.isFirstResponder());
+}
+
+TEST_F(CardField, ACorrectedNumberGoesOnAsOneTypedStraightThrough)
+{
+    const auto wrongAt = [](QString number, qsizetype digit) {
+        number[digit] = QChar(u'0' + (number[digit].digitValue() + 1) % 10);
+        return number;
+    };
+    const struct {
+        const char* way;
+        std::function<void(const QString&)> enter;
+    } corrections[] = {
+        {"Backspace over the last digit",
+         [&](const QString& card) {
+             host.type(wrongAt(card, 15));
+             host.press(Qt::Key_Backspace);
+             host.type(card.right(1));
+         }},
+        {"the last digit selected and typed over",
+         [&](const QString& card) {
+             host.type(wrongAt(card, 15));
+             host.press(Qt::Key_Left, Qt::ShiftModifier);
+             host.type(card.right(1));
+         }},
+        {"Backspace over a digit in the middle",
+         [&](const QString& card) {
+             host.type(wrongAt(card, 9));
+             moveCaretTo(12);
+             host.press(Qt::Key_Backspace);
+             host.type(card.mid(9, 1));
+         }},
+        {"a paste of the whole number", [&](const QString& card) { paste(card); }},
+        {"a paste into the middle",
+         [&](const QString& card) {
+             host.type(card.left(8) + card.right(4));
+             moveCaretTo(10);
+             paste(card.mid(8, 4));
+         }},
+    };
+    const auto outcome = [this] {
+        test::finishAnimations();
+        return std::tuple(number.text(), field->cardInfo().plainNumber(), date.isFirstResponder(), next.isVisible());
+    };
+    const auto enterAnew = [&](const std::function<void()>& enter) {
+        field->setCard({}, {}, {});
+        field->becomeFirstResponder();
+        enter();
+        return outcome();
+    };
+    // A number that cannot grow moves on to the date by itself; one that may grow waits for the next button.
+    const auto straightVisa = std::tuple(QString("*1111"), QString(visa), true, false);
+    const auto straightMir = std::tuple(QString("2200 0000 0000 0004"), QString(mir), false, true);
+    for (const auto& [card, straight] :
+         {std::pair(QString(visa), straightVisa), std::pair(QString(mir), straightMir)}) {
+        ASSERT_EQ(enterAnew([&] { host.type(card); }), straight) << card.toStdString();
+        for (const auto& correction : corrections) {
+            SCOPED_TRACE(card.toStdString() + ", " + correction.way);
+            EXPECT_EQ(enterAnew([&] { correction.enter(card); }), straight);
+        }
+    }
+}
+
+TEST_F(CardField, TheCaretStaysWhereTheCustomerTypesAsTheNumberRegroups)
+{
+    // Sixteen digits of a nineteen-digit card with "12" left out after "2200 00": putting them in regroups the number.
+    host.type("2200000000000000");
+    moveCaretTo(7);
+    host.type("1");
+    EXPECT_EQ(number.text(), "22000010 000000000");
+    EXPECT_EQ(number.caretPosition(), 7);
+    host.type("2");
+    EXPECT_EQ(number.text(), "22000012 0000000000");
+    EXPECT_EQ(number.caretPosition(), 9);
+    host.press(Qt::Key_End);
+    host.type("9");
+    EXPECT_EQ(number.text(), "22000012 00000000009");
+    EXPECT_EQ(number.textColor(), plain);
+    EXPECT_TRUE(number.isFirstResponder());
+    host.saveScreen("card-field-19-digits");
+
+    // Back to sixteen digits and over again, by deleting and pasting in the middle.
+    moveCaretTo(8);
+    for (int key = 0; key < 3; ++key) {
+        host.press(Qt::Key_Backspace);
+    }
+    EXPECT_EQ(number.text(), "2200 0000 0000 0009");
+    EXPECT_EQ(number.caretPosition(), 6);
+    paste("123");
+    EXPECT_EQ(number.text(), "22000123 00000000009");
+    EXPECT_EQ(number.caretPosition(), 9);
 }
 
 TEST_F(CardField, PayingWithANumberThatMayGrowMovesOnToTheDate)

@@ -113,6 +113,14 @@ TEST_F(MaskEditorTest, ANewMaskRegroupsTheTextUnlessItCannotHoldIt)
     EXPECT_EQ(field->text(), "12 34");
     editor.shouldChangeCharactersInRange({5, 0}, "5", *field, "__ __", "___-___");
     EXPECT_EQ(field->text(), "123-45");
+
+    // The caret follows what was typed, not where the new mask would have put the old text's literals.
+    field->setText("12 34");
+    field->setCaretPosition(3);
+    editor.shouldChangeCharactersInRange({3, 0}, "5", *field, "__ __", "___-___");
+    settle();
+    EXPECT_EQ(field->text(), "125-34");
+    EXPECT_EQ(field->caretPosition(), 4);
 }
 
 TEST(MaskConversionTest, ConvertsAndChecksTexts)

@@ -112,7 +112,10 @@ bool FlowFixture::waitForOrdersSchedule()
         }
         return false;
     };
-    return waitFor(reloaded) && waitForQuietNetwork();
+    // Frames of animations would move the clock on which the schedule counts down to its next step, by as much as the
+    // reload's end happens to overlap them: even the pay button's spinner, faded out at once as the schedule shows,
+    // runs until the next turn of the loop and takes a frame when the reload ends on the last turn before a look.
+    return waitUntil(reloaded) && waitForQuietNetwork();
 }
 
 ::testing::AssertionResult FlowFixture::waitForText(const QString& fragment)

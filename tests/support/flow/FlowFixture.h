@@ -74,7 +74,8 @@ protected:
 
     /// Waits until the schedule of the order that the backend has just created is on screen, and all that its reload
     /// starts has begun. It shows the parts of the preview, so what tells it apart is the user info asked for after the
-    /// order's creation.
+    /// order's creation. The clock stands still meanwhile, for animations too, so that what the flow delays from the
+    /// schedule's showing is as far off on return as it was then.
     [[nodiscard]] bool waitForOrdersSchedule();
 
     /// Waits until the top screen shows the fragment; a failure lists what it shows instead.
