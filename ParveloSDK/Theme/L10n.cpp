@@ -115,6 +115,11 @@ QString textPaymentSchedulePaid()
     return tr(u"text_payment_schedule_paid"_s);
 }
 
+QString checkingEarlierPayment()
+{
+    return tr(u"checking_earlier_payment"_s);
+}
+
 QString textPaymentDate()
 {
     return tr(u"text_payment_date"_s);

@@ -38,6 +38,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString titlePaymentScheduleWithName(const FormatArgument& firstName);
 [[nodiscard]] QString textPaymentSchedule();
 [[nodiscard]] QString textPaymentSchedulePaid();
+/// While the acquirer is asked what became of the order's earlier payment.
+[[nodiscard]] QString checkingEarlierPayment();
 /// When the first part is due.
 [[nodiscard]] QString textPaymentDate();
 [[nodiscard]] QString textPaymentDatePaid();

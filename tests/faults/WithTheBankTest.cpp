@@ -1,11 +1,18 @@
+#include "ParveloSDK/Theme/Controls/CTAButtonView.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "platform/ui/controls/Label.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/ReaderView.h"
 #include "tests/support/flow/QuietNetwork.h"
 
 #include <gmock/gmock.h>
 
+#include <QImage>
 #include <QJsonObject>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -166,6 +173,54 @@ protected:
         }
     }
 
+    /// While the schedule waits for the acquirer's answer, it says what for, to the eye and to a reader, next to a
+    /// pay button whose spinner shows; at a narrow phone's width and a common one, nothing is cut off or covered.
+    void expectTheLookToBeSaid()
+    {
+        for (const QSize size : {QSize(320, 568), phoneSize}) {
+            SCOPED_TRACE(size.width());
+            host.resize(size);
+            host.saveScreen(QString("faults-restart-look-under-way-%1-%2")
+                                .arg(QString::fromStdString(GetParam().name))
+                                .arg(size.width()));
+            const auto* note = host.find<ui::Label>("scheduleNote");
+            auto* pay = host.find<CTAButtonView>("schedulePay");
+            const auto* logout = host.find<QWidget>("scheduleLogout");
+            ASSERT_TRUE(note && pay && logout);
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_EQ(note->text(), L10n::checkingEarlierPayment());
+            EXPECT_FALSE(note->isTruncated());
+            const QRect noteArea(note->mapTo(host.widget(), QPoint()), note->size());
+            const QRect payArea(pay->mapTo(host.widget(), QPoint()), pay->size());
+            const QRect logoutArea(logout->mapTo(host.widget(), QPoint()), logout->size());
+            EXPECT_FALSE(noteArea.intersects(payArea));
+            EXPECT_FALSE(noteArea.intersects(logoutArea));
+            EXPECT_TRUE(host.widget()->rect().contains(noteArea));
+            EXPECT_TRUE(pay->spinner()->isVisible());
+            EXPECT_GT(lightPixels(*pay), 0) << "the pay button's spinner is not drawn";
+            const std::vector<ReaderNode> nodes = readerView(host.widget());
+            EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+                return node.role == QAccessible::AlertMessage && node.name == L10n::checkingEarlierPayment();
+            })) << describe(nodes).toStdString();
+            EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+                return node.role == QAccessible::Button && node.description == L10n::checkingEarlierPayment();
+            })) << describe(nodes).toStdString();
+        }
+    }
+
+    /// The pixels of a dark button that its white spinner or title light up.
+    static int lightPixels(QWidget& button)
+    {
+        const QImage image = button.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)).lightness() > lightPixelLightness ? 1 : 0;
+        return count;
+    }
+
+    static constexpr int lightPixelLightness = 160;
+
     /// The host has heard `pending`, and the console names the payment that it is to wait for, once.
     static void expectThePaymentNamed(const ConsoleMessages& console, const QString& payment)
     {
@@ -186,7 +241,7 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     startPurchase();
     buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
-    host.saveScreen(QString::fromStdString("faults-restart-look-under-way-" + GetParam().name));
+    expectTheLookToBeSaid();
     if (destroysTheWindow) {
         host.destroy();
     } else {

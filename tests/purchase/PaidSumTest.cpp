@@ -122,10 +122,14 @@ TEST_F(PaidSumTest, PaidOrderStartedAgainSaysItIsPaidAndLeadsBackToTheShop)
     customer.tap("schedulePay");
     EXPECT_EQ(waitForResult(), success);
 
-    // Its close leads back as well.
+    // Its close leads back as well, and so does the host's window going with it.
     startAgain();
     customer.tap("navigationRight");
     EXPECT_EQ(waitForResult(), success);
+    startAgain();
+    host.destroy();
+    EXPECT_EQ(waitForResult(), success);
+    host.reopen();
     expectSettled({"paid"}, 1);
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }

@@ -19,6 +19,9 @@ public:
     /// A schedule also makes the buttons usable again.
     virtual void update(const ScheduleViewState& state) = 0;
     virtual void setCTALoading(bool loading) = 0;
+    /// While the acquirer is asked what became of the order's earlier payment: the pay button spins, and a line near it
+    /// says so. Ends with the spin.
+    virtual void showEarlierPaymentLook() = 0;
 };
 
 } // namespace parvelo

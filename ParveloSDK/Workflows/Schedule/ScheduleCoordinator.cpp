@@ -41,6 +41,12 @@ std::shared_ptr<ui::ViewController> ScheduleCoordinator::viewController()
     return screen;
 }
 
+std::any ScheduleCoordinator::resultWhenDismissed() const
+{
+    const auto presenter = m_schedulePresenter.lock();
+    return presenter && presenter->showsPaidOrder() ? std::any(ScheduleCoordinatorResult::prematurelyPaid) : std::any();
+}
+
 SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
 {
     using enum ScheduleCoordinatorResult;

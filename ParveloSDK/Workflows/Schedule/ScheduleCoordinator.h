@@ -26,6 +26,8 @@ public:
 
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
+    /// A paid order's schedule taken away, as with the host's window, ends as leaving it does.
+    [[nodiscard]] std::any resultWhenDismissed() const override;
 
 private:
     using RetryAction = void (SchedulePresenter::*)();

@@ -248,7 +248,9 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
         m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo);
     updateView(*m_viewModel);
     // A schedule comes with its button at rest, although a look-up that began during its reload still runs.
-    if (m_isCheckingPayments || m_isRereading)
+    if (m_isAskingAboutPayment)
+        showEarlierPaymentLook();
+    else if (m_isCheckingPayments || m_isRereading)
         setCTALoading(true);
 }
 
@@ -363,15 +365,21 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
     }
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
     const auto onChecked = [this, offer](const UnfinishedPayment& payment) {
+        m_isAskingAboutPayment = false;
         m_isCheckingPayments = !std::holds_alternative<unfinished_payment::None>(payment)
                                && !std::holds_alternative<unfinished_payment::Open>(payment);
         setCTALoading(false);
         route(payment, offer);
     };
+    m_isAskingAboutPayment = true;
     setCTALoading(true);
     m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
                                           paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),
                                           ifAlive(weak_from_this(), onChecked));
+    // What the record alone tells comes within the call. An answer that is awaited comes from the acquirer, which may
+    // take as long as its request's time-out: the customer is told at once what the wait is for.
+    if (m_isAskingAboutPayment)
+        showEarlierPaymentLook();
 }
 
 void SchedulePresenter::route(const UnfinishedPayment& payment, const std::function<void()>& offer)
@@ -449,6 +457,12 @@ void SchedulePresenter::setCTALoading(bool loading)
 {
     if (const auto screen = view.lock())
         screen->setCTALoading(loading);
+}
+
+void SchedulePresenter::showEarlierPaymentLook()
+{
+    if (const auto screen = view.lock())
+        screen->showEarlierPaymentLook();
 }
 
 void SchedulePresenter::reportUnexpectedResponse(const Error& cause)

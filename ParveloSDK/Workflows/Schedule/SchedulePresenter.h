@@ -84,6 +84,9 @@ public:
     /// schedule then shows it, and the next tap goes on with it.
     void signInEnded(const std::optional<OrderStatus>& unfinishedOrder);
 
+    /// The schedule shows an order that the backend holds as paid, and its button leads back to the shop.
+    [[nodiscard]] bool showsPaidOrder() const;
+
     Navigation navigation;
     std::weak_ptr<IScheduleViewInput> view;
 
@@ -101,7 +104,6 @@ private:
     /// only be refused again, and a paid order's schedule says so and offers no payment.
     void rereadOrder();
     [[nodiscard]] bool hasPaymentRecord() const;
-    [[nodiscard]] bool showsPaidOrder() const;
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
     void routeByStage(OrderStatus orderStatus);
@@ -121,6 +123,7 @@ private:
     [[nodiscard]] const QString& partnerId() const;
     void updateView(const ScheduleViewState& state);
     void setCTALoading(bool loading);
+    void showEarlierPaymentLook();
     void reportUnexpectedResponse(const Error& cause);
 
     /// `fallback` stands for "Personal_info_update" when there is no user info.
@@ -144,6 +147,8 @@ private:
     /// While the order's earlier payment is being looked at, before a new one is offered. It stays set once what was
     /// found ends the flow: the screen that tells of the end may come a moment later.
     bool m_isCheckingPayments = false;
+    /// While the look at the order's earlier payment waits for the acquirer's answer.
+    bool m_isAskingAboutPayment = false;
     /// While the order is read again, as `rereadOrder` does.
     bool m_isRereading = false;
 };

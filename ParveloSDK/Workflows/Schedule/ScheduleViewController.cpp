@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Services/AntiFraud/AntiFraudClient.h"
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleCTAView.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
@@ -38,6 +39,14 @@ void ScheduleViewController::update(const ScheduleViewState& state)
 void ScheduleViewController::setCTALoading(bool loading)
 {
     m_ctaView->setLoading(loading);
+    if (!loading)
+        m_ctaView->setNote({});
+}
+
+void ScheduleViewController::showEarlierPaymentLook()
+{
+    m_ctaView->setLoading(true);
+    m_ctaView->setNote(L10n::checkingEarlierPayment());
 }
 
 void ScheduleViewController::viewDidLoad()

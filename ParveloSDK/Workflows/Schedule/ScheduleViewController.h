@@ -22,6 +22,7 @@ public:
 
     void update(const ScheduleViewState& state) override;
     void setCTALoading(bool loading) override;
+    void showEarlierPaymentLook() override;
 
 protected:
     void viewDidLoad() override;

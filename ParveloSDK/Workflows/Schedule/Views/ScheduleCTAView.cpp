@@ -4,6 +4,7 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleStyle.h"
 #include "platform/core/Callback.h"
+#include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/drawing/Font.h"
 
 #include <QBoxLayout>
@@ -16,6 +17,7 @@ constexpr int buttonSpacing = 26;
 constexpr int bottomInset = 18;
 constexpr int logoutFontSize = 15;
 constexpr int logoutHeight = 30;
+constexpr int noteSpacing = 12;
 
 QString logoutTitle(const QString& firstName)
 {
@@ -31,6 +33,7 @@ QString payTitle(const std::optional<Decimal>& amount)
 
 ScheduleCTAView::ScheduleCTAView(QWidget* parent)
     : View(parent)
+    , m_noteLabel(ScheduleStyle::makeBody())
     , m_payButton(new CTAButtonView)
     , m_logoutButton(new ui::Button)
 {
@@ -43,10 +46,22 @@ ScheduleCTAView::ScheduleCTAView(QWidget* parent)
     m_logoutButton->setFixedHeight(logoutHeight);
     m_logoutButton->onTap = [this] { callIfSet(onLogoutTap); };
 
+    m_noteLabel->setObjectName("scheduleNote");
+    m_noteLabel->setNumberOfLines(0);
+    m_noteLabel->setTextAlignment(ui::TextAlignment::center);
+    // Told to a reader as it shows, as a notice is, though the focus stays where it is.
+    ui::setAccessibleRole(*m_noteLabel, QAccessible::AlertMessage);
+    m_noteLabel->hide();
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(ScheduleStyle::sideInset, 0, ScheduleStyle::sideInset, bottomInset);
     column->setSpacing(buttonSpacing);
-    column->addWidget(m_payButton);
+    // The note's spacing goes with it while it is hidden.
+    auto* noteAndButton = new QVBoxLayout;
+    noteAndButton->setSpacing(noteSpacing);
+    noteAndButton->addWidget(m_noteLabel);
+    noteAndButton->addWidget(m_payButton);
+    column->addLayout(noteAndButton);
     column->addWidget(m_logoutButton);
 }
 
@@ -68,6 +83,16 @@ void ScheduleCTAView::setLoading(bool loading)
 {
     m_payButton->setState(loading ? CTAButtonView::State::loading : CTAButtonView::State::normal);
     m_logoutButton->setEnabled(!loading);
+}
+
+void ScheduleCTAView::setNote(const QString& note)
+{
+    const bool wasShown = !m_noteLabel->isHidden();
+    m_noteLabel->setText(note);
+    m_payButton->setAccessibleDescription(note);
+    m_noteLabel->setVisible(!note.isEmpty());
+    if (!note.isEmpty() && !wasShown)
+        ui::announceReaderVisibility(*m_noteLabel, true);
 }
 
 } // namespace parvelo

@@ -3,6 +3,7 @@
 #include "ParveloSDK/Theme/Controls/CTAButtonView.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleDetailsViewModel.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 
 #include <functional>
 
@@ -18,6 +19,10 @@ public:
     /// The pay button spins, and neither button takes taps.
     void setLoading(bool loading);
 
+    /// A line above the pay button that says what a long wait is for; an empty text hides it. Assistive tools are told
+    /// of it as it shows, and read it with the pay button.
+    void setNote(const QString& note);
+
     /// Continue or pay: the screen's main button.
     [[nodiscard]] CTAButtonView* payButton() const { return m_payButton; }
 
@@ -25,6 +30,7 @@ public:
     std::function<void()> onLogoutTap;
 
 private:
+    ui::Label* m_noteLabel;
     CTAButtonView* m_payButton;
     ui::Button* m_logoutButton;
 };
