@@ -200,7 +200,7 @@ protected:
             EXPECT_GT(lightPixels(*pay), 0) << "the pay button's spinner is not drawn";
             const std::vector<ReaderNode> nodes = readerView(host.widget());
             EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
-                return node.role == QAccessible::AlertMessage && node.name == L10n::checkingEarlierPayment();
+                return node.role == QAccessible::Notification && node.name == L10n::checkingEarlierPayment();
             })) << describe(nodes).toStdString();
             EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
                 return node.role == QAccessible::Button && node.description == L10n::checkingEarlierPayment();

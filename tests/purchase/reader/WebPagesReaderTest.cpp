@@ -1,9 +1,7 @@
 #include "ParveloSDK/Theme/L10n.h"
+#include "tests/purchase/reader/BusReaderFixture.h"
 #include "tests/support/TestCards.h"
-#include "tests/support/Wait.h"
-#include "tests/support/flow/PurchaseFixture.h"
 
-#include <QProcess>
 #include <gmock/gmock.h>
 
 namespace parvelo::test {
@@ -17,34 +15,8 @@ constexpr char wrongCode[] = "Неверный код";
 
 /// The web pages of a purchase as a screen reader in another process finds them over the accessibility bus, and a
 /// code typed into the field that such a reader finds focused.
-class WebPagesReaderTest : public PurchaseFixture {
+class WebPagesReaderTest : public BusReaderFixture {
 protected:
-    /// Runs the reader's script while this process goes on answering the bus: its output, or why it failed.
-    [[nodiscard]] std::pair<bool, QString> runReader()
-    {
-        QProcess reader;
-        reader.start("/usr/bin/python3", {PARVELO_SOURCE_DIR "/scripts/reader-view.py", "parvelo-tests"});
-        const bool ended = waitUntil([&] { return reader.state() == QProcess::NotRunning; });
-        const bool succeeded = ended && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
-        return {succeeded,
-                QString::fromUtf8(succeeded ? reader.readAllStandardOutput() : reader.readAllStandardError())};
-    }
-
-    /// Reads until the reader finds every fragment: the application joins the bus, and the engine hands its tree
-    /// over, a moment after the page shows.
-    void expectReaderFinds(const QStringList& fragments)
-    {
-        QString seen;
-        const bool found = waitUntil([&] {
-            bool succeeded = false;
-            std::tie(succeeded, seen) = runReader();
-            return succeeded
-                   && std::ranges::all_of(fragments, [&](const QString& part) { return seen.contains(part); });
-        });
-        EXPECT_TRUE(found) << "the reader does not find " << fragments.join(", ").toStdString() << " in\n"
-                           << seen.toStdString();
-    }
-
     /// Types with the keyboard once the reader finds the focus in the code field.
     void typeCode(const QString& code)
     {

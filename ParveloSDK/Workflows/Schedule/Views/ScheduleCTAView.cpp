@@ -49,8 +49,9 @@ ScheduleCTAView::ScheduleCTAView(QWidget* parent)
     m_noteLabel->setObjectName("scheduleNote");
     m_noteLabel->setNumberOfLines(0);
     m_noteLabel->setTextAlignment(ui::TextAlignment::center);
-    // Told to a reader as it shows, as a notice is, though the focus stays where it is.
-    ui::setAccessibleRole(*m_noteLabel, QAccessible::AlertMessage);
+    // Read out as it shows, though the focus stays where it is: readers speak a notification that comes into view,
+    // while an alert is read only once it takes the focus, as a dialog does.
+    ui::setAccessibleRole(*m_noteLabel, QAccessible::Notification);
     m_noteLabel->hide();
 
     auto* column = new QVBoxLayout(this);
@@ -87,12 +88,13 @@ void ScheduleCTAView::setLoading(bool loading)
 
 void ScheduleCTAView::setNote(const QString& note)
 {
-    const bool wasShown = !m_noteLabel->isHidden();
+    // Each change is told to assistive tools, and the button rests far more often than it waits: the same text again
+    // would only be noise to them. Showing the note tells them of it as well.
+    if (note == m_noteLabel->text())
+        return;
     m_noteLabel->setText(note);
     m_payButton->setAccessibleDescription(note);
     m_noteLabel->setVisible(!note.isEmpty());
-    if (!note.isEmpty() && !wasShown)
-        ui::announceReaderVisibility(*m_noteLabel, true);
 }
 
 } // namespace parvelo
