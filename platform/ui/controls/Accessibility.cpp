@@ -74,18 +74,21 @@ QRect shownArea(const QWidget& widget, const QWidget& window)
     return area & window.rect();
 }
 
-/// Visible, and neither it nor a view around it in its window faded out.
-bool showsOnScreen(const QWidget& widget)
+/// Itself concealed or faded out, whatever covers it.
+bool isOutOfReadersReach(const QWidget& widget)
 {
-    if (!widget.isVisible()) {
-        return false;
-    }
+    return widget.property(concealedProperty).toBool() || isFadedOut(widget);
+}
+
+/// Concealed or faded out, itself or through one around it in its window, whatever covers it.
+bool isKeptFromReaders(const QWidget& widget)
+{
     for (const QWidget* around = &widget; around; around = around->isWindow() ? nullptr : around->parentWidget()) {
-        if (isFadedOut(*around)) {
-            return false;
+        if (isOutOfReadersReach(*around)) {
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
 std::vector<QWidget*> childWidgets(const QWidget& widget)
@@ -100,7 +103,7 @@ std::vector<QWidget*> childWidgets(const QWidget& widget)
 }
 
 /// Whether the middle of what shows of the widget, where a click on it lands, lies in the area, and so does that of
-/// each widget inside it that shows.
+/// each widget inside it that shows to readers.
 bool liesUnder(const QWidget& widget, const QWidget& window, const QRect& area)
 {
     const QRect shown = shownArea(widget, window);
@@ -111,7 +114,7 @@ bool liesUnder(const QWidget& widget, const QWidget& window, const QRect& area)
         return false;
     }
     return std::ranges::all_of(childWidgets(widget), [&](const QWidget* child) {
-        return !child->isVisible() || isFadedOut(*child) || liesUnder(*child, window, area);
+        return !child->isVisible() || isOutOfReadersReach(*child) || liesUnder(*child, window, area);
     });
 }
 
@@ -141,7 +144,7 @@ public:
             QCoreApplication::instance(),
             [told = m_told] {
                 for (const QPointer<QWidget>& widget : told) {
-                    if (widget) {
+                    if (widget && !isHiddenFromReaders(*widget)) {
                         announceReaderVisibility(*widget, true);
                     }
                 }
@@ -209,7 +212,8 @@ private:
     std::vector<QPointer<QWidget>> findCovered() const
     {
         std::vector<QPointer<QWidget>> found;
-        if (!m_cover || !showsOnScreen(*m_cover)) {
+        // A cover on a screen below another, or out of sight, covers nothing that a reader could still find.
+        if (!m_cover || !m_cover->isVisible() || isKeptFromReaders(*m_cover)) {
             return found;
         }
         const QWidget& window = *m_cover->window();
@@ -240,7 +244,8 @@ private:
     static void collectCovered(QWidget& widget, const QWidget& window, const QRect& area,
                                std::vector<QPointer<QWidget>>& found)
     {
-        if (!widget.isVisible() || isFadedOut(widget) || !shownArea(widget, window).intersects(area)) {
+        // What readers cannot find anyway, such as a screen below the one on show, is neither taken nor given back.
+        if (!widget.isVisible() || isOutOfReadersReach(widget) || !shownArea(widget, window).intersects(area)) {
             return;
         }
         if (liesUnder(widget, window, area)) {
@@ -264,8 +269,9 @@ private:
                 announceReaderVisibility(*widget, false);
             }
         }
+        // One that something else keeps from them, such as a screen that has come over them all, stays away.
         for (const QPointer<QWidget>& widget : std::exchange(m_told, {})) {
-            if (widget && std::ranges::find(now, widget) == now.end()) {
+            if (widget && std::ranges::find(now, widget) == now.end() && !isHiddenFromReaders(*widget)) {
                 announceReaderVisibility(*widget, true);
             }
         }

@@ -91,8 +91,8 @@ TEST_F(ReaderCoverTest, AReaderFindsNothingThatTheCoverHidesWhereverItIsInTheWin
     expectCovered(underTheList, besideTheList);
 }
 
-// The list gives back what it covered as it fades out, hides, stops covering or goes, and takes it again as it comes
-// back.
+// The list gives back what it covered as it fades out, hides, is kept from readers itself, stops covering or goes, and
+// takes it again as it comes back.
 TEST_F(ReaderCoverTest, WhatTheCoverHidWhileItShowedComesBackAsItGoes)
 {
     struct Going {
@@ -103,6 +103,9 @@ TEST_F(ReaderCoverTest, WhatTheCoverHidWhileItShowedComesBackAsItGoes)
     const std::vector<Going> goings{
         {"fades out", [](ui::View& list) { list.setAlpha(0); }, [](ui::View& list) { list.setAlpha(1); }},
         {"hides", [](ui::View& list) { list.hide(); }, [](ui::View& list) { list.show(); }},
+        {"is kept from readers, as a screen below another",
+         [](ui::View& list) { ui::setConcealedFromReaders(list, true); },
+         [](ui::View& list) { ui::setConcealedFromReaders(list, false); }},
         {"stops covering", [](ui::View& list) { ui::setCoversForReaders(list, false); },
          [](ui::View& list) { ui::setCoversForReaders(list, true); }},
         {"leaves the window", [](ui::View& list) { list.setParent(nullptr); },
