@@ -5,9 +5,11 @@
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
 #include "ParveloSDK/Navigation/TolvaneHost.h"
 #include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Logging/IReliabilityConfigurationService.h"
 #include "ParveloSDK/Services/Orders/GlobalEventsBus.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Workflows/Demo/DemoCoordinator.h"
@@ -56,6 +58,29 @@ ParveloPaymentCoordinatorResult resultForHost(Outcome outcome, const ShownErrorC
     case paymentFailed: break;
     }
     return ParveloPaymentCoordinatorResult::failure;
+}
+
+/// The flow ended without a payment of its own: the customer left it, the host's window went, or an error or the
+/// partner's switch ended it.
+bool endsWithoutAPayment(Outcome outcome)
+{
+    using enum ScheduleCoordinatorResult;
+    return !outcome || outcome == userClosed || outcome == error || outcome == sdkUnavailable;
+}
+
+/// The console line of an end that must be `pending` however the flow ended: the order's record tells of a payment
+/// that may still move money, as one that a process killed on the bank's page left, whether the look at it has begun,
+/// is under way or has not begun. None where nothing of the order that pays was sent, or its end has been heard.
+std::optional<QString> pendingLineOfTheRecord(PaymentRecords& records, const QString& orderKey)
+{
+    const auto record = records.find(orderKey);
+    if (!record) {
+        return pendingPaymentLine(std::nullopt, "its record cannot be read: " + record.error().localizedDescription());
+    }
+    if (!*record || !(*record)->isPaymentUnsettled()) {
+        return std::nullopt;
+    }
+    return pendingPaymentLine((*record)->paymentId, "it was left before the acquirer had told how it ended");
 }
 
 /// What a failure is called in the console; the codes of the other outcomes are never written.
@@ -145,8 +170,11 @@ private:
     template <class Coordinator>
     void startFlow(const std::shared_ptr<CommonDIContext>& di);
 
-    /// `failureLine`, if any, is written as the host hears the result.
-    void finish(ParveloPaymentCoordinatorResult result, QString failureLine = {});
+    /// Tells the host how the flow ended, and writes what goes with that in the console.
+    void end(Outcome outcome, CommonDIContext& di);
+
+    /// `consoleLine`, if any, is written as the host hears the result.
+    void finish(ParveloPaymentCoordinatorResult result, QString consoleLine = {});
 
     ParveloPaymentCoordinator& m_owner;
     const ParveloPaymentConfiguration m_configuration;
@@ -229,28 +257,40 @@ void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::opti
 template <class Coordinator>
 void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonDIContext>& di)
 {
-    const auto report = ifAlive(m_lifetime, [this](ParveloPaymentCoordinatorResult result, QString failureLine) {
-        finish(result, std::move(failureLine));
-    });
-    const auto end = [report, shown = di->shownErrorCode()](Outcome outcome) {
+    const auto report = ifAlive(m_lifetime, [this, di](Outcome outcome) { end(outcome, *di); });
+    const auto ended = [report](Outcome outcome) {
         // Also when the host app has let go of us: the next flow would log everything twice.
         reliability::BrenmarLogger::shared()->reset();
-        const ParveloPaymentCoordinatorResult result = resultForHost(outcome, *shown);
-        const bool isFailure = result == ParveloPaymentCoordinatorResult::failure;
-        report(result, isFailure ? failureLine(outcome.value_or(ScheduleCoordinatorResult::error), *shown) : QString());
+        report(outcome);
     };
     m_tolvaneHost = std::make_shared<TolvaneHost>(ui::Window::of(m_modalHost).rootViewController());
     m_tolvaneHost->startNavigation(std::make_shared<Coordinator>(di), std::make_shared<GlobalNavigationController>(),
-                                   true, end);
+                                   true, ended);
+}
+
+// Whatever way the flow ended without a payment of its own, an earlier payment of the order may still take the money,
+// and the host may hear of it from nobody else: the host waits for it.
+void ParveloPaymentCoordinator::Private::end(Outcome outcome, CommonDIContext& di)
+{
+    if (endsWithoutAPayment(outcome)) {
+        if (auto line = pendingLineOfTheRecord(*di.paymentRecords(), paymentRecordOrderKey(m_configuration))) {
+            finish(ParveloPaymentCoordinatorResult::pending, *std::move(line));
+            return;
+        }
+    }
+    const ShownErrorCode& shown = *di.shownErrorCode();
+    const ParveloPaymentCoordinatorResult result = resultForHost(outcome, shown);
+    const bool isFailure = result == ParveloPaymentCoordinatorResult::failure;
+    finish(result, isFailure ? failureLine(outcome.value_or(ScheduleCoordinatorResult::error), shown) : QString());
 }
 
 // The line goes with the result, so that a host that has let go of the purchase by then reads of no failure either.
-void ParveloPaymentCoordinator::Private::finish(ParveloPaymentCoordinatorResult result, QString failureLine)
+void ParveloPaymentCoordinator::Private::finish(ParveloPaymentCoordinatorResult result, QString consoleLine)
 {
     m_tolvaneHost.reset();
-    DispatchQueue::main().async(ifAlive(m_lifetime, [this, result, failureLine = std::move(failureLine)] {
-        if (!failureLine.isEmpty()) {
-            qCWarning(developerLog).noquote() << failureLine;
+    DispatchQueue::main().async(ifAlive(m_lifetime, [this, result, consoleLine = std::move(consoleLine)] {
+        if (!consoleLine.isEmpty()) {
+            qCWarning(developerLog).noquote() << consoleLine;
         }
         callIfSet(m_owner.onFinish, result);
     }));

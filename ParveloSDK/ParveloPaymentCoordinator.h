@@ -50,7 +50,10 @@ public:
     /// and has no result.
     ///
     /// If your window is destroyed in mid-purchase the result is `dismissed`, or `pending` when a payment was under
-    /// way, and `failure` while an error screen is up or after one that the customer did not try again from.
+    /// way, and `failure` while an error screen is up or after one that the customer did not try again from. Whenever
+    /// a purchase ends without a payment of its own while an earlier payment of the order may still take the money,
+    /// such as one left on the bank's page by a process that was killed, it ends `pending`, and the console names
+    /// that payment.
     std::function<void(ParveloPaymentCoordinatorResult)> onFinish;
 
     /// Called when the backend finds a mistake in your order or customer. The purchase goes on.

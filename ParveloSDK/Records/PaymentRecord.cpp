@@ -65,6 +65,11 @@ acquiring::PaymentSourceData PaymentRecord::blankSource() const
     std::unreachable();
 }
 
+bool PaymentRecord::isPaymentUnsettled() const
+{
+    return paymentId && !settledAt;
+}
+
 bool PaymentRecord::isPayingRequestUnderWay(const Clock& clock) const
 {
     if (!paymentId || !payingDeadline) {

@@ -84,6 +84,11 @@ struct PaymentRecord {
     /// A source of that kind without any of its data, which is all that a report of the payment needs.
     [[nodiscard]] acquiring::PaymentSourceData blankSource() const;
 
+    /// Whether the record tells of a payment that the acquirer has opened, for which something that pays may have
+    /// gone, and which nobody here has heard is final: the order's money may still move by it. A record without an
+    /// id tells of nothing sent; a settled mark, of an end that has been heard.
+    [[nodiscard]] bool isPaymentUnsettled() const;
+
     /// Whether a paying request sent for the payment may still reach the acquirer at the clock's present moment.
     /// While the machine stays up, that is judged on its clock alone; after it has started again, on the wall clock,
     /// and never for longer than the machine has been up short of the longest window.

@@ -153,7 +153,20 @@ void PaymentRecords::openFile()
     }
     if (!opened) {
         m_unwritable = opened.error();
+        return;
     }
+    // A sound file ends every trouble: one met again is new, and is told.
+    m_warned.clear();
+}
+
+void PaymentRecords::warn(Trouble trouble, const QString& state, const QString& line)
+{
+    const auto [told, isNew] = m_warned.try_emplace(trouble, state);
+    if (!isNew && told->second == state) {
+        return;
+    }
+    told->second = state;
+    qCWarning(developerLog).noquote() << line;
 }
 
 Result<void> PaymentRecords::openAndCheck()
@@ -202,13 +215,14 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
     // The old file goes aside only once the new one holds what was read from it: a disk that cannot take the new one
     // leaves the old in place, and its records are read from it again at the next try.
     if (const auto made = makeFile(fresh, readable); !made) {
-        qCWarning(developerLog).noquote()
-            << QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), and a new one with the %3 "
-                       "records read from it cannot be made (%4), so it stays as it is, and no payment starts until "
-                       "the new one can be made")
-                   .arg(m_path, cause.localizedDescription())
-                   .arg(readable.size())
-                   .arg(made.error().localizedDescription());
+        // A full disk fails the new file at one step or another: the file's state is its cause and what was read.
+        warn(Trouble::unreplaceable, QString("%1 %2").arg(cause.localizedDescription()).arg(readable.size()),
+             QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), and a new one with the %3 "
+                     "records read from it cannot be made (%4), so it stays as it is, and no payment starts until the "
+                     "new one can be made")
+                 .arg(m_path, cause.localizedDescription())
+                 .arg(readable.size())
+                 .arg(made.error().localizedDescription()));
         return;
     }
     // Where it cannot be moved, it stays: the error of each payment refused names it and the cause.
@@ -460,11 +474,14 @@ Result<std::optional<PaymentRecord>> PaymentRecords::find(const QString& orderKe
 Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKey)
 {
     auto record = readRecord(orderKey);
-    if (!record) {
-        qCWarning(developerLog).noquote()
-            << "ParveloSDK: an order's payment record cannot be read, so whether an earlier payment of it took money "
-               "is not known:"
-            << record.error().localizedDescription();
+    if (record) {
+        m_warned.erase(Trouble::unreadableRecord);
+    } else {
+        const QString cause = record.error().localizedDescription();
+        warn(Trouble::unreadableRecord, cause,
+             "ParveloSDK: an order's payment record cannot be read, so whether an earlier payment of it took money is "
+             "not known: "
+                 + cause);
     }
     return record;
 }

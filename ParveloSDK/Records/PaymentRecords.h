@@ -28,7 +28,8 @@ class PaymentClaim;
 /// The file carries its format's version. One of an older version is brought up to this one, and one of a later
 /// version is read but never written. One that cannot be read whole is moved aside, with a warning, for a new one that
 /// takes every record that could still be read. What the file may hold beside the records (triggers, views, indexes)
-/// is never run, and is dropped. Every error names the file and its cause.
+/// is never run, and is dropped. Every error names the file and its cause. The console hears of a file that cannot be
+/// used once for each state of it, however many look-ups meet it, and again once it has changed.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
@@ -142,12 +143,26 @@ private:
     [[nodiscard]] std::shared_ptr<PaymentClaim> hold(const PaymentRecord& record, bool isSettling,
                                                      std::unique_ptr<store::KeyLock> lock);
 
+    /// What the console is told of a file that cannot be used, each once for each state of the file, however many
+    /// look-ups meet it.
+    enum class Trouble {
+        /// It cannot be read whole, nor replaced by a new one of what can still be read from it.
+        unreplaceable,
+        /// A record cannot be read from it.
+        unreadableRecord,
+    };
+    /// Writes the line, unless the trouble has lasted since it was last told of in that state of the file, which
+    /// `state` tells apart from the others.
+    void warn(Trouble trouble, const QString& state, const QString& line);
+
     const QString m_path;
     std::unique_ptr<store::Database> m_database;
     int m_version = 0;
     /// Why nothing can be written to the file, if so.
     std::optional<Error> m_unwritable;
     std::map<QString, Hold> m_underWay;
+    /// The state of the file in which each trouble that has lasted since was last told of.
+    std::map<Trouble, QString> m_warned;
 };
 
 /// A payment that a purchase of this process runs. While it lives, no other purchase of this or another process pays

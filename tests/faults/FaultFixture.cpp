@@ -55,6 +55,15 @@ void FaultFixture::expectOneChargeOnceTheBackendHears(const QStringList& refusal
     EXPECT_EQ(sandbox.refusals(), refusals);
 }
 
+void FaultFixture::becomeAnotherCustomer()
+{
+    sandbox.setSwitch("backend", "profile", "scored");
+    sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
+    configuration.customer.id = "customer-8";
+    configuration.customer.phone = otherPhone;
+    signIn(otherPhone);
+}
+
 std::optional<ParveloPaymentCoordinatorResult> FaultFixture::soundResult()
 {
     const auto result = waitForResult();

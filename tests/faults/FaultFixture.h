@@ -72,7 +72,12 @@ protected:
     /// servers have refused nothing but those requests.
     void expectOneChargeOnceTheBackendHears(const QStringList& refusals = {});
 
+    /// Signs in as a customer of the host who has never bought here, with a saved card.
+    void becomeAnotherCustomer();
+
     UnguidedCustomer buyer{host, time};
+    /// The phone of that other customer.
+    const QString otherPhone = "+79000000007";
 };
 
 } // namespace parvelo::test

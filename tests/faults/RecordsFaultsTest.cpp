@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <cstdio>
 #include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -33,10 +34,13 @@ QString recordsFile()
 
 constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-/// A small disk over the records' folder, filled up but for what the file already holds.
+/// A small disk over the records' folder, filled up but for what the file already holds unless it is to be filled
+/// later.
 class FullDisk {
 public:
-    FullDisk()
+    enum class Filling { now, later };
+
+    explicit FullDisk(Filling filling = Filling::now)
     {
         QDir().mkpath(recordsFolder());
         m_isMounted = mount("tmpfs", QFile::encodeName(recordsFolder()).constData(), "tmpfs", 0, "size=1m") == 0;
@@ -45,12 +49,8 @@ public:
         {
             const auto made = PaymentRecords::open(recordsFile());
         }
-        QFile filler(fillerPath());
-        if (filler.open(QFile::WriteOnly)) {
-            const QByteArray block(512, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-        }
+        if (filling == Filling::now)
+            fill();
     }
     ~FullDisk()
     {
@@ -61,6 +61,16 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 
     [[nodiscard]] bool isMounted() const { return m_isMounted; }
+    /// Takes whatever room is left.
+    void fill() const
+    {
+        QFile filler(fillerPath());
+        if (filler.open(QFile::WriteOnly)) {
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
     void makeRoom() const { QFile::remove(fillerPath()); }
 
 private:
@@ -263,6 +273,89 @@ TEST_P(DamagedRecordsTest, AChargeWhoseRecordsFileIsThenDamagedIsFoundAndNotPaid
 INSTANTIATE_TEST_SUITE_P(Records, DamagedRecordsTest, ::testing::ValuesIn(fileDamages),
                          [](const auto& each) { return each.param.name; });
 
+// The other process's Charge has taken the money; then the file's header is spoilt on a full disk, so that the file can
+// be neither read nor replaced by one of what can still be read from it. Each look-up of a purchase meets it so: the
+// console says each thing once for that state of the file, and again only once the state has changed: the disk has
+// room again, and then the file is spoilt anew.
+TEST_F(SecondProcessTest, AFileThatCanBeNeitherReadNorReplacedIsToldOfOnceForEachOfItsStates)
+{
+    const FullDisk disk(FullDisk::Filling::later);
+    ASSERT_TRUE(disk.isMounted()) << "A full disk is a small tmpfs over the records' folder, which needs root to mount";
+    const auto other = payInAnotherProcessAndKillIt();
+    ASSERT_EQ(charges(), 1);
+    // A copy of the file with its log taken in and its header spoilt takes its place, and then the disk fills up.
+    const auto spoilOnAFullDisk = [&] {
+        const QString copy = recordsFile() + ".copy";
+        {
+            const auto checkpointed = store::Database::open(recordsFile());
+            ASSERT_TRUE(checkpointed);
+            ASSERT_TRUE((*checkpointed)->execute("VACUUM INTO '" + copy + "'"));
+        }
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QFile::ReadWrite));
+        file.write(QByteArray(100, '\xA5'));
+        file.close();
+        disk.fill();
+        // Over the file, which QFile would not replace.
+        ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(recordsFile()).constData()), 0);
+    };
+    // What is said of the file itself; the end of each purchase names it too, once.
+    const auto ofTheFile = [](QStringList lines) {
+        lines.removeIf([](const QString& line) { return line.contains("is left pending"); });
+        return lines;
+    };
+    const auto expectEachTroubleOnce = [](const QStringList& lines) {
+        ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter("cannot be read whole").size(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter("record cannot be read").size(), 1) << lines.join('\n').toStdString();
+    };
+    const auto leaveUnchecked = [&](bool isNew) {
+        const ConsoleMessages console;
+        startPurchase();
+        buyer.goOnTo(Screen::paymentsUnchecked);
+        buyer.leave();
+        EXPECT_EQ(waitForResult(), pending);
+        expectNoScreenLeft();
+        const QStringList lines = ofTheFile(console.linesWith(recordsFile()));
+        if (isNew) {
+            expectEachTroubleOnce(lines);
+        } else {
+            EXPECT_EQ(lines, QStringList()) << lines.join('\n').toStdString();
+        }
+        EXPECT_EQ(console.linesWith("is left pending").size(), 1);
+    };
+    ASSERT_NO_FATAL_FAILURE(spoilOnAFullDisk());
+
+    // A whole opening of the SDK, in a process of its own.
+    const auto opening = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(opening->waitForEnd());
+    EXPECT_EQ(opening->result(), "pending");
+    expectEachTroubleOnce(ofTheFile(opening->consoleLinesWith(recordsFile())));
+    EXPECT_EQ(opening->consoleLinesWith("is left pending").size(), 1);
+
+    // Two purchases in this one: the second has nothing new to say of the file.
+    leaveUnchecked(true);
+    leaveUnchecked(false);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    disk.makeRoom();
+    {
+        const ConsoleMessages console;
+        payTheSameOrder();
+        const QStringList lines = ofTheFile(console.linesWith(recordsFile()));
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("new one is made with the 1 records")) << lines[0].toStdString();
+    }
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    // The new file spoilt as the old one was is a new state, told again, at the look-ups of an order not yet paid.
+    ASSERT_NO_FATAL_FAILURE(spoilOnAFullDisk());
+    configuration.order.id = "order-2077";
+    leaveUnchecked(true);
+    leaveUnchecked(false);
+    EXPECT_EQ(charges(), 1);
+}
+
 /// How a records file that holds the record of a payment that took the money is kept from being read.
 struct Unreadable {
     std::string name;
@@ -382,7 +475,6 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
 // whose application gave way, finds the order's payment taken on this machine and is not charged.
 TEST_F(SecondProcessTest, TwoCustomersStartingOneOrderAtOnceAreChargedOnceAndTheFirstIsToldWhy)
 {
-    const QString otherPhone = "+79000000007";
     sandbox.setSwitch("backend", "profile", "scored");
     sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
     sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});

@@ -152,33 +152,23 @@ protected:
     }
 
     /// Starts the order again while a left purchase still looks at its payment, and goes on until the start waits for
-    /// that look (once the order's schedule has reloaded, a spinner on the pay button is the look's) or has ended.
+    /// that look or has ended. The pay button spins while the schedule reads the order again, and comes to rest on the
+    /// order as read: the spinner that the customer's tap then brings is the look's.
     /// Gives the number of results before the start.
     std::size_t startWhileTheLeftPurchaseLooks()
     {
-        const std::size_t reloads = sandbox.requests("backend", "/userinfo").size() + 2;
         const std::size_t ends = results.size();
         startPurchase();
+        bool hasRested = false;
         buyer.goOnUntil([&] {
             const QWidget* pay = findOnTop(host, "schedulePay");
-            const bool isLooking =
-                pay && !pay->isEnabled() && sandbox.requests("backend", "/userinfo").size() >= reloads;
+            const bool isLooking = hasRested && pay && !pay->isEnabled();
+            hasRested = hasRested || (pay && pay->isEnabled());
             return isLooking || results.size() > ends;
         });
         return ends;
     }
 
-    /// Signs in as a customer of the host who has never bought here, with a saved card.
-    void becomeAnotherCustomer()
-    {
-        sandbox.setSwitch("backend", "profile", "scored");
-        sandbox.call("backend", "save_card", {{"phone", otherPhone}, {"number", cards::approved}});
-        configuration.customer.id = "customer-8";
-        configuration.customer.phone = otherPhone;
-        signIn(otherPhone);
-    }
-
-    const QString otherPhone = "+79000000007";
     Route route = routes::savedCard;
 };
 
@@ -219,10 +209,11 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
         {.method = "POST", .path = "/GetState", .trickle = std::chrono::seconds(1), .times = SandboxScript::always});
     QElapsedTimer waiting;
     waiting.start();
-    buyer.goOnUntil([&] { return screenOf(host) == Screen::pending || !results.empty(); });
+    buyer.goOnUntil([&] { return screenOf(host) == Screen::paymentsUnchecked || !results.empty(); });
     EXPECT_LE(waiting.elapsed(), 8000);
-    // The money is taken: the customer is told not to pay again, and the merchant which look failed.
-    EXPECT_EQ(screenOf(host), Screen::pending);
+    // The money may be taken, which nothing here knows: the customer is offered no payment and promised no result, and
+    // the merchant told which look failed.
+    EXPECT_EQ(screenOf(host), Screen::paymentsUnchecked);
     host.saveScreen("faults-restart-look-up-failed");
     const QStringList lines = console.linesWith("ParveloSDK:");
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
@@ -248,7 +239,7 @@ TEST_F(UnreportedChargeTest, PayHeldDownUntilTheLookUpHasFailedLooksNoMoreAndALa
     const QPoint pay = host.frameOf(findOnTop(host, "schedulePay")).center();
     host.mouseDown(pay);
     sandbox.release("acquiring");
-    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::pending; }));
+    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::paymentsUnchecked; }));
     host.mouseUp(pay);
     buyer.leave();
     EXPECT_EQ(waitForResult(), pending);
@@ -263,8 +254,9 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseStillLooksWaitsForThatLookA
     ASSERT_NO_FATAL_FAILURE(leaveTheChargeUnreported());
 
     const std::size_t looksBefore = restartUntilRequested("acquiring", heldLookUp(Drop::beforeHandling));
+    // Left before the look has told how the earlier payment ended: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     const std::size_t ends = startWhileTheLeftPurchaseLooks();
     EXPECT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";
@@ -284,8 +276,9 @@ TEST_F(UnreportedChargeTest, APurchaseLeftWhileItsLookUpRunsStillReportsTheMoney
 
     const std::size_t completions = sandbox.requests("backend", "/complete").size();
     restartUntilRequested("acquiring", heldLookUp());
+    // Left before the look has told how the earlier payment ended: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     sandbox.release("acquiring");
     ASSERT_TRUE(waitForQuietNetwork());
@@ -302,8 +295,9 @@ TEST_F(UnreportedChargeTest, AStartWhileALeftPurchaseReportsTheMoneyItsLookFound
 
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     const std::size_t reports = restartUntilRequested("backend", {.method = "POST", .path = "/fill", .held = true});
+    // Left before the backend has heard of the money that the look found: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     // The report hangs until its deadline; the new start is told of the money without waiting for it.
     const std::size_t ends = results.size();
@@ -328,8 +322,9 @@ TEST_F(UnreportedChargeTest, AStartWaitingForALeftPurchasesLookEndsPendingOnceIt
     sandbox.script("backend", {.method = "POST", .path = "/fill", .held = true});
     const std::size_t reports = sandbox.requests("backend", "/fill").size();
     const std::size_t looksBefore = restartUntilRequested("acquiring", heldLookUp());
+    // Left before the look has told how the earlier payment ended: the host waits for that payment.
     buyer.leave();
-    EXPECT_EQ(waitForResult(), dismissed);
+    EXPECT_EQ(waitForResult(), pending);
 
     const std::size_t ends = startWhileTheLeftPurchaseLooks();
     ASSERT_EQ(results.size(), ends) << "The start did not wait for the left purchase's look-up";

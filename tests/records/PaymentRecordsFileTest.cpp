@@ -561,6 +561,11 @@ TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltOnAFullDiskKeepsItsRecord
         EXPECT_TRUE(!again || !*again) << "The order of a record read from the file was claimed again";
         for (const QString& line : console.lines())
             EXPECT_FALSE(line.contains("holds no records")) << line.toStdString();
+        // Each look-up meets the file as the last one did: an opening says each thing of it once.
+        const QStringList lines = console.lines();
+        EXPECT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter("cannot be read whole").size(), 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter("record cannot be read").size(), 1) << lines.join('\n').toStdString();
         EXPECT_TRUE(QFile::exists(file));
     }
 
@@ -643,8 +648,9 @@ TEST_F(PaymentRecordsFileTest, ARecordThatCannotBeReadIsNotTakenForNone)
     const auto found = records->find(written.back().orderKey);
     EXPECT_FALSE(found) << "A record that could not be read was taken for none";
     EXPECT_FALSE(records->takeOver(written.back().orderKey));
-    // The folder cannot take a new file, which is said as the file is opened, and then at each look that fails.
-    ASSERT_EQ(console.lines().size(), 3);
+    // The folder cannot take a new file, which is said as the file is opened, and then at the first look that fails:
+    // the next one meets the file as it was.
+    ASSERT_EQ(console.lines().size(), 2);
     EXPECT_TRUE(console.lines()[0].contains("a new one with the") && console.lines()[0].contains("stays as it is"))
         << console.lines()[0].toStdString();
     for (const QString& line : console.lines())

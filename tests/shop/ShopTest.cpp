@@ -107,6 +107,27 @@ protected:
         return ids;
     }
 
+    /// Another start of the app pays the sample basket with the saved card, and is killed while the acquirer acts on
+    /// its charge, whose answer never comes back; the charge takes the money.
+    void killAStartWhileItsChargeIsUnderWay()
+    {
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
+        QProcess secondStart;
+        secondStart.setProcessChannelMode(QProcess::ForwardedChannels);
+        secondStart.start(SHOP_CUSTOMER, {sandbox.settingsFile(), ordersFile(),
+                                          HostApplication::current()->identifier(), phones::scored});
+        ASSERT_TRUE(waitFor([&] {
+            return secondStart.state() == QProcess::NotRunning || !sandbox.requests("acquiring", "/Charge").empty();
+        }));
+        ASSERT_EQ(secondStart.state(), QProcess::Running) << "The customer did not get as far as the charge";
+        secondStart.kill();
+        ASSERT_TRUE(secondStart.waitForFinished());
+        EXPECT_EQ(secondStart.exitStatus(), QProcess::CrashExit);
+        sandbox.release("acquiring");
+        ASSERT_TRUE(waitFor([this] { return charges() == 1; }));
+    }
+
     [[nodiscard]] bool printedResult(const char* name)
     {
         const std::string line = std::string("result: ") + name + "\n";
@@ -348,18 +369,22 @@ TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
         EXPECT_NE(host.find(checkPayment), nullptr);
     };
 
+    // The SDK's record still tells of the payment whose end the backend has not confirmed: a check left, or ended by
+    // an error, is `pending` too.
+    printed.str({});
     host.click(checkPayment);
     customer.tap("navigationRight");
-    ASSERT_TRUE(printedResult("dismissed"));
+    ASSERT_TRUE(printedResult("pending"));
     expectPending();
 
     // The schedule reads the order of the earlier payment as it opens, and the tap asks again.
     sandbox.script("backend", {.path = "/create", .status = 500, .times = 2});
+    printed.str({});
     host.click(checkPayment);
     customer.acceptSchedule();
     customer.waitForText(L10n::errorTitle());
     customer.tap("navigationRight");
-    ASSERT_TRUE(printedResult("failure"));
+    ASSERT_TRUE(printedResult("pending"));
     expectPending();
 
     openShop(shop::sampleOrder());
@@ -419,22 +444,8 @@ TEST_F(ShopTest, AShopKilledAfterItsChargeWentOffersTheCheckOfTheSameOrderWhenSt
     ASSERT_TRUE(printedResult("failure"));
     delete host.widget()->findChild<shop::ShopWindow*>();
 
-    // The same basket, paid again by another start of the app, which goes while the charge is under way.
-    sandbox.setSwitch("sso", "skipSmsStep", true);
-    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .drop = Drop::afterHandling, .held = true});
-    QProcess secondStart;
-    secondStart.setProcessChannelMode(QProcess::ForwardedChannels);
-    secondStart.start(SHOP_CUSTOMER,
-                      {sandbox.settingsFile(), ordersFile(), HostApplication::current()->identifier(), phones::scored});
-    ASSERT_TRUE(waitFor([&] {
-        return secondStart.state() == QProcess::NotRunning || !sandbox.requests("acquiring", "/Charge").empty();
-    }));
-    ASSERT_EQ(secondStart.state(), QProcess::Running) << "The customer did not get as far as the charge";
-    secondStart.kill();
-    ASSERT_TRUE(secondStart.waitForFinished());
-    EXPECT_EQ(secondStart.exitStatus(), QProcess::CrashExit);
-    sandbox.release("acquiring");
-    ASSERT_TRUE(waitFor([this] { return charges() == 1; }));
+    // The same basket, paid again by another start of the app.
+    ASSERT_NO_FATAL_FAILURE(killAStartWhileItsChargeIsUnderWay());
 
     // The customer is signed in anew, since the keyring of the second start went with it.
     signIn(phones::scored);
@@ -449,6 +460,37 @@ TEST_F(ShopTest, AShopKilledAfterItsChargeWentOffersTheCheckOfTheSameOrderWhenSt
     const QStringList ids = createdOrderIds();
     ASSERT_EQ(ids.size(), 3);
     EXPECT_EQ(ids.count(ids[0]), 3);
+}
+
+// The check of the order that a killed start was paying is left while the schedule asks the acquirer about that
+// payment: the shop hears `pending`, and offers only another check, not a payment of the basket.
+TEST_F(ShopTest, ACheckLeftWhileTheAcquirerIsAskedKeepsTheOrderAwaited)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    // The backend hears of the charge only from the look's report.
+    sandbox.setSwitch("acquiring", "notification", "late");
+    ASSERT_NO_FATAL_FAILURE(killAStartWhileItsChargeIsUnderWay());
+    signIn(phones::scored);
+    openShop(shop::sampleOrder());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    const std::size_t looks = sandbox.requests("acquiring", "/GetState").size();
+    printed.str({});
+    host.click(checkPayment);
+    customer.acceptSchedule();
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState", looks + 1));
+    customer.tap("navigationRight");
+    ASSERT_TRUE(printedResult("pending"));
+    finishAnimations();
+    host.saveScreen("shop-check-left-during-the-look");
+    EXPECT_EQ(status(), awaitingConfirmation);
+    EXPECT_EQ(host.findText(payButton), nullptr);
+    EXPECT_NE(host.find(checkPayment), nullptr);
+
+    // The look, left to its end, reports the money.
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitFor([this] { return orderStages() == QStringList{"paid"}; }));
+    EXPECT_EQ(charges(), 1);
 }
 
 TEST_F(ShopTest, APaymentLeftBeforeItTookMoneyIsPendingAndCanBePaidOnceTheShopLooksAgain)

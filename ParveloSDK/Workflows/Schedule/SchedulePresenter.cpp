@@ -184,15 +184,19 @@ void SchedulePresenter::rereadOrder()
                 handleCreationFailure(order.error());
             return;
         }
-        // The schedule shows the order as it was read, and the next tap goes on with it.
+        // The next tap goes on with the order as it was read.
         m_orderStatus = *order;
-        const BRKOrderStage stage = order->orderStatusResponse.stage;
-        if (stage != BRKOrderStage::rejected)
-            m_di->refusedOrders()->forget();
-        if (stage == BRKOrderStage::rejected)
+        if (order->orderStatusResponse.stage == BRKOrderStage::rejected) {
             callIfSet(navigation.onRejected, rejectionOf(*order));
-        else
-            reloadData(m_orderStatus, [](const std::optional<BRKUserInfo>&) {});
+            return;
+        }
+        m_di->refusedOrders()->forget();
+        // In the same step the schedule shows the order as it was read, with the customer's details that the preview
+        // brought, so the button never rests on the preview of an order that is known: a press begun on «Оплатить»
+        // would end on what the order now calls for, such as the way back from a paid one. A preview still on its way
+        // shows the order as it comes.
+        if (m_viewModel)
+            showSchedule(m_orderStatus, m_shownUserInfo);
     }));
 }
 
@@ -232,9 +236,11 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
                                      const std::optional<BRKUserInfo>& userInfo)
 {
     const auto& order = m_di->partnerPaymentConfig().order;
-    // The preview asked for before the order was read again, and answered after it, does not cover a paid order.
-    const bool isPaid = m_orderStatus && m_orderStatus->orderStatusResponse.stage == BRKOrderStage::paid;
-    if (!orderStatus && isPaid && m_orderStatus->phoneNumber == m_shownCustomer)
+    m_shownUserInfo = userInfo;
+    // The preview asked for before the order was read again, and answered after it, shows the order as it was read.
+    const bool hasReadOrder = m_orderStatus && m_orderStatus->orderStatusResponse.stage != BRKOrderStage::rejected
+                              && m_orderStatus->phoneNumber == m_shownCustomer;
+    if (!orderStatus && hasReadOrder)
         m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *m_orderStatus, userInfo);
     else if (orderStatus)
         m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *orderStatus, userInfo);
@@ -390,9 +396,10 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
             writePendingPaymentLine(underWay.paymentId, underWay.reason);
             callIfSet(navigation.onPaymentPending);
         },
+        // Nothing is known of it: no result is promised, and no new payment offered until a look can tell.
         [this](const Unknown& unknown) {
             writePendingPaymentLine(unknown.paymentId, unknown.cause);
-            callIfSet(navigation.onPaymentPending);
+            callIfSet(navigation.onPaymentsUnchecked);
         },
         [this](const AnotherCustomers& other) {
             callIfSet(navigation.onHeldByAnotherCustomer, other.paymentId, other.isPaid);

@@ -49,7 +49,8 @@ public:
         std::function<void(const std::optional<QString>&, bool isPaid)> onHeldByAnotherCustomer;
         /// The order's payment is with the bank, whose result may still come for that long.
         std::function<void(const QString& paymentId, std::optional<Seconds> timeLeft)> onWithTheBank;
-        /// The order's record cannot be read, so whether an earlier payment of it took the money cannot be checked.
+        /// The order's record cannot be read, or the acquirer did not answer the look at its earlier payment: whether
+        /// that took the money, or may yet, cannot be checked.
         std::function<void()> onPaymentsUnchecked;
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
@@ -132,6 +133,8 @@ private:
     /// Set for as long as the order's scoring is being polled.
     std::shared_ptr<IBRKScoringFacade> m_scoringService;
     std::optional<ScheduleDetailsViewModel> m_viewModel;
+    /// The customer's details that the shown schedule was built with; none where they were not read.
+    std::optional<BRKUserInfo> m_shownUserInfo;
     std::optional<OrderStatus> m_orderStatus;
     std::optional<PartnerServerConfig> m_serverConfig;
     /// Whose schedule was last built, as `signedInCustomer` gave it.

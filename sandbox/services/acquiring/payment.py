@@ -26,6 +26,8 @@ class Payment:
     polls_left: int | None = None
     #: When its 3-D Secure challenge began, on the acquirer's clock; None when it has none open.
     challenge_began: float | None = None
+    #: When, on the acquirer's clock, it ends as DEADLINE_EXPIRED if it is still NEW: nobody has paid it by then.
+    expires_at: float | None = None
 
     @property
     def is_paid(self):

@@ -1,5 +1,7 @@
 """Init, FinishAuthorize, Charge and GetState."""
 
+from datetime import datetime
+
 from sandbox import require, route
 from sandbox.services.acquiring import answers
 from sandbox.services.acquiring.payment import Payment
@@ -14,6 +16,8 @@ SOURCE_MEMBERS = ("CardData", "EncryptedPaymentData", "Route", "Source")
 SLOW_BANK_POLLS = 2
 #: How long a 3-D Secure challenge may wait for the card holder, as the issuer's challenge screens allow.
 CHALLENGE_TIMEOUT_SECONDS = 300
+#: How long a payment that nobody pays stays NEW when its Init names no RedirectDueDate, as acquirers keep one.
+DEFAULT_PAYMENT_LIFE_SECONDS = 24 * 60 * 60
 
 
 class PaymentCalls:
@@ -31,6 +35,7 @@ class PaymentCalls:
             customer_key=body.text("CustomerKey", optional=True),
             is_recurrent=body.one_of("Recurrent", "Y", optional=True) is not None,
             data=body.object("DATA").values,
+            expires_at=self.expiry(body.text("RedirectDueDate", optional=True)),
         )
         self.payments[payment.payment_id] = payment
         return answers.success(payment.members())
@@ -84,8 +89,23 @@ class PaymentCalls:
         self.end_if_timed_out(payment)
         return payment
 
+    def expiry(self, due_date=None):
+        """The moment, on the acquirer's clock, at which a payment opened now ends unless it has been paid: its
+        RedirectDueDate, a date and time with its zone, or else the acquirer's default life."""
+        if due_date is None:
+            return self.now() + DEFAULT_PAYMENT_LIFE_SECONDS
+        try:
+            due = datetime.fromisoformat(due_date)
+        except ValueError:
+            due = None
+        require(due is not None and due.tzinfo is not None, "RedirectDueDate must be a date and time with its zone")
+        return self.now() + (due.timestamp() - self.wall_time())
+
     def end_if_timed_out(self, payment):
-        """A challenge that nobody completed within its time-out ends the payment without the money."""
+        """A payment that has waited past its time ends without the money: one that nobody paid by its due date as
+        DEADLINE_EXPIRED, and one whose challenge nobody completed within its time-out as REJECTED."""
+        if payment.status == "NEW" and payment.expires_at is not None and self.now() >= payment.expires_at:
+            payment.status = "DEADLINE_EXPIRED"
         if payment.status == "3DS_CHECKING" and payment.challenge_began is not None:
             if self.now() - payment.challenge_began >= CHALLENGE_TIMEOUT_SECONDS:
                 self.challenges.pop(self.transaction_ids[payment.payment_id], None)

@@ -50,6 +50,7 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         self.time_passed = 0.0
 
     def state(self):
+        self.end_timed_out()
         return {
             "payments": {payment_id: payment.describe() for payment_id, payment in self.payments.items()},
             "charges": sum(payment.charges for payment in self.payments.values()),
@@ -73,6 +74,7 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
     def open(self, order_id, amount, customer_key):
         """For the order backend: a payment opened as by Init, which nothing has paid yet."""
         payment = Payment(self.new_payment_id(), order_id, amount, customer_key, is_recurrent=True, data={})
+        payment.expires_at = self.expiry()
         self.payments[payment.payment_id] = payment
         return payment.payment_id
 
@@ -80,12 +82,20 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
         """The acquirer's clock, in seconds: the machine's, and what the tests have passed of it."""
         return time.monotonic() + self.time_passed
 
-    @action
-    def pass_time(self, seconds):
-        """Moves the acquirer's clock ahead, as the time of a challenge's time-out passes."""
-        self.time_passed += float(seconds)
+    def wall_time(self):
+        """The acquirer's date and time, in seconds since the epoch, which a RedirectDueDate is read against."""
+        return time.time() + self.time_passed
+
+    def end_timed_out(self):
+        """Ends every payment that has waited past its time, as the acquirer does on its own."""
         for payment in self.payments.values():
             self.end_if_timed_out(payment)
+
+    @action
+    def pass_time(self, seconds):
+        """Moves the acquirer's clock ahead, as the time of a payment's life or a challenge's time-out passes."""
+        self.time_passed += float(seconds)
+        self.end_timed_out()
 
     @action
     def credential(self):
@@ -103,6 +113,7 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
 
     def is_paying(self, order_id):
         """Whether a payment for the order is open: it may still take money."""
+        self.end_timed_out()
         return any(
             payment.order_id == order_id and payment.status in UNDECIDED_STATUSES for payment in self.payments.values()
         )
@@ -113,8 +124,7 @@ class Acquiring(PaymentCalls, ThreeDSCalls, CardCalls, AppCalls, Service):
 
     def may_take_money(self, order_id):
         """Whether a payment for the order has taken money that it keeps, or may still take some."""
-        for payment in self.payments.values():
-            self.end_if_timed_out(payment)
+        self.end_timed_out()
         return any(
             payment.order_id == order_id and (payment.keeps_money or payment.status in UNDECIDED_STATUSES)
             for payment in self.payments.values()

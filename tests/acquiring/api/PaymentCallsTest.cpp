@@ -89,6 +89,40 @@ TEST_F(PaymentCalls, APaymentWhoseAnswerIsLostIsNotSentAgain)
     EXPECT_EQ(charges(), 1);
 }
 
+// The acquirer ends a payment that nobody pays at its due date, or after its default day where Init names none, and
+// acts on no paying request for it after that.
+TEST_F(PaymentCalls, APaymentThatNobodyPaysExpiresAtItsDueDateOrAfterADay)
+{
+    using namespace std::chrono_literals;
+    const auto pass = [this](std::chrono::seconds span) {
+        sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(span.count())}});
+    };
+    const auto status = [this](const QString& id) { return call(&AcquiringSdk::getPaymentState, {id}).value().status; };
+    const QString rebillId = saveCard(cards::approved)["RebillId"].toString();
+    // Read against the acquirer's date, which the time passed below moves on.
+    const PaymentInitData dueInAnHour{
+        .amount = 1999, .orderId = "order-1", .redirectDueDate = QDateTime::currentDateTimeUtc().addSecs(3600)};
+    const QString dated = call(&AcquiringSdk::initPayment, dueInAnHour).value().paymentId;
+    const QString undated = openPayment();
+
+    pass(1h - 1min);
+    EXPECT_EQ(status(dated), PaymentStatus::new_);
+    pass(2min);
+    EXPECT_EQ(status(dated), PaymentStatus::deadlineExpired);
+    EXPECT_EQ(status(undated), PaymentStatus::new_);
+    pass(24h - 1h - 2min);
+    EXPECT_EQ(status(undated), PaymentStatus::new_);
+    pass(2min);
+    EXPECT_EQ(status(undated), PaymentStatus::deadlineExpired);
+
+    for (const QString& expired : {dated, undated}) {
+        const Error refused = failureOf(call(&AcquiringSdk::charge, {expired, rebillId}));
+        EXPECT_EQ(refused.code(), 108) << refused.localizedDescription().toStdString();
+        EXPECT_EQ(status(expired), PaymentStatus::deadlineExpired);
+    }
+    EXPECT_EQ(charges(), 0);
+}
+
 TEST_F(PaymentCalls, TheOlderRecordsFollowASlowPayment)
 {
     const auto opened = call(&AcquiringSdk::initPaymentResponse, {.amount = 15050, .orderId = "o"}).value();

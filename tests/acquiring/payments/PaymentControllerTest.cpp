@@ -1,4 +1,5 @@
 #include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/api/errors/NetworkError.h"
 #include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/threeds/ThreeDSPresentationError.h"
 #include "platform/core/TransportError.h"
@@ -124,6 +125,25 @@ TEST_F(PaymentControllerTest, APollingThatEndsBeforeTheBankHasDecidedLeavesThePa
         }
         EXPECT_THAT(outcomes(), ElementsAre(outcome));
     }
+}
+
+// The answer that would have opened the challenge is lost, so its page never shows: the look that finds the payment in
+// the challenge leaves it with the bank at once, and the challenge's life is noted from then, as the answer's reader
+// would have noted it, not the paying window of the request.
+TEST_F(PaymentControllerTest, AChallengeWhoseOpeningAnswerWasLostIsWithTheBankFromTheLookThatFindsIt)
+{
+    const Error cut = NetworkError::transportError(TransportError{TransportErrorCode::networkConnectionLost});
+    reachAuthorization();
+    acquirer->authorizations.answer(std::unexpected(cut));
+    acquirer->stateRequests.answer(state(new_));
+    time.advance(Seconds(3));
+    acquirer->stateRequests.answer(state(checking3ds));
+    EXPECT_THAT(outcomes(), ElementsAre("failed 1"));
+    EXPECT_TRUE(owner->error.value().is<ChallengeWithTheBankError>());
+    time.advance(Seconds(60));
+    EXPECT_EQ(acquirer->stateRequests.count(), 2u);
+    EXPECT_THAT(outcomes(), IsEmpty());
+    EXPECT_EQ(journal->notes, (QStringList{"opened 7", "paying 7 for 45 s", "challenge 7 for 345 s"}));
 }
 
 TEST_F(PaymentControllerTest, AChallengePageThatFailsHasTheAcquirerAskedOnceAndLeavesAChallengeWithTheBank)

@@ -75,6 +75,7 @@ private:
                     outcomes.append("anotherCustomer " + paymentId.value_or("at the backend")
                                     + (isPaid ? ", paid" : ""));
                 },
+            .onPaymentsUnchecked = plain("unchecked"),
             .onPaidOrderLeft = plain("paidLeft"),
         };
     }

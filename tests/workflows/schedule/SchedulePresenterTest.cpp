@@ -40,6 +40,26 @@ protected:
 
     std::size_t requestCount(const QString& path) const { return sandbox.requests("backend", path).size(); }
 
+    /// Records an opened payment of the order, as an earlier purchase on this machine leaves it.
+    PaymentRecord notePaymentOf(const OrderStatus& order)
+    {
+        const BRKOrderStatusResponse& response = order.orderStatusResponse;
+        const ParveloPaymentConfiguration& configuration = di()->partnerPaymentConfig();
+        const PaymentRecord record{
+            .orderKey = paymentRecordOrderKey(configuration),
+            .customer = paymentRecordCustomer(configuration, response),
+            .appId = response.appId,
+            .terminalKey = response.terminal,
+            .publicKey = response.publicKey,
+        };
+        const auto claim = di()->paymentRecords()->claim(record);
+        EXPECT_TRUE(claim && *claim);
+        if (claim && *claim) {
+            EXPECT_TRUE((*claim)->noteOpened("700001", QDateTime::currentDateTimeUtc()));
+        }
+        return record;
+    }
+
     /// "<name> <property>=<value>…" for each of the first events, with the properties asked for.
     QStringList analyticsEvents(qsizetype count, const QStringList& properties)
     {
@@ -185,21 +205,7 @@ TEST_F(SchedulePresenterTest, ATapDuringTheReloadOpensTheOnlyPaymentStep)
 
 TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhateverIsTappedMeanwhile)
 {
-    const OrderStatus order = createOrder(phones::scored);
-    const BRKOrderStatusResponse& response = order.orderStatusResponse;
-    const ParveloPaymentConfiguration& configuration = di()->partnerPaymentConfig();
-    const PaymentRecord record{
-        .orderKey = paymentRecordOrderKey(configuration),
-        .customer = paymentRecordCustomer(configuration, response),
-        .appId = response.appId,
-        .terminalKey = response.terminal,
-        .publicKey = response.publicKey,
-    };
-    {
-        const auto claim = di()->paymentRecords()->claim(record);
-        ASSERT_TRUE(claim && *claim);
-        ASSERT_TRUE((*claim)->noteOpened("700001", QDateTime::currentDateTimeUtc()));
-    }
+    const PaymentRecord record = notePaymentOf(createOrder(phones::scored));
     // The schedule reads the order of the record as it opens; that read fails, so the tap creates the order.
     sandbox.script("backend", {.path = "/create", .status = 500});
     openLoaded();
@@ -237,9 +243,53 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
         ASSERT_TRUE(passTimeUntil([] { return true; }));
         ASSERT_TRUE(passTimeUntil([] { return true; }));
     }
-    EXPECT_EQ(outcomes, QStringList{"pending"});
+    // The look failed: nothing is known of the payment, whose record stays.
+    EXPECT_EQ(outcomes, QStringList{"unchecked"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey).value());
+}
+
+// The order of an earlier payment is read again as the schedule opens, beside the customer's details. Whichever answer
+// comes last, the button first comes to rest on what the order is, here paid, and never offers to pay it meanwhile: a
+// press on a pay button that turned into the way back to the shop would leave the purchase.
+TEST_F(SchedulePresenterTest, AnOrderReadAgainAtTheOpenIsWhatTheButtonFirstRestsOn)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    notePaymentOf(order);
+    sandbox.call("backend", "set_stage", {{"app_id", order.orderStatusResponse.appId}, {"stage", "paid"}});
+    const auto restingButton = [this]() -> const ui::Button* {
+        const auto* button = host.find<ui::Button>("schedulePay");
+        return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+    };
+    for (const QString last : {"/create", "/userinfo"}) {
+        SCOPED_TRACE(last.toStdString());
+        const std::size_t userInfoReads = requestCount("/userinfo");
+        sandbox.script("backend", {.path = last, .held = true});
+        open();
+        ASSERT_TRUE(sandbox.waitForRequests("backend", "/create", requestCount("/create") + 1));
+        ASSERT_TRUE(sandbox.waitForRequests("backend", "/userinfo", userInfoReads + 1));
+        ASSERT_TRUE(waitFor([&] {
+            const auto first = sandbox.requests("backend", last == "/create" ? "/userinfo" : "/create").back();
+            return first.status == 200 && (last == "/userinfo" || host.shows(L10n::textPaymentDate()));
+        }));
+        ASSERT_TRUE(waitUntilQueuesIdle());
+        EXPECT_FALSE(restingButton());
+
+        sandbox.release("backend");
+        // Whatever the schedule would read after these answers waits.
+        sandbox.script("backend", {.path = "/userinfo", .held = true, .times = SandboxScript::always});
+        ASSERT_TRUE(waitFor([&] { return restingButton() != nullptr; }));
+        EXPECT_EQ(restingButton()->title(), L10n::returnToPartner());
+        EXPECT_TRUE(host.shows(L10n::textPaymentDatePaid()));
+        EXPECT_EQ(requestCount("/userinfo"), userInfoReads + 1);
+        host.click("schedulePay");
+        EXPECT_EQ(std::exchange(outcomes, {}), QStringList{"paidLeft"});
+
+        sandbox.clearScripts("backend");
+        sandbox.release("backend");
+        ASSERT_TRUE(waitForQuietNetwork());
+        host.reopen();
+    }
 }
 
 TEST_F(SchedulePresenterTest, WithoutUserInfoTheOrderWaitsForATap)

@@ -4,10 +4,15 @@
 
 namespace parvelo {
 
-void writePendingPaymentLine(const std::optional<QString>& paymentId, const QString& reason)
+QString pendingPaymentLine(const std::optional<QString>& paymentId, const QString& reason)
 {
     const QString payment = paymentId ? "the payment " + *paymentId : QStringLiteral("the order's payment");
-    qCWarning(developerLog).noquote() << "ParveloSDK:" << payment << "is left pending:" << reason;
+    return "ParveloSDK: " + payment + " is left pending: " + reason;
+}
+
+void writePendingPaymentLine(const std::optional<QString>& paymentId, const QString& reason)
+{
+    qCWarning(developerLog).noquote() << pendingPaymentLine(paymentId, reason);
 }
 
 } // namespace parvelo

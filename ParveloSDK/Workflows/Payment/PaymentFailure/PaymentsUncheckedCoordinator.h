@@ -9,8 +9,9 @@ namespace parvelo {
 class CommonDIContext;
 
 /// Tells the customer that whether the order was paid before cannot be checked, since the order's record cannot be
-/// read, and so no new payment starts; it offers only the way back to the shop. Whoever started the purchase hears
-/// `pending`: an earlier payment may have taken the money.
+/// read or the acquirer did not answer the look at its earlier payment, and so no new payment starts; it promises no
+/// result, and offers only the way back to the shop. Whoever started the purchase hears `pending`: an earlier payment
+/// may have taken the money.
 class PaymentsUncheckedCoordinator : public ModalCoordinator<NoResult> {
 public:
     explicit PaymentsUncheckedCoordinator(std::shared_ptr<CommonDIContext> di);

@@ -268,9 +268,10 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
             writePendingPaymentLine(underWay.paymentId, underWay.reason);
             callIfSet(navigation.onPaymentPending);
         },
+        // Nothing is known of it: no result is promised, and no new payment offered until a look can tell.
         [this](const Unknown& unknown) {
             writePendingPaymentLine(unknown.paymentId, unknown.cause);
-            callIfSet(navigation.onPaymentPending);
+            callIfSet(navigation.onPaymentsUnchecked);
         },
         [this](const AnotherCustomers& other) {
             writePendingPaymentLine(other.paymentId, other.isPaid ? "another customer of this app has paid the order"

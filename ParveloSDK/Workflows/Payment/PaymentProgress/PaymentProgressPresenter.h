@@ -54,7 +54,8 @@ public:
         std::function<void()> onPaymentOpen;
         /// The order's payment is with the bank, whose result may still come for that long.
         std::function<void(QString paymentId, std::optional<Seconds> timeLeft)> onWithTheBank;
-        /// The order's record cannot be read, so whether an earlier payment of it took the money cannot be checked.
+        /// The order's record cannot be read, or the acquirer did not answer the look at its earlier payment: whether
+        /// that took the money, or may yet, cannot be checked.
         std::function<void()> onPaymentsUnchecked;
     };
 

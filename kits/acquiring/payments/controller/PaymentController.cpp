@@ -218,6 +218,15 @@ void PaymentController::paymentStatusDidFinish(const FullPaymentData& data)
 
 void PaymentController::paymentStatusDidFail(const FullPaymentData& data, const Error& error)
 {
+    // The challenge that a lost answer would have told of began by the look that found it, at the latest, and is
+    // noted as the answer's reader would have noted it.
+    if (const auto* withTheBank = error.as<ChallengeWithTheBankError>(); withTheBank && data.lostAnswer) {
+        if (const auto journal = m_journal ? m_journal->lock() : nullptr) {
+            journal->noteChallengeBegan(withTheBank->paymentId, data.lostAnswer->challengeLife);
+        }
+        paymentProcessDidFail(data.paymentProcess, error, data.cardId, data.rebillId);
+        return;
+    }
     const PaymentOutlook outlook = outlookOf(data.payload.status, {.isPaying = true}, Clock::current()->uptime());
     // A payment left open is told as one that may be retried by its id, not as one whose money still moves.
     if (outlook.money != PaymentMoney::mayMove || error.is<UnansweredPaymentError>()) {

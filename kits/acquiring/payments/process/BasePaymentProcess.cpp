@@ -148,7 +148,8 @@ std::function<void(const Error&)> BasePaymentProcess::payingFailure(Seconds mayA
         const auto owner = delegate();
         if (!std::exchange(m_hasReported, true) && owner) {
             releaseJournal();
-            owner->paymentProcessDidLoseAnswer(shared_from_this(), {*m_paymentId, error, mayArriveUntil}, cardId(),
+            owner->paymentProcessDidLoseAnswer(shared_from_this(),
+                                               {*m_paymentId, error, mayArriveUntil, m_context.challengeLife}, cardId(),
                                                m_rebillId);
         }
     };

@@ -15,6 +15,9 @@ struct LostPaymentAnswer {
     /// Until when, on the clock's uptime, the request may still reach the acquirer: its paying window from the moment
     /// it went, as the journal noted it.
     Seconds mayArriveUntil;
+    /// How long the issuer's result may reach the acquirer once it has opened a challenge for the request, which the
+    /// lost answer would have carried.
+    Seconds challengeLife{};
 };
 
 /// Whether a failed request may have reached the acquirer, which may then have acted on it: the connection was lost,
@@ -32,9 +35,10 @@ struct UnansweredPaymentError {
 };
 
 /// The page of the payment's challenge went before its result was sent (closed by the customer, not loaded, or never
-/// shown), and the acquirer still has the payment in the challenge: the issuer's result may still reach it, by a page
-/// that had sent it or by the issuer's own way, for as long as the challenge lives. Nothing new may pay the order
-/// until the acquirer has answered or that life has passed, which the journal noted as the challenge began.
+/// shown, as when the answer that carried it was lost), and the acquirer still has the payment in the challenge: the
+/// issuer's result may still reach it, by a page that had sent it or by the issuer's own way, for as long as the
+/// challenge lives. Nothing new may pay the order until the acquirer has answered or that life has passed, which the
+/// journal noted as the challenge began.
 struct ChallengeWithTheBankError {
     QString paymentId;
     /// How the page went, as the console tells it.

@@ -1,6 +1,7 @@
 #include "kits/acquiring/payments/status/PaymentStatusUpdateService.h"
 
 #include "kits/acquiring/api/errors/KorvoError.h"
+#include "kits/acquiring/payments/process/LostPaymentAnswer.h"
 #include "kits/acquiring/payments/status/MoneyReturnedError.h"
 #include "kits/acquiring/payments/status/PaymentStateTable.h"
 #include "platform/core/Lifetime.h"
@@ -101,6 +102,10 @@ void PaymentStatusUpdateService::handleAnswer(Poll& poll, const Result<GetPaymen
     if (lost && outlook && outlook->isOpen && !outlook->until) {
         // Not acted on yet, and not final: the request may still be acted on late, and a retry finishes this payment.
         end(poll, UnansweredPaymentError{lost->cause});
+    } else if (lost && answer && meaningOf(answer->status).awaits == PaymentAwaits::issuersResult) {
+        // The acquirer opened a challenge, whose page went with the answer: it is with the bank for as long as the
+        // challenge lives, as a page lost from the start is, and no look of this poll can see it end sooner.
+        end(poll, ChallengeWithTheBankError{answer->paymentId, "the answer that opened the bank's challenge was lost"});
     } else if (answer && answer->status == PaymentStatus::cancelled) {
         // Only a hand-over tells of the customer's own cancel; a payment that the acquirer has cancelled since then
         // ended without the money as a rejected one does.

@@ -15,7 +15,9 @@ namespace parvelo::acquiring {
 /// within it, however many attempts are left, and each request may take only what is left of it. After a lost answer
 /// of a paying request, a payment still NEW has not been acted on yet until that request's paying window has passed,
 /// and such a look spends no attempt; after that it has taken no money so far, but stays open: the poll ends with
-/// `UnansweredPaymentError`, and a retry finishes that payment by its id. A CANCELLED state that is
+/// `UnansweredPaymentError`, and a retry finishes that payment by its id. One found in its challenge after such a
+/// loss has had its challenge opened by that request, whose page never came: the poll ends at that look with
+/// `ChallengeWithTheBankError`, as for a page that could not be shown. A CANCELLED state that is
 /// handed over is reported as cancelled; one that a look finds was the acquirer's own end, and fails as REJECTED does.
 class PaymentStatusUpdateService final : public IPaymentStatusUpdateService {
 public:

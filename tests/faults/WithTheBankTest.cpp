@@ -1,0 +1,238 @@
+#include "tests/faults/FaultFixture.h"
+#include "tests/faults/HostProcess.h"
+#include "tests/support/ConsoleMessages.h"
+#include "tests/support/flow/QuietNetwork.h"
+
+#include <gmock/gmock.h>
+
+#include <QJsonObject>
+
+#include <optional>
+
+namespace parvelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ParveloPaymentCoordinatorResult;
+
+QString lastPaymentOf(Sandbox& sandbox)
+{
+    const QStringList ids = sandbox.state("acquiring")["payments"].toObject().keys();
+    return ids.isEmpty() ? QString() : ids.last();
+}
+
+QString paymentStatus(Sandbox& sandbox, const QString& id)
+{
+    return sandbox.state("acquiring")["payments"].toObject()[id].toObject()["status"].toString();
+}
+
+class WithTheBankTest : public FaultFixture {
+protected:
+    /// Passes that long on the SDK's clock and the acquirer's alike.
+    void pass(std::chrono::seconds span)
+    {
+        time.advance(span);
+        sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(span.count())}});
+    }
+};
+
+// The acquirer opens the challenge, and the answer that carries its page is lost: the customer never sees the page,
+// but the issuer's result may still come. Neither in the purchase nor at a later start does a new payment open until
+// the acquirer says the payment is final, and the host is told `pending`.
+TEST_F(WithTheBankTest, AChallengeWhoseOpeningAnswerWasLostStaysWithTheBank)
+{
+    const ConsoleMessages console;
+    prepare(routes::challenge);
+    sandbox.setSwitch("acquiring", "notification", "late");
+    sandbox.script("acquiring", {.method = "POST", .path = "/FinishAuthorize", .drop = Drop::afterHandling});
+    startPurchase();
+    buyer.goOnUntil([this] { return !sandbox.requests("acquiring", "/FinishAuthorize").empty(); });
+    buyer.goOnUntil([this] { return screenOf(host) != Screen::paymentProgress && screenOf(host) != Screen::waiting; });
+    const QString payment = lastPaymentOf(sandbox);
+    EXPECT_EQ(paymentStatus(sandbox, payment), "3DS_CHECKING");
+    EXPECT_TRUE(waitForQuietNetwork());
+    host.saveScreen("faults-challenge-opening-lost");
+    // Said as at a later start of the same order, not as a payment whose result comes by SMS.
+    EXPECT_EQ(screenOf(host), Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(soundResult(), pending);
+    EXPECT_THAT(console.linesWith("the purchase ended with failure"), ::testing::IsEmpty());
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    pass(50s);
+    sandbox.call("acquiring", "settle", {{"payment_id", payment}, {"status", "CONFIRMED"}});
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectOneChargeOnceTheBackendHears();
+}
+
+/// When the issuer's result comes after the other process was killed on the bank's page.
+struct KilledThenResult {
+    std::string name;
+    std::chrono::seconds after;
+    /// The host's window goes while the restart shows that the payment is with the bank.
+    bool destroysTheWindow;
+};
+
+class KilledOnThePageThenTest : public WithTheBankTest, public ::testing::WithParamInterface<KilledThenResult> {
+protected:
+    void SetUp() override
+    {
+        prepare(routes::savedCard);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        sandbox.setSwitch("acquiring", "notification", "late");
+    }
+};
+
+// A real second process is killed on the bank's page. The restart finds the payment with the bank; whatever the host
+// does meanwhile, its end is `pending`, and the order is paid once, by the first payment, when the result comes.
+TEST_P(KilledOnThePageThenTest, TheRestartIsPendingAndTheOrderIsChargedOnce)
+{
+    const KilledThenResult& killed = GetParam();
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+    payer->kill();
+    ASSERT_TRUE(waitForQuietNetwork());
+    const QString payment = lastPaymentOf(sandbox);
+
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    host.saveScreen(QString::fromStdString("faults-killed-on-the-page-restart-" + killed.name));
+    if (killed.destroysTheWindow) {
+        host.destroy();
+        EXPECT_EQ(waitForResult(), pending);
+        host.reopen();
+    } else {
+        buyer.leave();
+        EXPECT_EQ(waitForResult(), pending);
+    }
+
+    pass(killed.after);
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+
+    sandbox.call("acquiring", "settle", {{"payment_id", payment}, {"status", "CONFIRMED"}});
+    startPurchase();
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    expectOneChargeOnceTheBackendHears();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KilledOnThePageThenTest,
+                         ::testing::Values(KilledThenResult{"At10s", 10s, false}, KilledThenResult{"At50s", 50s, true},
+                                           KilledThenResult{"At4min", 240s, true}),
+                         [](const auto& each) { return each.param.name; });
+
+// The restart after a kill on the bank's page asks the acquirer about the payment while the schedule shows, and the
+// acquirer is slow to answer. The customer closes the schedule meanwhile, or the host's window goes: the payment may
+// still take the money, and nobody else will tell the host of it, so it hears `pending`, never `dismissed`.
+class LeftDuringTheLookTest : public KilledOnThePageThenTest {
+protected:
+    /// A real second process is killed on the bank's page of the order's payment, which it gives.
+    QString killThePayerOnTheBankPage()
+    {
+        auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+        EXPECT_TRUE(
+            waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                      std::chrono::minutes(3)));
+        EXPECT_TRUE(payer->isRunning()) << payer->result().toStdString();
+        payer->kill();
+        EXPECT_TRUE(waitForQuietNetwork());
+        return lastPaymentOf(sandbox);
+    }
+
+    /// The customer closes the schedule, or the host's window goes, as the test's row says.
+    void leaveTheSchedule()
+    {
+        if (GetParam().destroysTheWindow) {
+            host.destroy();
+        } else {
+            customer.tap("navigationRight");
+        }
+    }
+
+    /// The host has heard `pending`, and the console names the payment that it is to wait for, once.
+    static void expectThePaymentNamed(const ConsoleMessages& console, const QString& payment)
+    {
+        const QStringList lines = console.linesWith("is left pending");
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("the payment " + payment + " is left pending")) << lines[0].toStdString();
+    }
+};
+
+TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
+{
+    const bool destroysTheWindow = GetParam().destroysTheWindow;
+    const ConsoleMessages console;
+    const QString payment = killThePayerOnTheBankPage();
+    ASSERT_FALSE(payment.isEmpty());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    host.saveScreen(QString::fromStdString("faults-restart-look-under-way-" + GetParam().name));
+    if (destroysTheWindow) {
+        host.destroy();
+    } else {
+        buyer.leave();
+    }
+    EXPECT_EQ(waitForResult(), pending);
+    expectThePaymentNamed(console, payment);
+    sandbox.release("acquiring");
+    EXPECT_TRUE(waitForQuietNetwork());
+    if (destroysTheWindow)
+        host.reopen();
+    // The issuer's result comes after the host has heard its end.
+    sandbox.call("acquiring", "settle", {{"payment_id", payment}, {"status", "CONFIRMED"}});
+    EXPECT_EQ(charges(), 1);
+}
+
+// Left before the schedule has asked the acquirer at all: the order's record alone tells that the payment may still
+// take the money.
+TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
+{
+    const ConsoleMessages console;
+    const QString payment = killThePayerOnTheBankPage();
+    ASSERT_FALSE(payment.isEmpty());
+
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::schedule; }));
+    leaveTheSchedule();
+    EXPECT_EQ(waitForResult(), pending);
+    expectThePaymentNamed(console, payment);
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore);
+    if (GetParam().destroysTheWindow)
+        host.reopen();
+
+    // The next start finds the payment with the bank, and pays nothing new.
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LeftDuringTheLookTest,
+                         ::testing::Values(KilledThenResult{"Closed", 0s, false},
+                                           KilledThenResult{"WindowDestroyed", 0s, true}),
+                         [](const auto& each) { return each.param.name; });
+
+} // namespace
+} // namespace parvelo::test
