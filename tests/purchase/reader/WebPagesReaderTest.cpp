@@ -4,6 +4,7 @@
 #include "tests/support/flow/PurchaseFixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace parvelo::test {
@@ -14,6 +15,19 @@ using enum ParveloPaymentCoordinatorResult;
 constexpr char codeField[] = "[text] «Код из СМС»";
 constexpr char confirmButton[] = "[push button] «Подтвердить»";
 constexpr char wrongCode[] = "Неверный код";
+constexpr char wrongCodeWords[] = "Неверный код. Осталось попыток: 2";
+
+/// A regular expression that matches the text as it stands.
+QString literally(const QString& text)
+{
+    QString pattern;
+    for (const QChar character : text) {
+        if (QStringView(u"\\^$.|?*+()[]{}").contains(character))
+            pattern += '\\';
+        pattern += character;
+    }
+    return pattern;
+}
 
 /// The web pages of a purchase as a screen reader in another process finds them over the accessibility bus, and a
 /// code typed into the field that such a reader finds focused.
@@ -34,21 +48,31 @@ protected:
     /// over, a moment after the page shows.
     void expectReaderFinds(const QStringList& fragments)
     {
+        QStringList patterns;
+        for (const QString& fragment : fragments)
+            patterns.append(literally(fragment));
+        expectReaderMatches(patterns);
+    }
+
+    /// As `expectReaderFinds`, with each part a regular expression over the reader's lines.
+    void expectReaderMatches(const QStringList& patterns)
+    {
         QString seen;
         const bool found = waitUntil([&] {
             bool succeeded = false;
             std::tie(succeeded, seen) = runReader();
-            return succeeded
-                   && std::ranges::all_of(fragments, [&](const QString& part) { return seen.contains(part); });
+            return succeeded && std::ranges::all_of(patterns, [&](const QString& pattern) {
+                       return QRegularExpression(pattern).match(seen).hasMatch();
+                   });
         });
-        EXPECT_TRUE(found) << "the reader does not find " << fragments.join(", ").toStdString() << " in\n"
+        EXPECT_TRUE(found) << "the reader does not find " << patterns.join(", ").toStdString() << " in\n"
                            << seen.toStdString();
     }
 
-    /// Types with the keyboard once the reader finds the focus in the code field.
+    /// Types with the keyboard once the reader finds the focus in the code field, whatever it says of the field.
     void typeCode(const QString& code)
     {
-        expectReaderFinds({QString(codeField) + " {focused}"});
+        expectReaderMatches({literally(codeField) + R"(( \(.*\))? \{focused\})"});
         host.type(code);
     }
 };
@@ -77,8 +101,11 @@ TEST_P(BankPageReaderTest, ReadsTheBanksPageFieldByFieldAndTakesTheCodeInTheFiel
     customer.payWithNewCard(GetParam());
     expectReaderFinds({codeField, confirmButton, "Подтвердите платёж"});
 
+    // The words are said as the page comes, and with the field, where the focus is.
     customer.sendWrongChallengeCode();
-    expectReaderFinds({wrongCode, codeField, confirmButton});
+    expectReaderMatches({literally(QString("%1 (%2) {focused}").arg(codeField, wrongCodeWords)),
+                         literally("[alert]") + R"(\n *)" + literally(QString("[label] «%1»").arg(wrongCodeWords)),
+                         literally(confirmButton)});
 
     typeCode(cards::challengeCode);
     customer.confirmCode();

@@ -9,6 +9,7 @@
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/ReaderView.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
@@ -333,6 +334,58 @@ TEST_F(ScoringTest, ReturnThatWouldSendTheFormFirstClosesTheSuggestionsOverTheCo
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["email"], "maria@example.org");
     EXPECT_FALSE(askedMailboxes().contains("maria@example.org")) << askedMailboxes().join(", ").toStdString();
+}
+
+// A list of suggestions stands over the rest of the form and over «Готово» with the consent under it, where a click
+// lands on the list: a reader finds none of them while it shows, and all of them again once it has gone.
+TEST_F(ScoringTest, AReaderFindsNothingThatTheSuggestionsCover)
+{
+    struct Typing {
+        Row row;
+        const char* text;
+        const char* suggested;
+        QStringList coveredFields;
+    };
+    open();
+    for (const Typing& typing : {Typing{nameRow, "Ива", "Иванов", {L10n::birthdayText(), "E-Mail"}},
+                                 Typing{emailRow, "anna@", "anna@example.com", {}}}) {
+        SCOPED_TRACE(typing.text);
+        edit(typing.row);
+        retype(typing.text);
+        time.advance(200ms);
+        ASSERT_TRUE(waitFor([&] { return host.find("suggestList") && host.findText(typing.suggested); }));
+        settle();
+        const QWidget* done = host.find("scoringDone");
+        const QWidget* terms = host.find("scoringTerms");
+        const auto readerFinds = [&](const QWidget* widget) {
+            return std::ranges::any_of(test::readerView(host.widget()), [&](const test::ReaderNode& node) {
+                return node.widget == widget || (node.widget && widget->isAncestorOf(node.widget));
+            });
+        };
+        const auto readerFindsNamed = [&](const QString& name) {
+            return std::ranges::count(test::readerView(host.widget()), name, &test::ReaderNode::name);
+        };
+        test::saveReaderView(host.widget(), QString("reader/scoring-suggestions-%1").arg(typing.row));
+        const std::vector<test::ReaderNode> nodes = test::readerView(host.widget());
+        EXPECT_TRUE(std::ranges::any_of(nodes, [](const auto& node) { return node.role == QAccessible::ListItem; }))
+            << test::describe(nodes).toStdString();
+        EXPECT_FALSE(readerFinds(done)) << test::describe(nodes).toStdString();
+        EXPECT_FALSE(readerFinds(terms)) << test::describe(nodes).toStdString();
+        for (const QString& covered : typing.coveredFields) {
+            EXPECT_EQ(readerFindsNamed(covered), 0) << covered.toStdString();
+        }
+
+        host.press(Qt::Key_Escape);
+        settle();
+        time.advance(1s);
+        settle();
+        ASSERT_EQ(host.find("suggestList"), nullptr);
+        EXPECT_TRUE(readerFinds(done)) << test::describe(test::readerView(host.widget())).toStdString();
+        EXPECT_TRUE(readerFinds(terms));
+        for (const QString& covered : typing.coveredFields) {
+            EXPECT_GE(readerFindsNamed(covered), 1) << covered.toStdString();
+        }
+    }
 }
 
 /// A Return held down, as a keyboard repeats it, then let go.
