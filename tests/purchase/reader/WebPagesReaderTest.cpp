@@ -85,8 +85,11 @@ TEST_F(WebPagesReaderTest, ReadsTheSmsPageFieldByFieldAndTakesTheCodeInTheFieldI
     customer.submitPhone();
     expectReaderFinds({codeField, confirmButton, "Введите код из СМС"});
 
+    // The words are said as the page comes, and with the field, where the focus is.
     customer.sendWrongSmsCode();
-    expectReaderFinds({wrongCode, codeField, confirmButton});
+    expectReaderMatches({literally(QString("%1 (%2").arg(codeField, wrongCode)) + R"([^)]*\) \{focused\})",
+                         literally("[alert]") + R"(\n *)" + literally(QString("[label] «%1").arg(wrongCode)),
+                         literally(confirmButton)});
 
     typeCode("1111");
     customer.confirmCode();
