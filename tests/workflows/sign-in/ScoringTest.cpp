@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace parvelo {
 
@@ -607,6 +608,68 @@ TEST_F(ScoringTest, HalfTypedBirthDateAtDoneIsAnErrorWithItsWords)
     click("scoringDone");
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["birthDate"], "1990-01-01");
+}
+
+// A wrong e-mail, as a birth date only partly typed, says nothing while it is typed: it is named as the customer
+// leaves it, by Tab, by a click on another field or by «Готово», in words that a reader hears as the input's
+// description.
+TEST_F(ScoringTest, AWrongValueIsNamedAsItsFieldIsLeftAndNotWhileItIsTyped)
+{
+    enum class Leave { tab, click, done };
+    const struct {
+        Row row;
+        QString keys;
+        QString words;
+    } cases[] = {
+        {emailRow, "ivan@mail", "Проверьте адрес электронной почты"},
+        {emailRow, "ivan@my_host.ru", "Проверьте адрес электронной почты"},
+        {dateRow, "01", "Введите дату полностью"},
+    };
+    host.resize({320, 568});
+    open();
+    const auto description = [this](Row row) {
+        for (const auto& node : test::readerView(host.widget())) {
+            if (node.role == QAccessible::EditableText && node.widget && field(row)->view()->isAncestorOf(node.widget))
+                return node.description;
+        }
+        return QString("not shown");
+    };
+    for (const auto& [row, keys, words] : cases) {
+        for (const Leave leave : {Leave::tab, Leave::click, Leave::done}) {
+            SCOPED_TRACE(keys.toStdString() + " left by " + std::to_string(static_cast<int>(leave)));
+            const Row other = row == emailRow ? dateRow : emailRow;
+            edit(row);
+            retype(keys);
+            EXPECT_FALSE(host.shows(words));
+            EXPECT_EQ(description(row), "");
+            switch (leave) {
+            case Leave::tab: host.press(Qt::Key_Tab); break;
+            case Leave::click: edit(other); break;
+            case Leave::done: click("scoringDone"); break;
+            }
+            settle();
+            EXPECT_FALSE(field(row)->isActive());
+            EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(row)->view()).state(),
+                      fields::TextSmartFieldViewState::error);
+            const auto* message = dynamic_cast<const ui::Label*>(host.findText(words));
+            ASSERT_NE(message, nullptr);
+            const QRect wordsFrame = host.frameOf(message);
+            EXPECT_TRUE(host.widget()->rect().contains(wordsFrame));
+            EXPECT_GT(wordsFrame.top(), host.frameOf(field(row)->view()).bottom());
+            if (row == dateRow) {
+                EXPECT_LT(wordsFrame.bottom(), host.frameOf(field(emailRow)->view()).top());
+            }
+            EXPECT_EQ(description(row), words);
+            host.saveScreen(QString("scoring-form-left-%1-%2").arg(keys).arg(static_cast<int>(leave)));
+
+            // Put right, the field is quiet again.
+            edit(row);
+            retype(row == emailRow ? "ivan@example.com" : "01011990");
+            edit(other);
+            EXPECT_FALSE(host.shows(words));
+        }
+    }
+    EXPECT_EQ(backendCalls("/fill"), 0U);
 }
 
 TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)
