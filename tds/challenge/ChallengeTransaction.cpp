@@ -58,13 +58,14 @@ TdsError counterUsedUp()
 } // namespace
 
 ChallengeTransaction::ChallengeTransaction(QString deviceData, QString sdkReferenceNum, KeysContainer keysContainer,
-                                           std::shared_ptr<IChallengePresentation> presentation)
+                                           std::shared_ptr<IChallengePresentation> presentation,
+                                           std::int64_t firstCounter)
     : m_deviceData(std::move(deviceData))
     , m_sdkAppID(currentSdkAppID())
     , m_sdkReferenceNum(std::move(sdkReferenceNum))
     , m_keysContainer(std::move(keysContainer))
     , m_presentation(std::move(presentation))
-    , m_context{.sdkTransID = makeUuidString().toLower()}
+    , m_context{.sdkTransID = makeUuidString().toLower(), .firstCounter = firstCounter}
 {
 }
 
@@ -247,7 +248,7 @@ void ChallengeTransaction::handleCReqSendingResult(const CReqSendingResult& resu
         endWithProtocolError(*result.erro, result.receivedError);
     } else if (!result.cres) {
         endWithRuntimeError(result.errorDescription);
-    } else if (m_context.sdkToAcsCounter == 0) {
+    } else if (m_context.isFirstRequest()) {
         loadImagesAndPresent(*result.cres);
     } else if (result.cres->transStatus) {
         endCompleted(*result.cres->transStatus);

@@ -24,8 +24,9 @@ class ChallengeTransaction final : public Transaction,
                                    public ICardholderActions,
                                    public std::enable_shared_from_this<ChallengeTransaction> {
 public:
+    /// `firstCounter` numbers the first request; a challenge that begins elsewhere than at 0 has fewer requests left.
     ChallengeTransaction(QString deviceData, QString sdkReferenceNum, KeysContainer keysContainer,
-                         std::shared_ptr<IChallengePresentation> presentation);
+                         std::shared_ptr<IChallengePresentation> presentation, std::int64_t firstCounter = 0);
     ~ChallengeTransaction() override;
 
     [[nodiscard]] Result<AuthenticationRequestParameters> getAuthenticationRequestParameters() override;

@@ -81,7 +81,7 @@ CReqSendingResult readCRes(const QByteArray& json, const ChallengeContext& conte
         .messageVersion = context.messageVersion,
         .challengeParameters = context.challengeParameters,
         .sdkTransID = context.sdkTransID,
-        .isFirstCRes = context.sdkToAcsCounter == 0,
+        .isFirstCRes = context.isFirstRequest(),
     });
     if (finding) {
         return refusal(*finding, "Got error on CRes validation.", context);

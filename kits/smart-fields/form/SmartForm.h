@@ -99,8 +99,6 @@ private:
                                                    const std::shared_ptr<ui::ViewController>& controller) override;
 
     [[nodiscard]] bool isCoveringSuitable() const;
-    /// Keeps from readers the fields and hints below `field` that a list under it stands over; null gives them back.
-    void concealFromReadersBelow(const QWidget* field);
     void coverFor(ISmartFieldModule& module);
     void uncoverFor(const ISmartFieldModule& module);
     void coverTapped(ISmartFieldModule& module);

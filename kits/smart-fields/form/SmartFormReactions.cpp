@@ -1,9 +1,7 @@
 #include "kits/smart-fields/form/SmartForm.h"
-#include "kits/smart-fields/form/contract/FieldView.h"
 #include "kits/smart-fields/form/covering/ContainerCovering.h"
 #include "kits/smart-fields/form/floating/AttachedView.h"
 #include "kits/smart-fields/form/hint/KeyboardAvoidingContainer.h"
-#include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/text/Responder.h"
 
 #include <QPointer>
@@ -112,7 +110,6 @@ void SmartForm::smartFieldModuleDidChangeSuggestsVisibility(ISmartFieldModule& m
         m_suggestingModule = module.weak_from_this();
     } else if (m_suggestingModule.lock().get() == &module) {
         m_suggestingModule.reset();
-        concealFromReadersBelow(nullptr);
     }
     if (module.isActive()) {
         refreshNextButtonTitle(module);
@@ -133,7 +130,6 @@ void SmartForm::smartFieldModuleShowAttachedView(ISmartFieldModule& module, ui::
     ui::View* container = containerView();
     if (container && view && stretchesToBottom) {
         attachView(*view, *module.view(), *container, stretchesToBottom);
-        concealFromReadersBelow(module.view());
     } else if (container && view) {
         if (std::ranges::none_of(m_hints, [view](const PlacedHint& placed) { return placed.hint == view; })) {
             m_hints.append({view, module.view()});
@@ -148,36 +144,12 @@ void SmartForm::smartFieldModuleShowAttachedView(ISmartFieldModule& module, ui::
     }
 }
 
-void SmartForm::concealFromReadersBelow(const QWidget* field)
-{
-    ui::View* container = containerView();
-    if (!container) {
-        return;
-    }
-    const int listTop = field ? field->mapTo(container, QPoint(0, field->height())).y() : 0;
-    const auto isCovered = [&](const QWidget& view) {
-        return field && view.mapTo(container, QPoint()).y() >= listTop && !view.isAncestorOf(field)
-               && !field->isAncestorOf(&view);
-    };
-    for (QWidget* child : container->findChildren<QWidget*>()) {
-        if (dynamic_cast<FieldView*>(child)) {
-            ui::setConcealedFromReaders(*child, isCovered(*child));
-        }
-    }
-    for (const PlacedHint& placed : std::as_const(m_hints)) {
-        if (placed.hint) {
-            ui::setConcealedFromReaders(*placed.hint, isCovered(*placed.hint));
-        }
-    }
-}
-
 void SmartForm::smartFieldModuleHideAttachedView(ISmartFieldModule&, ui::View* view, bool stretchesToBottom)
 {
     if (!view) {
         return;
     }
     if (stretchesToBottom) {
-        concealFromReadersBelow(nullptr);
         detachView(*view);
         return;
     }

@@ -4,10 +4,15 @@
 #include "platform/ui/text/TextInput.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QList>
 #include <QPointer>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
+#include <ranges>
+#include <utility>
+#include <vector>
 
 namespace parvelo::ui {
 
@@ -19,14 +24,31 @@ constexpr auto valueProperty = "parveloAccessibleValue";
 constexpr auto confinementProperty = "parveloReadersConfinedTo";
 constexpr auto standInProperty = "parveloStandsInFor";
 
-/// Itself concealed or faded out, whatever is around it.
-bool isConcealed(const QWidget& widget)
+/// The helper of that kind that the owner holds. Our helpers have no meta-object of their own, so Qt's search by type
+/// would take any child for one.
+template <class Helper>
+Helper* helperOf(const QObject& owner)
 {
-    if (widget.property(concealedProperty).toBool()) {
-        return true;
+    for (QObject* child : owner.children()) {
+        if (auto* helper = dynamic_cast<Helper*>(child)) {
+            return helper;
+        }
     }
+    return nullptr;
+}
+
+bool isFadedOut(const QWidget& widget)
+{
     const auto* view = dynamic_cast<const View*>(&widget);
     return view && view->isFadedOut();
+}
+
+bool isCovered(const QWidget& widget);
+
+/// Itself concealed, faded out or covered, whatever is around it.
+bool isConcealed(const QWidget& widget)
+{
+    return widget.property(concealedProperty).toBool() || isFadedOut(widget) || isCovered(widget);
 }
 
 /// The child of the window to which assistive tools are kept now, if any.
@@ -40,6 +62,232 @@ QWidget* confinement(const QWidget& window)
 Control* coveringControl(const QWidget& widget)
 {
     return widget.property(standInProperty).value<QPointer<Control>>().data();
+}
+
+/// The part of a widget that shows in its window, where no widget around it cuts it off, in the window's coordinates.
+QRect shownArea(const QWidget& widget, const QWidget& window)
+{
+    QRect area(widget.mapTo(&window, QPoint()), widget.size());
+    for (const QWidget* around = widget.parentWidget(); around && around != &window; around = around->parentWidget()) {
+        area &= QRect(around->mapTo(&window, QPoint()), around->size());
+    }
+    return area & window.rect();
+}
+
+/// Itself concealed or faded out, whatever covers it.
+bool isOutOfReadersReach(const QWidget& widget)
+{
+    return widget.property(concealedProperty).toBool() || isFadedOut(widget);
+}
+
+/// Concealed or faded out, itself or through one around it in its window, whatever covers it.
+bool isKeptFromReaders(const QWidget& widget)
+{
+    for (const QWidget* around = &widget; around; around = around->isWindow() ? nullptr : around->parentWidget()) {
+        if (isOutOfReadersReach(*around)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<QWidget*> childWidgets(const QWidget& widget)
+{
+    std::vector<QWidget*> children;
+    for (QObject* child : widget.children()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow()) {
+            children.push_back(static_cast<QWidget*>(child));
+        }
+    }
+    return children;
+}
+
+/// Whether the middle of what shows of the widget, where a click on it lands, lies in the area, and so does that of
+/// each widget inside it that shows to readers.
+bool liesUnder(const QWidget& widget, const QWidget& window, const QRect& area)
+{
+    const QRect shown = shownArea(widget, window);
+    if (shown.isEmpty()) {
+        return true;
+    }
+    if (!area.contains(shown.center())) {
+        return false;
+    }
+    return std::ranges::all_of(childWidgets(widget), [&](const QWidget* child) {
+        return !child->isVisible() || isOutOfReadersReach(*child) || liesUnder(*child, window, area);
+    });
+}
+
+/// What a widget that stands over others keeps from assistive tools. It is worked out when they ask, at most once a
+/// turn of the event loop and again after the widget has shown, hidden, moved or faded; they are told of each widget
+/// that this takes from them or gives back.
+class ReaderCover final : public QObject {
+public:
+    explicit ReaderCover(QWidget& cover)
+        : QObject(&cover)
+        , m_cover(&cover)
+    {
+        cover.installEventFilter(this);
+        std::erase(all(), nullptr);
+        all().emplace_back(this);
+        changed();
+    }
+
+    ~ReaderCover() override
+    {
+        // The cover may be on its way out already, and with it the window: what it covered is told of once all that
+        // has gone.
+        if (m_told.empty() || !QAccessible::isActive() || !QCoreApplication::instance()) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [told = m_told] {
+                for (const QPointer<QWidget>& widget : told) {
+                    if (widget && !isHiddenFromReaders(*widget)) {
+                        announceReaderVisibility(*widget, true);
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    static std::vector<QPointer<ReaderCover>>& all()
+    {
+        static std::vector<QPointer<ReaderCover>> covers;
+        return covers;
+    }
+
+    [[nodiscard]] QWidget* cover() const { return m_cover; }
+
+    /// Itself, not through a widget around it.
+    [[nodiscard]] bool covers(const QWidget& widget) const
+    {
+        return std::ranges::find(covered(), &widget) != covered().end();
+    }
+
+    /// Its place, its stacking or whether it shows may have changed.
+    void changed()
+    {
+        m_covered.reset();
+        if (!std::exchange(m_isTellingDue, true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_isTellingDue = false;
+                    tell();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ParentChange:
+        case QEvent::ZOrderChange: changed(); break;
+        default: break;
+        }
+        return false;
+    }
+
+    const std::vector<QPointer<QWidget>>& covered() const
+    {
+        if (!m_covered) {
+            m_covered = findCovered();
+            // What lies under it may move without its knowing.
+            QMetaObject::invokeMethod(
+                const_cast<ReaderCover*>(this), [this] { m_covered.reset(); }, Qt::QueuedConnection);
+        }
+        return *m_covered;
+    }
+
+    /// The widgets stacked below the cover, on the way from its window down to it, that lie under it: each is taken
+    /// whole, and one that does not lie under it is looked into.
+    std::vector<QPointer<QWidget>> findCovered() const
+    {
+        std::vector<QPointer<QWidget>> found;
+        // A cover on a screen below another, or out of sight, covers nothing that a reader could still find.
+        if (!m_cover || !m_cover->isVisible() || isKeptFromReaders(*m_cover)) {
+            return found;
+        }
+        const QWidget& window = *m_cover->window();
+        const QRect area = shownArea(*m_cover, window);
+        if (area.isEmpty()) {
+            return found;
+        }
+        std::vector<QWidget*> way;
+        for (QWidget* step = m_cover; step && step != &window; step = step->parentWidget()) {
+            way.push_back(step);
+        }
+        const QWidget* around = &window;
+        for (QWidget* step : way | std::views::reverse) {
+            // The others are out of the readers' reach already.
+            if (confinement(*around) != step) {
+                for (QWidget* child : childWidgets(*around)) {
+                    if (child == step) {
+                        break;
+                    }
+                    collectCovered(*child, window, area, found);
+                }
+            }
+            around = step;
+        }
+        return found;
+    }
+
+    static void collectCovered(QWidget& widget, const QWidget& window, const QRect& area,
+                               std::vector<QPointer<QWidget>>& found)
+    {
+        // What readers cannot find anyway, such as a screen below the one on show, is neither taken nor given back.
+        if (!widget.isVisible() || isOutOfReadersReach(widget) || !shownArea(widget, window).intersects(area)) {
+            return;
+        }
+        if (liesUnder(widget, window, area)) {
+            found.emplace_back(&widget);
+            return;
+        }
+        for (QWidget* child : childWidgets(widget)) {
+            collectCovered(*child, window, area, found);
+        }
+    }
+
+    void tell()
+    {
+        if (!QAccessible::isActive()) {
+            m_told.clear();
+            return;
+        }
+        const std::vector<QPointer<QWidget>> now = covered();
+        for (const QPointer<QWidget>& widget : now) {
+            if (widget && std::ranges::find(m_told, widget) == m_told.end()) {
+                announceReaderVisibility(*widget, false);
+            }
+        }
+        // One that something else keeps from them, such as a screen that has come over them all, stays away.
+        for (const QPointer<QWidget>& widget : std::exchange(m_told, {})) {
+            if (widget && std::ranges::find(now, widget) == now.end() && !isHiddenFromReaders(*widget)) {
+                announceReaderVisibility(*widget, true);
+            }
+        }
+        m_told = now;
+    }
+
+    QPointer<QWidget> m_cover;
+    mutable std::optional<std::vector<QPointer<QWidget>>> m_covered;
+    std::vector<QPointer<QWidget>> m_told;
+    bool m_isTellingDue = false;
+};
+
+bool isCovered(const QWidget& widget)
+{
+    return std::ranges::any_of(ReaderCover::all(),
+                               [&](const QPointer<ReaderCover>& cover) { return cover && cover->covers(widget); });
 }
 
 /// Tells assistive tools of the stand-in's focus once the covering control has taken the keys, after Qt has told them
@@ -336,7 +584,7 @@ void setStandInForReaders(QWidget& widget, Control* control)
     }
     if (was) {
         setConcealedFromReaders(*was, false);
-        delete was->findChild<StandInFocus*>(QString(), Qt::FindDirectChildrenOnly);
+        delete helperOf<StandInFocus>(*was);
     }
     widget.setProperty(standInProperty, QVariant::fromValue(QPointer<Control>(control)));
     if (control) {
@@ -352,6 +600,17 @@ void setConcealedFromReaders(QWidget& widget, bool concealed)
     widget.setProperty(concealedProperty, concealed);
     if (was.toBool() != concealed) {
         announceReaderVisibility(widget, !concealed);
+    }
+}
+
+void setCoversForReaders(QWidget& cover, bool covers)
+{
+    QAccessible::installFactory(makeInterface);
+    ReaderCover* existing = helperOf<ReaderCover>(cover);
+    if (covers && !existing) {
+        new ReaderCover(cover);
+    } else if (!covers) {
+        delete existing;
     }
 }
 
@@ -412,6 +671,12 @@ void describeViewsToReaders()
 
 void announceReaderVisibility(QWidget& widget, bool visible)
 {
+    // What a widget covers comes and goes with it.
+    for (const QPointer<ReaderCover>& cover : ReaderCover::all()) {
+        if (cover && cover->cover() && (cover->cover() == &widget || widget.isAncestorOf(cover->cover()))) {
+            cover->changed();
+        }
+    }
     if (!QAccessible::isActive() || !widget.isVisible()) {
         return;
     }

@@ -26,12 +26,19 @@ void setStandInForReaders(QWidget& widget, Control* control);
 /// them it is hidden and has no children. A view that has faded out is kept from them in the same way.
 void setConcealedFromReaders(QWidget& widget, bool concealed);
 
+/// Has a widget that stands over others, as a list of suggestions over the rest of a form, keep from assistive tools
+/// what it covers for as long as it shows (visible and not faded out): each widget of its window stacked below it
+/// whose middle, where a click on it would land, lies under it, together with all that shows inside that widget. They
+/// come back as it hides, fades out, moves off them or goes. False ends that.
+void setCoversForReaders(QWidget& cover, bool covers);
+
 /// Keeps assistive tools, in a window, to one of its children that covers it as a modal does: while that child is
 /// visible, the window's other children, whose interfaces may be Qt's own, are out of their reach. A null child gives
 /// them back.
 void confineReadersTo(QWidget& window, QWidget* child);
 
-/// Whether assistive tools take the widget for hidden: it is, or it or one around it is concealed or faded out.
+/// Whether assistive tools take the widget for hidden: it is, or it or one around it is concealed, faded out or
+/// covered.
 [[nodiscard]] bool isHiddenFromReaders(const QWidget& widget);
 
 /// Has our views described to assistive tools by us, from their first look on: called as each is made.

@@ -10,7 +10,7 @@ ATTEMPTS = 3
 
 
 class Challenge:
-    def __init__(self, kind, sdk_id, content_key):
+    def __init__(self, kind, sdk_id, content_key, first_counter=0):
         self.kind = kind
         self.content_key = content_key
         self.acs_id = str(uuid.uuid4())
@@ -21,7 +21,8 @@ class Challenge:
             "sdkTransID": sdk_id,
             "messageVersion": VERSION,
         }
-        self._counter = 0
+        self._first_counter = first_counter
+        self._counter = first_counter
         self._attempts_left = ATTEMPTS
 
     def require_own(self, message):
@@ -44,7 +45,8 @@ class Challenge:
 
     def _step(self, creq):
         actions = set(creq.values) - {*self.envelope, "messageType", "sdkCounterStoA"}
-        require(len(actions) == min(self._counter, 1), "the first request carries no action, and every other one")
+        is_first = self._counter == self._first_counter
+        require(len(actions) == (0 if is_first else 1), "the first request carries no action, and every other one")
         if not actions:
             return self.kind.members()
         if creq.one_of("challengeCancel", "01", optional=True):

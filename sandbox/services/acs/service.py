@@ -84,6 +84,7 @@ class Acs(Service):
         "x5cLength": None,
         "members": {},
         "fault": None,
+        "firstCounter": 0,
     }
 
     def set_up(self):
@@ -101,7 +102,12 @@ class Acs(Service):
     def open_challenge(self, sdk_id, sdk_key, sdk_reference, root):
         """For the directory server: the members of an authentication response that asks for a challenge."""
         own_key = ec.generate_private_key(ec.SECP256R1())
-        challenge = Challenge(KINDS[self.switches["kind"]], sdk_id, jose.agree(own_key, sdk_key, sdk_reference))
+        challenge = Challenge(
+            KINDS[self.switches["kind"]],
+            sdk_id,
+            jose.agree(own_key, sdk_key, sdk_reference),
+            self.switches["firstCounter"],
+        )
         self.challenges[challenge.acs_id] = challenge
         fault = self.switches["signatureFault"]
         if fault == "otherSdkKey":

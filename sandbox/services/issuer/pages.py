@@ -48,14 +48,18 @@ def challenge_page(challenge):
     is_payment = challenge.amount is not None
     amount = f"<div><dt>Сумма</dt><dd>{_roubles(challenge.amount)}</dd></div>" if is_payment else ""
     is_retry = challenge.attempts_left < ATTEMPTS
-    error = f'<p id="error">Неверный код. Осталось попыток: {challenge.attempts_left}</p>' if is_retry else ""
+    # A reader says the words as the page comes, and again with the field, where the focus starts.
+    error = (
+        f'<p id="error" role="alert">Неверный код. Осталось попыток: {challenge.attempts_left}</p>' if is_retry else ""
+    )
+    described = ' aria-describedby="error" aria-invalid="true"' if is_retry else ""
     return _page(
         "Подтвердите платёж" if is_payment else "Подтвердите карту",
         f"""<p>Мы отправили код в СМС. Никому его не сообщайте.</p>
 <dl>{amount}<div><dt>Карта</dt><dd>•• {challenge.last_digits}</dd></div></dl>
 <form method="post" action="/challenges/{challenge.acs_id}">
 <label for="code">Код из СМС</label>
-<input id="code" name="code" inputmode="numeric" autocomplete="off" maxlength="{len(CODE)}" required autofocus>
+<input id="code" name="code" inputmode="numeric" autocomplete="off" maxlength="{len(CODE)}" required autofocus{described}>
 {error}
 <button id="confirm">Подтвердить</button>
 </form>

@@ -15,4 +15,6 @@ def sms_page(number, sms_code, attempts_left=None):
         cells="<span></span>" * len(sms_code),
         sms_code=escape(sms_code),
         error="" if attempts_left is None else f"Неверный код. Осталось попыток: {attempts_left}",
+        # A reader says the words as the page comes, and again with the field, where the focus starts.
+        described="" if attempts_left is None else ' aria-describedby="error" aria-invalid="true"',
     )

@@ -1,5 +1,5 @@
 #include "ParveloSDK/Theme/L10n.h"
-#include "tests/purchase/reader/BusReaderFixture.h"
+#include "tests/purchase/reader/ReaderFixture.h"
 #include "tests/support/TestCards.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +9,7 @@ namespace {
 
 using enum ParveloPaymentCoordinatorResult;
 
-using ScheduleReaderTest = BusReaderFixture;
+using ScheduleReaderTest = ReaderFixture;
 
 // A start that finds the order's payment left on the bank's page asks the acquirer about it, which may take as long as
 // the request's time-out. Meanwhile a reader finds the words that say what the wait is for, as a notification and as

@@ -1,8 +1,6 @@
 #include "ParveloSDK/Theme/L10n.h"
-#include "tests/purchase/reader/BusReaderFixture.h"
+#include "tests/purchase/reader/ReaderFixture.h"
 #include "tests/support/TestCards.h"
-
-#include <gmock/gmock.h>
 
 namespace parvelo::test {
 namespace {
@@ -12,15 +10,16 @@ using enum ParveloPaymentCoordinatorResult;
 constexpr char codeField[] = "[text] «Код из СМС»";
 constexpr char confirmButton[] = "[push button] «Подтвердить»";
 constexpr char wrongCode[] = "Неверный код";
+constexpr char wrongCodeWords[] = "Неверный код. Осталось попыток: 2";
 
 /// The web pages of a purchase as a screen reader in another process finds them over the accessibility bus, and a
 /// code typed into the field that such a reader finds focused.
-class WebPagesReaderTest : public BusReaderFixture {
+class WebPagesReaderTest : public ReaderFixture {
 protected:
-    /// Types with the keyboard once the reader finds the focus in the code field.
+    /// Types with the keyboard once the reader finds the focus in the code field, whatever it says of the field.
     void typeCode(const QString& code)
     {
-        expectReaderFinds({QString(codeField) + " {focused}"});
+        expectReaderMatches({literally(codeField) + R"(( \(.*\))? \{focused\})"});
         host.type(code);
     }
 };
@@ -33,8 +32,11 @@ TEST_F(WebPagesReaderTest, ReadsTheSmsPageFieldByFieldAndTakesTheCodeInTheFieldI
     customer.submitPhone();
     expectReaderFinds({codeField, confirmButton, "Введите код из СМС"});
 
+    // The words are said as the page comes, and with the field, where the focus is.
     customer.sendWrongSmsCode();
-    expectReaderFinds({wrongCode, codeField, confirmButton});
+    expectReaderMatches({literally(QString("%1 (%2").arg(codeField, wrongCode)) + R"([^)]*\) \{focused\})",
+                         literally("[alert]") + R"(\n *)" + literally(QString("[label] «%1").arg(wrongCode)),
+                         literally(confirmButton)});
 
     typeCode("1111");
     customer.confirmCode();
@@ -49,8 +51,11 @@ TEST_P(BankPageReaderTest, ReadsTheBanksPageFieldByFieldAndTakesTheCodeInTheFiel
     customer.payWithNewCard(GetParam());
     expectReaderFinds({codeField, confirmButton, "Подтвердите платёж"});
 
+    // The words are said as the page comes, and with the field, where the focus is.
     customer.sendWrongChallengeCode();
-    expectReaderFinds({wrongCode, codeField, confirmButton});
+    expectReaderMatches({literally(QString("%1 (%2) {focused}").arg(codeField, wrongCodeWords)),
+                         literally("[alert]") + R"(\n *)" + literally(QString("[label] «%1»").arg(wrongCodeWords)),
+                         literally(confirmButton)});
 
     typeCode(cards::challengeCode);
     customer.confirmCode();

@@ -206,7 +206,8 @@ void Customer::returnToShop(const QString& sheetTitle)
 
 void Customer::tap(const QString& nameOrText)
 {
-    waitToSee(nameOrText);
+    // A customer waits for a greyed control to take a tap, as for one that is not there yet.
+    waitFor('"' + nameOrText + "\" taking a tap", [&] { return sees(nameOrText) && takesATap(nameOrText); });
     m_host.click(nameOrText);
     finishAnimations();
 }
@@ -236,6 +237,13 @@ bool Customer::sees(const QString& nameOrText) const
     const QWidget* named = m_host.find(nameOrText);
     const QWidget* widget = named ? named : m_host.findText(nameOrText);
     return m_host.rootViewController()->topmostPresentedViewController()->view()->isAncestorOf(widget);
+}
+
+bool Customer::takesATap(const QString& nameOrText) const
+{
+    const QWidget* named = m_host.find(nameOrText);
+    const QWidget* widget = named ? named : m_host.findText(nameOrText);
+    return widget && widget->isEnabled();
 }
 
 void Customer::waitToSee(const QString& nameOrText)

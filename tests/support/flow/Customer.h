@@ -66,7 +66,8 @@ public:
     /// Leaves the sheet with this title by its way back to the shop.
     void returnToShop(const QString& sheetTitle);
 
-    /// Waits for a widget of the top screen with this object name or text, clicks it and lets the animations end.
+    /// Waits for a widget of the top screen with this object name or text to take a tap, clicks it and lets the
+    /// animations end.
     void tap(const QString& nameOrText);
 
     void waitForText(const QString& fragment);
@@ -76,6 +77,7 @@ public:
 
 private:
     [[nodiscard]] bool sees(const QString& nameOrText) const;
+    [[nodiscard]] bool takesATap(const QString& nameOrText) const;
     void waitToSee(const QString& nameOrText);
     void retype(const QString& text);
 

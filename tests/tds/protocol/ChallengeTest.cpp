@@ -39,21 +39,21 @@ protected:
         EXPECT_TRUE(release());
     }
 
-    ChallengeParameters authenticate()
+    ChallengeParameters authenticate(std::int64_t firstCounter = 0)
     {
         screens = std::make_shared<FakePresentation>();
         receiver = std::make_shared<test::RecordingReceiver>();
         const KeysContainer keys(directory->getCerts(test::SandboxDirectory::ecServerID).value());
         const QString deviceData = keys.encryptDeviceInfo(Json(collectDeviceInfo("ru_RU")).serialize()).value();
-        transaction =
-            std::make_shared<ChallengeTransaction>(deviceData, ConfigParameters().sdkReferenceNumber(), keys, screens);
+        transaction = std::make_shared<ChallengeTransaction>(deviceData, ConfigParameters().sdkReferenceNumber(), keys,
+                                                             screens, firstCounter);
         sdkTransID = transaction->getAuthenticationRequestParameters()->getSDKTransactionID();
         return directory->authenticate(*transaction);
     }
 
-    void start(std::int64_t timeout = timeoutMinutes)
+    void start(std::int64_t timeout = timeoutMinutes, std::int64_t firstCounter = 0)
     {
-        const auto parameters = authenticate();
+        const auto parameters = authenticate(firstCounter);
         transaction->doChallenge(parameters, receiver, timeout);
     }
 
@@ -140,26 +140,31 @@ TEST_F(ChallengeTest, AResponsePackedWithDeflateIsRead)
 }
 
 /// Three digits number a thousand requests: the one that would need a fourth is not sent, and the ACS is told why.
+/// The challenge begins a few numbers short of the end, where the ACS expects it to.
 TEST_F(ChallengeTest, AChallengeEndsWhenItsCounterHasNoNumberLeft)
 {
+    constexpr qint64 firstCounter = 997;
+    constexpr qsizetype requests = 1000 - firstCounter;
     const std::vector<std::pair<std::function<void()>, QString>> lastActions{
         {[this] { screens->actions->resendChallenge(); },
          "protocolError 404: sdkCounterStoA has no number left for another request."},
         {[this] { screens->actions->sendCancel(); }, "cancelled"},
     };
+    sandbox.setSwitch("acs", "firstCounter", firstCounter);
     qsizetype challenges = 0;
     for (const auto& [lastAction, end] : lastActions) {
-        start();
-        for (std::size_t screen = 1; screen < 1000; ++screen) {
+        start(timeoutMinutes, firstCounter);
+        for (qsizetype screen = 1; screen < requests; ++screen) {
             ASSERT_TRUE(reachScreen(screen));
             screens->actions->resendChallenge();
         }
-        ASSERT_TRUE(reachScreen(1000));
+        ASSERT_TRUE(reachScreen(requests));
         lastAction();
         EXPECT_EQ(receiver->awaitEnd(), end);
         ASSERT_TRUE(release());
         const QJsonArray creqs = received("creqs");
-        ASSERT_EQ(creqs.size(), 1000 * ++challenges);
+        ASSERT_EQ(creqs.size(), requests * ++challenges);
+        EXPECT_EQ(creqs[creqs.size() - requests]["sdkCounterStoA"], "997");
         EXPECT_EQ(creqs.last()["sdkCounterStoA"], "999");
         ASSERT_EQ(received("erros").size(), challenges);
         EXPECT_EQ(received("erros").last()["errorCode"], "404");

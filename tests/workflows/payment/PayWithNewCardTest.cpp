@@ -227,6 +227,57 @@ TEST_F(PayWithNewCardTest, WhatIsWrongWithTheCardIsSaidUnderItAndToAReader)
     }
 }
 
+// As a form's fields do, a part that is only partly typed says nothing until the customer leaves it, by Tab or by a
+// click on another part; then its words stand under the card and are the part's description.
+TEST_F(PayWithNewCardTest, AnUnfinishedPartIsNamedAsItIsLeftAndNotWhileItIsTyped)
+{
+    host.resize({320, 568});
+    open(payableOrder());
+    const design::BRMCardFieldInputView& input = field().cardInputView();
+    const auto* words = field().parentWidget()->findChild<ui::Label*>("cardError");
+    ASSERT_NE(words, nullptr);
+    const auto heard = [](const ui::TextField& part) {
+        return QAccessible::queryAccessibleInterface(const_cast<ui::TextField*>(&part))->text(QAccessible::Description);
+    };
+    struct Case {
+        QString number;
+        QString date;
+        bool byClick;
+        QString message;
+    };
+    for (const auto& [number, date, byClick, message] : std::vector<Case>{
+             {"22000000", "", false, "Проверьте номер карты"},
+             {cards::approved, "1", false, "Введите срок действия полностью"},
+             {cards::approved, "1", true, "Введите срок действия полностью"},
+         }) {
+        SCOPED_TRACE(number.toStdString() + " " + date.toStdString() + (byClick ? " click" : " Tab"));
+        const ui::TextField& part = date.isEmpty() ? input.numberTextField() : input.dateTextField();
+        field().setCard({}, {}, {});
+        field().becomeFirstResponder();
+        host.type(number);
+        if (!date.isEmpty()) {
+            host.press(Qt::Key_Tab);
+            host.type(date);
+        }
+        finishAnimations();
+        EXPECT_FALSE(words->isVisible());
+        if (byClick) {
+            host.click("CardInputViewNumberTextFieldAccessibility");
+        } else {
+            host.press(Qt::Key_Tab);
+        }
+        finishAnimations();
+        EXPECT_FALSE(part.isFirstResponder());
+        EXPECT_TRUE(words->isVisible());
+        EXPECT_EQ(words->text(), message);
+        EXPECT_EQ(heard(part), message);
+        EXPECT_TRUE(host.widget()->rect().contains(host.frameOf(words)));
+        EXPECT_LT(host.frameOf(words).bottom(), host.frameOf(host.find("payWithNewCardButton")).top());
+        host.saveScreen(
+            QString("new-card-left-%1-%2").arg(date.isEmpty() ? "number" : "date", byClick ? "click" : "tab"));
+    }
+}
+
 TEST_F(PayWithNewCardTest, APastDatePassesUnlessThePartnerAsksForTheCheck)
 {
     overrideConfig({{"isExpDateValidationAvailable", false}});

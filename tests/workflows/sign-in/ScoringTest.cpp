@@ -9,6 +9,7 @@
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 #include "tests/support/Contrast.h"
+#include "tests/support/ReaderView.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace parvelo {
 
@@ -335,6 +337,58 @@ TEST_F(ScoringTest, ReturnThatWouldSendTheFormFirstClosesTheSuggestionsOverTheCo
     EXPECT_FALSE(askedMailboxes().contains("maria@example.org")) << askedMailboxes().join(", ").toStdString();
 }
 
+// A list of suggestions stands over the rest of the form and over «Готово» with the consent under it, where a click
+// lands on the list: a reader finds none of them while it shows, and all of them again once it has gone.
+TEST_F(ScoringTest, AReaderFindsNothingThatTheSuggestionsCover)
+{
+    struct Typing {
+        Row row;
+        const char* text;
+        const char* suggested;
+        QStringList coveredFields;
+    };
+    open();
+    for (const Typing& typing : {Typing{nameRow, "Ива", "Иванов", {L10n::birthdayText(), "E-Mail"}},
+                                 Typing{emailRow, "anna@", "anna@example.com", {}}}) {
+        SCOPED_TRACE(typing.text);
+        edit(typing.row);
+        retype(typing.text);
+        time.advance(200ms);
+        ASSERT_TRUE(waitFor([&] { return host.find("suggestList") && host.findText(typing.suggested); }));
+        settle();
+        const QWidget* done = host.find("scoringDone");
+        const QWidget* terms = host.find("scoringTerms");
+        const auto readerFinds = [&](const QWidget* widget) {
+            return std::ranges::any_of(test::readerView(host.widget()), [&](const test::ReaderNode& node) {
+                return node.widget == widget || (node.widget && widget->isAncestorOf(node.widget));
+            });
+        };
+        const auto readerFindsNamed = [&](const QString& name) {
+            return std::ranges::count(test::readerView(host.widget()), name, &test::ReaderNode::name);
+        };
+        test::saveReaderView(host.widget(), QString("reader/scoring-suggestions-%1").arg(typing.row));
+        const std::vector<test::ReaderNode> nodes = test::readerView(host.widget());
+        EXPECT_TRUE(std::ranges::any_of(nodes, [](const auto& node) { return node.role == QAccessible::ListItem; }))
+            << test::describe(nodes).toStdString();
+        EXPECT_FALSE(readerFinds(done)) << test::describe(nodes).toStdString();
+        EXPECT_FALSE(readerFinds(terms)) << test::describe(nodes).toStdString();
+        for (const QString& covered : typing.coveredFields) {
+            EXPECT_EQ(readerFindsNamed(covered), 0) << covered.toStdString();
+        }
+
+        host.press(Qt::Key_Escape);
+        settle();
+        time.advance(1s);
+        settle();
+        ASSERT_EQ(host.find("suggestList"), nullptr);
+        EXPECT_TRUE(readerFinds(done)) << test::describe(test::readerView(host.widget())).toStdString();
+        EXPECT_TRUE(readerFinds(terms));
+        for (const QString& covered : typing.coveredFields) {
+            EXPECT_GE(readerFindsNamed(covered), 1) << covered.toStdString();
+        }
+    }
+}
+
 /// A Return held down, as a keyboard repeats it, then let go.
 class HeldReturnScoringTest : public ScoringTest, public testing::WithParamInterface<QSize> {
 protected:
@@ -554,6 +608,68 @@ TEST_F(ScoringTest, HalfTypedBirthDateAtDoneIsAnErrorWithItsWords)
     click("scoringDone");
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["birthDate"], "1990-01-01");
+}
+
+// A wrong e-mail, as a birth date only partly typed, says nothing while it is typed: it is named as the customer
+// leaves it, by Tab, by a click on another field or by «Готово», in words that a reader hears as the input's
+// description.
+TEST_F(ScoringTest, AWrongValueIsNamedAsItsFieldIsLeftAndNotWhileItIsTyped)
+{
+    enum class Leave { tab, click, done };
+    const struct {
+        Row row;
+        QString keys;
+        QString words;
+    } cases[] = {
+        {emailRow, "ivan@mail", "Проверьте адрес электронной почты"},
+        {emailRow, "ivan@my_host.ru", "Проверьте адрес электронной почты"},
+        {dateRow, "01", "Введите дату полностью"},
+    };
+    host.resize({320, 568});
+    open();
+    const auto description = [this](Row row) {
+        for (const auto& node : test::readerView(host.widget())) {
+            if (node.role == QAccessible::EditableText && node.widget && field(row)->view()->isAncestorOf(node.widget))
+                return node.description;
+        }
+        return QString("not shown");
+    };
+    for (const auto& [row, keys, words] : cases) {
+        for (const Leave leave : {Leave::tab, Leave::click, Leave::done}) {
+            SCOPED_TRACE(keys.toStdString() + " left by " + std::to_string(static_cast<int>(leave)));
+            const Row other = row == emailRow ? dateRow : emailRow;
+            edit(row);
+            retype(keys);
+            EXPECT_FALSE(host.shows(words));
+            EXPECT_EQ(description(row), "");
+            switch (leave) {
+            case Leave::tab: host.press(Qt::Key_Tab); break;
+            case Leave::click: edit(other); break;
+            case Leave::done: click("scoringDone"); break;
+            }
+            settle();
+            EXPECT_FALSE(field(row)->isActive());
+            EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(row)->view()).state(),
+                      fields::TextSmartFieldViewState::error);
+            const auto* message = dynamic_cast<const ui::Label*>(host.findText(words));
+            ASSERT_NE(message, nullptr);
+            const QRect wordsFrame = host.frameOf(message);
+            EXPECT_TRUE(host.widget()->rect().contains(wordsFrame));
+            EXPECT_GT(wordsFrame.top(), host.frameOf(field(row)->view()).bottom());
+            if (row == dateRow) {
+                EXPECT_LT(wordsFrame.bottom(), host.frameOf(field(emailRow)->view()).top());
+            }
+            EXPECT_EQ(description(row), words);
+            host.saveScreen(QString("scoring-form-left-%1-%2").arg(keys).arg(static_cast<int>(leave)));
+
+            // Put right, the field is quiet again.
+            edit(row);
+            retype(row == emailRow ? "ivan@example.com" : "01011990");
+            edit(other);
+            EXPECT_FALSE(host.shows(words));
+        }
+    }
+    EXPECT_EQ(backendCalls("/fill"), 0U);
 }
 
 TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)

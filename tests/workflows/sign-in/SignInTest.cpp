@@ -11,6 +11,7 @@
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
 #include <QWidget>
+#include <string_view>
 
 namespace parvelo {
 
@@ -182,30 +183,35 @@ TEST_F(SignInTest, NumberTypedOrPastedAsPeopleWriteItGetsTheCodeAndEscapeGoesBac
 
 TEST_F(SignInTest, WrongNumberIsNamedInRedBetweenTheFieldAndTheButton)
 {
-    // The words stay in sight whether the button is clicked or Return pressed in the field, which then goes on
-    // editing the number.
+    // The words stay in sight whether the button is clicked, the field left by Tab or Return pressed in it, which
+    // then goes on editing the number; none show while the number is typed.
     const struct {
         QString keys;
         QString words;
-        bool byReturn;
+        const char* by;
     } cases[] = {
-        {"912345", "Введите номер телефона полностью", false},
-        {"1234567890", "Код оператора должен начинаться с 3, 4, 8 или 9", false},
-        {"912345", "Введите номер телефона полностью", true},
-        {"1234567890", "Код оператора должен начинаться с 3, 4, 8 или 9", true},
+        {"912345", "Введите номер телефона полностью", "click"},
+        {"1234567890", "Код оператора должен начинаться с 3, 4, 8 или 9", "click"},
+        {"912345", "Введите номер телефона полностью", "return"},
+        {"1234567890", "Код оператора должен начинаться с 3, 4, 8 или 9", "return"},
+        {"912345", "Введите номер телефона полностью", "tab"},
+        {"1234567890", "Код оператора должен начинаться с 3, 4, 8 или 9", "tab"},
     };
     open();
-    for (const auto& [keys, words, byReturn] : cases) {
-        SCOPED_TRACE(keys.toStdString() + (byReturn ? " Return" : " click"));
+    for (const auto& [keys, words, by] : cases) {
+        SCOPED_TRACE(keys.toStdString() + " " + by);
         edit(0);
         retype(keys);
-        if (byReturn) {
+        EXPECT_FALSE(host.shows(words));
+        if (by == std::string_view("return")) {
             host.press(Qt::Key_Return);
+        } else if (by == std::string_view("tab")) {
+            host.press(Qt::Key_Tab);
         } else {
             click(L10n::commonContinue());
         }
         settle();
-        host.saveScreen(QString("sign-in-phone-wrong-%1-%2").arg(keys, byReturn ? "return" : "click"));
+        host.saveScreen(QString("sign-in-phone-wrong-%1-%2").arg(keys, by));
         const auto* message = dynamic_cast<const ui::Label*>(host.findText(words));
         ASSERT_NE(message, nullptr);
         EXPECT_TRUE(message->isVisible());

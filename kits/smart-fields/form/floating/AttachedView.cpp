@@ -3,6 +3,7 @@
 #include "kits/smart-fields/form/contract/FormTiming.h"
 #include "kits/smart-fields/form/floating/FloatingPlacement.h"
 #include "platform/ui/animation/Animation.h"
+#include "platform/ui/controls/Accessibility.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -33,6 +34,8 @@ void attachView(ui::View& view, QWidget& field, QWidget& container, bool stretch
     if (view.parentWidget() != &container) {
         view.setAlpha(0);
     }
+    // A list stands over what lies below the field, and a reader finds none of that while it does.
+    ui::setCoversForReaders(view, stretchesToBottom);
     FloatingPlacement::place(
         view, container, &field,
         [&view, &container, anchor = QPointer(&field), stretchesToBottom] {

@@ -6,9 +6,10 @@
 
 namespace parvelo::fields {
 
-/// Fades a hint or a list in right under a field, where it then stays however the field moves. A fade-out under way is
-/// called off. Does nothing when the field is not inside the container. `placed` runs each time the view has been given
-/// its frame, also when its content asks for another height.
+/// Fades a hint or a list in right under a field, where it then stays however the field moves. A list, which stretches
+/// to the container's bottom, stands over what it reaches, and keeps that from readers while it shows. A fade-out under
+/// way is called off. Does nothing when the field is not inside the container. `placed` runs each time the view has
+/// been given its frame, also when its content asks for another height.
 void attachView(ui::View& view, QWidget& field, QWidget& container, bool stretchesToBottom,
                 std::function<void()> placed = {});
 

@@ -141,7 +141,7 @@ bool TextFieldModule::isUnfinished() const
 bool TextFieldModule::isLeftWrong() const
 {
     const bool isTyped = !text().isEmpty() && !isPrefix(text());
-    return m_context.incompleteMessage && isTyped && (!anyValue().has_value() || validateModel().has_value());
+    return isTyped && (!anyValue().has_value() || validateModel().has_value());
 }
 
 ValidationResult TextFieldModule::wholeValueFailure() const

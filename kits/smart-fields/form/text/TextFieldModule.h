@@ -83,8 +83,7 @@ private:
     [[nodiscard]] bool isPrefix(const QString& text) const;
     /// Something is typed, but it makes no value: a text that is partly typed or that the formatter refused.
     [[nodiscard]] bool isUnfinished() const;
-    /// Something is typed into a field that has words for a partial text, and it fails: such a field, whose text is
-    /// judged only whole, is judged as it is left.
+    /// Something is typed, and it makes no value or a wrong one: the field is judged as it is left, whatever its rules.
     [[nodiscard]] bool isLeftWrong() const;
     /// What a whole value of such a field fails, which it shows as soon as it is typed, as the formatter's refusals.
     [[nodiscard]] ValidationResult wholeValueFailure() const;
