@@ -81,6 +81,28 @@ TEST_F(WithTheBankTest, AChallengeWhoseOpeningAnswerWasLostStaysWithTheBank)
     expectOneChargeOnceTheBackendHears();
 }
 
+// A later start that finds the order's payment with the bank ends `pending`, so the host is told on the console which
+// payment to wait for, as the purchase that lost sight of the page told it.
+TEST_F(WithTheBankTest, ARestartThatFindsThePaymentWithTheBankNamesItOnTheConsole)
+{
+    prepare(routes::challenge);
+    sandbox.script("acquiring", {.method = "POST", .path = "/FinishAuthorize", .drop = Drop::afterHandling});
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(soundResult(), pending);
+    const QString payment = lastPaymentOf(sandbox);
+    ASSERT_EQ(paymentStatus(sandbox, payment), "3DS_CHECKING");
+
+    const ConsoleMessages console;
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(console.linesWith("the payment " + payment + " is left pending").size(), 1U)
+        << console.lines().join('\n').toStdString();
+}
+
 /// When the issuer's result comes after the other process was killed on the bank's page.
 struct KilledThenResult {
     std::string name;
