@@ -31,6 +31,61 @@ constexpr auto longestAnimation = 5s;
 constexpr int pauseBetweenClicks = 1000;
 constexpr int dragSteps = 20;
 
+/// Counts the key events of one window: those that the window is sent, or those that reach it.
+class KeyCount final : public QObject {
+public:
+    enum class Kind { sent, arrived };
+
+    KeyCount(QWindow& window, Kind kind)
+        : m_window(&window)
+        , m_kind(kind)
+    {
+        // The filter installed last on the application is asked first, before any that holds the event back.
+        if (kind == Kind::sent)
+            qApp->installEventFilter(this);
+        else
+            window.installEventFilter(this);
+    }
+
+    [[nodiscard]] int count() const { return m_count; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (isKey && watched == m_window && (m_kind == Kind::arrived || event->spontaneous()))
+            ++m_count;
+        return false;
+    }
+
+    QWindow* m_window;
+    Kind m_kind;
+    int m_count = 0;
+};
+
+/// Waits, once the keys have been sent, until the window has taken each of them. While a program listens on the
+/// desktop's accessibility bus, Qt's bridge to it holds every key that a window is sent until the bus's registry has
+/// offered it to the listeners that take keys, and delivers it again a moment later; a customer who looks at the
+/// screen after typing sees what the keys did, and a click that follows comes after them.
+class KeyDelivery {
+public:
+    explicit KeyDelivery(QWindow& window)
+        : m_sent(window, KeyCount::Kind::sent)
+        , m_arrived(window, KeyCount::Kind::arrived)
+    {
+    }
+
+    void awaitArrival() const
+    {
+        const bool arrived = waitUntil([this] { return m_arrived.count() >= m_sent.count(); });
+        EXPECT_TRUE(arrived) << m_arrived.count() << " of " << m_sent.count() << " key events reached the window";
+    }
+
+private:
+    KeyCount m_sent;
+    KeyCount m_arrived;
+};
+
 /// Shown widgets at or below the root, back to front.
 void collectShown(QWidget* root, QWidgetList& widgets)
 {
@@ -264,16 +319,20 @@ void HostWindow::scroll(QPoint point, int distance)
 
 void HostWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    const KeyDelivery delivery(*m_widget->windowHandle());
     QTest::keyClick(m_widget->windowHandle(), key, modifiers);
+    delivery.awaitArrival();
     settleLayout();
 }
 
 void HostWindow::type(const QString& text)
 {
+    const KeyDelivery delivery(*m_widget->windowHandle());
     for (const char32_t character : text.toUcs4()) {
         const auto key = static_cast<Qt::Key>(QChar::toUpper(character));
         QTest::sendKeyEvent(QTest::Click, m_widget->windowHandle(), key, QString::fromUcs4(&character, 1), {});
     }
+    delivery.awaitArrival();
     settleLayout();
 }
 

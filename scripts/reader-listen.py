@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Listens on the desktop's accessibility bus as a screen reader does, until it is stopped: it registers for the
+events that a reader follows and, for each event of the application, asks the object that the event names for what a
+reader would say (its name, description, text and caret), printing one line an event. As a reader that echoes typing,
+it keeps each text as the text-changed events tell it, and prints that as «heard».
+
+    scripts/reader-listen.py shop
+    scripts/reader-listen.py --keys shop     # also hears every key first, as a reader with commands of its own
+
+The first line, «listening», is printed once the listener is registered. The application must have been started with
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on the same session bus, where at-spi-bus-launcher runs.
+"""
+
+import argparse
+import signal
+import sys
+
+import pyatspi
+
+EVENTS = [
+    "focus:",
+    "object:text-changed",
+    "object:text-caret-moved",
+    "object:text-selection-changed",
+    "object:state-changed",
+    "object:children-changed",
+    "object:property-change",
+    "object:active-descendant-changed",
+    "object:value-changed",
+    "window:activate",
+    "document:load-complete",
+]
+
+
+def application_of(node):
+    try:
+        application = node.getApplication()
+        return application.name if application is not None else ""
+    except Exception:
+        return ""
+
+
+def said(node):
+    """What a reader asks of the object an event names, as one line."""
+    parts = [f"[{node.getRoleName()}]"]
+    if node.name:
+        parts.append(f"«{node.name}»")
+    if node.description:
+        parts.append(f"({node.description})")
+    if "Text" in node.get_interfaces():
+        text = node.queryText()
+        parts.append(f"= «{text.getText(0, -1)}» caret {text.caretOffset} of {text.characterCount}")
+        if text.caretOffset >= 0:
+            parts.append(f"at «{text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_CHAR)[0]}»")
+    return " ".join(parts)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("application", help="the application's name on the accessibility bus")
+    parser.add_argument("--keys", action="store_true", help="also hear the keys, as a reader that has its own")
+    options = parser.parse_args()
+
+    texts = {}
+
+    def heard(event):
+        try:
+            if application_of(event.source) != options.application:
+                return
+            detail = f" {event.detail1} {event.detail2}"
+            if event.type.startswith("object:text-changed"):
+                key = event.source.path
+                text = texts.get(key, "")
+                start, length, data = event.detail1, event.detail2, event.any_data or ""
+                if event.type.startswith("object:text-changed:insert"):
+                    text = text[:start] + data + text[start:]
+                else:
+                    text = text[:start] + text[start + length:]
+                texts[key] = text
+                detail += f" «{data}» heard «{text}»"
+            print(f"{event.type}{detail}: {said(event.source)}", flush=True)
+        except Exception as error:
+            print(f"{event.type}: unreadable ({error})", flush=True)
+
+    def keyed(event):
+        print(f"key {event.type} {event.event_string!r}", flush=True)
+        return False
+
+    signal.signal(signal.SIGTERM, lambda *_: pyatspi.Registry.stop())
+    pyatspi.Registry.registerEventListener(heard, *EVENTS)
+    if options.keys:
+        pyatspi.Registry.registerKeystrokeListener(
+            keyed, mask=pyatspi.allModifiers(), kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT),
+            synchronous=True, preemptive=True)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
