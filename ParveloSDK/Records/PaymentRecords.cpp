@@ -43,6 +43,16 @@ constexpr char ourIndex[] = "sqlite_autoindex_payments_1";
 /// The most objects beside the records that the file may hold and keep: it holds none that the SDK makes.
 constexpr std::size_t mostDroppedInPlace = 16;
 constexpr char selectSchema[] = "SELECT type, name, sql FROM sqlite_master";
+/// Whether the file holds an object but the records' table (?1) in the form given (?2) and its index (?3). Asked of the
+/// file, not of its rows read out, since a planted schema may be large.
+constexpr char selectForeign[] =
+    "SELECT 1 FROM sqlite_master WHERE NOT ((name IS ?1 AND sql IS ?2) OR name IS ?3) LIMIT 1";
+/// The objects that go, all but the index of the records' key (?1), and their number; only the first of them (?2), one
+/// more than may go in place, which tells that too many do.
+constexpr char selectDroppable[] =
+    "SELECT type, name, (SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view') OR (type = 'index' AND "
+    "name IS NOT ?1)) FROM sqlite_master WHERE type IN ('trigger', 'view') OR (type = 'index' AND name IS NOT ?1) "
+    "LIMIT ?2";
 constexpr char selectVersion[] = "PRAGMA user_version";
 /// Reads every page: a file whose header is sound but some of whose pages are not fails it.
 constexpr char checkPages[] = "PRAGMA quick_check";
@@ -207,8 +217,14 @@ Result<void> PaymentRecords::checkAndUpgrade()
 
 void PaymentRecords::replaceUnreadable(const Error& cause)
 {
+    // A file that SQLite reads whole but that holds what is not ours is read through the connection that has read its
+    // schema already, which a large one takes long to; only one that SQLite cannot read is read from a copy.
+    const bool isReadWhole = m_database && cause.domain() == errorDomain && cause.code() == notARecordsFile;
+    std::vector<PaymentRecord> readable = isReadWhole ? readableRecords(*m_database) : std::vector<PaymentRecord>();
     m_database.reset();
-    const std::vector<PaymentRecord> readable = salvagedRecords(m_path);
+    if (!isReadWhole) {
+        readable = salvagedRecords(m_path);
+    }
     const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
     const QString aside = m_path + asideSuffix + stamp;
     const QString fresh = m_path + freshSuffix + stamp;
@@ -382,39 +398,33 @@ Result<void> PaymentRecords::bringUp(int version)
 
 Result<bool> PaymentRecords::isSchemaOurs()
 {
-    const auto schema = m_database->query(selectSchema);
-    if (!schema) {
-        return std::unexpected(schema.error());
+    const auto foreign = m_database->query(selectForeign, {QString(ourTable), QString(createTable), QString(ourIndex)});
+    if (!foreign) {
+        return std::unexpected(foreign.error());
     }
-    return std::ranges::all_of(*schema, [](const store::SqlRow& row) {
-        const auto name = columnValue<QString>(row, 1);
-        return (name == ourTable && columnValue<QString>(row, 2) == QString(createTable)) || name == ourIndex;
-    });
+    return foreign->empty();
 }
 
 // Anything but the records that the file defines may have been put there to act on them: it goes.
 Result<void> PaymentRecords::dropWhatIsNotOurs()
 {
-    const auto schema = m_database->query(selectSchema);
-    if (!schema) {
-        return std::unexpected(schema.error());
-    }
-    std::vector<QString> drops;
-    for (const store::SqlRow& row : *schema) {
-        const QString type = columnValue<QString>(row, 0).value_or("");
-        const QString name = columnValue<QString>(row, 1).value_or("");
-        if ((type == "index" && name != ourIndex) || type == "trigger" || type == "view") {
-            drops.push_back("DROP " + type.toUpper() + " \"" + QString(name).replace('"', "\"\"") + '"');
-        }
+    const auto droppable = m_database->query(selectDroppable, {QString(ourIndex), qint64(mostDroppedInPlace + 1)});
+    if (!droppable) {
+        return std::unexpected(droppable.error());
     }
     // Each drop searches the whole schema: many would hold the main thread for seconds, so such a file is made anew of
     // its records instead, in time that grows only with its size.
-    if (drops.size() > mostDroppedInPlace) {
+    const qint64 count = droppable->empty() ? 0 : columnValue<qint64>(droppable->front(), 2).value_or(0);
+    if (count > qint64(mostDroppedInPlace)) {
         return std::unexpected(Error(errorDomain, notARecordsFile,
-                                     QString("the file holds %1 objects that are not its records'").arg(drops.size())));
+                                     QString("the file holds %1 objects that are not its records'").arg(count)));
     }
-    for (const QString& drop : drops) {
-        if (auto dropped = m_database->execute(drop); !dropped) {
+    for (const store::SqlRow& row : *droppable) {
+        const QString type = columnValue<QString>(row, 0).value_or("");
+        const QString name = columnValue<QString>(row, 1).value_or("");
+        if (auto dropped =
+                m_database->execute("DROP " + type.toUpper() + " \"" + QString(name).replace('"', "\"\"") + '"');
+            !dropped) {
             return dropped;
         }
     }

@@ -80,6 +80,15 @@ void readRecords(store::Database& database, std::map<QString, PaymentRecord>& fo
     }
 }
 
+std::vector<PaymentRecord> inOrder(std::map<QString, PaymentRecord>& found)
+{
+    std::vector<PaymentRecord> records;
+    for (auto& [key, record] : found) {
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
 bool copyFile(const QString& from, const QString& to)
 {
     QFile::remove(to);
@@ -128,11 +137,14 @@ std::vector<PaymentRecord> salvagedRecords(const QString& path)
             break;
         }
     }
-    std::vector<PaymentRecord> records;
-    for (auto& [key, record] : found) {
-        records.push_back(std::move(record));
-    }
-    return records;
+    return inOrder(found);
+}
+
+std::vector<PaymentRecord> readableRecords(store::Database& database)
+{
+    std::map<QString, PaymentRecord> found;
+    readRecords(database, found);
+    return inOrder(found);
 }
 
 } // namespace parvelo

@@ -689,7 +689,8 @@ TEST_F(PaymentRecordsFileTest, ARecordReadsBackAsWrittenWhateverTheFileHolds)
 }
 
 // Many planted objects are not dropped one by one, each drop a search of them all: the file is made anew of its
-// records.
+// records. They are read through the connection that has read the file's schema, and need no copy of it, which a
+// temporary folder that takes no files would lose.
 TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords)
 {
     std::vector<PaymentRecord> written;
@@ -710,7 +711,13 @@ TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords
     }
 
     const ConsoleMessages console;
+    const std::optional<QByteArray> temporary =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    const QString full = folder.filePath("full");
+    ASSERT_TRUE(QDir().mkdir(full) && QFile::setPermissions(full, QFile::ReadOwner | QFile::ExeOwner));
+    qputenv("TMPDIR", QFile::encodeName(full));
     const auto records = PaymentRecords::open(path);
+    temporary ? qputenv("TMPDIR", *temporary) : qunsetenv("TMPDIR");
     for (const PaymentRecord& each : written)
         EXPECT_EQ(records->find(each.orderKey).value(), each);
     EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
