@@ -56,13 +56,15 @@ int main(int argc, char** argv)
     // The app's own data folder, where its orders outlive a restart.
     const QString ordersFile =
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("orders.json");
-    shop::ShopWindow window(
+    // The window goes as it closes, and the app ends once the result of a purchase that the window leaves has come.
+    auto* window = new shop::ShopWindow(
         {
             .partner = {.id = "warm-home", .demoFlow = arguments.isSet("demo")},
             .order = *order,
             .customer = {.id = "customer-1"},
         },
         ordersFile);
-    window.show();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
     return QApplication::exec();
 }

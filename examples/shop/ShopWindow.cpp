@@ -26,8 +26,9 @@ constexpr auto shopStyle = R"(
     #shop > QLabel#title { font-size: 30px; font-weight: 700; }
     #shop > QLabel#total { font-size: 20px; font-weight: 700; }
     #shop > QLabel#status { background: #F0E6D8; border-radius: 12px; padding: 12px 16px; }
-    #shop > QPushButton#checkPayment { background: transparent; color: #2B2622; font: 17px "Inter";
-                                       border: 2px solid #2B2622; border-radius: 12px; min-height: 40px; }
+    #shop > QPushButton#checkPayment { background: transparent; color: #2B2622; font: 17px "Inter"; outline: none;
+                                       border: 2px solid #2B2622; border-radius: 12px; padding: 1px; min-height: 40px; }
+    #shop > QPushButton#checkPayment:focus { border-width: 3px; padding: 0; }
     #shop > QPushButton#checkPayment:pressed { background: #F0E6D8; }
     #basket QScrollBar:vertical { background: transparent; width: 14px; }
     #basket QScrollBar::handle:vertical { background: #DCCDB9; border-radius: 3px; margin-left: 8px; min-height: 40px; }
@@ -68,6 +69,20 @@ const char* nameOf(parvelo::ParveloUnexpectedEvent event)
     std::unreachable();
 }
 
+/// Prints the result and keeps it in the book: a paid order goes, any other keeps how it ended, and a payment that may
+/// have taken money keeps it pending, for only a purchase that ends paid knows more of it.
+void keepResult(OrderBook& orders, const QString& orderId, Outcome result)
+{
+    std::cout << "result: " << shop::nameOf(result) << std::endl;
+    const OpenOrder* order = orders.find(orderId);
+    if (!order)
+        return;
+    if (result == Outcome::success)
+        orders.remove(orderId);
+    else
+        orders.setLastResult(orderId, order->lastResult == Outcome::pending ? Outcome::pending : result);
+}
+
 QLabel* label(const QString& role, const QString& text = {})
 {
     auto* label = new QLabel(text);
@@ -80,7 +95,7 @@ QLabel* label(const QString& role, const QString& text = {})
 
 ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const QString& ordersFile)
     : m_configuration(std::move(configuration))
-    , m_orders(ordersFile)
+    , m_orders(std::make_shared<OrderBook>(ordersFile))
     , m_basket(new BasketView)
     , m_total(label("total"))
     , m_status(label("status"))
@@ -117,14 +132,25 @@ ShopWindow::ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const
 
     if (m_configuration.order.id.isEmpty())
         takeOrderOfBasket();
-    else if (!m_orders.find(m_configuration.order.id))
-        m_orders.add(m_configuration.order);
+    else if (!m_orders->find(m_configuration.order.id))
+        m_orders->add(m_configuration.order);
     m_basket->setItems(m_configuration.order.items);
     m_total->setText(roubles(m_configuration.order.amount));
     showOrder();
 }
 
-ShopWindow::~ShopWindow() = default;
+ShopWindow::~ShopWindow()
+{
+    if (!m_purchase || !isWindow())
+        return;
+    // The window goes after this body and its members: from here on the purchase touches only what outlives them.
+    parvelo::ParveloPaymentCoordinator* coordinator = m_purchase->coordinator.release();
+    coordinator->onFinish = [coordinator, orders = m_orders, orderId = m_purchase->orderId,
+                             appHold = m_purchase->appHold](Outcome result) {
+        keepResult(*orders, orderId, result);
+        delete coordinator;
+    };
+}
 
 void ShopWindow::showEvent(QShowEvent* event)
 {
@@ -149,62 +175,59 @@ void ShopWindow::pay()
     if (m_purchase)
         return;
     // The app may go at any moment of the purchase: its next start must know that a payment may have gone.
-    if (m_orders.isSaved())
-        m_orders.noteStarted(m_configuration.order.id);
-    if (!m_orders.isSaved()) {
-        m_status->setText(m_orders.isRead() ? unsavedOrder : unreadOrders);
+    if (m_orders->isSaved())
+        m_orders->noteStarted(m_configuration.order.id);
+    if (!m_orders->isSaved()) {
+        m_status->setText(m_orders->isRead() ? unsavedOrder : unreadOrders);
         m_status->show();
         return;
     }
 
-    m_purchase = std::make_unique<parvelo::ParveloPaymentCoordinator>(m_configuration, this);
-    m_purchase->onUnexpectedEvent = [](parvelo::ParveloUnexpectedEvent event) {
+    m_purchase = Purchase{
+        .coordinator = std::make_unique<parvelo::ParveloPaymentCoordinator>(m_configuration, this),
+        .orderId = m_configuration.order.id,
+        .appHold = std::make_shared<QEventLoopLocker>(),
+    };
+    parvelo::ParveloPaymentCoordinator& coordinator = *m_purchase->coordinator;
+    coordinator.onUnexpectedEvent = [](parvelo::ParveloUnexpectedEvent event) {
         std::cout << "unexpected event: " << nameOf(event) << std::endl;
     };
-    m_purchase->onFinish = [this, orderId = m_configuration.order.id](Outcome result) {
-        finish(orderId, result);
+    coordinator.onFinish = [this](Outcome result) {
+        finish(m_purchase->orderId, result);
         m_purchase.reset();
     };
-    m_purchase->start();
+    coordinator.start();
 }
 
 void ShopWindow::finish(const QString& orderId, Outcome result)
 {
-    std::cout << "result: " << nameOf(result) << std::endl;
     // The customer is back from the purchase, whose screens may still be sliding away, at the button for what is next.
     const auto focusNext = qScopeGuard([this] { focusMainButton(); });
     // The basket may have changed during the purchase; the order is kept for the basket all the same.
-    const OpenOrder* order = m_orders.find(orderId);
-    if (!order)
+    const bool isKnown = m_orders->find(orderId) != nullptr;
+    keepResult(*m_orders, orderId, result);
+    if (!isKnown || orderId != m_configuration.order.id)
         return;
-
-    if (result != Outcome::success) {
-        // Money may have been taken. Only a purchase that ends paid knows more of it, so a check that is left, or
-        // that meets an error, leaves the order pending.
-        m_orders.setLastResult(orderId, order->lastResult == Outcome::pending ? Outcome::pending : result);
-        if (orderId == m_configuration.order.id)
-            showOrder();
-        return;
-    }
-    m_orders.remove(orderId);
-    if (orderId == m_configuration.order.id) {
+    if (result == Outcome::success) {
         startNewOrder();
         showOrder();
         m_status->setText(messageOf(result));
         m_status->show();
+        return;
     }
+    showOrder();
 }
 
 void ShopWindow::startNewOrder()
 {
     // A real shop takes the id from its own server.
     m_configuration.order.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_orders.add(m_configuration.order);
+    m_orders->add(m_configuration.order);
 }
 
 void ShopWindow::takeOrderOfBasket()
 {
-    if (const OpenOrder* known = m_orders.findBasket(m_configuration.order))
+    if (const OpenOrder* known = m_orders->findBasket(m_configuration.order))
         m_configuration.order.id = known->order.id;
     else
         startNewOrder();
@@ -212,7 +235,7 @@ void ShopWindow::takeOrderOfBasket()
 
 void ShopWindow::showOrder()
 {
-    const OpenOrder* order = m_orders.find(m_configuration.order.id);
+    const OpenOrder* order = m_orders->find(m_configuration.order.id);
     const std::optional<Outcome> result = order ? order->lastResult : std::nullopt;
     // A purchase of an earlier start that never ended: whatever became of the one before it, this one may have paid.
     const bool isInterrupted = order && order->isUnderWay && !m_purchase;

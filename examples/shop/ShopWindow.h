@@ -6,6 +6,7 @@
 #include <ParveloSDK/ParveloPaymentButton.h>
 #include <ParveloSDK/ParveloPaymentCoordinator.h>
 
+#include <QEventLoopLocker>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace shop {
 
@@ -28,6 +30,10 @@ class ShopWindow : public QWidget {
 public:
     /// The orders of earlier starts, and of this one, are kept in `ordersFile`.
     ShopWindow(parvelo::ParveloPaymentConfiguration configuration, const QString& ordersFile);
+    /// The SDK ends the purchase of a window that is destroyed once the window has gone, and tells the result on a
+    /// later turn of the event loop. As a window of its own, which goes as it closes (`Qt::WA_DeleteOnClose`), the shop
+    /// leaves its coordinator to live until then, so that the result is printed and kept all the same. A shop that is
+    /// only part of a window that stays takes the purchase's screens down with it, and hears no more of it.
     ~ShopWindow() override;
 
     /// The customer has changed the basket. One not offered before is a new order, which may be paid for at once; one
@@ -48,8 +54,9 @@ private:
     void focusMainButton();
 
     parvelo::ParveloPaymentConfiguration m_configuration;
-    /// Kept so that a basket put back together is the order that it was, above all one whose payment is pending.
-    OrderBook m_orders;
+    /// Kept so that a basket put back together is the order that it was, above all one whose payment is pending. Shared
+    /// with a purchase that outlives the window, whose result it keeps for the next start.
+    std::shared_ptr<OrderBook> m_orders;
     BasketView* m_basket;
     QLabel* m_total;
     QLabel* m_status;
@@ -57,7 +64,15 @@ private:
     /// In the pay button's place while the order's payment is pending. It starts the same order again, which the SDK
     /// shows as paid or still pending, and lets the customer pay only where the payment took no money.
     QPushButton* m_checkButton;
-    std::unique_ptr<parvelo::ParveloPaymentCoordinator> m_purchase;
+    /// A purchase that runs.
+    struct Purchase {
+        std::unique_ptr<parvelo::ParveloPaymentCoordinator> coordinator;
+        /// The order that it pays, which the basket may have left since.
+        QString orderId;
+        /// The app, whose last window may close in the middle of the purchase, ends only once the result has come.
+        std::shared_ptr<QEventLoopLocker> appHold;
+    };
+    std::optional<Purchase> m_purchase;
 };
 
 } // namespace shop

@@ -6,6 +6,7 @@
 #include "examples/shop/OrderBook.h"
 #include "examples/shop/ShopWindow.h"
 #include "platform/core/device/HostApplication.h"
+#include "platform/ui/controls/Label.h"
 #include "tests/support/SandboxScript.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/Wait.h"
@@ -19,10 +20,17 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 namespace parvelo::test {
 namespace {
@@ -261,6 +269,94 @@ TEST_F(ShopTest, ARefusedCustomerIsToldThatNothingWasBoughtAndNotOfAPayment)
     EXPECT_TRUE(sandbox.requests("acquiring").empty());
     openShop(shop::sampleOrder());
     EXPECT_EQ(status(), notBought) << "as the shop started again reads it";
+}
+
+/// The shop as the window that `main()` shows, which goes as it closes, and a customer's hands in it.
+class ShopAsWindowTest : public ShopTest {
+protected:
+    ~ShopAsWindowTest() override { delete m_window; }
+
+    shop::ShopWindow* openShopWindow()
+    {
+        configuration.order = shop::sampleOrder();
+        Parvelo::shared().configure(settings);
+        m_window = new shop::ShopWindow(configuration, ordersFile());
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->resize(phoneSize);
+        m_window->show();
+        EXPECT_TRUE(waitUntil([this] { return m_window->windowHandle()->isExposed(); }));
+        return m_window;
+    }
+
+    /// Return presses the button that has the focus, and the schedule opens on it.
+    void startTheSchedule(const QString& text)
+    {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] {
+            const auto* pay = m_window->findChild<QWidget*>("schedulePay");
+            return pay && pay->isVisible() && pay->isEnabled() && containsText(m_window, text);
+        })) << "No schedule saying \""
+            << text.toStdString() << '"';
+    }
+
+    /// The customer closes the app's only window with the title bar's ×, which the platform asks of the window, and
+    /// the app's event loop runs to the app's end. False if the app does not end of itself.
+    [[nodiscard]] bool closeTheWindowAndLetTheAppEnd()
+    {
+        host.widget()->hide();
+        const auto showHost = qScopeGuard([this] { host.widget()->show(); });
+        QTimer::singleShot(0, m_window, [this] { EXPECT_TRUE(m_window->windowHandle()->close()); });
+        QTimer giveUp;
+        giveUp.callOnTimeout([] { QApplication::exit(1); });
+        giveUp.start(patience);
+        return QApplication::exec() == 0 && !m_window;
+    }
+
+private:
+    static bool containsText(const QWidget* window, const QString& text)
+    {
+        for (const auto* child : window->findChildren<QWidget*>())
+            if (const auto* label = dynamic_cast<const ui::Label*>(child);
+                label && label->isVisible() && label->text().contains(text))
+                return true;
+        return false;
+    }
+
+    QPointer<shop::ShopWindow> m_window;
+};
+
+// The window goes as it closes, before its coordinator, which then tells the shop how the purchase ended; the app
+// ends after that.
+TEST_F(ShopAsWindowTest, AWindowClosedInMidPurchaseHasItsResultPrintedAndKept)
+{
+    signIn(phones::scored);
+    openShopWindow();
+    startTheSchedule(L10n::textPaymentDate());
+    ASSERT_TRUE(closeTheWindowAndLetTheAppEnd());
+    EXPECT_TRUE(printed.view().ends_with("result: dismissed\n")) << "As the app ended: " << printed.view();
+
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), "Заказ ждёт вас в корзине.") << "as the shop started again reads it";
+    EXPECT_NE(host.findText(payButton), nullptr);
+}
+
+// The schedule of the order that a killed start paid shows it paid; its window closed, the order is paid for the shop
+// too, and the basket of the next start is a new order.
+TEST_F(ShopAsWindowTest, AWindowClosedOverThePaidOrdersScheduleEndsThePurchasePaid)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    ASSERT_NO_FATAL_FAILURE(killAStartWhileItsChargeIsUnderWay());
+    signIn(phones::scored);
+    openShopWindow();
+    startTheSchedule(L10n::textPaymentDatePaid());
+    ASSERT_TRUE(closeTheWindowAndLetTheAppEnd());
+    EXPECT_TRUE(printed.view().ends_with("result: success\n")) << "As the app ended: " << printed.view();
+    expectSettled({"paid"}, 1);
+
+    openShop(shop::sampleOrder());
+    EXPECT_EQ(status(), "");
+    EXPECT_NE(host.findText(payButton), nullptr);
+    EXPECT_EQ(host.find(checkPayment), nullptr);
 }
 
 TEST_F(ShopTest, AMistakeInTheOrderIsPrinted)
@@ -668,6 +764,71 @@ TEST(BasketLineTest, ANameTooLongForTheWidthGoesOnInTheLinesBelow)
     EXPECT_GE(shop::nameHeight(metrics, line, metrics.horizontalAdvance("Свеча")), 4 * metrics.lineSpacing())
         << "a word a line";
 }
+
+/// A state of the shop's check button, and the fill inside its outline.
+struct ButtonStateCase {
+    const char* name;
+    bool isFocused;
+    bool isDown;
+    QColor fill;
+    QSize size = phoneSize;
+};
+
+class ShopButtonLookTest : public ::testing::TestWithParam<ButtonStateCase> {};
+
+// The shop's style draws every state itself: a state that it leaves out is drawn by the platform's style, whose
+// default-button frame, focus rectangle or gradient would show through. The button is drawn on the windows style, which
+// has all three.
+TEST_P(ShopButtonLookTest, TheCheckButtonIsDrawnInTheShopsStyleInEveryState)
+{
+    const QTemporaryDir folder;
+    shop::Order order = shop::sampleOrder();
+    order.id = "pending-order";
+    {
+        shop::OrderBook book(folder.filePath("orders.json"));
+        book.add(order);
+        book.setLastResult(order.id, pending);
+    }
+    const std::unique_ptr<QStyle> platformStyle(QStyleFactory::create("windows"));
+    shop::ShopWindow window({.partner = {.id = "warm-home"}, .order = order, .customer = {.id = "c"}},
+                            folder.filePath("orders.json"));
+    auto* check = window.findChild<QPushButton*>(checkPayment);
+    ASSERT_NE(check, nullptr);
+    check->setStyle(platformStyle.get());
+    window.resize(GetParam().size);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (!GetParam().isFocused)
+        window.findChild<QListView*>("basket")->setFocus();
+    check->setDown(GetParam().isDown);
+    runMainLoop();
+    ASSERT_EQ(check->hasFocus(), GetParam().isFocused);
+    ASSERT_TRUE(check->isDefault() || !GetParam().isFocused) << "A focused auto-default button is the default one";
+
+    const QImage image = window.grab(QRect(check->mapTo(&window, QPoint()), check->size())).toImage();
+    const int ringWidth = GetParam().isFocused ? 3 : 2;
+    const int middle = image.height() / 2;
+    // Inside the outline and clear of the text and the rounded corners: a row under the top edge, and the left end
+    // of the middle row.
+    for (int x = 20; x < image.width() - 20; ++x)
+        for (int y = ringWidth; y < ringWidth + 4; ++y)
+            ASSERT_EQ(image.pixelColor(x, y).name(), GetParam().fill.name()) << x << ", " << y;
+    for (int x = ringWidth; x < 40; ++x)
+        ASSERT_EQ(image.pixelColor(x, middle).name(), GetParam().fill.name()) << x << ", " << middle;
+    // The focus is an outline a pixel heavier.
+    EXPECT_EQ(image.pixelColor(image.width() / 2, ringWidth - 1).name(), "#2b2622");
+    saveScreenOf(&window, QString("shop-check-") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ShopButtonLookTest,
+    ::testing::Values(ButtonStateCase{"idle", false, false, QColor("#FAF6F0")},
+                      ButtonStateCase{"focused", true, false, QColor("#FAF6F0")},
+                      ButtonStateCase{"pressed", false, true, QColor("#F0E6D8")},
+                      ButtonStateCase{"focusedPressed", true, true, QColor("#F0E6D8")},
+                      ButtonStateCase{"focusedAtTheNarrowestPhone", true, false, QColor("#FAF6F0"), {320, 568}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// The shop as the top-level window that `main()` shows.
 struct WindowCase {
