@@ -64,8 +64,11 @@ def main():
     texts = {}
 
     def heard(event):
+        # A busy application may be slow to answer what a reader asks of it: a question that fails loses that answer
+        # only, never the event, nor what the text-changed events have built up.
         try:
-            if application_of(event.source) != options.application:
+            application = application_of(event.source)
+            if application and application != options.application:
                 return
             detail = f" {event.detail1} {event.detail2}"
             if event.type.startswith("object:text-changed"):
@@ -78,9 +81,17 @@ def main():
                     text = text[:start] + text[start + length:]
                 texts[key] = text
                 detail += f" «{data}» heard «{text}»"
-            print(f"{event.type}{detail}: {said(event.source)}", flush=True)
         except Exception as error:
             print(f"{event.type}: unreadable ({error})", flush=True)
+            return
+        try:
+            what = said(event.source)
+        except Exception as error:
+            try:
+                what = f"[{event.source.getRoleName()}] «{event.source.name}» (not read: {error})"
+            except Exception:
+                what = f"unreadable ({error})"
+        print(f"{event.type}{detail}: {what}", flush=True)
 
     def keyed(event):
         print(f"key {event.type} {event.event_string!r}", flush=True)
