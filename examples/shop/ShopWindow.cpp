@@ -30,6 +30,8 @@ constexpr auto shopStyle = R"(
                                        border: 2px solid #2B2622; border-radius: 12px; padding: 1px; min-height: 40px; }
     #shop > QPushButton#checkPayment:focus { border-width: 3px; padding: 0; }
     #shop > QPushButton#checkPayment:pressed { background: #F0E6D8; }
+    #shop > QListView#basket { border: 2px solid transparent; border-radius: 12px; }
+    #shop > QListView#basket:focus { border-color: #2B2622; }
     #basket QScrollBar:vertical { background: transparent; width: 14px; }
     #basket QScrollBar::handle:vertical { background: #DCCDB9; border-radius: 3px; margin-left: 8px; min-height: 40px; }
     #basket QScrollBar::add-line:vertical, #basket QScrollBar::sub-line:vertical { height: 0; }
