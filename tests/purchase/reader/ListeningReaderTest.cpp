@@ -3,13 +3,16 @@
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/SampleOrder.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <tuple>
 
 namespace parvelo::test {
 namespace {
 
 using enum ParveloPaymentCoordinatorResult;
+using namespace std::chrono_literals;
 
 /// Whether the reader also hears every key before the application does, as one with keyboard commands of its own.
 enum class Keys { left, heardFirst };
@@ -32,6 +35,27 @@ protected:
         m_reader.start("/usr/bin/python3", arguments);
         ASSERT_TRUE(waitUntil([this] { return m_reader.canReadLine() || m_reader.state() == QProcess::NotRunning; }));
         ASSERT_EQ(m_reader.readLine(), "listening\n") << m_reader.readAllStandardError().toStdString();
+        awaitTextEventsReachingTheReader();
+    }
+
+    /// The application's bridge learns of a reader's listeners from the bus a moment after the reader has registered
+    /// them, and tells it of text changes only from then on: a field of the test's own changes until the reader hears
+    /// it, before the customer types.
+    void awaitTextEventsReachingTheReader()
+    {
+        QLineEdit probe(host.widget());
+        probe.setAccessibleName("probe");
+        probe.show();
+        const QRegularExpression line("^object:text-changed:insert .*«probe»", QRegularExpression::MultilineOption);
+        const bool heard = waitUntil([&] {
+            probe.setText(probe.text() + 'x');
+            // A change the reader has not heard within a moment is followed by another.
+            std::ignore = waitUntil([&] { return m_reader.canReadLine(); }, 200ms);
+            m_heard += QString::fromUtf8(m_reader.readAllStandardOutput());
+            return line.match(m_heard).hasMatch();
+        });
+        ASSERT_TRUE(heard) << "the reader hears no text change of the application:\n" << m_heard.toStdString();
+        m_heard.clear();
     }
 
     void TearDown() override
