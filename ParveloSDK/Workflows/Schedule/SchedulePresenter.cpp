@@ -415,7 +415,7 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
         // The payment step looks again just before it pays, and finishes this payment by its id then.
         [&](const Open&) { offer(); },
         [this](const WithTheBank& withTheBank) {
-            writePendingPaymentLine(withTheBank.paymentId, "it is with the bank, whose result may still come");
+            writePendingPaymentLine(withTheBank.paymentId, WithTheBank::reason);
             callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
         },
         [this](const Unchecked& unchecked) {

@@ -56,6 +56,9 @@ struct WithTheBank {
     /// holds the challenge, which it ends at its own time-out.
     std::optional<Seconds> timeLeft;
     bool operator==(const WithTheBank&) const = default;
+
+    /// Why a purchase that finds the payment so ends `pending`, as the console tells it.
+    static constexpr auto reason = "it is with the bank, whose result may still come";
 };
 
 /// What became of an earlier payment is not known here: the acquirer did not answer the look at it.

@@ -280,7 +280,7 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
         },
         [&](const Open& open) { finishOpenPayment(open.paymentId, open.claim, email); },
         [this](const WithTheBank& withTheBank) {
-            writePendingPaymentLine(withTheBank.paymentId, "it is with the bank, whose result may still come");
+            writePendingPaymentLine(withTheBank.paymentId, WithTheBank::reason);
             callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
         },
         [this](const Unchecked& unchecked) {
