@@ -25,6 +25,15 @@ protected:
 
     [[nodiscard]] BNPLCardField& field() { return *host.find<BNPLCardField>("cardField"); }
 
+    /// The words under the card, where it says what is wrong with it.
+    [[nodiscard]] const ui::Label* cardWords() { return field().parentWidget()->findChild<ui::Label*>("cardError"); }
+
+    /// What a reader hears as the part's description.
+    [[nodiscard]] static QString heard(const ui::TextField& part)
+    {
+        return QAccessible::queryAccessibleInterface(const_cast<ui::TextField*>(&part))->text(QAccessible::Description);
+    }
+
     void payWith(const QString& number, const QString& date = "12/25")
     {
         field().setCard(number, date, "123");
@@ -191,11 +200,8 @@ TEST_F(PayWithNewCardTest, WhatIsWrongWithTheCardIsSaidUnderItAndToAReader)
 {
     open(payableOrder());
     const design::BRMCardFieldInputView& input = field().cardInputView();
-    const auto* words = field().parentWidget()->findChild<ui::Label*>("cardError");
+    const auto* words = cardWords();
     ASSERT_NE(words, nullptr);
-    const auto heard = [](const ui::TextField& part) {
-        return QAccessible::queryAccessibleInterface(const_cast<ui::TextField*>(&part))->text(QAccessible::Description);
-    };
     struct Case {
         QString number;
         QString date;
@@ -234,11 +240,8 @@ TEST_F(PayWithNewCardTest, AnUnfinishedPartIsNamedAsItIsLeftAndNotWhileItIsTyped
     host.resize({320, 568});
     open(payableOrder());
     const design::BRMCardFieldInputView& input = field().cardInputView();
-    const auto* words = field().parentWidget()->findChild<ui::Label*>("cardError");
+    const auto* words = cardWords();
     ASSERT_NE(words, nullptr);
-    const auto heard = [](const ui::TextField& part) {
-        return QAccessible::queryAccessibleInterface(const_cast<ui::TextField*>(&part))->text(QAccessible::Description);
-    };
     struct Case {
         QString number;
         QString date;
