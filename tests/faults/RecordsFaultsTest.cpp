@@ -4,6 +4,7 @@
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <functional>
-#include <sys/mount.h>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace parvelo::test {
 namespace {
@@ -41,10 +42,9 @@ public:
     enum class Filling { now, later };
 
     explicit FullDisk(Filling filling = Filling::now)
+        : m_disk(recordsFolder(), "1m")
     {
-        QDir().mkpath(recordsFolder());
-        m_isMounted = mount("tmpfs", QFile::encodeName(recordsFolder()).constData(), "tmpfs", 0, "size=1m") == 0;
-        if (!m_isMounted)
+        if (!m_disk.isMounted())
             return;
         {
             const auto made = PaymentRecords::open(recordsFile());
@@ -52,31 +52,14 @@ public:
         if (filling == Filling::now)
             fill();
     }
-    ~FullDisk()
-    {
-        if (m_isMounted)
-            umount2(QFile::encodeName(recordsFolder()).constData(), MNT_DETACH);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
 
-    [[nodiscard]] bool isMounted() const { return m_isMounted; }
+    [[nodiscard]] bool isMounted() const { return m_disk.isMounted(); }
     /// Takes whatever room is left.
-    void fill() const
-    {
-        QFile filler(fillerPath());
-        if (filler.open(QFile::WriteOnly)) {
-            const QByteArray block(512, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-        }
-    }
-    void makeRoom() const { QFile::remove(fillerPath()); }
+    void fill() const { std::ignore = m_disk.fill(); }
+    void makeRoom() const { m_disk.makeRoom(); }
 
 private:
-    [[nodiscard]] static QString fillerPath() { return QDir(recordsFolder()).filePath("filler"); }
-
-    bool m_isMounted = false;
+    SmallDisk m_disk;
 };
 
 /// How the records file is spoilt before the host's second process pays.

@@ -4,13 +4,13 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace parvelo::test {
@@ -496,50 +496,13 @@ TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltGivesEveryRecordToTheNewO
     }
 }
 
-/// A small disk of its own at the folder, while it lives; none where this process may not mount one.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder)
-        : m_folder(QFile::encodeName(folder))
-    {
-        m_isMounted = mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=256k") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_isMounted)
-            umount2(m_folder.constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    [[nodiscard]] bool isMounted() const { return m_isMounted; }
-
-    /// Writes a file that takes whatever room is left.
-    void fill() const
-    {
-        QFile filler(fillerPath());
-        ASSERT_TRUE(filler.open(QFile::WriteOnly));
-        const QByteArray block(512, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
-    void makeRoom() const { QFile::remove(fillerPath()); }
-
-private:
-    [[nodiscard]] QString fillerPath() const { return QDir(QFile::decodeName(m_folder)).filePath("filler"); }
-
-    QByteArray m_folder;
-    bool m_isMounted = false;
-};
-
 // A full disk cannot take the new file: the old one stays with its records until one can be made of them.
 TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltOnAFullDiskKeepsItsRecordsUntilTheDiskHasRoom)
 {
     const QString at = folder.filePath("disk");
     ASSERT_TRUE(QDir().mkdir(at));
-    const SmallDisk disk(at);
-    if (!disk.isMounted())
-        GTEST_SKIP() << "This process may not mount a small disk";
+    const SmallDisk disk(at, "256k");
+    ASSERT_TRUE(disk.isMounted()) << "A full disk is a small tmpfs, which needs root to mount";
     const QString file = QDir(at).filePath("records.sqlite");
     std::vector<PaymentRecord> written;
     {
@@ -547,7 +510,7 @@ TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltOnAFullDiskKeepsItsRecord
         written = writeOpenedPayments(*records, 3);
     }
     overwrite(file, 0, QByteArray(100, '\xA5'));
-    ASSERT_NO_FATAL_FAILURE(disk.fill());
+    ASSERT_TRUE(disk.fill());
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
