@@ -29,6 +29,9 @@ protected:
     void SetUp() override
     {
         ReaderFixture::SetUp();
+        // The application's bridge hears of the listeners that a reader registers after it has joined the bus, as of
+        // a reader that starts while the application runs; the bus itself starts with the first program that asks.
+        ASSERT_TRUE(waitUntil([this] { return runReader().first; })) << runReader().second.toStdString();
         QStringList arguments{PARVELO_SOURCE_DIR "/scripts/reader-listen.py", "parvelo-tests"};
         if (GetParam() == Keys::heardFirst)
             arguments.append("--keys");
