@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace parvelo {
@@ -105,6 +107,45 @@ void removeFile(const QString& path)
 
 } // namespace
 
+/// Which thread runs an opening: the background queue's, or the joining one where no thread of the queue has begun it
+/// by then, as once the pool's threads have stopped at exit, so that a join never waits for work that may not run.
+class PaymentRecords::Opening {
+public:
+    /// True, and the caller runs the opening, unless another thread has taken it.
+    [[nodiscard]] bool take()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stage != Stage::waiting) {
+            return false;
+        }
+        m_stage = Stage::running;
+        return true;
+    }
+
+    /// Whatever the opening changed is seen by the thread that waits for its end.
+    void end()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stage = Stage::ended;
+        }
+        m_ended.notify_all();
+    }
+
+    void waitForEnd()
+    {
+        std::unique_lock lock(m_mutex);
+        m_ended.wait(lock, [this] { return m_stage == Stage::ended; });
+    }
+
+private:
+    enum class Stage { waiting, running, ended };
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    Stage m_stage = Stage::waiting;
+};
+
 void PaymentRecords::warnOnceOfAnApplicationWithoutAnId()
 {
     static std::atomic<bool> hasWarned = false;
@@ -130,24 +171,103 @@ std::shared_ptr<PaymentRecords> PaymentRecords::standard()
     const QString path = QDir(folder).filePath(fileName);
     auto& records = byPath[path];
     if (!records) {
-        records = open(path);
+        records = openInBackground(path);
+    } else {
+        records->openAheadIfGone();
     }
     return records;
 }
 
 std::shared_ptr<PaymentRecords> PaymentRecords::open(const QString& path)
 {
-    return std::shared_ptr<PaymentRecords>(new PaymentRecords(path));
+    const auto records = std::shared_ptr<PaymentRecords>(new PaymentRecords(path));
+    records->openFile();
+    return records;
+}
+
+std::shared_ptr<PaymentRecords> PaymentRecords::openInBackground(const QString& path)
+{
+    const auto records = std::shared_ptr<PaymentRecords>(new PaymentRecords(path));
+    records->startOpening();
+    return records;
 }
 
 PaymentRecords::PaymentRecords(QString path)
     : m_path(std::move(path))
 {
-    openFile();
+}
+
+// Only a running opening is waited for: one that no thread has begun is left undone.
+PaymentRecords::~PaymentRecords()
+{
+    if (m_opening && !m_opening->take()) {
+        m_opening->waitForEnd();
+    }
+}
+
+void PaymentRecords::startOpening()
+{
+    m_heldLines.emplace();
+    m_opening = std::make_shared<Opening>();
+    // The object waits for a running opening before it goes, and the opening touches nothing of it once ended.
+    DispatchQueue::global().async([this, opening = m_opening, self = weak_from_this()] {
+        if (!opening->take()) {
+            return;
+        }
+        openFile();
+        opening->end();
+        DispatchQueue::main().async([opening, self] {
+            // Unless a call has joined it already, or a later opening has begun since.
+            if (const auto records = self.lock(); records && records->m_opening == opening) {
+                records->joinOpening();
+            }
+        });
+    });
+}
+
+void PaymentRecords::openAheadIfGone()
+{
+    // A claim writes to the connection without asking for the file: none may live while it is replaced.
+    if (m_opening || !m_underWay.empty() || (m_database && m_database->isFileInPlace())) {
+        return;
+    }
+    startOpening();
+}
+
+void PaymentRecords::joinOpening()
+{
+    const auto opening = std::exchange(m_opening, nullptr);
+    if (!opening) {
+        return;
+    }
+    if (opening->take()) {
+        openFile();
+        opening->end();
+    } else {
+        opening->waitForEnd();
+    }
+    const std::vector<QString> lines = std::exchange(m_heldLines, std::nullopt).value_or(std::vector<QString>());
+    for (const QString& line : lines) {
+        qCWarning(developerLog).noquote() << line;
+    }
+    // On a turn of their own: the call that joined it may be in the middle of a step of another purchase.
+    for (auto& waiter : std::exchange(m_openingWaiters, {})) {
+        DispatchQueue::main().async(std::move(waiter));
+    }
+}
+
+void PaymentRecords::whenOpened(std::function<void()> then)
+{
+    if (!m_opening) {
+        then();
+        return;
+    }
+    m_openingWaiters.push_back(std::move(then));
 }
 
 void PaymentRecords::reopenIfGone()
 {
+    joinOpening();
     if (!m_database || !m_database->isFileInPlace()) {
         openFile();
     }
@@ -176,7 +296,16 @@ void PaymentRecords::warn(Trouble trouble, const QString& state, const QString& 
         return;
     }
     told->second = state;
-    qCWarning(developerLog).noquote() << line;
+    tell(line);
+}
+
+void PaymentRecords::tell(const QString& line)
+{
+    if (m_heldLines) {
+        m_heldLines->push_back(line);
+    } else {
+        qCWarning(developerLog).noquote() << line;
+    }
 }
 
 Result<void> PaymentRecords::openAndCheck()
@@ -255,18 +384,16 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
         return;
     }
     if (!readable.empty()) {
-        qCWarning(developerLog).noquote()
-            << QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), so it is kept as %3 and a "
-                       "new one is made with the %4 records that could still be read from it; a payment under way "
-                       "whose record was not among them is not guarded against a second charge")
-                   .arg(m_path, cause.localizedDescription(), aside)
-                   .arg(readable.size());
+        tell(QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), so it is kept as %3 and a new "
+                     "one is made with the %4 records that could still be read from it; a payment under way whose "
+                     "record was not among them is not guarded against a second charge")
+                 .arg(m_path, cause.localizedDescription(), aside)
+                 .arg(readable.size()));
     } else {
-        qCWarning(developerLog).noquote()
-            << QString("ParveloSDK: the payment records file %1 holds no records that can be read (%2), so it is kept "
-                       "as %3 and a new one is made; a payment that was under way when it was spoilt is not guarded "
-                       "against a second charge")
-                   .arg(m_path, cause.localizedDescription(), aside);
+        tell(QString("ParveloSDK: the payment records file %1 holds no records that can be read (%2), so it is kept as "
+                     "%3 and a new one is made; a payment that was under way when it was spoilt is not guarded against "
+                     "a second charge")
+                 .arg(m_path, cause.localizedDescription(), aside));
     }
 }
 
@@ -433,6 +560,7 @@ Result<void> PaymentRecords::dropWhatIsNotOurs()
 
 Result<void> PaymentRecords::writable()
 {
+    joinOpening();
     // A file that could not be written may have been mended since, or have room again.
     if (m_unwritable) {
         openFile();
@@ -745,6 +873,7 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
     if (m_isSettled) {
         return std::unexpected(Error(errorDomain, recordGone, "the payment's record has already been settled"));
     }
+    // No opening runs while a claim lives: one was joined before it was made, and none begins while it holds.
     if (!m_records->m_database) {
         return std::unexpected(m_records->m_unwritable.value_or(Error(errorDomain, recordGone)));
     }

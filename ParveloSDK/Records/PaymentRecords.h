@@ -30,6 +30,9 @@ class PaymentClaim;
 /// takes every record that could still be read. What the file may hold beside the records (triggers, views, indexes)
 /// is never run, and is dropped. Every error names the file and its cause. The console hears of a file that cannot be
 /// used once for each state of it, however many look-ups meet it, and again once it has changed.
+///
+/// Opening a file takes as long as SQLite takes to read its schema, which another program may have made large: the host
+/// application's file is opened on a background queue, and every call that needs it first waits for that to end.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
@@ -38,15 +41,28 @@ public:
     /// written, so the main thread never stalls for longer.
     static constexpr std::chrono::milliseconds busyTimeout{200};
 
-    /// The host application's records.
+    /// The host application's records, opened in the background. A later call, as at the start of a later purchase,
+    /// opens the file afresh in the background where it is no longer the one at the path, and no payment holds it.
     [[nodiscard]] static std::shared_ptr<PaymentRecords> standard();
 
     /// The records go under the host application's id, or under its executable's name where it has none of its own: a
     /// binary renamed in a later release, or an id given later, finds none of them again. Warns of that once.
     static void warnOnceOfAnApplicationWithoutAnId();
 
-    /// Records in a file of that path, or in memory for ":memory:".
+    /// Records in a file of that path, or in memory for ":memory:", opened before this returns.
     [[nodiscard]] static std::shared_ptr<PaymentRecords> open(const QString& path);
+    /// The same records, whose file is opened and examined on a background queue: the first call that needs it waits
+    /// for that, unless `whenOpened` has told that it has ended.
+    [[nodiscard]] static std::shared_ptr<PaymentRecords> openInBackground(const QString& path);
+
+    /// Waits for the opening that runs, so that nothing is left running on the object.
+    ~PaymentRecords();
+    PaymentRecords(const PaymentRecords&) = delete;
+    PaymentRecords& operator=(const PaymentRecords&) = delete;
+
+    /// Calls `then` once no opening of the file runs, after which no call waits for one: at once if none does, else
+    /// on a later turn of the main queue, when what the opening has to tell the console has been told.
+    void whenOpened(std::function<void()> then);
 
     /// None when there is none, or the record is a settled mark past its time; an error when the file cannot be read,
     /// which tells nothing of a payment.
@@ -91,8 +107,18 @@ public:
 private:
     friend class PaymentClaim;
 
+    /// An opening of the file that runs on a background queue.
+    class Opening;
+
     explicit PaymentRecords(QString path);
 
+    /// Opens the file on a background queue; nothing that the opening changes may be touched until it is joined.
+    void startOpening();
+    /// Opens the file afresh in the background, where it is no longer the one at the path and no claim writes to it.
+    void openAheadIfGone();
+    /// Waits for the background opening, if one runs, and tells the console what it had to; a no-op after that. Every
+    /// call that touches the file, or what the opening learnt of it, passes through here first.
+    void joinOpening();
     /// Opens the file again if it is not open or is no longer the one at the path.
     void reopenIfGone();
     void openFile();
@@ -154,8 +180,17 @@ private:
     /// Writes the line, unless the trouble has lasted since it was last told of in that state of the file, which
     /// `state` tells apart from the others.
     void warn(Trouble trouble, const QString& state, const QString& line);
+    /// Writes the line to the console, or, while the file is opened off the main thread, keeps it until the opening
+    /// is joined.
+    void tell(const QString& line);
 
     const QString m_path;
+    /// Set while a background opening has not been joined. Main thread only.
+    std::shared_ptr<Opening> m_opening;
+    /// Who waits for the opening to end. Main thread only.
+    std::vector<std::function<void()>> m_openingWaiters;
+    /// While the file is opened off the main thread, what the console is to hear of it, in order.
+    std::optional<std::vector<QString>> m_heldLines;
     std::unique_ptr<store::Database> m_database;
     int m_version = 0;
     /// Why nothing can be written to the file, if so.

@@ -5,11 +5,13 @@
 #include "tests/support/FilePermissions.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/Wait.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -690,6 +692,89 @@ TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords
     ASSERT_EQ(console.lines().size(), 1);
     EXPECT_TRUE(console.lines()[0].contains("2001 objects") && console.lines()[0].contains("with the 3 records"))
         << console.lines()[0].toStdString();
+}
+
+/// Puts that many views into the file, as another program may.
+void plantViews(const QString& path, int views)
+{
+    const auto database = store::Database::open(path).value();
+    ASSERT_TRUE(database->transaction([&]() -> Result<void> {
+        for (int view = 0; view < views; ++view) {
+            if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
+                !made)
+                return made;
+        }
+        return {};
+    }));
+}
+
+/// The names of the file's objects.
+std::vector<store::SqlRow> schemaOf(const QString& path)
+{
+    return store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
+}
+
+const std::vector<store::SqlRow> ourSchema{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}};
+
+// Opened off the main thread, the file is made anew there, but what the opening found is told on the main thread when
+// the file is first used, once and as an opening at once tells it; whoever waits for the opening hears of its end on a
+// later turn, after those lines, and nothing waits after that.
+TEST_F(PaymentRecordsFileTest, AFileOpenedInTheBackgroundTellsWhatItFoundOnTheMainThreadAtItsFirstUse)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 3);
+    }
+    for (const bool isWaitedFor : {false, true}) {
+        SCOPED_TRACE(isWaitedFor ? "waited for" : "used at once");
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, 2000));
+        const ConsoleMessages console;
+        const auto records = PaymentRecords::openInBackground(path);
+        std::optional<QStringList> heardAtTheEnd;
+        records->whenOpened([&] { heardAtTheEnd = console.lines(); });
+        EXPECT_FALSE(heardAtTheEnd) << "called before the opening had ended";
+        if (!isWaitedFor) {
+            // The opening has made the file anew; the main queue, which would hear of its end, has not run since.
+            for (int tries = 0; schemaOf(path) != ourSchema && tries < 60'000; ++tries)
+                QThread::msleep(1);
+            EXPECT_EQ(console.lines(), QStringList());
+            for (const PaymentRecord& each : written)
+                EXPECT_EQ(records->find(each.orderKey).value(), each);
+            EXPECT_FALSE(heardAtTheEnd) << "called inside the call that used the file";
+        }
+        ASSERT_TRUE(waitUntil([&] { return heardAtTheEnd.has_value(); }));
+        ASSERT_EQ(console.lines().size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(console.lines()[0].contains("2000 objects") && console.lines()[0].contains("with the 3 records"))
+            << console.lines()[0].toStdString();
+        EXPECT_EQ(*heardAtTheEnd, console.lines());
+
+        bool isCalledAtOnce = false;
+        records->whenOpened([&] { isCalledAtOnce = true; });
+        EXPECT_TRUE(isCalledAtOnce);
+        const auto claim = records->claim(sampleRecord("partner\n9")).value();
+        ASSERT_TRUE(claim);
+        claim->settleUnpaid();
+        EXPECT_EQ(schemaOf(path), ourSchema);
+    }
+}
+
+// One that goes while its file is still being opened waits for that, and leaves the file whole, or as it was where the
+// opening had not begun.
+TEST_F(PaymentRecordsFileTest, RecordsThatGoWhileTheirFileIsOpenedInTheBackgroundLeaveItWhole)
+{
+    std::vector<PaymentRecord> written;
+    {
+        const auto records = PaymentRecords::open(path);
+        written = writeOpenedPayments(*records, 3);
+    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 4000));
+    static_cast<void>(PaymentRecords::openInBackground(path));
+
+    const auto records = PaymentRecords::open(path);
+    for (const PaymentRecord& each : written)
+        EXPECT_EQ(records->find(each.orderKey).value(), each);
+    EXPECT_EQ(schemaOf(path), ourSchema);
 }
 
 // A table of another form under the records' name holds records that this release cannot trust to read back: they are

@@ -5,6 +5,8 @@
 #include "tests/support/ManualTime.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -106,6 +108,32 @@ TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRe
     records->notePaid(orderKey, owner);
     EXPECT_EQ(records->find(orderKey).value()->settledAt, time.now());
     EXPECT_FALSE(records->isUnderWay(orderKey));
+}
+
+// Another process has made the file anew since this one opened it: the next purchase's start opens the new one, off the
+// main thread, and its records are read from it; while a claim holds the records, the start leaves the file to it.
+TEST(PaymentRecordsTest, ALaterStartReadsTheFileThatReplacedTheOneItOpened)
+{
+    const auto records = PaymentRecords::standard();
+    EXPECT_FALSE(records->find(orderKey).value());
+    const QString path = QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite");
+    const auto replace = [&] {
+        for (const QString suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        const auto other = PaymentRecords::open(path);
+        EXPECT_TRUE(openedPayment(*other));
+    };
+
+    replace();
+    EXPECT_EQ(PaymentRecords::standard(), records);
+    EXPECT_EQ(records->find(orderKey).value().value().paymentId, "700001");
+
+    const auto claim = records->claim(PaymentRecord{.orderKey = "partner\n7", .customer = owner, .appId = "order-7"});
+    ASSERT_TRUE(claim && *claim);
+    replace();
+    EXPECT_EQ(PaymentRecords::standard(), records);
+    EXPECT_TRUE((*claim)->noteOpened("700007").error().localizedDescription().contains(
+        "the file was deleted or replaced while in use"));
 }
 
 // A renamed binary would find none of them again, and pay again an order whose payment is under way.
