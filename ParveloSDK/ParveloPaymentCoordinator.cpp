@@ -236,6 +236,9 @@ std::shared_ptr<CommonDIContext> ParveloPaymentCoordinator::Private::makeContain
 {
     auto di = std::make_shared<CommonDIContext>(m_configuration, std::move(settings));
     di->reliabilityConfigurationService()->setup();
+    // From now the records file is opened off the main thread, which the schedule waits for once the configuration
+    // has come: a file that another program has filled with objects of its own takes long to open.
+    static_cast<void>(di->paymentRecords());
     di->globalEventBus()->onUnexpectedEvent =
         ifAlive(m_lifetime, [this](ParveloUnexpectedEvent event) { callIfSet(m_owner.onUnexpectedEvent, event); });
     return di;

@@ -505,6 +505,38 @@ TEST_F(FaultFixture, AnOrderThatAnotherCustomerOfTheMachinePaidMeanwhileIsNotCha
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
+// Another program has filled the records file with views, whose schema SQLite takes long to read: the purchase opens
+// the file off the main thread while the schedule waits, makes it anew of its records, and pays once.
+TEST_F(FaultFixture, APurchaseOverARecordsFileOfManyPlantedViewsPaysOnceAndLeavesTheFileOurs)
+{
+    prepare(routes::savedCard);
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    sandbox.setSwitch("acquiring", "notification", "late");
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    {
+        const auto database = store::Database::open(recordsFile()).value();
+        ASSERT_TRUE(database->transaction([&]() -> Result<void> {
+            for (int view = 0; view < 16'000; ++view) {
+                if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
+                    !made)
+                    return made;
+            }
+            return {};
+        }));
+    }
+    const ConsoleMessages console;
+
+    payTheSameOrder();
+    const auto schema = store::Database::open(recordsFile()).value()->query("SELECT name FROM sqlite_master").value();
+    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    const QStringList lines = console.linesWith(recordsFile());
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("16000 objects") && lines[0].contains("new one is made")) << lines[0].toStdString();
+}
+
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with
 /// a server error and the process was killed while it looked at the payment's state.
 struct UnsettledCharge {

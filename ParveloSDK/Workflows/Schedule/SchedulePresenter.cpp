@@ -162,6 +162,12 @@ void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, Con
         return;
     }
     m_viewModelFactory->setCustomTintColor(config->partnerColor);
+    // The spinner stays while the records file is still being opened, which every later step of the purchase needs.
+    m_di->paymentRecords()->whenOpened(ifAlive(weak_from_this(), [this] { showLoadedSchedule(); }));
+}
+
+void SchedulePresenter::showLoadedSchedule()
+{
     const std::optional<QString> customer = signedInCustomer();
     if (customer && (m_di->refusedOrders()->isNoted(m_di->partnerPaymentConfig(), *customer) || hasPaymentRecord()))
         rereadOrder();

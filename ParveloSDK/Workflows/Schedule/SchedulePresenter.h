@@ -95,6 +95,8 @@ private:
     using ReloadCompletion = std::function<void(const std::optional<BRKUserInfo>&)>;
 
     void handleConfigLoaded(const Result<PartnerServerConfig, ConfigServiceError>& config);
+    /// Once the configuration has come and the payment records can be read without waiting.
+    void showLoadedSchedule();
     void reloadData(const std::optional<OrderStatus>& orderStatus, const ReloadCompletion& completion);
     void showSchedule(const std::optional<OrderStatus>& orderStatus, const std::optional<BRKUserInfo>& userInfo);
 
