@@ -107,9 +107,13 @@ def views(programs):
     floor = figures["views0Ms"]
     for count in (1000, 4000, 16000):
         figure = figures[f"views{count}Ms"]
-        yield Row(f"the first payment's claim on a records file with {count:,} planted views".replace(",", " "),
-                  f"{figure:.1f} ms", f"a file without any: {floor:.1f} ms", f"at most {limit} ms more",
-                  figure - floor <= limit)
+        opened = figures[f"views{count}OpenedMs"]
+        planted = f"{count:,}".replace(",", " ")
+        yield Row(f"the longest main-loop turn from a purchase's records to its first claim, on a file with {planted} "
+                  "planted views",
+                  f"{figure:.1f} ms (opened off it in {opened:.1f} ms)",
+                  f"a file without any: {floor:.1f} ms (opened in {figures['views0OpenedMs']:.1f} ms)",
+                  f"at most {limit} ms more", figure - floor <= limit)
 
 
 def configure(programs):

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         {"configure", probeConfigure},
         {"challenge", [&] { return probeChallengeAnswers(application); }},
         {"hostileAnswers", [&] { return probeHostileAnswers(application); }},
-        {"plantedViews", probePlantedViews},
+        {"plantedViews", [&] { return probePlantedViews(application); }},
         {"challengeTexts", [&] { return probeChallengeTexts(application); }},
         {"pdfs", [&] { return probePdfs(application); }},
     };

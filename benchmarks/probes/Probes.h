@@ -29,9 +29,10 @@ namespace parvelo::benchmarks {
 /// lock.
 [[nodiscard]] Figures probeRecords();
 
-/// The first claim of a process on a records file into which another program has put views, of several counts, each
-/// beside a file without any.
-[[nodiscard]] Figures probePlantedViews();
+/// A purchase's records file, into which another program has put views, of several counts, each beside a file without
+/// any, opened as a purchase's start opens it: the longest stall until the first claim has been made, and when the
+/// main thread heard that the opening, off that thread, had ended.
+[[nodiscard]] Figures probePlantedViews(StallMeter& meter);
 
 /// `Parvelo::configure()` at the launch after a logout that a locked keyring left undone, with a real Secret Service:
 /// the time that it holds the main thread, and that of the keyring's work until the last item is deleted.

@@ -1,10 +1,14 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "benchmarks/measure/Clocks.h"
+#include "benchmarks/measure/MainLoop.h"
 #include "benchmarks/probes/Probes.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/Database.h"
 
 #include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,27 +103,51 @@ void plantViews(const QString& path, int views)
         throw std::runtime_error("The views were not planted");
 }
 
-/// The first claim of a process, which opens the file, in milliseconds.
-double firstClaimMilliseconds(const QString& path)
+/// A purchase's records, made as its start makes them, until their first claim:
+/// the longest turn of the main loop on the way, the claim's own included, and
+/// when the main thread heard that the background opening had ended.
+struct FirstClaim {
+    Stall stall;
+    Milliseconds opened{};
+};
+
+FirstClaim firstClaim(StallMeter& meter, const QString& path)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const auto claim = PaymentRecords::open(path)->claim(recordOf(0));
-    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (!claim || !*claim)
+    std::shared_ptr<PaymentRecords> records;
+    Milliseconds start{};
+    Milliseconds opened{};
+    std::optional<bool> isClaimed;
+    static_cast<void>(meter.takeLongest());
+    DispatchQueue::main().async([&] {
+        start = wallTime();
+        records = PaymentRecords::openInBackground(path);
+        records->whenOpened([&] {
+            opened = wallTime();
+            const auto claim = records->claim(recordOf(0));
+            isClaimed = claim && *claim;
+        });
+    });
+    runUntil([&] { return isClaimed.has_value(); });
+    const FirstClaim measured{.stall = meter.takeLongest(), .opened = opened - start};
+    if (!*isClaimed)
         throw std::runtime_error("The first claim failed");
-    return elapsed;
+    return measured;
 }
 
 } // namespace
 
-Figures probePlantedViews()
+Figures probePlantedViews(StallMeter& meter)
 {
+    meter.startMeasuring();
     const QTemporaryDir folder;
     Figures figures;
     for (const int views : {0, 1000, 4000, 16000}) {
         const QString path = folder.filePath(QString("views%1.sqlite").arg(views));
         plantViews(path, views);
-        figures[QString("views%1Ms").arg(views)] = firstClaimMilliseconds(path);
+        const FirstClaim claim = firstClaim(meter, path);
+        figures[QString("views%1Ms").arg(views)] = claim.stall.own.count();
+        figures[QString("views%1CpuMs").arg(views)] = claim.stall.cpu.count();
+        figures[QString("views%1OpenedMs").arg(views)] = claim.opened.count();
     }
     return figures;
 }
@@ -128,7 +156,8 @@ Figures probeRecords()
 {
     const QTemporaryDir folder;
     const double free = claimMilliseconds(*PaymentRecords::open(folder.filePath("free.sqlite")), false);
-    // The holder is forked before this process opens the file, so that it shares none of SQLite's state of it.
+    // The holder is forked before this process opens the file, so that it shares
+    // none of SQLite's state of it.
     const QString path = folder.filePath("held.sqlite");
     {
         const auto made = PaymentRecords::open(path);
