@@ -173,7 +173,7 @@ std::shared_ptr<PaymentRecords> PaymentRecords::standard()
     if (!records) {
         records = openInBackground(path);
     } else {
-        records->openAheadIfGone();
+        records->examineAhead();
     }
     return records;
 }
@@ -214,7 +214,7 @@ void PaymentRecords::startOpening()
         if (!opening->take()) {
             return;
         }
-        openFile();
+        openOrExamine();
         opening->end();
         DispatchQueue::main().async([opening, self] {
             // Unless a call has joined it already, or a later opening has begun since.
@@ -225,13 +225,25 @@ void PaymentRecords::startOpening()
     });
 }
 
-void PaymentRecords::openAheadIfGone()
+void PaymentRecords::examineAhead()
 {
-    // A claim writes to the connection without asking for the file: none may live while it is replaced.
-    if (m_opening || !m_underWay.empty() || (m_database && m_database->isFileInPlace())) {
+    // A claim writes to the connection without asking for the file: none may live while it is looked at or replaced.
+    if (m_opening || !m_underWay.empty()) {
         return;
     }
     startOpening();
+}
+
+void PaymentRecords::openOrExamine()
+{
+    // The connection's next statement reads a schema that another program has changed since, as large as that may
+    // be: this one does, and a file that is no longer as this release left it is opened anew, and made anew if need be.
+    if (m_database && !m_unwritable && m_database->isFileInPlace()) {
+        if (const auto ours = isSchemaOurs(); ours && *ours) {
+            return;
+        }
+    }
+    openFile();
 }
 
 void PaymentRecords::joinOpening()
@@ -241,7 +253,7 @@ void PaymentRecords::joinOpening()
         return;
     }
     if (opening->take()) {
-        openFile();
+        openOrExamine();
         opening->end();
     } else {
         opening->waitForEnd();

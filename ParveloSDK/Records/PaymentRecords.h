@@ -42,7 +42,8 @@ public:
     static constexpr std::chrono::milliseconds busyTimeout{200};
 
     /// The host application's records, opened in the background. A later call, as at the start of a later purchase,
-    /// opens the file afresh in the background where it is no longer the one at the path, and no payment holds it.
+    /// looks at the file again in the background, unless a payment holds it, and opens it afresh there where it is no
+    /// longer the one at the path or holds what this release does not make.
     [[nodiscard]] static std::shared_ptr<PaymentRecords> standard();
 
     /// The records go under the host application's id, or under its executable's name where it has none of its own: a
@@ -114,8 +115,11 @@ private:
 
     /// Opens the file on a background queue; nothing that the opening changes may be touched until it is joined.
     void startOpening();
-    /// Opens the file afresh in the background, where it is no longer the one at the path and no claim writes to it.
-    void openAheadIfGone();
+    /// Looks at the file again in the background, unless a claim writes to it: a file that is no longer the one at the
+    /// path, or no longer holds only what this release makes, is opened afresh there.
+    void examineAhead();
+    /// Opens the file, unless the connection has it open still as this release left it.
+    void openOrExamine();
     /// Waits for the background opening, if one runs, and tells the console what it had to; a no-op after that. Every
     /// call that touches the file, or what the opening learnt of it, passes through here first.
     void joinOpening();

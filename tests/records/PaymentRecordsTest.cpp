@@ -1,8 +1,10 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,6 +136,48 @@ TEST(PaymentRecordsTest, ALaterStartReadsTheFileThatReplacedTheOneItOpened)
     EXPECT_EQ(PaymentRecords::standard(), records);
     EXPECT_TRUE((*claim)->noteOpened("700007").error().localizedDescription().contains(
         "the file was deleted or replaced while in use"));
+}
+
+// Another program has planted views in the file that this process has open, whose schema the connection's next
+// statement would read on the main thread: the next purchase's start does that in the background, and makes the file
+// anew of its records before the purchase goes on.
+TEST(PaymentRecordsTest, ALaterStartMakesAnewTheFileInWhichAnotherProgramPlantedObjectsMeanwhile)
+{
+    const auto records = PaymentRecords::standard();
+    const QString plantedOrder = "partner\nplanted";
+    {
+        auto record = sampleRecord();
+        record.orderKey = plantedOrder;
+        const auto claim = records->claim(record).value();
+        ASSERT_TRUE(claim);
+        ASSERT_TRUE(claim->noteOpened("700008"));
+    }
+    const QString path = QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite");
+    const auto schema = [&] {
+        return store::Database::open(path).value()->query("SELECT name FROM sqlite_master ORDER BY name").value();
+    };
+    {
+        const auto other = store::Database::open(path).value();
+        ASSERT_TRUE(other->transaction([&]() -> Result<void> {
+            for (int view = 0; view < 2000; ++view) {
+                if (auto made = other->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
+                    !made)
+                    return made;
+            }
+            return {};
+        }));
+    }
+    const ConsoleMessages console;
+
+    EXPECT_EQ(PaymentRecords::standard(), records);
+    bool isOpened = false;
+    records->whenOpened([&] { isOpened = true; });
+    ASSERT_TRUE(waitUntil([&] { return isOpened; }));
+    EXPECT_EQ(schema(), (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    const QStringList lines = console.linesWith(path);
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("2000 objects") && lines[0].contains("new one is made")) << lines[0].toStdString();
+    EXPECT_EQ(records->find(plantedOrder).value().value().paymentId, "700008");
 }
 
 // A renamed binary would find none of them again, and pay again an order whose payment is under way.
