@@ -103,9 +103,8 @@ void plantViews(const QString& path, int views)
         throw std::runtime_error("The views were not planted");
 }
 
-/// A purchase's records, made as its start makes them, until their first claim:
-/// the longest turn of the main loop on the way, the claim's own included, and
-/// when the main thread heard that the background opening had ended.
+/// A purchase's records, made as its start makes them, until their first claim: the longest turn of the main loop on
+/// the way, the claim's own included, and when the main thread heard that the background opening had ended.
 struct FirstClaim {
     Stall stall;
     Milliseconds opened{};
@@ -156,8 +155,7 @@ Figures probeRecords()
 {
     const QTemporaryDir folder;
     const double free = claimMilliseconds(*PaymentRecords::open(folder.filePath("free.sqlite")), false);
-    // The holder is forked before this process opens the file, so that it shares
-    // none of SQLite's state of it.
+    // The holder is forked before this process opens the file, so that it shares none of SQLite's state of it.
     const QString path = folder.filePath("held.sqlite");
     {
         const auto made = PaymentRecords::open(path);

@@ -3,6 +3,7 @@
 #include "platform/store/Directories.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
+#include "tests/records/PlantedObjects.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/SmallDisk.h"
 
@@ -516,22 +517,11 @@ TEST_F(FaultFixture, APurchaseOverARecordsFileOfManyPlantedViewsPaysOnceAndLeave
     {
         const auto made = PaymentRecords::open(recordsFile());
     }
-    {
-        const auto database = store::Database::open(recordsFile()).value();
-        ASSERT_TRUE(database->transaction([&]() -> Result<void> {
-            for (int view = 0; view < 16'000; ++view) {
-                if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
-                    !made)
-                    return made;
-            }
-            return {};
-        }));
-    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(recordsFile(), 16'000));
     const ConsoleMessages console;
 
     payTheSameOrder();
-    const auto schema = store::Database::open(recordsFile()).value()->query("SELECT name FROM sqlite_master").value();
-    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    EXPECT_EQ(schemaOf(recordsFile()), ourSchema);
     const QStringList lines = console.linesWith(recordsFile());
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains("16000 objects") && lines[0].contains("new one is made")) << lines[0].toStdString();

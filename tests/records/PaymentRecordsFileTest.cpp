@@ -1,5 +1,6 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
+#include "tests/records/PlantedObjects.h"
 #include "tests/records/SyncWatch.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
@@ -644,8 +645,7 @@ TEST_F(PaymentRecordsFileTest, ARecordReadsBackAsWrittenWhateverTheFileHolds)
     addHostileObjects(path);
 
     const auto records = PaymentRecords::open(path);
-    const auto schema = store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
-    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    EXPECT_EQ(schemaOf(path), ourSchema);
 
     addHostileObjects(path);
     const auto written = writeOpenedPayments(*records, 1);
@@ -663,17 +663,9 @@ TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords
         const auto records = PaymentRecords::open(path);
         written = writeOpenedPayments(*records, 3);
     }
-    {
-        const auto database = store::Database::open(path).value();
-        ASSERT_TRUE(database->transaction([&]() -> Result<void> {
-            for (int view = 0; view < 2000; ++view) {
-                if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
-                    !made)
-                    return made;
-            }
-            return database->execute("CREATE TRIGGER planted AFTER INSERT ON payments BEGIN DELETE FROM payments; END");
-        }));
-    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 2000));
+    ASSERT_TRUE(store::Database::open(path).value()->execute(
+        "CREATE TRIGGER planted AFTER INSERT ON payments BEGIN DELETE FROM payments; END"));
 
     const ConsoleMessages console;
     const std::optional<QByteArray> temporary =
@@ -686,35 +678,12 @@ TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords
     for (const PaymentRecord& each : written)
         EXPECT_EQ(records->find(each.orderKey).value(), each);
     EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
-    const auto schema = store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
-    EXPECT_EQ(schema, (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    EXPECT_EQ(schemaOf(path), ourSchema);
     EXPECT_EQ(asideFiles().filter(QRegularExpression("\\d$")).size(), 1);
     ASSERT_EQ(console.lines().size(), 1);
     EXPECT_TRUE(console.lines()[0].contains("2001 objects") && console.lines()[0].contains("with the 3 records"))
         << console.lines()[0].toStdString();
 }
-
-/// Puts that many views into the file, as another program may.
-void plantViews(const QString& path, int views)
-{
-    const auto database = store::Database::open(path).value();
-    ASSERT_TRUE(database->transaction([&]() -> Result<void> {
-        for (int view = 0; view < views; ++view) {
-            if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
-                !made)
-                return made;
-        }
-        return {};
-    }));
-}
-
-/// The names of the file's objects.
-std::vector<store::SqlRow> schemaOf(const QString& path)
-{
-    return store::Database::open(path).value()->query("SELECT name FROM sqlite_master").value();
-}
-
-const std::vector<store::SqlRow> ourSchema{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}};
 
 // Opened off the main thread, the file is made anew there, but what the opening found is told on the main thread when
 // the file is first used, once and as an opening at once tells it; whoever waits for the opening hears of its end on a

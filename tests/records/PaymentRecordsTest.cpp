@@ -1,6 +1,6 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
-#include "platform/store/Database.h"
 #include "platform/store/Directories.h"
+#include "tests/records/PlantedObjects.h"
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ManualTime.h"
@@ -153,27 +153,14 @@ TEST(PaymentRecordsTest, ALaterStartMakesAnewTheFileInWhichAnotherProgramPlanted
         ASSERT_TRUE(claim->noteOpened("700008"));
     }
     const QString path = QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite");
-    const auto schema = [&] {
-        return store::Database::open(path).value()->query("SELECT name FROM sqlite_master ORDER BY name").value();
-    };
-    {
-        const auto other = store::Database::open(path).value();
-        ASSERT_TRUE(other->transaction([&]() -> Result<void> {
-            for (int view = 0; view < 2000; ++view) {
-                if (auto made = other->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
-                    !made)
-                    return made;
-            }
-            return {};
-        }));
-    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 2000));
     const ConsoleMessages console;
 
     EXPECT_EQ(PaymentRecords::standard(), records);
     bool isOpened = false;
     records->whenOpened([&] { isOpened = true; });
     ASSERT_TRUE(waitUntil([&] { return isOpened; }));
-    EXPECT_EQ(schema(), (std::vector<store::SqlRow>{{QString("payments")}, {QString("sqlite_autoindex_payments_1")}}));
+    EXPECT_EQ(schemaOf(path), ourSchema);
     const QStringList lines = console.linesWith(path);
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains("2000 objects") && lines[0].contains("new one is made")) << lines[0].toStdString();
