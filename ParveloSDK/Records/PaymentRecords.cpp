@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <utility>
 
 namespace parvelo {
@@ -107,45 +105,6 @@ void removeFile(const QString& path)
 
 } // namespace
 
-/// Which thread runs an opening: the background queue's, or the joining one where no thread of the queue has begun it
-/// by then, as once the pool's threads have stopped at exit, so that a join never waits for work that may not run.
-class PaymentRecords::Opening {
-public:
-    /// True, and the caller runs the opening, unless another thread has taken it.
-    [[nodiscard]] bool take()
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_stage != Stage::waiting) {
-            return false;
-        }
-        m_stage = Stage::running;
-        return true;
-    }
-
-    /// Whatever the opening changed is seen by the thread that waits for its end.
-    void end()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stage = Stage::ended;
-        }
-        m_ended.notify_all();
-    }
-
-    void waitForEnd()
-    {
-        std::unique_lock lock(m_mutex);
-        m_ended.wait(lock, [this] { return m_stage == Stage::ended; });
-    }
-
-private:
-    enum class Stage { waiting, running, ended };
-
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    Stage m_stage = Stage::waiting;
-};
-
 void PaymentRecords::warnOnceOfAnApplicationWithoutAnId()
 {
     static std::atomic<bool> hasWarned = false;
@@ -200,22 +159,19 @@ PaymentRecords::PaymentRecords(QString path)
 // Only a running opening is waited for: one that no thread has begun is left undone.
 PaymentRecords::~PaymentRecords()
 {
-    if (m_opening && !m_opening->take()) {
-        m_opening->waitForEnd();
+    if (m_opening) {
+        m_opening->cancel();
+        m_opening->wait();
     }
 }
 
 void PaymentRecords::startOpening()
 {
     m_heldLines.emplace();
-    m_opening = std::make_shared<Opening>();
-    // The object waits for a running opening before it goes, and the opening touches nothing of it once ended.
-    DispatchQueue::global().async([this, opening = m_opening, self = weak_from_this()] {
-        if (!opening->take()) {
-            return;
-        }
-        openOrExamine();
-        opening->end();
+    // The object calls off an opening that no thread has begun before it goes, and waits for one that runs.
+    m_opening = WorkItem([this] { openOrExamine(); });
+    DispatchQueue::global().async([opening = *m_opening, self = weak_from_this()] {
+        opening.perform();
         DispatchQueue::main().async([opening, self] {
             // Unless a call has joined it already, or a later opening has begun since.
             if (const auto records = self.lock(); records && records->m_opening == opening) {
@@ -248,16 +204,14 @@ void PaymentRecords::openOrExamine()
 
 void PaymentRecords::joinOpening()
 {
-    const auto opening = std::exchange(m_opening, nullptr);
-    if (!opening) {
+    if (!m_opening) {
         return;
     }
-    if (opening->take()) {
-        openOrExamine();
-        opening->end();
-    } else {
-        opening->waitForEnd();
-    }
+    const WorkItem opening = *std::exchange(m_opening, std::nullopt);
+    // Here, where no thread of the queue has begun it by then, as once the pool's threads have stopped at exit, so that
+    // a join never waits for work that may not run.
+    opening.perform();
+    opening.wait();
     const std::vector<QString> lines = std::exchange(m_heldLines, std::nullopt).value_or(std::vector<QString>());
     for (const QString& line : lines) {
         qCWarning(developerLog).noquote() << line;

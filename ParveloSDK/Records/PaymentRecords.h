@@ -4,6 +4,7 @@
 #include "ParveloSDK/Records/RecordsTable.h"
 #include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/core/Result.h"
+#include "platform/core/dispatch/WorkItem.h"
 #include "platform/store/Database.h"
 #include "platform/store/KeyLock.h"
 
@@ -108,9 +109,6 @@ public:
 private:
     friend class PaymentClaim;
 
-    /// An opening of the file that runs on a background queue.
-    class Opening;
-
     explicit PaymentRecords(QString path);
 
     /// Opens the file on a background queue; nothing that the opening changes may be touched until it is joined.
@@ -190,7 +188,7 @@ private:
 
     const QString m_path;
     /// Set while a background opening has not been joined. Main thread only.
-    std::shared_ptr<Opening> m_opening;
+    std::optional<WorkItem> m_opening;
     /// Who waits for the opening to end. Main thread only.
     std::vector<std::function<void()>> m_openingWaiters;
     /// While the file is opened off the main thread, what the console is to hear of it, in order.

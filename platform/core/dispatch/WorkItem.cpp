@@ -2,6 +2,8 @@
 
 #include "platform/core/Callback.h"
 
+#include <QScopeGuard>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -12,6 +14,8 @@ struct WorkItem::State {
     std::function<void()> work;
     std::function<void()> onCancel;
     bool cancelled = false;
+    bool isRunning = false;
+    std::condition_variable ended;
 };
 
 WorkItem::WorkItem()
@@ -27,10 +31,22 @@ WorkItem::WorkItem(std::function<void()> work)
 
 void WorkItem::perform() const
 {
-    std::unique_lock lock(m_state->mutex);
-    auto work = std::exchange(m_state->work, nullptr);
+    // The work may drop the item it was performed through.
+    const auto state = m_state;
+    std::unique_lock lock(state->mutex);
+    const auto work = std::exchange(state->work, nullptr);
+    if (!work) {
+        return;
+    }
+    state->isRunning = true;
     lock.unlock();
-    callOnce(work);
+    const auto end = qScopeGuard([&] {
+        lock.lock();
+        state->isRunning = false;
+        lock.unlock();
+        state->ended.notify_all();
+    });
+    work();
 }
 
 void WorkItem::cancel() const
@@ -41,6 +57,12 @@ void WorkItem::cancel() const
     auto onCancel = std::exchange(m_state->onCancel, nullptr);
     lock.unlock();
     callOnce(onCancel);
+}
+
+void WorkItem::wait() const
+{
+    std::unique_lock lock(m_state->mutex);
+    m_state->ended.wait(lock, [this] { return !m_state->isRunning; });
 }
 
 bool WorkItem::isCancelled() const

@@ -13,10 +13,16 @@ public:
     WorkItem();
     explicit WorkItem(std::function<void()> work);
 
-    /// Runs the work here and now, unless it has run or is cancelled.
+    /// Runs the work here and now, unless it has run, runs on another thread or is cancelled.
     void perform() const;
     /// Also releases what the work captured.
     void cancel() const;
+    /// Returns once no thread runs the work: at once where it has ended, has not started or is cancelled. Not from
+    /// within the work.
+    void wait() const;
+
+    /// Whether the two are copies of the same work.
+    [[nodiscard]] bool operator==(const WorkItem& other) const { return m_state == other.m_state; }
 
     [[nodiscard]] bool isCancelled() const;
     /// True until the work starts or is cancelled.

@@ -116,6 +116,41 @@ TEST(DispatchQueue, CancellingSubmittedWorkStopsAndReleasesIt)
     EXPECT_EQ(*captured, 0);
 }
 
+// Whichever thread comes first runs the work; another that performs it meanwhile does nothing, and a wait returns
+// only once it has ended, or at once where it never began.
+TEST(DispatchQueue, WorkRunsOnceOnTheFirstThreadToPerformItAndAWaitEndsWithIt)
+{
+    std::promise<void> begun;
+    std::promise<void> release;
+    std::atomic<int> runs = 0;
+    std::atomic<bool> isEnded = false;
+    const WorkItem item([&] {
+        ++runs;
+        begun.set_value();
+        release.get_future().wait();
+        isEnded = true;
+    });
+    std::thread other([item] { item.perform(); });
+    begun.get_future().wait();
+    item.perform();
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(20ms);
+        release.set_value();
+    });
+    item.wait();
+    EXPECT_TRUE(isEnded);
+    EXPECT_EQ(runs, 1);
+    other.join();
+    releaser.join();
+
+    const WorkItem waiting([&] { ++runs; });
+    waiting.wait();
+    waiting.cancel();
+    waiting.perform();
+    waiting.wait();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(DispatchGroup, NotifiesOnceWhenTheLastOperationLeaves)
 {
     const DispatchGroup group;
