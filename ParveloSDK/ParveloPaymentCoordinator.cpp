@@ -10,6 +10,7 @@
 #include "ParveloSDK/Services/Logging/IReliabilityConfigurationService.h"
 #include "ParveloSDK/Services/Orders/GlobalEventsBus.h"
 #include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentNote.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Workflows/Demo/DemoCoordinator.h"
@@ -273,18 +274,25 @@ void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonD
 
 // Whatever way the flow ended without a payment of its own, an earlier payment of the order may still take the money,
 // and the host may hear of it from nobody else: the host waits for it.
+// A payment that the customer was told of, and that a retry in the purchase then paid or declined, is named by nobody.
 void ParveloPaymentCoordinator::Private::end(Outcome outcome, CommonDIContext& di)
 {
+    const std::optional<QString> noted = di.pendingPaymentNote()->take();
     if (endsWithoutAPayment(outcome)) {
         if (auto line = pendingLineOfTheRecord(*di.paymentRecords(), paymentRecordOrderKey(m_configuration))) {
-            finish(ParveloPaymentCoordinatorResult::pending, *std::move(line));
+            finish(ParveloPaymentCoordinatorResult::pending, noted.value_or(*std::move(line)));
             return;
         }
     }
     const ShownErrorCode& shown = *di.shownErrorCode();
     const ParveloPaymentCoordinatorResult result = resultForHost(outcome, shown);
-    const bool isFailure = result == ParveloPaymentCoordinatorResult::failure;
-    finish(result, isFailure ? failureLine(outcome.value_or(ScheduleCoordinatorResult::error), shown) : QString());
+    QString line;
+    if (result == ParveloPaymentCoordinatorResult::failure) {
+        line = failureLine(outcome.value_or(ScheduleCoordinatorResult::error), shown);
+    } else if (result == ParveloPaymentCoordinatorResult::pending) {
+        line = noted.value_or(QString());
+    }
+    finish(result, line);
 }
 
 // The line goes with the result, so that a host that has let go of the purchase by then reads of no failure either.

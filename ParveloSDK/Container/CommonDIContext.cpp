@@ -26,6 +26,7 @@
 #include "ParveloSDK/Services/Orders/GlobalEventsBus.h"
 #include "ParveloSDK/Services/Orders/Payment/OrderBusinessService.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentService.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentNote.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/Orders/Scoring/BRKScoringFacade.h"
@@ -69,6 +70,7 @@ CommonDIContext::CommonDIContext(ParveloPaymentConfiguration partnerPaymentConfi
     , m_globalEventBus(std::make_shared<GlobalEventsBus>())
     , m_deviceIdService(std::make_shared<DeviceIDService>())
     , m_shownErrorCode(std::make_shared<ShownErrorCode>())
+    , m_pendingPaymentNote(std::make_shared<PendingPaymentNote>())
     , m_scoringDraft(std::make_shared<ScoringDraft>())
 {
 }

@@ -50,6 +50,7 @@ class ISSONetworkingService;
 class ISessionManager;
 class ParveloGeneratedAnalyticsService;
 class ScoringDraft;
+class PendingPaymentNote;
 class ShownErrorCode;
 
 /// The services of one purchase. Its coordinators and presenters share it as `di`; no service holds it.
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] std::shared_ptr<IDeviceIDService> deviceIdService() const { return m_deviceIdService; }
     /// The error screens note their code in it.
     [[nodiscard]] std::shared_ptr<ShownErrorCode> shownErrorCode() const { return m_shownErrorCode; }
+    /// The sheets that leave the order waiting for a payment note it in it.
+    [[nodiscard]] std::shared_ptr<PendingPaymentNote> pendingPaymentNote() const { return m_pendingPaymentNote; }
     /// The personal-data form keeps in it what was typed and not sent.
     [[nodiscard]] std::shared_ptr<ScoringDraft> scoringDraft() const { return m_scoringDraft; }
     [[nodiscard]] std::shared_ptr<IDemoFlowService> demoFlowService();
@@ -131,6 +134,7 @@ private:
     const std::shared_ptr<GlobalEventsBus> m_globalEventBus;
     const std::shared_ptr<IDeviceIDService> m_deviceIdService;
     const std::shared_ptr<ShownErrorCode> m_shownErrorCode;
+    const std::shared_ptr<PendingPaymentNote> m_pendingPaymentNote;
     const std::shared_ptr<ScoringDraft> m_scoringDraft;
 
     std::shared_ptr<IDemoFlowService> m_demoFlowService;

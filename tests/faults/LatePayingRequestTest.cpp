@@ -66,6 +66,8 @@ TEST_P(LatePayingRequestTest, IsChargedOnceAndNoFailureIsToldBeforeTheMoneyMoved
         buyer.goOnTo(Screen::paid);
         buy();
         EXPECT_EQ(soundResult(), success);
+        // The retry paid the order: no payment is left to wait for.
+        EXPECT_EQ(console.linesWith("is left pending"), QStringList());
         actLate();
     } else {
         buyer.leave();

@@ -1,7 +1,7 @@
 #include "ParveloSDK/Workflows/Errors/AnotherCustomersOrderCoordinator.h"
 
 #include "ParveloSDK/Container/CommonDIContext.h"
-#include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentNote.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
@@ -22,7 +22,7 @@ std::shared_ptr<ui::ViewController> AnotherCustomersOrderCoordinator::viewContro
 {
     const QString whose = m_paymentId ? QStringLiteral("it is another customer's payment of the order")
                                       : QStringLiteral("the backend holds the order for another customer");
-    writePendingPaymentLine(
+    m_di->pendingPaymentNote()->note(
         m_paymentId,
         whose + (m_isPaid ? QStringLiteral(", which is paid") : QStringLiteral(", whose payment is open")));
     const DoubleActionSheet sheet{

@@ -8,7 +8,7 @@
 #include "ParveloSDK/Services/Configuration/IConfigService.h"
 #include "ParveloSDK/Services/Logging/ILoggingService.h"
 #include "ParveloSDK/Services/Orders/Payment/IOrderBusinessService.h"
-#include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentNote.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
@@ -396,7 +396,8 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
         switch (details.result) {
         case PaymentConfirmationResult::confirmationSuccess: return callIfSet(navigation.onPrematurelyPaid);
         case PaymentConfirmationResult::confirmationPending:
-            writePendingPaymentLine(report.paymentId, "it took the money, but the backend has not confirmed the order");
+            m_di->pendingPaymentNote()->note(report.paymentId,
+                                             "it took the money, but the backend has not confirmed the order");
             return callIfSet(navigation.onPaymentPending);
         case PaymentConfirmationResult::orderCancelled: return callIfSet(navigation.onCanceled);
         case PaymentConfirmationResult::rejected: return callIfSet(navigation.onRejected, details.rejection);
@@ -407,12 +408,12 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
         [&](None) { offer(); },
         [&](const Reported& report) { reported(report); },
         [this](const UnderWay& underWay) {
-            writePendingPaymentLine(underWay.paymentId, underWay.reason);
+            m_di->pendingPaymentNote()->note(underWay.paymentId, underWay.reason);
             callIfSet(navigation.onPaymentPending);
         },
         // Nothing is known of it: no result is promised, and no new payment offered until a look can tell.
         [this](const Unknown& unknown) {
-            writePendingPaymentLine(unknown.paymentId, unknown.cause);
+            m_di->pendingPaymentNote()->note(unknown.paymentId, unknown.cause);
             callIfSet(navigation.onPaymentsUnchecked);
         },
         [this](const AnotherCustomers& other) {
@@ -421,11 +422,11 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
         // The payment step looks again just before it pays, and finishes this payment by its id then.
         [&](const Open&) { offer(); },
         [this](const WithTheBank& withTheBank) {
-            writePendingPaymentLine(withTheBank.paymentId, WithTheBank::reason);
+            m_di->pendingPaymentNote()->note(withTheBank.paymentId, WithTheBank::reason);
             callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
         },
         [this](const Unchecked& unchecked) {
-            writePendingPaymentLine(std::nullopt, unchecked.cause);
+            m_di->pendingPaymentNote()->note(std::nullopt, unchecked.cause);
             callIfSet(navigation.onPaymentsUnchecked);
         },
     };

@@ -9,6 +9,7 @@
 #include "ParveloSDK/Services/Orders/Payment/IPaymentService.h"
 #include "ParveloSDK/Services/Orders/Payment/PaymentReports.h"
 #include "ParveloSDK/Services/Orders/Payment/PendingPaymentLine.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentNote.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/IDeviceIDService.h"
@@ -98,7 +99,7 @@ PaymentProgressPresenter::~PaymentProgressPresenter()
 void PaymentProgressPresenter::notePaymentLeft(const QString& reason)
 {
     if (m_claim && !std::exchange(m_isLeftNamed, true)) {
-        writePendingPaymentLine(m_claim->record().paymentId, reason);
+        m_di->pendingPaymentNote()->note(m_claim->record().paymentId, reason);
     }
 }
 
@@ -149,7 +150,7 @@ void PaymentProgressPresenter::handleAcquiringCancelled()
 // Nothing has been taken yet, and nothing is final: the record keeps the payment for the retry, which finishes it.
 void PaymentProgressPresenter::handleAcquiringOpen(const QString& paymentId, const QString& reason)
 {
-    writePendingPaymentLine(paymentId, reason);
+    m_di->pendingPaymentNote()->note(paymentId, reason);
     m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     releasePayment(Release::keep);
     callIfSet(navigation.onPaymentOpen);
@@ -159,7 +160,7 @@ void PaymentProgressPresenter::handleAcquiringOpen(const QString& paymentId, con
 void PaymentProgressPresenter::handleAcquiringWithTheBank(const QString& paymentId, const QString& reason)
 {
     const auto left = m_claim ? m_claim->record().arrivalTimeLeft(*Clock::current().get()) : std::nullopt;
-    writePendingPaymentLine(paymentId, reason);
+    m_di->pendingPaymentNote()->note(paymentId, reason);
     m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     releasePayment(Release::keep);
     callIfSet(navigation.onWithTheBank, paymentId, left);
@@ -184,7 +185,7 @@ void PaymentProgressPresenter::handleAcquiringNotRecorded(const QString& payment
 // A failure reported to the backend might let the customer pay again while this payment still goes through.
 void PaymentProgressPresenter::handleAcquiringUnsettled(const QString& paymentId, const QString& reason)
 {
-    writePendingPaymentLine(paymentId, reason);
+    m_di->pendingPaymentNote()->note(paymentId, reason);
     m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     releasePayment(Release::keep);
     callIfSet(navigation.onPaymentPending);
@@ -265,26 +266,27 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
         },
         [this](const Reported& report) { reportPaymentStatus(report.confirmation); },
         [this](const UnderWay& underWay) {
-            writePendingPaymentLine(underWay.paymentId, underWay.reason);
+            m_di->pendingPaymentNote()->note(underWay.paymentId, underWay.reason);
             callIfSet(navigation.onPaymentPending);
         },
         // Nothing is known of it: no result is promised, and no new payment offered until a look can tell.
         [this](const Unknown& unknown) {
-            writePendingPaymentLine(unknown.paymentId, unknown.cause);
+            m_di->pendingPaymentNote()->note(unknown.paymentId, unknown.cause);
             callIfSet(navigation.onPaymentsUnchecked);
         },
         [this](const AnotherCustomers& other) {
-            writePendingPaymentLine(other.paymentId, other.isPaid ? "another customer of this app has paid the order"
+            m_di->pendingPaymentNote()->note(other.paymentId, other.isPaid
+                                                                  ? "another customer of this app has paid the order"
                                                                   : "another customer of this app pays the order");
             callIfSet(navigation.onPaymentPending);
         },
         [&](const Open& open) { finishOpenPayment(open.paymentId, open.claim, email); },
         [this](const WithTheBank& withTheBank) {
-            writePendingPaymentLine(withTheBank.paymentId, WithTheBank::reason);
+            m_di->pendingPaymentNote()->note(withTheBank.paymentId, WithTheBank::reason);
             callIfSet(navigation.onWithTheBank, withTheBank.paymentId, withTheBank.timeLeft);
         },
         [this](const Unchecked& unchecked) {
-            writePendingPaymentLine(std::nullopt, unchecked.cause);
+            m_di->pendingPaymentNote()->note(std::nullopt, unchecked.cause);
             callIfSet(navigation.onPaymentsUnchecked);
         },
     };
@@ -300,7 +302,7 @@ void PaymentProgressPresenter::finishOpenPayment(const QString& paymentId, std::
     // A payment opened for an earlier application of the order, as another amount makes, pays that one: it is left
     // to the acquirer, and the order waits for it.
     if (claim->record().appId != m_orderStatus.orderStatusResponse.appId) {
-        writePendingPaymentLine(paymentId, "it is open for an earlier application of the order");
+        m_di->pendingPaymentNote()->note(paymentId, "it is open for an earlier application of the order");
         callIfSet(navigation.onPaymentPending);
         return;
     }
@@ -364,9 +366,10 @@ bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
     if (!m_claim) {
         const auto found = m_di->paymentRecords()->find(record.orderKey);
         const PaymentRecord* const held = found && *found ? &**found : nullptr;
-        writePendingPaymentLine(held ? held->paymentId : std::nullopt,
-                                held && held->settledAt ? QStringLiteral("it has taken the money for the order")
-                                                        : QStringLiteral("another purchase of this app runs it"));
+        m_di->pendingPaymentNote()->note(held ? held->paymentId : std::nullopt,
+                                         held && held->settledAt
+                                             ? QStringLiteral("it has taken the money for the order")
+                                             : QStringLiteral("another purchase of this app runs it"));
         callIfSet(navigation.onPaymentPending);
         return false;
     }
@@ -405,8 +408,8 @@ void PaymentProgressPresenter::reportPaymentStatus(const PaymentConfirmationDeta
     }
     const bool isPending = details.result == PaymentConfirmationResult::confirmationPending;
     if (isPending) {
-        writePendingPaymentLine(m_claim ? m_claim->record().paymentId : std::nullopt,
-                                "it took the money, but the backend has not confirmed the order");
+        m_di->pendingPaymentNote()->note(m_claim ? m_claim->record().paymentId : std::nullopt,
+                                         "it took the money, but the backend has not confirmed the order");
     }
     releasePayment(isPending ? Release::keep : Release::reported);
     routeConfirmation(details);
@@ -451,7 +454,7 @@ void PaymentProgressPresenter::routeFailure(const FailedPayment& payment,
                          PaymentProgressPresenterError(Code::paymentFailedFillFailed, details.error));
     case alreadyPaid: return callIfSet(navigation.onPaymentSuccess);
     case paymentPending:
-        writePendingPaymentLine(payment.paymentId, "the backend holds the order as still being paid");
+        m_di->pendingPaymentNote()->note(payment.paymentId, "the backend holds the order as still being paid");
         return callIfSet(navigation.onPaymentPending);
     case cancelled: return callIfSet(navigation.onOrderCancelled);
     case tryToPayAgain: return reportDeclined(payment);
