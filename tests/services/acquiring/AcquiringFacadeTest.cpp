@@ -9,6 +9,7 @@
 #include "kits/pinning/IHTTPPublicKeyPinningService.h"
 #include "platform/web/WebView.h"
 #include "tests/support/HostWindow.h"
+#include "tests/support/ManualTime.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/Wait.h"
@@ -217,6 +218,20 @@ protected:
         return std::exchange(screen->outcomes, {});
     }
 
+    /// Moves the clock on a second at a time while the outcome is awaited, so that the state of a payment whose paying
+    /// answer was lost is looked at until its window has passed on that clock, not on the real one.
+    QStringList outcomesAsTimePasses(test::ManualTime& time)
+    {
+        using namespace std::chrono_literals;
+        const Seconds enough = requestTimeout * 10;
+        for (Seconds passed{};
+             passed < enough && !test::waitUntil([this] { return !screen->outcomes.isEmpty(); }, 100ms);
+             passed += Seconds(1)) {
+            time.advance(Seconds(1));
+        }
+        return outcomes();
+    }
+
     test::Sandbox sandbox;
     const QJsonValue credential = sandbox.call("acquiring", "credential");
     QString publicKey = credential["publicKey"].toString();
@@ -275,8 +290,9 @@ TEST_F(AcquiringFacadeTest, APaymentWhoseIdOrPayingRequestIsNotNotedSendsNothing
 TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilTheAcquirersAnswerHasBeenRead)
 {
     using test::Drop;
+    test::ManualTime time;
     pay(card());
-    ASSERT_THAT(outcomes(), ElementsAre("paid"));
+    ASSERT_THAT(outcomesAsTimePasses(time), ElementsAre("paid"));
     const PaymentSourceData savedCard = payment_source::ParentPayment{screen->rebillId.value()};
     const QStringList answered{"opened", "sent", "answered"};
     const QStringList lost{"opened", "sent"};
@@ -306,7 +322,7 @@ TEST_F(AcquiringFacadeTest, NotesThePayingRequestAsUnderWayUntilTheAcquirersAnsw
             sandbox.script("acquiring", script);
         const auto journal = std::make_shared<NotingJournal>();
         pay(source, orderOf(), journal);
-        ASSERT_THAT(outcomes(), testing::SizeIs(1));
+        ASSERT_THAT(outcomesAsTimePasses(time), testing::SizeIs(1));
         EXPECT_EQ(journal->notes, expected);
         if (expected.contains("sent")) {
             // The request's own deadline, with the transport's few seconds of slack.

@@ -17,9 +17,10 @@ enum class PaymentMoney {
     mayMove,
 };
 
-/// What may still move a payment that stands in a state, once it has been sent and while it has not reached the
-/// acquirer: while it may arrive the payment's money may move, and once it no longer can, a payment still in that state
-/// took nothing.
+/// What a payment that stands in a state waits for, which may still move its money. Once something of it has been
+/// sent, the money may move from then on, also after the time within which it was expected to arrive has passed: only
+/// the acquirer tells that the payment is final, and that time bounds only how long a look waits to see it move. Where
+/// nothing of it was sent, the state's own money holds.
 enum class PaymentAwaits {
     nothing,
     /// Charge or FinishAuthorize, which a process of this machine sent.
@@ -32,7 +33,8 @@ enum class PaymentAwaits {
 /// Both meanings of one state of a payment at the acquirer.
 struct PaymentStateMeaning {
     PaymentStatus status;
-    /// For NEW, once no paying request sent for the payment can reach the acquirer any more.
+    /// What the state says of the money while nothing that it awaits has been sent: for NEW, with no paying request
+    /// sent for it, none.
     PaymentMoney money;
     /// The acquirer is done with the payment: it stays in that state, and nothing more is asked about it.
     bool isFinal;
