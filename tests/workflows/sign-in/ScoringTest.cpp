@@ -514,6 +514,47 @@ TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
     host.saveScreen("scoring-form-date-refused");
 }
 
+struct WrittenDate {
+    const char* keys;
+    QString shown;
+    const char* sent;
+};
+
+class WrittenBirthDateTest : public ScoringTest, public testing::WithParamInterface<WrittenDate> {};
+
+// A birth date typed key by key as people write it, a day or a month of one digit closed by its dot, is sent as it
+// was meant; a digit that can begin no day or month is refused, and what follows it stays in its own part.
+TEST_P(WrittenBirthDateTest, IsShownAndSentAsWritten)
+{
+    const auto& [keys, shown, sent] = GetParam();
+    open();
+    edit(dateRow);
+    retype(keys);
+    host.press(Qt::Key_Tab);
+    settle();
+    const auto& input = dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view());
+    EXPECT_FALSE(input.isFirstResponder());
+    EXPECT_EQ(input.textView().text(), shown);
+    ASSERT_NE(input.state(), fields::TextSmartFieldViewState::error) << host.texts().join(" | ").toStdString();
+    click("scoringDone");
+
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["birthDate"].toString(), sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, WrittenBirthDateTest,
+                         testing::Values(WrittenDate{"3.05.1985", "03.05.1985", "1985-05-03"},
+                                         WrittenDate{"1.06.1990", "01.06.1990", "1990-06-01"},
+                                         WrittenDate{"1.6.1990", "01.06.1990", "1990-06-01"},
+                                         WrittenDate{"1.1.1990", "01.01.1990", "1990-01-01"},
+                                         WrittenDate{"12.1.1990", "12.01.1990", "1990-01-12"},
+                                         WrittenDate{"32.01.1990", "03.01.1990", "1990-01-03"},
+                                         WrittenDate{"12.13.1990", "12.01.1990", "1990-01-12"},
+                                         // The separator key of a Russian keypad types a comma.
+                                         WrittenDate{"3,5,1985", "03.05.1985", "1985-05-03"},
+                                         WrittenDate{"07111985", "07.11.1985", "1985-11-07"},
+                                         WrittenDate{"07.11.1985", "07.11.1985", "1985-11-07"}));
+
 /// The scoring form in a window of the given size.
 class BirthDateWordsTest : public ScoringTest, public testing::WithParamInterface<QSize> {
 protected:
@@ -556,6 +597,8 @@ TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
         {"31021990", "В этом месяце нет такого дня", Shown::asTyped},
         {"29022023", "В этом месяце нет такого дня", Shown::asTyped},
         {"010130", "Год должен начинаться с 1 или 2", Shown::asTyped},
+        {"32", "День должен быть от 01 до 31", Shown::asTyped},
+        {"1213", "Месяц должен быть от 01 до 12", Shown::asTyped},
         {"01", "Введите дату полностью", Shown::onReturn},
         {"01012999", "Дата не может быть в будущем", Shown::asTyped},
     };
