@@ -715,6 +715,34 @@ TEST_F(ScoringTest, AWrongValueIsNamedAsItsFieldIsLeftAndNotWhileItIsTyped)
     EXPECT_EQ(backendCalls("/fill"), 0U);
 }
 
+// The Return that takes away the addresses over the consent names a wrong address at once: it could not send the form,
+// and the customer is not left pressing again to hear why.
+TEST_F(ScoringTest, TheFirstReturnAfterAWrongAddressNamesIt)
+{
+    open();
+    edit(emailRow);
+    retype("ivan@mail");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.findText("ivan@mail.example") != nullptr; }));
+
+    host.press(Qt::Key_Return);
+    settle();
+    time.advance(1s);
+    settle();
+    EXPECT_EQ(host.find("suggestList"), nullptr);
+    EXPECT_TRUE(host.shows("Проверьте адрес электронной почты"));
+    EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(emailRow)->view()).state(),
+              fields::TextSmartFieldViewState::error);
+    EXPECT_TRUE(field(emailRow)->isActive());
+    host.saveScreen("scoring-form-email-named-by-return");
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+
+    retype("ivan@example.com");
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["email"], "ivan@example.com");
+}
+
 TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)
 {
     open();
