@@ -737,7 +737,13 @@ TEST_F(ScoringTest, TheFirstReturnAfterAWrongAddressNamesIt)
     host.saveScreen("scoring-form-email-named-by-return");
     EXPECT_EQ(backendCalls("/fill"), 0U);
 
+    // A right address under its list is sent as before: the first Return takes the list away, the next sends.
     retype("ivan@example.com");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.find("suggestList") != nullptr; }));
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(backendCalls("/fill"), 0U);
     host.press(Qt::Key_Return);
     ASSERT_TRUE(resultAs<ScoringSuccess>(results));
     EXPECT_EQ(sentContact()["email"], "ivan@example.com");
