@@ -7,6 +7,7 @@
 #include "kits/smart-fields/formatting/name/FullName.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/text/Pasteboard.h"
 #include "platform/ui/text/Responder.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/ReaderView.h"
@@ -518,18 +519,28 @@ struct WrittenDate {
     const char* keys;
     QString shown;
     const char* sent;
+    /// Put over the date that the field holds, as a paste over the selected text is, in place of typed key by key.
+    bool isPasted = false;
 };
 
 class WrittenBirthDateTest : public ScoringTest, public testing::WithParamInterface<WrittenDate> {};
 
 // A birth date typed key by key as people write it, a day or a month of one digit closed by its dot, is sent as it
-// was meant; a digit that can begin no day or month is refused, and what follows it stays in its own part.
+// was meant, and so is one pasted whole; a digit that can begin no day or month is refused, and what follows it stays
+// in its own part.
 TEST_P(WrittenBirthDateTest, IsShownAndSentAsWritten)
 {
-    const auto& [keys, shown, sent] = GetParam();
+    const auto& [keys, shown, sent, isPasted] = GetParam();
     open();
     edit(dateRow);
-    retype(keys);
+    if (isPasted) {
+        host.press(Qt::Key_A, Qt::ControlModifier);
+        ui::pasteboard::setString(keys);
+        host.press(Qt::Key_V, Qt::ControlModifier);
+        settle();
+    } else {
+        retype(keys);
+    }
     host.press(Qt::Key_Tab);
     settle();
     const auto& input = dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view());
@@ -553,7 +564,9 @@ INSTANTIATE_TEST_SUITE_P(Dates, WrittenBirthDateTest,
                                          // The separator key of a Russian keypad types a comma.
                                          WrittenDate{"3,5,1985", "03.05.1985", "1985-05-03"},
                                          WrittenDate{"07111985", "07.11.1985", "1985-11-07"},
-                                         WrittenDate{"07.11.1985", "07.11.1985", "1985-11-07"}));
+                                         WrittenDate{"07.11.1985", "07.11.1985", "1985-11-07"},
+                                         WrittenDate{"1.6.1990", "01.06.1990", "1990-06-01", true},
+                                         WrittenDate{"15,06,1990", "15.06.1990", "1990-06-15", true}));
 
 /// The scoring form in a window of the given size.
 class BirthDateWordsTest : public ScoringTest, public testing::WithParamInterface<QSize> {
