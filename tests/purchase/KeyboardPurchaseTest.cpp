@@ -265,11 +265,10 @@ TEST_F(KeyboardPurchaseTest, ReturnOnAnInvalidFormSendsNothingAndGoesBackToTheFi
         time.advance(100ms);
         return host.findText("maria@example.org") != nullptr;
     });
-    // The first Return only takes the addresses away from over the consent.
-    for (int presses = 0; presses < 2; ++presses) {
-        host.press(Qt::Key_Return);
-        finishAnimations();
-    }
+    // The first Return takes the addresses away from over the consent and, as the form cannot be sent, goes on to
+    // the button, which refuses it.
+    host.press(Qt::Key_Return);
+    finishAnimations();
 
     // The surname is typed where the form begins, above the first name.
     const QWidget* input = QApplication::focusWidget();

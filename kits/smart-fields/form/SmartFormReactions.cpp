@@ -86,7 +86,8 @@ void SmartForm::smartFieldModuleDidRequestNext(ISmartFieldModule&)
 /// main button. When that refuses the form, the customer goes on typing where something is missing.
 ///
 /// The field's suggestions may cover that button and the text near it that says what sending means: a Return that
-/// would send while they are shown only takes them away, so that the customer sees the screen before the next one.
+/// would send while they are shown only takes them away, so that the customer sees the screen before the next one. A
+/// form that cannot be sent goes on to the button all the same, which names what is wrong at this first Return.
 void SmartForm::smartFieldModuleDidPressReturn(ISmartFieldModule& module)
 {
     const auto screen = containerViewController();
@@ -94,7 +95,7 @@ void SmartForm::smartFieldModuleDidPressReturn(ISmartFieldModule& module)
         performNextAction();
         return;
     }
-    if (module.closeSuggests()) {
+    if (module.closeSuggests() && isComplete()) {
         return;
     }
     const QPointer self(this);

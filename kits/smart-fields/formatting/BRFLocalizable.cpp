@@ -17,9 +17,21 @@ QString BRFLocalizable::tr(const QString& table, const QString& key, const Forma
     return StringTable(ResourceBundle(bundleName), table).format(key, arguments);
 }
 
+const QString& BRFLocalizable::Common::DateDayRange()
+{
+    static const QString text = tr(tableName, "Common.DateDayRange");
+    return text;
+}
+
 const QString& BRFLocalizable::Common::DateMonthError()
 {
     static const QString text = tr(tableName, "Common.DateMonthError");
+    return text;
+}
+
+const QString& BRFLocalizable::Common::DateMonthRange()
+{
+    static const QString text = tr(tableName, "Common.DateMonthRange");
     return text;
 }
 

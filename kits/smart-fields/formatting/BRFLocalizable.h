@@ -13,7 +13,9 @@ namespace BRFLocalizable {
 [[nodiscard]] QString tr(const QString& table, const QString& key, const FormatArguments& arguments = {});
 
 namespace Common {
+[[nodiscard]] const QString& DateDayRange();
 [[nodiscard]] const QString& DateMonthError();
+[[nodiscard]] const QString& DateMonthRange();
 [[nodiscard]] const QString& DateTooEarly();
 [[nodiscard]] const QString& DateYearStart();
 [[nodiscard]] const QString& Done();

@@ -4,13 +4,16 @@
 #include "platform/core/text/Graphemes.h"
 #include "platform/core/text/Regex.h"
 
+#include <QRegularExpression>
+
 #include <utility>
 
 namespace parvelo::fields {
 
 namespace {
 
-constexpr auto singleDayPattern = R"([1-3]\.)";
+constexpr auto singleDayPattern = R"(^[1-9]\.)";
+constexpr auto singleMonthPattern = R"(^\d\d\.([1-9])\.)";
 constexpr auto badDayPattern = R"((00|3[2-9]))";
 constexpr auto badMonthPattern = R"(\d{2}\.(00|1[3-9]))";
 constexpr auto dayMonthPattern = R"((((0[1-9]|1[0-9]|2[0-8])[\.](0[1-9]|1[012]))|((29|30|31)[\.](0[13578]|1[02]))|)"
@@ -53,10 +56,21 @@ QString withLastDigitPadded(const QString& text)
     return withoutLast(text) + '0' + graphemeSuffix(text, 1) + '.';
 }
 
-QString withSingleDayPadded(const QString& text)
+/// A day or a month of one digit, closed by its dot as people write it, gets its leading zero: "3." becomes "03.",
+/// "12.1." becomes "12.01." and "1.6.1990" becomes "01.06.1990". A comma stands for the dot, as the separator key of
+/// a Russian keypad types one.
+QString withShortPartsPadded(QString text)
 {
-    const bool isSingleDay = graphemeCount(text) == dayFilled && containsMatch(text, singleDayPattern);
-    return isSingleDay ? '0' + text : text;
+    static const QRegularExpression shortDay{QString(singleDayPattern)};
+    static const QRegularExpression shortMonth{QString(singleMonthPattern)};
+    text.replace(',', '.');
+    if (const QRegularExpressionMatch day = shortDay.match(text); day.hasMatch()) {
+        text.insert(day.capturedStart(), '0');
+    }
+    if (const QRegularExpressionMatch month = shortMonth.match(text); month.hasMatch()) {
+        text.insert(month.capturedStart(1), '0');
+    }
+    return text;
 }
 
 bool hasBadDayOrMonth(const QString& text)
@@ -94,6 +108,16 @@ const QString& refusalOfWholeDate(const QString& text)
     return BRFLocalizable::Common::DateMonthError();
 }
 
+/// The words for a digit dropped as the text reached that length.
+const QString& refusalOfDigit(int length)
+{
+    switch (length) {
+    case dayFilled: return BRFLocalizable::Common::DateDayRange();
+    case monthFilled: return BRFLocalizable::Common::DateMonthRange();
+    default: return BRFLocalizable::Common::DateYearStart();
+    }
+}
+
 TextFormattingResult checked(const QString& text)
 {
     const int length = graphemeCount(text);
@@ -115,14 +139,12 @@ DateMaskFormatter::DateMaskFormatter(std::shared_ptr<ITextFormatter> maskFormatt
 
 TextFormattingResult DateMaskFormatter::format(const QString& text)
 {
-    const QString masked = m_maskFormatter->format(withSingleDayPadded(text)).formattedData;
+    const QString masked = m_maskFormatter->format(withShortPartsPadded(text)).formattedData;
     const bool isTyping = graphemeCount(m_previousData) < graphemeCount(masked);
     m_previousData = isTyping ? afterTyping(masked) : afterDeleting(masked);
-    // The digit that cannot begin a year is dropped, but the customer is told why it did not appear.
-    const bool isYearStartRefused =
-        isTyping && graphemeCount(masked) == yearStarted && graphemeCount(m_previousData) < yearStarted;
-    if (isYearStartRefused) {
-        return TextFormattingResult::interrupted(m_previousData, BRFLocalizable::Common::DateYearStart());
+    // A digit that can begin or end no day, month or year is dropped, but the customer is told why it did not appear.
+    if (isTyping && graphemeCount(m_previousData) < graphemeCount(masked)) {
+        return TextFormattingResult::interrupted(m_previousData, refusalOfDigit(graphemeCount(masked)));
     }
     return checked(m_previousData);
 }

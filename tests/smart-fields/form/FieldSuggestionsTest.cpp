@@ -220,6 +220,44 @@ TEST_F(FieldSuggestionsTest, ArrowsMarkASuggestionAndReturnPicksIt)
     EXPECT_EQ(host.find(list), nullptr);
 }
 
+// Return in a name half typed takes the first name offered that finishes it, and moves on as a pick does, also while
+// the rows still stand for an earlier text; a name typed whole stays, though longer ones begin with it. An e-mail
+// address stays as typed.
+TEST_F(FieldSuggestionsTest, ReturnFinishesAHalfTypedNameWithTheOneOffered)
+{
+    const auto& components = name->modules();
+    click(name->view());
+    type("Ким");
+    answer(R"([{"value":"Ким","gender":null},{"value":"Кимов","gender":"male"}])");
+    ASSERT_NE(host.find(list), nullptr);
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(components[0]->getValue<QString>(), "Ким");
+    ASSERT_TRUE(components[1]->isActive());
+
+    type("Иван");
+    host.press(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(components[2]->isActive());
+    type("П");
+    answer(R"([{"value":"Павлович","gender":"male"},{"value":"Петрович","gender":"male"}])");
+    type("е");
+    ASSERT_NE(host.find(list), nullptr);
+    host.press(Qt::Key_Return);
+    settle();
+    time.advance(1s);
+    EXPECT_EQ(components[2]->getValue<QString>(), "Петрович");
+    EXPECT_EQ(host.find(list), nullptr);
+    ASSERT_TRUE(email->isActive());
+
+    type("iv");
+    answer(addresses);
+    ASSERT_NE(host.find(list), nullptr);
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(email->view()->textView().text(), "iv");
+}
+
 TEST_F(FieldSuggestionsTest, MarkedSuggestionStandsOutFromTheWhiteAsAFocusRingDoes)
 {
     click(email->view());

@@ -58,13 +58,17 @@ TEST(DateMaskFormatter, CompletesAndRefusesDigitsWhileTyping)
         {"12", "12."},
         {"12051990", "12.05.1990"},
         {"79", "07.09."},
-        {"35", "3"},
-        {"00", "0"},
         {"0.", "0"},
         {"3.", "03."},
         {"12.", "12."},
-        {"1213", "12.1"},
-        {"1200", "12.0"},
+        {"12..", "12."},
+        {"3.05.1985", "03.05.1985"},
+        {"1.06.1990", "01.06.1990"},
+        {"1.6.1990", "01.06.1990"},
+        {"1.1.1990", "01.01.1990"},
+        {"12.1.", "12.01."},
+        {"12.0.", "12.0"},
+        {"3,5,1985", "03.05.1985"},
         {"29022024", "29.02.2024"},
         {"29021900", "29.02.1900"},
         {"1205<", "12.0"},
@@ -83,6 +87,8 @@ TEST(DateMaskFormatter, NamesWhatIsWrongWithEachRefusedDateAndKeepsTheText)
     const QString noSuchDay = "В этом месяце нет такого дня";
     const QString tooEarly = "Дата не может быть раньше 1900 года";
     const QString yearStart = "Год должен начинаться с 1 или 2";
+    const QString dayRange = "День должен быть от 01 до 31";
+    const QString monthRange = "Месяц должен быть от 01 до 12";
     const std::pair<QString, TextFormattingResult> typed[] = {
         {"3104", TextFormattingResult::interrupted("31.04.", noSuchDay)},
         {"31021990", TextFormattingResult::interrupted("31.02.1990", noSuchDay)},
@@ -91,6 +97,13 @@ TEST(DateMaskFormatter, NamesWhatIsWrongWithEachRefusedDateAndKeepsTheText)
         {"29021992", TextFormattingResult::completed("29.02.1992")},
         {"01011890", TextFormattingResult::interrupted("01.01.1890", tooEarly)},
         {"12051090", TextFormattingResult::interrupted("12.05.1090", tooEarly)},
+        {"35", TextFormattingResult::interrupted("3", dayRange)},
+        {"00", TextFormattingResult::interrupted("0", dayRange)},
+        {"1213", TextFormattingResult::interrupted("12.1", monthRange)},
+        {"1200", TextFormattingResult::interrupted("12.0", monthRange)},
+        // The refused digit shifts nothing: what follows goes to its own part.
+        {"32.01.1990", TextFormattingResult::completed("03.01.1990")},
+        {"12.13.1990", TextFormattingResult::completed("12.01.1990")},
         {"12055", TextFormattingResult::interrupted("12.05.", yearStart)},
         {"010130", TextFormattingResult::interrupted("01.01.", yearStart)},
         {"0101302", TextFormattingResult::completed("01.01.2")},
@@ -100,6 +113,18 @@ TEST(DateMaskFormatter, NamesWhatIsWrongWithEachRefusedDateAndKeepsTheText)
     }
     EXPECT_EQ(makeDateFormatter()->format("31.11.1990"), TextFormattingResult::interrupted("31.11.1990", noSuchDay));
     EXPECT_EQ(makeDateFormatter()->format("15.06.1990"), TextFormattingResult::completed("15.06.1990"));
+    EXPECT_EQ(makeDateFormatter()->format("1.6.1990"), TextFormattingResult::completed("01.06.1990"));
+    EXPECT_EQ(makeDateFormatter()->format("31.4.1990"), TextFormattingResult::interrupted("31.04.1990", noSuchDay));
+}
+
+// A whole date put over another, as a paste over the selected text is, counts as no typing, and still comes out
+// whole.
+TEST(DateMaskFormatter, TakesAWholeDateInPlaceOfAnother)
+{
+    const auto formatter = makeDateFormatter();
+    ASSERT_EQ(formatter->format("12.05.1990").formattedData, "12.05.1990");
+    EXPECT_EQ(formatter->format("3.5.1985"), TextFormattingResult::completed("03.05.1985"));
+    EXPECT_EQ(formatter->format("03.05.198"), TextFormattingResult::completed("03.05.198"));
 }
 
 TEST(SmartFieldFormatContainer, PrefersTheFirstCompletedResult)

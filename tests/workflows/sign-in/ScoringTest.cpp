@@ -7,6 +7,7 @@
 #include "kits/smart-fields/formatting/name/FullName.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/text/Pasteboard.h"
 #include "platform/ui/text/Responder.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/ReaderView.h"
@@ -514,6 +515,59 @@ TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
     host.saveScreen("scoring-form-date-refused");
 }
 
+struct WrittenDate {
+    const char* keys;
+    QString shown;
+    const char* sent;
+    /// Put over the date that the field holds, as a paste over the selected text is, in place of typed key by key.
+    bool isPasted = false;
+};
+
+class WrittenBirthDateTest : public ScoringTest, public testing::WithParamInterface<WrittenDate> {};
+
+// A birth date typed key by key as people write it, a day or a month of one digit closed by its dot, is sent as it
+// was meant, and so is one pasted whole; a digit that can begin no day or month is refused, and what follows it stays
+// in its own part.
+TEST_P(WrittenBirthDateTest, IsShownAndSentAsWritten)
+{
+    const auto& [keys, shown, sent, isPasted] = GetParam();
+    open();
+    edit(dateRow);
+    if (isPasted) {
+        host.press(Qt::Key_A, Qt::ControlModifier);
+        ui::pasteboard::setString(keys);
+        host.press(Qt::Key_V, Qt::ControlModifier);
+        settle();
+    } else {
+        retype(keys);
+    }
+    host.press(Qt::Key_Tab);
+    settle();
+    const auto& input = dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view());
+    EXPECT_FALSE(input.isFirstResponder());
+    EXPECT_EQ(input.textView().text(), shown);
+    ASSERT_NE(input.state(), fields::TextSmartFieldViewState::error) << host.texts().join(" | ").toStdString();
+    click("scoringDone");
+
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["birthDate"].toString(), sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, WrittenBirthDateTest,
+                         testing::Values(WrittenDate{"3.05.1985", "03.05.1985", "1985-05-03"},
+                                         WrittenDate{"1.06.1990", "01.06.1990", "1990-06-01"},
+                                         WrittenDate{"1.6.1990", "01.06.1990", "1990-06-01"},
+                                         WrittenDate{"1.1.1990", "01.01.1990", "1990-01-01"},
+                                         WrittenDate{"12.1.1990", "12.01.1990", "1990-01-12"},
+                                         WrittenDate{"32.01.1990", "03.01.1990", "1990-01-03"},
+                                         WrittenDate{"12.13.1990", "12.01.1990", "1990-01-12"},
+                                         // The separator key of a Russian keypad types a comma.
+                                         WrittenDate{"3,5,1985", "03.05.1985", "1985-05-03"},
+                                         WrittenDate{"07111985", "07.11.1985", "1985-11-07"},
+                                         WrittenDate{"07.11.1985", "07.11.1985", "1985-11-07"},
+                                         WrittenDate{"1.6.1990", "01.06.1990", "1990-06-01", true},
+                                         WrittenDate{"15,06,1990", "15.06.1990", "1990-06-15", true}));
+
 /// The scoring form in a window of the given size.
 class BirthDateWordsTest : public ScoringTest, public testing::WithParamInterface<QSize> {
 protected:
@@ -556,6 +610,8 @@ TEST_P(BirthDateWordsTest, StandBetweenTheDateAndTheEmailWhileEditedAndOnceLeft)
         {"31021990", "В этом месяце нет такого дня", Shown::asTyped},
         {"29022023", "В этом месяце нет такого дня", Shown::asTyped},
         {"010130", "Год должен начинаться с 1 или 2", Shown::asTyped},
+        {"32", "День должен быть от 01 до 31", Shown::asTyped},
+        {"1213", "Месяц должен быть от 01 до 12", Shown::asTyped},
         {"01", "Введите дату полностью", Shown::onReturn},
         {"01012999", "Дата не может быть в будущем", Shown::asTyped},
     };
@@ -670,6 +726,40 @@ TEST_F(ScoringTest, AWrongValueIsNamedAsItsFieldIsLeftAndNotWhileItIsTyped)
         }
     }
     EXPECT_EQ(backendCalls("/fill"), 0U);
+}
+
+// The Return that takes away the addresses over the consent names a wrong address at once: it could not send the form,
+// and the customer is not left pressing again to hear why.
+TEST_F(ScoringTest, TheFirstReturnAfterAWrongAddressNamesIt)
+{
+    open();
+    edit(emailRow);
+    retype("ivan@mail");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.findText("ivan@mail.example") != nullptr; }));
+
+    host.press(Qt::Key_Return);
+    settle();
+    time.advance(1s);
+    settle();
+    EXPECT_EQ(host.find("suggestList"), nullptr);
+    EXPECT_TRUE(host.shows("Проверьте адрес электронной почты"));
+    EXPECT_EQ(dynamic_cast<const fields::SFTextInputView&>(*field(emailRow)->view()).state(),
+              fields::TextSmartFieldViewState::error);
+    EXPECT_TRUE(field(emailRow)->isActive());
+    host.saveScreen("scoring-form-email-named-by-return");
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+
+    // A right address under its list is sent as before: the first Return takes the list away, the next sends.
+    retype("ivan@example.com");
+    time.advance(200ms);
+    ASSERT_TRUE(waitFor([this] { return host.find("suggestList") != nullptr; }));
+    host.press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(backendCalls("/fill"), 0U);
+    host.press(Qt::Key_Return);
+    ASSERT_TRUE(resultAs<ScoringSuccess>(results));
+    EXPECT_EQ(sentContact()["email"], "ivan@example.com");
 }
 
 TEST_F(ScoringTest, TypedEmailIsCheckedAsMailServicesHandAddressesOut)

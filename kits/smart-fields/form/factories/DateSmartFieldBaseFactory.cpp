@@ -40,7 +40,9 @@ DateSmartFieldBaseFactory::makeDateField(const DateFieldConfiguration& configura
         .baseConfiguration = {.title = configuration.title,
                               .placeholder = configuration.placeholder.value_or(defaultPlaceholder),
                               .clearButtonEnabled = true},
-        .textViewConfiguration = {.traits = {.keyboardType = ui::KeyboardType::numberPad}},
+        // A date is written with dots between its parts: a pad of digits alone would drop the dot after a day of
+        // one digit, and the next digit would join that day.
+        .textViewConfiguration = {.traits = {.keyboardType = ui::KeyboardType::decimalPad}},
     };
     return TextSmartFieldModuleBase<QDateTime>::make(context, look);
 }

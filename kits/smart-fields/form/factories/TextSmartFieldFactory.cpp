@@ -47,8 +47,11 @@ makeNameSuggestions(const FullNameFieldConfiguration::ComponentConfiguration& co
     auto provider = std::make_shared<NameComponentSuggestDataProvider>(
         popularNameComponent(component.type), component.suggestsContext,
         std::make_shared<PopularNamesService>(component.suggestionsUrlSession));
+    // A customer who presses Return in a name half typed moves on from a text that is no name yet: the name that the
+    // list offers for it is taken. An e-mail address keeps what was typed, which Return checks as it stands.
     return std::make_shared<SFListSuggestCoordinator<NameSuggestElement>>(
-        std::move(provider), std::make_shared<NameSuggestListCellProvider>());
+        std::move(provider), std::make_shared<NameSuggestListCellProvider>(), SuggestType::default_,
+        SuggestHideRule::default_, SuggestViewConfiguration::default_(), SuggestReturnRule::completeText);
 }
 
 } // namespace

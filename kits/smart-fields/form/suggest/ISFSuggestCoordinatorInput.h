@@ -23,6 +23,9 @@ public:
     virtual bool moveSuggestHighlight(int /*step*/) { return false; }
     /// Picks the row that the keyboard has marked, as a tap would. False when no row is marked.
     virtual bool pickHighlightedSuggest() { return false; }
+    /// Picks, as a tap would, the row that finishes the typed text where the coordinator's rule for Return says so.
+    /// False when it picks nothing.
+    virtual bool pickCompletingSuggest() { return false; }
     /// Takes the shown list away while the field goes on being edited, and picks nothing, not even when the list goes
     /// later: no load or answer for the current text brings it back, a changed text does. False when no list is shown.
     virtual bool closeSuggests() { return false; }

@@ -27,11 +27,13 @@ public:
                              std::shared_ptr<SuggestListCellProviderBase<T>> cellsProvider,
                              SuggestType suggestType = SuggestType::default_,
                              SuggestHideRule suggestHideRule = SuggestHideRule::default_,
-                             SuggestViewConfiguration suggestViewConfiguration = SuggestViewConfiguration::default_())
+                             SuggestViewConfiguration suggestViewConfiguration = SuggestViewConfiguration::default_(),
+                             SuggestReturnRule suggestReturnRule = SuggestReturnRule::keepText)
         : m_datasource(std::move(datasource))
         , m_cellsProvider(std::move(cellsProvider))
         , m_suggestType(suggestType)
         , m_suggestHideRule(suggestHideRule)
+        , m_suggestReturnRule(suggestReturnRule)
         , m_suggestViewConfiguration(suggestViewConfiguration)
     {
     }
@@ -88,6 +90,13 @@ public:
     {
         const auto controller = m_controller.lock();
         return controller && isOnScreen(*controller) && controller->selectHighlighted();
+    }
+
+    bool pickCompletingSuggest() override
+    {
+        const auto controller = m_controller.lock();
+        return m_suggestReturnRule == SuggestReturnRule::completeText && controller && isOnScreen(*controller)
+               && m_currentData && controller->selectCompletion(*m_currentData);
     }
 
 private:
@@ -218,6 +227,7 @@ private:
     std::optional<QString> m_currentData;
     SuggestType m_suggestType;
     SuggestHideRule m_suggestHideRule;
+    SuggestReturnRule m_suggestReturnRule;
     SuggestViewConfiguration m_suggestViewConfiguration;
     Throttler m_throttler{DispatchQueue::main(), loadInterval};
     RelevanceChecker m_relevanceChecker;

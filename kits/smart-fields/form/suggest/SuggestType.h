@@ -18,4 +18,13 @@ enum class SuggestHideRule {
     default_,
 };
 
+/// What Return does while the list shows and the keyboard has marked no row of it.
+enum class SuggestReturnRule {
+    /// The typed text stays as it is.
+    keepText,
+    /// The first row that the typed text begins is picked, unless a row is the typed text itself: a name half typed
+    /// is finished by the name that the list offers for it, and a whole name stays.
+    completeText,
+};
+
 } // namespace parvelo::fields

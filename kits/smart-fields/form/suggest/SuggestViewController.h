@@ -64,6 +64,20 @@ public:
         return true;
     }
 
+    /// Selects, as a tap does, the first row that `typed` begins and is not the whole of, unless some row is `typed`
+    /// itself, letter case aside.
+    bool selectCompletion(const QString& typed)
+    {
+        const auto isTyped = [&](const T& suggest) { return suggest.text.compare(typed, Qt::CaseInsensitive) == 0; };
+        const auto completes = [&](const T& suggest) { return suggest.text.startsWith(typed, Qt::CaseInsensitive); };
+        const auto found = std::ranges::find_if(m_suggests, completes);
+        if (typed.isEmpty() || found == m_suggests.end() || std::ranges::any_of(m_suggests, isTyped)) {
+            return false;
+        }
+        select(static_cast<std::size_t>(found - m_suggests.begin()));
+        return true;
+    }
+
     std::function<void(const T& suggest)> onSelect;
 
 protected:

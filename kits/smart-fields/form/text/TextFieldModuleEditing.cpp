@@ -78,7 +78,8 @@ void TextFieldModule::didTapOnClearButton()
 
 bool TextFieldModule::sfTextInputViewDidPressReturn()
 {
-    if (m_context.suggestCoordinator->pickHighlightedSuggest()) {
+    const auto& suggestions = m_context.suggestCoordinator;
+    if (suggestions->pickHighlightedSuggest() || suggestions->pickCompletingSuggest()) {
         return true;
     }
     if (!hasDelegate()) {
