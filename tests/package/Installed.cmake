@@ -168,6 +168,7 @@ configure_host("
     target_compile_options(readme PRIVATE -Wall -Wextra -Werror)
     target_compile_options(three_ds PRIVATE -Wall -Wextra -Werror)
     # As many Qt applications do.
+    target_compile_definitions(readme PRIVATE QT_NO_CAST_FROM_ASCII)
     target_compile_definitions(three_ds PRIVATE QT_NO_CAST_FROM_ASCII)
 " "-DCMAKE_PREFIX_PATH=${prefix}")
 run("${CMAKE_COMMAND}" --build "${SCRATCH}/build" --parallel 2)
