@@ -223,6 +223,16 @@ const std::vector<PurchaseMistake> purchaseMistakes{
      [](SetupMistakeTest& test) { test.settings.backend.baseUrl = QUrl("https://127.0.0.1:1"); }, failure,
      "ParveloSDK: the customer is shown an error screen, error code BRKRS1-NSURLED-1004: BRKResponseError(1) - "
      "NSURLErrorDomain(-1004): Couldn't connect to server (127.0.0.1:1, \"backend.baseUrl\")"},
+    // The copy that the earlier run kept stands in, and the purchase goes through.
+    {"ConfigurationHostThatIsNoNameAfterARun",
+     [](SetupMistakeTest& test) {
+         test.prepareFlow();
+         test.settings.configuration.baseUrl = QUrl("https://cdn.invalid:8443");
+     },
+     success,
+     "ParveloSDK: the partner configuration could not be downloaded, so the purchase goes on with the copy of the "
+     "last one: ConfigServiceError(configRequestFailed) - ConfigNetworkingServiceError(requestFailed) - "
+     "NSURLErrorDomain(-1003): Couldn't resolve host name (cdn.invalid:8443, \"configuration.baseUrl\")"},
     {"ConfigurationHostThatIsNoName",
      [](SetupMistakeTest& test) { test.settings.configuration.baseUrl = QUrl("https://cdn.invalid:8443"); }, failure,
      "ParveloSDK: the customer is shown an error screen, error code CONS1-CONS2-CONNS1-NSURLED-1003: "
