@@ -117,7 +117,8 @@ QString failureLine(ScheduleCoordinatorResult result, const ShownErrorCode& show
 }
 
 /// The configuration's first identifier that is blank, or the partner's that cannot name its configuration's file, or
-/// its first amount that is finer than a kopeck, which the backend would be sent as it is.
+/// its first amount that is finer than a kopeck, which the backend would be sent as it is, or an order's amount that
+/// leaves nothing to pay.
 Result<void, ParveloSettingsError> checkConfiguration(const ParveloPaymentConfiguration& configuration)
 {
     SettingsCheck check;
@@ -127,6 +128,7 @@ Result<void, ParveloSettingsError> checkConfiguration(const ParveloPaymentConfig
     check.pathSegment("partner.id", configuration.partner.id);
     const ParveloPaymentConfiguration::Order& order = configuration.order;
     check.kopecks("order.amount", order.amount);
+    check.positive("order.amount", order.amount);
     check.kopecks("order.prepaidAmount", order.prepaidAmount);
     for (std::size_t index = 0; index < order.items.size(); ++index) {
         check.kopecks(QStringLiteral("order.items[%1].price").arg(index), order.items[index].price);

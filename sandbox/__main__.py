@@ -23,7 +23,11 @@ def parse_arguments():
     parser.add_argument("--settings", type=Path, help="where to write the settings file (default: in the folder)")
     parser.add_argument("--browser-home", type=Path, help="a throwaway HOME whose web engine is to trust the sandbox")
     parser.add_argument("--control", action="store_true", help="take test commands on standard input")
-    return parser.parse_args()
+    arguments = parser.parse_args()
+    if arguments.control and arguments.settings:
+        # Under control the tests have the settings written where they say, by a command.
+        parser.error("--settings has no use with --control, whose commands write the settings file")
+    return arguments
 
 
 def stop_with_parent():

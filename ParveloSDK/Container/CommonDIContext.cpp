@@ -152,7 +152,7 @@ std::shared_ptr<IConfigService> CommonDIContext::configService()
     return builtOnce(m_configService, [this] {
         return std::make_shared<ConfigService>(configNetworkingService(), configStorage(), partnerPaymentConfig(),
                                                demoFlowService(), loggingService(),
-                                               DefaultConfig::standard(m_settings.configuration));
+                                               DefaultConfig::standard(m_settings.configuration), m_settings);
     });
 }
 

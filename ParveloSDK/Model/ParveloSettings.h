@@ -57,7 +57,8 @@ struct ParveloSettings {
     [[nodiscard]] static Result<ParveloSettings, ParveloSettingsError> parse(const QByteArray& json);
 
     /// The servers that the SDK reaches over pinned connections, which every list of hosts and pins must pin: the
-    /// backend, sign-on, the configuration and the contract, the acquirer and its configuration, and the log upload.
+    /// backend, sign-on, the configuration and the contract, the acquirer and its configuration, and the log upload
+    /// and the suggestions where they are given.
     [[nodiscard]] QList<QUrl> pinnedServers() const;
 
     /// Names the first field that is missing or malformed.

@@ -1,7 +1,9 @@
 #include "kits/pinning/HTTPPublicKeyPinningService.h"
 
 #include "kits/pinning/warden/BRMExceptionCatcher.h"
+#include "kits/pinning/warden/PinWardenConfigurationFactory.h"
 #include "platform/core/Callback.h"
+#include "platform/core/encoding/Base64.h"
 #include "platform/net/HttpSession.h"
 #include "platform/net/Origin.h"
 #include "platform/net/trust/WeakChallengeHandler.h"
@@ -28,6 +30,33 @@ bool isAccepted(const net::AuthChallenge& challenge, const ISecTrustValidator& v
 void vouchFor(const net::AuthChallenge& challenge, const net::ChallengeCompletion& completion)
 {
     completion(net::ChallengeDisposition::useCredential, net::Credential{*challenge.serverTrust});
+}
+
+/// The pins of the keys of the path from the server's certificate to a system root; none where there is no such path.
+QStringList keysOf(const net::AuthChallenge& challenge)
+{
+    if (!challenge.serverTrust) {
+        return {};
+    }
+    const auto path = challenge.serverTrust->evaluate(crypto::TrustAnchors::system());
+    QStringList keys;
+    for (const crypto::Certificate& certificate : path.value_or(crypto::CertificateChain())) {
+        keys.append(encodeBase64(certificate.spkiSha256()));
+    }
+    return keys;
+}
+
+QStringList pinsOf(const HostsAndPins& list, const QString& host)
+{
+    QStringList pins;
+    for (const BRMSSLPinningPayload& entry : list) {
+        if (isSameHost(entry.host, host)) {
+            for (const Pin& pin : entry.pins) {
+                pins.append(pin.pin);
+            }
+        }
+    }
+    return pins;
 }
 
 Result<Configuration> answerFromAnotherHost(const QString& host)
@@ -100,8 +129,9 @@ void HTTPPublicKeyPinningService::makePinWarden()
 {
     // Without the lock, the slower of two overlapping refreshes could put an older list back into force.
     const std::scoped_lock lock(m_rebuildMutex);
-    if (const auto hostsAndPins = m_dependencies.hostsAndPinsStorage->hostsAndPins()) {
-        m_dependencies.certificateChainValidator->setHostsAndPins(*hostsAndPins);
+    if (auto hostsAndPins = m_dependencies.hostsAndPinsStorage->sourcedHostsAndPins()) {
+        m_dependencies.certificateChainValidator->setHostsAndPins(hostsAndPins->list);
+        m_listInForce.set(std::move(hostsAndPins));
     }
 }
 
@@ -137,12 +167,12 @@ void HTTPPublicKeyPinningService::checkServer(const net::AuthChallenge& challeng
         return;
     }
     if (const ChainVerdict verdict = checkPins(challenge); !verdict.isCorrupted()) {
-        conclude(challenge.host, verdict, std::move(completion));
+        conclude(challenge, verdict, std::move(completion));
         return;
     }
     requestHostsAndPins([this, challenge, completion = std::move(completion)] {
         makePinWarden();
-        conclude(challenge.host, checkPins(challenge), completion);
+        conclude(challenge, checkPins(challenge), completion);
     });
 }
 
@@ -162,19 +192,73 @@ bool HTTPPublicKeyPinningService::isListed(const QString& host) const
     return hostsAndPins && std::ranges::any_of(*hostsAndPins, namesHost);
 }
 
-void HTTPPublicKeyPinningService::conclude(const QString& host, const ChainVerdict& verdict,
+void HTTPPublicKeyPinningService::conclude(const net::AuthChallenge& challenge, const ChainVerdict& verdict,
                                            net::ChallengeCompletion completion)
 {
     const DispatchQueue& queue = m_dependencies.interactiveSyncQueue;
     const auto self = shared_from_this();
+    const QString host = challenge.host;
     queue.async([self, host, state = verdict.state] { self->updateCorruptedHosts(host, state); });
     if (verdict.isCorrupted()) {
+        reportUnfitList(challenge);
         queue.async(
             [self, host, completion] { self->m_untrustedConnectionResolver->resolve(*self, host, completion); });
         return;
     }
     queue.async([self] { self->m_untrustedConnectionResolver->forgetAnswer(); });
+    if (verdict.state.kind == ChainKind::valid) {
+        checkFallbackList(challenge);
+    }
     completion(verdict.answer.disposition, verdict.answer.credential);
+}
+
+void HTTPPublicKeyPinningService::reportUnfitList(const net::AuthChallenge& challenge)
+{
+    const auto inForce = m_listInForce.get();
+    const QStringList pins = inForce ? pinsOf(inForce->list, challenge.host) : QStringList();
+    // A validator that broke down, rather than a list that fits no key.
+    if (!inForce || pins.isEmpty()) {
+        return;
+    }
+    reportUnfitHostsAndPins({.source = inForce->source,
+                             .isInForce = true,
+                             .host = challenge.host,
+                             .pins = pins,
+                             .keys = keysOf(challenge)});
+}
+
+void HTTPPublicKeyPinningService::checkFallbackList(const net::AuthChallenge& challenge)
+{
+    const auto inForce = m_listInForce.get();
+    if (!inForce || inForce->source == HostsAndPinsSource::fallbackFile) {
+        return;
+    }
+    const bool isFirstCheck = m_fallbackCheckedHosts.with(
+        [&](std::set<QString>& hosts) { return hosts.insert(challenge.host.toLower()).second; });
+    if (!isFirstCheck) {
+        return;
+    }
+    std::call_once(m_fallbackReading,
+                   [this] { m_fallbackList = m_dependencies.hostsAndPinsStorage->fallbackHostsAndPins(); });
+    if (!m_fallbackList) {
+        return;
+    }
+    const PinWarden fallback(PinWardenConfigurationFactory().makeConfiguration(*m_fallbackList));
+    const auto answer = fallback.answer(challenge);
+    if (answer && answer->disposition == net::ChallengeDisposition::cancelAuthenticationChallenge) {
+        reportUnfitHostsAndPins({.source = HostsAndPinsSource::fallbackFile,
+                                 .isInForce = false,
+                                 .host = challenge.host,
+                                 .pins = pinsOf(*m_fallbackList, challenge.host),
+                                 .keys = keysOf(challenge)});
+    }
+}
+
+void HTTPPublicKeyPinningService::reportUnfitHostsAndPins(const UnfitHostsAndPins& unfit)
+{
+    if (const auto observer = delegate()) {
+        observer->didFindUnfitHostsAndPins(*this, unfit);
+    }
 }
 
 void HTTPPublicKeyPinningService::updateCorruptedHosts(const QString& host,

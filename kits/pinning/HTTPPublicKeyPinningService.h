@@ -17,12 +17,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace parvelo::pinning {
 
 /// Decides which servers to trust, and keeps the list of pins fresh. In this order: the pins service itself must lead
 /// to its own root; a chain under a trusted root passes; any other is checked against the pins, and if it fails, once
-/// more after a refresh of the list; then the policy decides.
+/// more after a refresh of the list; then the policy decides. A list whose pins fit none of a server's keys is told to
+/// the delegate, and so is a fallback file that would not fit a server that passes the list in force: the file stands
+/// in only when the pins service cannot be reached, which is when a mistake in it would show.
 ///
 /// Every challenge is answered exactly once, on any thread. Own it through a `shared_ptr`.
 class HTTPPublicKeyPinningService final : public IHTTPPublicKeyPinningService,
@@ -68,7 +71,12 @@ private:
     void checkServer(const net::AuthChallenge& challenge, net::ChallengeCompletion completion);
     [[nodiscard]] ChainVerdict checkPins(const net::AuthChallenge& challenge) const;
     [[nodiscard]] bool isListed(const QString& host) const;
-    void conclude(const QString& host, const ChainVerdict& verdict, net::ChallengeCompletion completion);
+    void conclude(const net::AuthChallenge& challenge, const ChainVerdict& verdict,
+                  net::ChallengeCompletion completion);
+    void reportUnfitList(const net::AuthChallenge& challenge);
+    /// Once for each host of the fallback file, while another list is in force.
+    void checkFallbackList(const net::AuthChallenge& challenge);
+    void reportUnfitHostsAndPins(const UnfitHostsAndPins& unfit);
     void updateCorruptedHosts(const QString& host, const SSLCertificateChainCorruptedState& state);
 
     [[nodiscard]] net::IHttpSession& session();
@@ -86,6 +94,11 @@ private:
     Guarded<std::optional<CorruptedHosts>> m_corruptedHosts;
     Guarded<SSLHostsAndPinsListState> m_hostsAndPinsListState{SSLHostsAndPinsListState::initial};
     Guarded<std::weak_ptr<HTTPPublicKeyPinningServiceDelegate>> m_delegate;
+    Guarded<std::optional<SourcedHostsAndPins>> m_listInForce;
+    /// The fallback file's list, read at the first check of it.
+    std::once_flag m_fallbackReading;
+    std::optional<HostsAndPins> m_fallbackList;
+    Guarded<std::set<QString>> m_fallbackCheckedHosts;
 };
 
 } // namespace parvelo::pinning

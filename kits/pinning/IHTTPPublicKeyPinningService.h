@@ -27,6 +27,12 @@ public:
                                            const RefusedHostsAndPins& /*refusal*/)
     {
     }
+
+    /// A list's pins for a host are of none of the keys that its server showed: the list in force, as the server is
+    /// refused, or the fallback file while another list is in force. On the checking thread.
+    virtual void didFindUnfitHostsAndPins(IHTTPPublicKeyPinningService& /*service*/, const UnfitHostsAndPins& /*unfit*/)
+    {
+    }
 };
 
 /// Answers every server-trust challenge of the SDK; HTTP sessions call `handleChallenge`.

@@ -43,7 +43,7 @@ QString joined(const QStringList& lines)
 }
 
 // A mistake in the settings file, and what the loader tells of it. "{pins}" stands for the path of a pins file with
-// `pinsFile` in it.
+// `pinsFile` in it, and "{folder}" for the folder that holds it.
 struct FileMistake {
     std::string name;
     QByteArray changes;
@@ -59,9 +59,15 @@ const std::vector<FileMistake> fileMistakes{
      "byte 1.",
      "hosts: all"},
     {"EmptyPinsFile", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
-     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins: The text is not valid JSON near "
-     "byte 1.",
-     ""},
+     "pinning.fallbackPinsFile: The file {pins} is empty.", ""},
+    {"PinsFileThatIsADevice", R"({"pinning": {"fallbackPinsFile": "/dev/null"}})",
+     "pinning.fallbackPinsFile: /dev/null is not a regular file, but a device, a pipe or a socket."},
+    {"PinsFileThatIsAFolder", R"({"pinning": {"fallbackPinsFile": "{folder}"}})",
+     "pinning.fallbackPinsFile: {folder} is a folder, not a file."},
+    {"PinsFileThatIsNotThere", R"({"pinning": {"fallbackPinsFile": "{folder}/none.json"}})",
+     "pinning.fallbackPinsFile: There is no file {folder}/none.json."},
+    {"CertificatesFolderThatIsAFile", R"({"threeDSecure": {"certificatesFolder": "/dev/null"}})",
+     "threeDSecure.certificatesFolder: /dev/null is not a folder."},
     {"PinsFileOfAnotherShape", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
      "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins: payload: The key is missing.",
      R"({"hosts": []})"},
@@ -118,14 +124,18 @@ TEST(SetupMistakeFileTest, EachMistakeIsRefusedNamingTheMember)
         ASSERT_TRUE(pins.open(QIODevice::WriteOnly));
         pins.write(QByteArray(mistake.pinsFile).replace("{backend}", backend.toUtf8()));
         pins.close();
-        const QByteArray changes = QByteArray(mistake.changes).replace("{pins}", pinsPath.toUtf8());
+        const QByteArray changes = QByteArray(mistake.changes)
+                                       .replace("{pins}", pinsPath.toUtf8())
+                                       .replace("{folder}", folder.path().toUtf8());
 
         const auto settings =
             ParveloSettings::parse(QJsonDocument(merged(valid, QJsonDocument::fromJson(changes).object())).toJson());
 
         ASSERT_FALSE(settings);
-        EXPECT_EQ(settings.error().description(),
-                  QString(mistake.line).replace("{pins}", pinsPath).replace("{backend}", backend));
+        EXPECT_EQ(settings.error().description(), QString(mistake.line)
+                                                      .replace("{pins}", pinsPath)
+                                                      .replace("{folder}", folder.path())
+                                                      .replace("{backend}", backend));
     }
 }
 
@@ -186,6 +196,11 @@ const std::vector<PurchaseMistake> purchaseMistakes{
      [](SetupMistakeTest& test) { test.configuration.order.amount = *Decimal::parse("6990.555"); }, failure,
      "ParveloSDK cannot start a purchase. order.amount: 6990.555 is finer than a kopeck: an amount has at most two "
      "digits after the point."},
+    {"ZeroAmount", [](SetupMistakeTest& test) { test.configuration.order.amount = Decimal(); }, failure,
+     "ParveloSDK cannot start a purchase. order.amount: 0 is no amount to pay: it must be more than zero."},
+    {"NegativeAmount", [](SetupMistakeTest& test) { test.configuration.order.amount = Decimal::fromKopecks(-699'000); },
+     failure,
+     "ParveloSDK cannot start a purchase. order.amount: -6990 is no amount to pay: it must be more than zero."},
     {"PriceFinerThanAKopeck",
      [](SetupMistakeTest& test) { test.configuration.order.items[0].price = *Decimal::parse("0.001"); }, failure,
      "ParveloSDK cannot start a purchase. order.items[0].price: 0.001 is finer than a kopeck: an amount has at most "
@@ -208,6 +223,16 @@ const std::vector<PurchaseMistake> purchaseMistakes{
      [](SetupMistakeTest& test) { test.settings.backend.baseUrl = QUrl("https://127.0.0.1:1"); }, failure,
      "ParveloSDK: the customer is shown an error screen, error code BRKRS1-NSURLED-1004: BRKResponseError(1) - "
      "NSURLErrorDomain(-1004): Couldn't connect to server (127.0.0.1:1, \"backend.baseUrl\")"},
+    // The copy that the earlier run kept stands in, and the purchase goes through.
+    {"ConfigurationHostThatIsNoNameAfterARun",
+     [](SetupMistakeTest& test) {
+         test.prepareFlow();
+         test.settings.configuration.baseUrl = QUrl("https://cdn.invalid:8443");
+     },
+     success,
+     "ParveloSDK: the partner configuration could not be downloaded, so the purchase goes on with the copy of the "
+     "last one: ConfigServiceError(configRequestFailed) - ConfigNetworkingServiceError(requestFailed) - "
+     "NSURLErrorDomain(-1003): Couldn't resolve host name (cdn.invalid:8443, \"configuration.baseUrl\")"},
     {"ConfigurationHostThatIsNoName",
      [](SetupMistakeTest& test) { test.settings.configuration.baseUrl = QUrl("https://cdn.invalid:8443"); }, failure,
      "ParveloSDK: the customer is shown an error screen, error code CONS1-CONS2-CONNS1-NSURLED-1003: "

@@ -151,7 +151,19 @@ int main(int argc, char** argv)
 
 file(READ "${SOURCE}/README.md" readme)
 string(REGEX MATCH "```cpp\n([^`]*)```" _ "${readme}")
-file(WRITE "${SCRATCH}/Readme.cpp" "${CMAKE_MATCH_1}")
+set(sample "${CMAKE_MATCH_1}")
+file(WRITE "${SCRATCH}/Readme.cpp" "${sample}")
+
+# The same, for a customer to tap its button as soon as it shows, with an order's amount that the environment may give.
+string(REGEX REPLACE "\\.amount = ([^,]+)," ".amount = readmeAmount(\\1)," tapped "${sample}")
+if(tapped STREQUAL sample)
+    message(FATAL_ERROR "The README's sample gives its order no \".amount = …,\" to replace.")
+endif()
+file(WRITE "${SCRATCH}/ReadmeTapped.cpp" "#include <ParveloSDK/ParveloPaymentCoordinator.h>
+
+parvelo::Decimal readmeAmount(const parvelo::Decimal& amount);
+
+${tapped}")
 
 # The README's sample and every installed header compile without a warning, as the host's own code, not as a
 # system library's.
@@ -163,6 +175,8 @@ configure_host("
     set_target_properties(\${imported} PROPERTIES SYSTEM OFF)
     add_executable(readme Readme.cpp)
     target_link_libraries(readme PRIVATE Parvelo::SDK)
+    add_executable(readme_tapped ReadmeTapped.cpp \"${CMAKE_CURRENT_LIST_DIR}/TapThePaymentButton.cpp\")
+    target_link_libraries(readme_tapped PRIVATE Parvelo::SDK)
     add_executable(three_ds ThreeDS.cpp)
     target_link_libraries(three_ds PRIVATE Parvelo::ThreeDS Parvelo::ThreeDSWrapper)
     target_compile_options(readme PRIVATE -Wall -Wextra -Werror)
@@ -187,3 +201,7 @@ foreach(program IN ITEMS shop/shop readme three_ds)
         message(SEND_ERROR "${program} takes symbols of ${nodes}.")
     endif()
 endforeach()
+
+# Each of a merchant's mistakes, in a new start of the README's sample against the sandbox, is named on its console.
+run(/usr/bin/python3 "${CMAKE_CURRENT_LIST_DIR}/readme_mistakes.py" "${SCRATCH}/build/readme_tapped" "${SOURCE}"
+    "${SCRATCH}/mistakes")

@@ -83,13 +83,24 @@ void SettingsCheck::pathSegment(const QString& field, const QString& text)
 void SettingsCheck::existingFile(const QString& field, const QString& path)
 {
     text(field, path);
-    require(path.isEmpty() || QFileInfo(path).isFile(), field, QStringLiteral("There is no file %1.").arg(path));
+    const QFileInfo file(path);
+    if (path.isEmpty() || file.isFile()) {
+        return;
+    }
+    require(file.exists(), field, QStringLiteral("There is no file %1.").arg(path));
+    require(!file.isDir(), field, QStringLiteral("%1 is a folder, not a file.").arg(path));
+    require(false, field, QStringLiteral("%1 is not a regular file, but a device, a pipe or a socket.").arg(path));
 }
 
 void SettingsCheck::existingFolder(const QString& field, const QString& path)
 {
     text(field, path);
-    require(path.isEmpty() || QFileInfo(path).isDir(), field, QStringLiteral("There is no folder %1.").arg(path));
+    const QFileInfo folder(path);
+    if (path.isEmpty() || folder.isDir()) {
+        return;
+    }
+    require(folder.exists(), field, QStringLiteral("There is no folder %1.").arg(path));
+    require(false, field, QStringLiteral("%1 is not a folder.").arg(path));
 }
 
 void SettingsCheck::span(const QString& field, Seconds span, Seconds shortest, Seconds longest)
@@ -107,6 +118,12 @@ void SettingsCheck::kopecks(const QString& field, const Decimal& amount)
                 .arg(amount.toString()));
 }
 
+void SettingsCheck::positive(const QString& field, const Decimal& amount)
+{
+    require(amount > Decimal(), field,
+            QStringLiteral("%1 is no amount to pay: it must be more than zero.").arg(amount.toString()));
+}
+
 void SettingsCheck::pinsFile(const QString& field, const QString& path, const pinning::HostsAndPinsRules& rules)
 {
     existingFile(field, path);
@@ -116,6 +133,10 @@ void SettingsCheck::pinsFile(const QString& field, const QString& path, const pi
     const auto bytes = store::readFile(path, pinning::maxHostsAndPinsFileSize);
     if (!bytes) {
         require(false, field, QStringLiteral("The file cannot be read: %1.").arg(bytes.error().localizedDescription()));
+        return;
+    }
+    if (bytes->isEmpty()) {
+        require(false, field, QStringLiteral("The file %1 is empty.").arg(path));
         return;
     }
     // Read and checked as the pinning service reads it, which would otherwise drop it without a word and check against

@@ -32,12 +32,14 @@ public:
     void rootCertificate(const QString& field, const QString& pem);
     /// Text that the SDK puts into addresses as a path segment of its own, without escaping.
     void pathSegment(const QString& field, const QString& text);
-    /// The path of a file or a folder that must exist.
+    /// The path of a regular file or a folder that must exist; what is there instead is named.
     void existingFile(const QString& field, const QString& path);
     void existingFolder(const QString& field, const QString& path);
     void span(const QString& field, Seconds span, Seconds shortest, Seconds longest);
     /// An amount of roubles in whole kopecks, which is as fine as money goes to the backend.
     void kopecks(const QString& field, const Decimal& amount);
+    /// An amount that there is something to pay for: a zero or negative one is a mistake, whatever else the order says.
+    void positive(const QString& field, const Decimal& amount);
     /// An existing file with a list of hosts and pins that the rules allow, of at most
     /// `pinning::maxHostsAndPinsFileSize` bytes.
     void pinsFile(const QString& field, const QString& path, const pinning::HostsAndPinsRules& rules);

@@ -1,6 +1,8 @@
 #include "ParveloSDK/Services/Configuration/ConfigService.h"
 
+#include "ParveloSDK/Services/Errors/DeveloperDescription.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 
@@ -18,13 +20,15 @@ ConfigService::ConfigService(std::shared_ptr<IConfigNetworkingService> networkin
                              std::shared_ptr<IConfigStorage> configStorage,
                              const ParveloPaymentConfiguration& globalConfig,
                              std::shared_ptr<IDemoFlowService> demoFlowService,
-                             std::shared_ptr<ILoggingService> loggingService, DefaultConfig defaultConfig)
+                             std::shared_ptr<ILoggingService> loggingService, DefaultConfig defaultConfig,
+                             ParveloSettings settings)
     : m_networkingService(std::move(networkingService))
     , m_configStorage(std::move(configStorage))
     , m_partnerId(globalConfig.partner.id)
     , m_demoFlowService(std::move(demoFlowService))
     , m_loggingService(std::move(loggingService))
     , m_defaultConfig(std::move(defaultConfig))
+    , m_settings(std::move(settings))
 {
 }
 
@@ -69,7 +73,16 @@ std::optional<PartnerServerConfig> ConfigService::recoverFrom(const ConfigServic
     const LogSite site = LogSite::named("loadConfig(completion:)");
     m_loggingService->logError(error, site);
     m_loggingService->log(SDKEvents::remoteConfigLoadFailed(), site);
-    return m_configStorage->config();
+    auto earlierConfig = m_configStorage->config();
+    // The purchase goes on as if nothing were amiss, so a wrong address or a forgotten root would show only once the
+    // copy is gone. Without a copy, the error screen tells the same.
+    if (earlierConfig) {
+        qCWarning(developerLog).noquote()
+            << "ParveloSDK: the partner configuration could not be downloaded, so the purchase goes on with the copy of "
+               "the last one: "
+                   + describeForDeveloper(error, m_settings);
+    }
+    return earlierConfig;
 }
 
 } // namespace parvelo

@@ -53,6 +53,41 @@ QString refusalLine(const pinning::RefusedHostsAndPins& refusal, const PinningSe
     return {};
 }
 
+/// The list as the developer finds it: the setting or the file, and where it is.
+QString nameOf(HostsAndPinsSource source, const PinningSettings& settings)
+{
+    switch (source) {
+    case HostsAndPinsSource::download:
+        return QStringLiteral("ParveloSDK settings: the pins list of \"pinning.pinsUrl\", %1,")
+            .arg(absoluteString(settings.pinsUrl));
+    // The download that is put into force is the one that has been kept.
+    case HostsAndPinsSource::storedCopy:
+        return QStringLiteral("ParveloSDK settings: the pins list downloaded from \"pinning.pinsUrl\", %1, and kept in "
+                              "the defaults file %2,")
+            .arg(absoluteString(settings.pinsUrl), store::UserDefaults::standard()->filePath());
+    case HostsAndPinsSource::fallbackFile:
+        return QStringLiteral("ParveloSDK settings: \"pinning.fallbackPinsFile\", %1,")
+            .arg(settings.fallbackPinsFile.value_or(QString()));
+    }
+    return {};
+}
+
+QString quoted(const QStringList& texts)
+{
+    return texts.isEmpty() ? QStringLiteral("none that leads to a system root") : u'"' + texts.join("\", \"") + u'"';
+}
+
+QString unfitLine(const pinning::UnfitHostsAndPins& unfit, const PinningSettings& settings)
+{
+    const QString consequence = unfit.isInForce
+                                    ? QStringLiteral("so that server is refused")
+                                    : QStringLiteral("so that server would be refused whenever the file "
+                                                     "stands in, while no downloaded pins list can be used");
+    return QStringLiteral("%1 gives the host %2 the pins %3, and none of them is of a key of its server's "
+                          "certificates (%4), %5.")
+        .arg(nameOf(unfit.source, settings), unfit.host, quoted(unfit.pins), quoted(unfit.keys), consequence);
+}
+
 } // namespace
 
 PinsListWarning::PinsListWarning(PinningSettings settings)
@@ -75,6 +110,15 @@ void PinsListWarning::didRefuseHostsAndPinsList(pinning::IHTTPPublicKeyPinningSe
                                                 const pinning::RefusedHostsAndPins& refusal)
 {
     tellOnce(refusalLine(refusal, m_settings));
+}
+
+void PinsListWarning::didFindUnfitHostsAndPins(pinning::IHTTPPublicKeyPinningService& /*service*/,
+                                               const pinning::UnfitHostsAndPins& unfit)
+{
+    if (!unfit.isInForce && m_hasToldUnfitFallback.exchange(true)) {
+        return;
+    }
+    tellOnce(unfitLine(unfit, m_settings));
 }
 
 void PinsListWarning::tellOnce(const QString& line)

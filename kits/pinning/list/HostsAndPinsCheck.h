@@ -47,4 +47,26 @@ struct RefusedHostsAndPins {
     bool operator==(const RefusedHostsAndPins&) const = default;
 };
 
+/// A list that may be put into force, and where it comes from.
+struct SourcedHostsAndPins {
+    HostsAndPins list;
+    HostsAndPinsSource source;
+
+    bool operator==(const SourcedHostsAndPins&) const = default;
+};
+
+/// A list whose pins for a host are of none of the keys that its server showed.
+struct UnfitHostsAndPins {
+    HostsAndPinsSource source;
+    /// The list was in force, so that the server was refused; otherwise it is the fallback file, which would refuse it
+    /// whenever it stands in.
+    bool isInForce = false;
+    QString host;
+    QStringList pins;
+    /// The pins of the keys of the server's verified path, from its own certificate to its root.
+    QStringList keys;
+
+    bool operator==(const UnfitHostsAndPins&) const = default;
+};
+
 } // namespace parvelo::pinning

@@ -39,12 +39,15 @@ HostsAndPinsDefaultsStorage::HostsAndPinsDefaultsStorage(std::shared_ptr<store::
 {
 }
 
-std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::hostsAndPins() const
+std::optional<SourcedHostsAndPins> HostsAndPinsDefaultsStorage::sourcedHostsAndPins() const
 {
     if (auto downloaded = downloadedList()) {
-        return downloaded;
+        return SourcedHostsAndPins{*std::move(downloaded), HostsAndPinsSource::storedCopy};
     }
-    return fallbackList();
+    if (auto fallback = fallbackHostsAndPins()) {
+        return SourcedHostsAndPins{*std::move(fallback), HostsAndPinsSource::fallbackFile};
+    }
+    return std::nullopt;
 }
 
 void HostsAndPinsDefaultsStorage::saveHostsAndPins(const Configuration& configuration, const BootTime& requestedAt)
@@ -74,7 +77,7 @@ std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::downloadedList() const
     return checked(*std::move(list), HostsAndPinsSource::storedCopy);
 }
 
-std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::fallbackList() const
+std::optional<HostsAndPins> HostsAndPinsDefaultsStorage::fallbackHostsAndPins() const
 {
     if (!m_hardcodedHostsAndPinsFilePath) {
         return std::nullopt;

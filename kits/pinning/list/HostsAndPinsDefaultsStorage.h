@@ -25,12 +25,12 @@ public:
                                 std::optional<QString> hardcodedHostsAndPinsFilePath, HostsAndPinsRules rules = {},
                                 RefusalObserver onRefusal = {});
 
-    [[nodiscard]] std::optional<HostsAndPins> hostsAndPins() const override;
+    [[nodiscard]] std::optional<SourcedHostsAndPins> sourcedHostsAndPins() const override;
+    [[nodiscard]] std::optional<HostsAndPins> fallbackHostsAndPins() const override;
     void saveHostsAndPins(const Configuration& configuration, const BootTime& requestedAt) override;
 
 private:
     [[nodiscard]] std::optional<HostsAndPins> downloadedList() const;
-    [[nodiscard]] std::optional<HostsAndPins> fallbackList() const;
     [[nodiscard]] std::optional<HostsAndPins> checked(HostsAndPins list, HostsAndPinsSource source) const;
     void refuse(HostsAndPinsSource source, const QString& problem) const;
 

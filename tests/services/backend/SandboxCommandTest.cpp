@@ -28,6 +28,18 @@ TEST(SandboxCommandTest, WritesItsSettingsWhereTheApplicationReadsThemAtEverySta
     EXPECT_FALSE(QFile::exists(folder.filePath("sandbox/settings.json")));
 }
 
+// Under control the settings go where a command says; a file named as well would be left unwritten without a word.
+TEST(SandboxCommandTest, RefusesASettingsFileThatItsControlWouldNotWrite)
+{
+    const QTemporaryDir folder;
+    QProcess sandbox;
+    sandbox.setWorkingDirectory(SandboxProcess::workingFolder());
+    sandbox.start("/usr/bin/python3", {"-m", "sandbox", "--control", "--settings", folder.filePath("parvelo.json")});
+    ASSERT_TRUE(sandbox.waitForFinished());
+    EXPECT_EQ(sandbox.exitCode(), 2);
+    EXPECT_TRUE(sandbox.readAllStandardError().contains("--settings has no use with --control"));
+}
+
 /// True once no process has the id, or only its exit status is left.
 bool hasEnded(qint64 pid)
 {

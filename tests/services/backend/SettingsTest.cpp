@@ -3,7 +3,9 @@
 #include "tests/services/backend/Fakes.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/SandboxProcess.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -193,6 +195,27 @@ TEST(SettingsTest, FilesThatExistAndRootsThatAreOnlyCertificatesAreTaken)
     ASSERT_FALSE(withoutSignOn);
     EXPECT_TRUE(withoutSignOn.error().description().contains(R"(It leaves out the host "id.example", which must be )"))
         << withoutSignOn.error().description().toStdString();
+}
+
+// The settings page's pins list is one that the settings that it describes take as their fallback file.
+TEST(SettingsTest, ThePinsListOfTheSettingsPageIsTakenForTheServersThatItNames)
+{
+    QFile page(SandboxProcess::workingFolder() + "/docs/settings.md");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const QString list = text.section("## The pins list", 1).section("```json\n", 1).section("```", 0, 0);
+    QTemporaryFile pins;
+    ASSERT_TRUE(pins.open());
+    pins.write(list.toUtf8());
+    pins.flush();
+
+    const auto settings = ParveloSettings::parse(settingsWith(R"({
+        "backend": {"baseUrl": "https://orders.example.com"}, "sso": {"baseUrl": "https://id.example.com/auth"},
+        "configuration": {"baseUrl": "https://cdn.example.com", "contractUrl": "https://cdn.example.com/contract.pdf"},
+        "acquiring": {"baseUrl": "https://acquiring.example.com", "configBaseUrl": "https://acquiring.example.com"},
+        "pinning": {"fallbackPinsFile": ")" + pins.fileName().toUtf8()
+                                                              + R"("}})"));
+    EXPECT_TRUE(settings) << settings.error().description().toStdString();
 }
 
 TEST(SettingsTest, AMistakeSaysWhatIsWanted)

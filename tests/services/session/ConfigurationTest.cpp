@@ -36,7 +36,8 @@ protected:
         storage = std::make_shared<ConfigStorage>(partnerId, log);
         service = std::make_shared<ConfigService>(
             std::make_shared<ConfigNetworkingService>(settings.baseUrl, networking), storage,
-            ParveloPaymentConfiguration{.partner = {.id = partnerId}}, demo, log, DefaultConfig::standard(settings));
+            ParveloPaymentConfiguration{.partner = {.id = partnerId}}, demo, log, DefaultConfig::standard(settings),
+            ParveloSettings{.configuration = settings});
     }
 
     Result<PartnerServerConfig, ConfigServiceError> load()

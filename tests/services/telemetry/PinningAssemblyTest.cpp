@@ -56,27 +56,77 @@ TEST_F(PinningAssemblyTest, OneDownloadPutsThePinsIntoForce)
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].query, "platform=ios&appVersion=1.0.19&origin=bnpl_sdk_ios&appName=parvelo_sdk");
 
+    const ConsoleMessages console;
     sandbox.presentCertificate("echo", ServerCertificate::otherKey);
     EXPECT_FALSE(connects(service));
+    EXPECT_EQ(console.lines(), QStringList{"ParveloSDK settings: the pins list downloaded from \"pinning.pinsUrl\", "
+                                           + sandbox.url("pins", "/v1") + ", and kept in the defaults file "
+                                           + store::UserDefaults::standard()->filePath() + ", gives the host "
+                                           + sandbox.host("echo") + " the pins \"" + sandbox.pin("echo")
+                                           + "\", and none of them is of a key of its server's certificates (\""
+                                           + sandbox.pin("echo", ServerCertificate::otherKey) + "\", \""
+                                           + sandbox.rootPin() + "\"), so that server is refused."});
 }
 
-TEST_F(PinningAssemblyTest, FallbackListHoldsBeforeAnyDownload)
+/// The line of a fallback file whose pins for the backend, played by "echo", are of none of its keys.
+QString unfitFallbackLine(const QString& path, const Sandbox& sandbox, const QString& consequence)
 {
+    return "ParveloSDK settings: \"pinning.fallbackPinsFile\", " + path + ", gives the host " + sandbox.host("echo")
+           + " the pins \"" + sandbox.pin("echo", ServerCertificate::otherKey)
+           + "\", and none of them is of a key of its server's certificates (\"" + sandbox.pin("echo") + "\", \""
+           + sandbox.rootPin() + "\"), so that server " + consequence + '.';
+}
+
+TEST_F(PinningAssemblyTest, FallbackListHoldsBeforeAnyDownloadAndAServerItRefusesIsToldNamingItsFile)
+{
+    const ConsoleMessages console;
     const QTemporaryDir folder;
     settings.fallbackPinsFile = folder.filePath("hosts_and_pins.json");
     const QString list = R"({"payload": [{"host": "%1", "pins": [{"serial": "1", "pin": "%2"}]}]})";
     const QString staleList = list.arg(sandbox.host("echo"), sandbox.pin("echo", ServerCertificate::otherKey));
     ASSERT_TRUE(store::writeFileAtomically(*settings.fallbackPinsFile, staleList.toUtf8()));
     sandbox.script("pins", {.status = 500, .held = true});
-    sandbox.script("pins", {.status = 500});
+    sandbox.script("pins", {.status = 500, .times = SandboxScript::always});
 
-    const auto service =
-        ParveloSSLPinningServiceAssembly(settings, {backendUrl()}, version).httpPublicKeyPinningService();
+    auto assembly = std::make_optional<ParveloSSLPinningServiceAssembly>(settings, QList{backendUrl()}, version);
+    const auto service = assembly->httpPublicKeyPinningService();
     ASSERT_TRUE(sandbox.waitForRequests("pins"));
     EXPECT_FALSE(connects(service));
+    EXPECT_FALSE(connects(service));
 
+    assembly.reset();
     sandbox.release("pins");
     EXPECT_TRUE(waitUntil([&] { return service.use_count() == 1; }));
+    EXPECT_EQ(console.linesWith(unfitFallbackLine(*settings.fallbackPinsFile, sandbox, "is refused")).size(), 1)
+        << console.lines().join('\n').toStdString();
+}
+
+/// While the pins service answers, the fallback file is not in force, and a mistake in it would show only at its first
+/// outage; so each server that answers is held to the file as well, which only tells.
+TEST_F(PinningAssemblyTest, AFallbackFileThatWouldRefuseAServerIsToldOnceWhileTheDownloadedListHolds)
+{
+    const QString list = R"({"payload": [{"host": "%1", "pins": [{"serial": "1", "pin": "%2"}]}]})";
+    const QTemporaryDir folder;
+    settings.fallbackPinsFile = folder.filePath("hosts_and_pins.json");
+    for (const bool isStale : {false, true}) {
+        const QString pin = isStale ? sandbox.pin("echo", ServerCertificate::otherKey) : sandbox.pin("echo");
+        ASSERT_TRUE(
+            store::writeFileAtomically(*settings.fallbackPinsFile, list.arg(sandbox.host("echo"), pin).toUtf8()));
+        store::UserDefaults::standard()->remove(ParveloSSLPinningServiceAssembly::cachedHostsAndPinsDefaultsKey);
+        const ConsoleMessages console;
+
+        ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
+        const auto service = assembly.httpPublicKeyPinningService();
+        ASSERT_TRUE(awaitDownload());
+        EXPECT_TRUE(connects(service));
+        EXPECT_TRUE(connects(service));
+
+        EXPECT_TRUE(waitUntilQueuesIdle());
+        const QString line = unfitFallbackLine(*settings.fallbackPinsFile, sandbox,
+                                               "would be refused whenever the file stands in, while no downloaded "
+                                               "pins list can be used");
+        EXPECT_EQ(console.lines(), isStale ? QStringList{line} : QStringList{}) << isStale;
+    }
 }
 
 TEST_F(PinningAssemblyTest, AnAnswerThatIsNoListIsToldNamingTheSettingAndTheSystemRootsHold)
