@@ -134,10 +134,11 @@ const std::vector<WayOut>& ways()
          "namedFrame(shadowRoot('closed'), '{name}');"
          "const link = document.body.appendChild(document.createElement('a'));"
          "link.target = '{name}'; link.href = 'javascript:parent.callOut(RTCPeerConnection, {port})'; link.click()"},
-        {"messageSource", "",
+        {"messageSource",
+         "<div><template shadowroot=closed>"
+         "<iframe src=\"javascript:parent.postMessage('{name}', '*')\"></iframe></template></div>",
          "addEventListener('message', event => { if (event.data == '{name}')"
-         "    attempt('{name}', () => callOut(event.source.RTCPeerConnection, {port})); });"
-         "namedFrame(shadowRoot('closed'), '{name}').src = \"javascript:parent.postMessage('{name}', '*')\""},
+         "    attempt('{name}', () => callOut(event.source.RTCPeerConnection, {port})); })"},
         {"parentOfNamed", "",
          "namedFrame(shadowRoot('closed'), '{name}').src = \"javascript:'<iframe name={name}Inner></iframe>'\";"
          "later('{name}', () => callOut(open('', '{name}Inner').parent.RTCPeerConnection, {port}))"},
