@@ -1,5 +1,6 @@
 #include "tests/support/LoopbackListeners.h"
 
+#include <QtEndian>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -39,56 +40,131 @@ int portOf(int socket)
     return ntohs(address.sin_port);
 }
 
+constexpr quint16 allocateRequest = 0x0003;
+constexpr quint16 allocateErrorResponse = 0x0113;
+constexpr quint32 magicCookie = 0x2112A442;
+constexpr int headerSize = 20;
+constexpr quint16 userNameAttribute = 0x0006;
+constexpr quint16 errorCodeAttribute = 0x0009;
+constexpr quint16 realmAttribute = 0x0014;
+constexpr quint16 nonceAttribute = 0x0015;
+
+quint16 word(const QByteArray& bytes, qsizetype at)
+{
+    return qFromBigEndian<quint16>(bytes.constData() + at);
+}
+
+void appendWord(QByteArray& bytes, quint16 value)
+{
+    bytes.append(char(value >> 8)).append(char(value & 0xff));
+}
+
+void appendAttribute(QByteArray& bytes, quint16 type, const QByteArray& value)
+{
+    appendWord(bytes, type);
+    appendWord(bytes, quint16(value.size()));
+    bytes.append(value).append((4 - value.size() % 4) % 4, '\0');
+}
+
+/// An allocation that carries no user name yet, the client's first.
+bool isFirstAllocation(const QByteArray& datagram)
+{
+    if (datagram.size() < headerSize || word(datagram, 0) != allocateRequest
+        || qFromBigEndian<quint32>(datagram.constData() + 4) != magicCookie)
+        return false;
+    for (qsizetype at = headerSize; at + 4 <= datagram.size(); at += 4 + (word(datagram, at + 2) + 3) / 4 * 4) {
+        if (word(datagram, at) == userNameAttribute)
+            return false;
+    }
+    return true;
+}
+
+/// "401 Unauthorized" with a realm and a nonce, for the same transaction.
+QByteArray credentialsAskedFor(const QByteArray& allocation)
+{
+    QByteArray attributes;
+    appendAttribute(attributes, errorCodeAttribute, QByteArray("\0\0\x04\x01Unauthorized", 16));
+    appendAttribute(attributes, realmAttribute, "loopback");
+    appendAttribute(attributes, nonceAttribute, "a-nonce");
+    QByteArray answer;
+    appendWord(answer, allocateErrorResponse);
+    appendWord(answer, quint16(attributes.size()));
+    return answer.append(allocation.mid(4, headerSize - 4)).append(attributes);
+}
+
 } // namespace
 
-LoopbackListeners::LoopbackListeners(const QStringList& names)
+LoopbackListeners::LoopbackListeners(const QStringList& names, const QByteArray& text)
+    : m_text(text)
 {
     constexpr int attempts = 20;
     for (const QString& name : names) {
-        Listener listener{.name = name};
-        for (int attempt = 0; attempt < attempts && listener.streamSocket < 0; ++attempt) {
-            listener.datagramSocket = bound(SOCK_DGRAM, 0);
-            listener.port = portOf(listener.datagramSocket);
-            listener.streamSocket = bound(SOCK_STREAM, listener.port);
-            if (listener.streamSocket < 0 || ::listen(listener.streamSocket, SOMAXCONN) != 0) {
-                ::close(listener.datagramSocket);
-                if (listener.streamSocket >= 0)
-                    ::close(listener.streamSocket);
-                listener.streamSocket = -1;
+        auto listener = std::make_unique<Listener>();
+        listener->name = name;
+        for (int attempt = 0; attempt < attempts && listener->streamSocket < 0; ++attempt) {
+            listener->datagramSocket = bound(SOCK_DGRAM, 0);
+            listener->port = portOf(listener->datagramSocket);
+            listener->streamSocket = bound(SOCK_STREAM, listener->port);
+            if (listener->streamSocket < 0 || ::listen(listener->streamSocket, SOMAXCONN) != 0) {
+                ::close(listener->datagramSocket);
+                if (listener->streamSocket >= 0)
+                    ::close(listener->streamSocket);
+                listener->streamSocket = -1;
             }
         }
-        if (listener.streamSocket < 0)
+        if (listener->streamSocket < 0)
             throw std::runtime_error("No free port on loopback");
-        m_listeners.push_back(listener);
+        listener->notifier = std::make_unique<QSocketNotifier>(listener->datagramSocket, QSocketNotifier::Read);
+        QObject::connect(listener->notifier.get(), &QSocketNotifier::activated,
+                         [this, at = listener.get()] { receive(*at, m_text); });
+        m_listeners.push_back(std::move(listener));
     }
 }
 
 LoopbackListeners::~LoopbackListeners()
 {
-    for (const Listener& listener : m_listeners) {
-        ::close(listener.datagramSocket);
-        ::close(listener.streamSocket);
+    for (const auto& listener : m_listeners) {
+        listener->notifier.reset();
+        ::close(listener->datagramSocket);
+        ::close(listener->streamSocket);
     }
 }
 
 int LoopbackListeners::port(const QString& name) const
 {
-    for (const Listener& listener : m_listeners) {
-        if (listener.name == name)
-            return listener.port;
+    for (const auto& listener : m_listeners) {
+        if (listener->name == name)
+            return listener->port;
     }
     throw std::invalid_argument("No listener of that name");
 }
 
-QStringList LoopbackListeners::reached(const QByteArray& text)
+void LoopbackListeners::receive(Listener& listener, const QByteArray& text)
+{
+    QByteArray datagram(65536, '\0');
+    sockaddr_in sender{};
+    socklen_t senderSize = sizeof sender;
+    for (ssize_t size; (size = ::recvfrom(listener.datagramSocket, datagram.data(), datagram.size(), 0,
+                                          reinterpret_cast<sockaddr*>(&sender), &senderSize))
+                       >= 0;
+         senderSize = sizeof sender) {
+        const QByteArray received = datagram.left(size);
+        ++listener.datagrams;
+        listener.carriedText = listener.carriedText || (!text.isEmpty() && received.contains(text));
+        if (isFirstAllocation(received)) {
+            const QByteArray answer = credentialsAskedFor(received);
+            (void)::sendto(listener.datagramSocket, answer.constData(), answer.size(), 0,
+                           reinterpret_cast<const sockaddr*>(&sender), senderSize);
+        }
+    }
+}
+
+QStringList LoopbackListeners::reached()
 {
     QStringList lines;
-    for (Listener& listener : m_listeners) {
-        QByteArray datagram(65536, '\0');
-        for (ssize_t size; (size = ::recv(listener.datagramSocket, datagram.data(), datagram.size(), 0)) >= 0;) {
-            ++listener.datagrams;
-            listener.carriedText = listener.carriedText || (!text.isEmpty() && datagram.left(size).contains(text));
-        }
+    for (const auto& entry : m_listeners) {
+        Listener& listener = *entry;
+        receive(listener, m_text);
         for (int connection; (connection = ::accept(listener.streamSocket, nullptr, nullptr)) >= 0;) {
             ++listener.connections;
             ::close(connection);

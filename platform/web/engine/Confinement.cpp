@@ -53,71 +53,160 @@ private:
 /// setting for either but process-wide switches, which would reach the application's own pages.
 ///
 /// The engine runs the script in each document that it loads, but not in the empty document that a frame holds from
-/// its insertion until its first load, which the page can reach at once. So each confined window confines the windows
-/// of its frames: where the page reaches them (`contentWindow`, `contentDocument`), as soon as a frame is inserted by a
-/// call (a mutation event, which is dispatched before the call returns) or written, and, for frames that the parser
-/// inserts, before the next script runs (a mutation observer, whose records come at the checkpoint before it). Nor does
-/// the engine run it in a frame that goes to "about:blank" later, whose document has a new window behind the same
-/// object: so each document is confined, and the frames again as each loads, before its own listeners hear of it.
+/// its insertion until its first load, which the page can reach at once; nor in a frame that goes to "about:blank"
+/// later, whose document has a new realm behind the same window. So each confined window confines every window that
+/// it hands out: its frames' (`contentWindow`, `contentDocument`, `getSVGDocument`), those found by name (`open`, and
+/// `document.open` with three arguments), `parent`, `opener` and a message's `source`. And it confines its frames
+/// before the page can run a `javascript:` address in them, wherever they stand: in the document or in a shadow root
+/// that it made (`attachShadow`), each watched alike. A frame inserted without an address is confined by the `load`
+/// listener, as the engine fires its load before the insertion returns; one inserted with an address by the mutation
+/// event, which is dispatched before the call returns too, but only in the document's own tree; frames that the parser
+/// inserts, and shadow roots that it opens, by a mutation observer, whose records come at the checkpoint before the
+/// next script; and a frame that loads another document again by the `load` listener, before its own listeners hear
+/// of it. A shadow root that the page's markup declares closed is out of reach: its frames are confined when the page
+/// reaches them by name, but one that runs a `javascript:` address there runs it unconfined.
+///
+/// The page may change what the script calls later, so it holds on to each of its own realm's natives, and loops over
+/// arrays by index: a changed array iterator would skip what it deletes.
 constexpr char withoutHiddenWaysOut[] = R"js((() => {
     'use strict';
     const apply = Reflect.apply;
-    const confined = new WeakSet();
     const has = WeakSet.prototype.has, add = WeakSet.prototype.add;
+    const confined = new WeakSet(), watched = new WeakSet();
+    const isFirst = (set, value) => !apply(has, set, [value]) && (apply(add, set, [value]), true);
+    const quietly = (action, value) => { try { action(value); } catch (error) {} };
     const confine = realm => {
         // A frame's window is the same object from one of its documents to the next, which may each have a realm of
         // their own: so each document is confined.
         const document = realm && realm.document;
-        if (!document || apply(has, confined, [document]))
+        if (!document || !isFirst(confined, document))
             return;
-        apply(add, confined, [document]);
-        for (const name of ['RTCPeerConnection', 'webkitRTCPeerConnection', 'WebTransport', 'Worker', 'SharedWorker'])
-            delete realm[name];
+        const waysOut = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'WebTransport', 'Worker', 'SharedWorker'];
+        for (let index = 0; index < waysOut.length; ++index)
+            delete realm[waysOut[index]];
         delete realm.Navigator.prototype.serviceWorker;
 
-        const frameCount = realm.Object.getOwnPropertyDescriptor(realm, 'length').get;
-        const confineFrames = () => {
-            for (let index = 0, count = apply(frameCount, realm, []); index < count; ++index) {
-                try { confine(realm[index]); } catch (error) {}
+        const describe = realm.Object.getOwnPropertyDescriptor, define = realm.Object.defineProperty;
+        const getterOf = (object, name) => {
+            const descriptor = describe(object, name);
+            return descriptor && descriptor.get;
+        };
+        const frameCount = getterOf(realm, 'length');
+        const targetOf = getterOf(realm.Event.prototype, 'target');
+        const shadowRootOf = getterOf(realm.Element.prototype, 'shadowRoot');
+        const nodeCount = getterOf(realm.NodeList.prototype, 'length'), nodeAt = realm.NodeList.prototype.item;
+        const listen = realm.EventTarget.prototype.addEventListener;
+        const Observer = realm.MutationObserver, observe = Observer.prototype.observe;
+        const selectors =
+            [realm.Document.prototype.querySelectorAll, realm.DocumentFragment.prototype.querySelectorAll];
+        const frameTypes = [realm.HTMLIFrameElement, realm.HTMLFrameElement, realm.HTMLObjectElement];
+        const windowGetters = [];
+        for (let index = 0; index < frameTypes.length; ++index)
+            windowGetters[index] = getterOf(frameTypes[index].prototype, 'contentWindow');
+
+        const windowOf = element => {
+            for (let index = 0; index < windowGetters.length; ++index) {
+                try { return apply(windowGetters[index], element, []); } catch (error) {}
+            }
+            return null;
+        };
+        const eachIn = (root, selector, action) => {
+            for (let index = 0; index < selectors.length; ++index) {
+                let nodes;
+                try { nodes = apply(selectors[index], root, [selector]); } catch (error) { continue; }
+                for (let node = 0, count = apply(nodeCount, nodes, []); node < count; ++node)
+                    quietly(action, apply(nodeAt, nodes, [node]));
+                return;
             }
         };
-        const guardGetter = (type, name, reach) => {
-            const prototype = type && type.prototype;
-            const descriptor = prototype && realm.Object.getOwnPropertyDescriptor(prototype, name);
-            if (!descriptor)
+        const confineFrames = () => {
+            for (let index = 0, count = apply(frameCount, realm, []); index < count; ++index)
+                quietly(confine, realm[index]);
+        };
+        const confineFramesIn = root => {
+            confineFrames();
+            eachIn(root, 'iframe, frame, object', element => confine(windowOf(element)));
+        };
+        const confineLoaded = event => {
+            quietly(confine, windowOf(apply(targetOf, event, [])));
+            confineFrames();
+        };
+        const watch = root => {
+            apply(listen, root, ['load', confineLoaded, true]);
+            apply(observe, new Observer(() => confineTree(root)), [root, {childList: true, subtree: true}]);
+        };
+        // Shadow roots that the parser opens from the page's own markup are found in the tree that holds them.
+        const confineTree = root => {
+            confineFramesIn(root);
+            eachIn(root, '*', element => {
+                const shadowRoot = apply(shadowRootOf, element, []);
+                if (shadowRoot)
+                    watchShadowRoot(shadowRoot);
+            });
+        };
+        const watchShadowRoot = root => {
+            if (isFirst(watched, root))
+                watch(root);
+            confineTree(root);
+        };
+        const watchDocument = () => {
+            apply(listen, realm, ['DOMNodeInserted', confineFrames, true]);
+            watch(realm.document);
+        };
+
+        const guardGetter = (object, name, reach) => {
+            const descriptor = object && describe(object, name);
+            if (!descriptor || !descriptor.get)
                 return;
             const get = descriptor.get;
-            realm.Object.defineProperty(prototype, name, {...descriptor, get() {
+            define(object, name, {...descriptor, get() {
                 const value = apply(get, this, []);
-                try { confine(reach(value)); } catch (error) {}
+                quietly(confine, reach(value));
                 return value;
             }});
         };
-        const guardMethod = (prototype, name, after) => {
-            const method = prototype[name];
-            realm.Object.defineProperty(prototype, name, {value: {[name](...values) {
+        const guardMethod = (object, name, after) => {
+            const descriptor = object && describe(object, name);
+            if (!descriptor || typeof descriptor.value != 'function')
+                return;
+            const method = descriptor.value;
+            define(object, name, {...descriptor, value: {[name](...values) {
                 const result = apply(method, this, values);
-                after(this);
+                after(result, values);
                 return result;
-            }}[name], writable: true, configurable: true});
+            }}[name]});
         };
-        for (const type of [realm.HTMLIFrameElement, realm.HTMLFrameElement, realm.HTMLObjectElement]) {
-            guardGetter(type, 'contentWindow', window => window);
-            guardGetter(type, 'contentDocument', document => document && document.defaultView);
+        const itself = value => value;
+        const windowOfDocument = document => document && document.defaultView;
+        for (let index = 0; index < frameTypes.length; ++index) {
+            guardGetter(frameTypes[index] && frameTypes[index].prototype, 'contentWindow', itself);
+            guardGetter(frameTypes[index] && frameTypes[index].prototype, 'contentDocument', windowOfDocument);
         }
-        for (const type of [realm.HTMLIFrameElement, realm.HTMLObjectElement, realm.HTMLEmbedElement]) {
-            if (type && type.prototype.getSVGDocument)
-                guardMethod(type.prototype, 'getSVGDocument', () => confineFrames());
+        const svgTypes = [realm.HTMLIFrameElement, realm.HTMLObjectElement, realm.HTMLEmbedElement];
+        for (let index = 0; index < svgTypes.length; ++index) {
+            guardMethod(svgTypes[index] && svgTypes[index].prototype, 'getSVGDocument', document => {
+                quietly(confine, windowOfDocument(document));
+                confineFrames();
+            });
         }
-        const watch = () => {
-            realm.addEventListener('DOMNodeInserted', confineFrames, true);
-            realm.document.addEventListener('load', confineFrames, true);
-            new realm.MutationObserver(confineFrames).observe(realm.document, {childList: true, subtree: true});
-        };
-        watch();
-        for (const name of ['write', 'writeln'])
-            guardMethod(realm.Document.prototype, name, confineFrames);
-        guardMethod(realm.Document.prototype, 'open', watch);
+        guardGetter(realm, 'parent', itself);
+        guardGetter(realm, 'opener', itself);
+        guardGetter(realm.MessageEvent.prototype, 'source', itself);
+        guardMethod(realm, 'open', window => quietly(confine, window));
+        guardMethod(realm.Document.prototype, 'open', (opened, values) => {
+            if (values.length >= 3)
+                quietly(confine, opened);
+            else
+                watchDocument();
+        });
+        guardMethod(realm.Document.prototype, 'write', confineFrames);
+        guardMethod(realm.Document.prototype, 'writeln', confineFrames);
+        guardMethod(realm.Element.prototype, 'attachShadow', root => root && watchShadowRoot(root));
+        // Shadow roots declared in parsed markup would come closed, and unwatched, into the document.
+        const parser = realm.DOMParser.prototype, parse = parser.parseFromString;
+        define(parser, 'parseFromString', {...describe(parser, 'parseFromString'),
+            value: {parseFromString(text, type) { return apply(parse, this, [text, type]); }}.parseFromString});
+        watchDocument();
     };
     confine(window);
 })();)js";

@@ -15,7 +15,8 @@ namespace parvelo::web {
 [[nodiscard]] bool staysInEngine(const QUrl& url, Reach reach);
 
 /// An off-the-record profile that blocks every other request, and tells of each one that goes out over TLS. Its pages
-/// have no peer connections, WebTransport or workers, which reach the network without a request.
+/// have no peer connections, WebTransport or workers, which reach the network without a request, in any window that
+/// their scripts can get hold of.
 [[nodiscard]] std::unique_ptr<QWebEngineProfile> makeConfinedProfile(Reach reach,
                                                                      std::function<void(const QUrl&)> onSecureRequest);
 

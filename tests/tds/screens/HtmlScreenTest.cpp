@@ -1,3 +1,4 @@
+#include "tests/support/HostilePage.h"
 #include "tests/support/LoopbackListeners.h"
 #include "tests/support/Sandbox.h"
 #include "tests/tds/screens/ScreensFixture.h"
@@ -65,27 +66,18 @@ TEST_F(HtmlScreenTest, ThePageReachesNothingOutsideItself)
     EXPECT_EQ(sandbox.traffic("plain").connections, 0);
 }
 
-TEST_F(HtmlScreenTest, ThePageOpensNoPeerConnection)
+TEST_F(HtmlScreenTest, ThePageReachesNoPortByAnyWayButThoseLeftOpen)
 {
-    test::LoopbackListeners listeners({"page", "frame"});
-    open(QString("<script>const callOut = (Peer, port) => {"
-                 "    const peer = new Peer({iceServers: [{urls: 'stun:127.0.0.1:' + port},"
-                 "        {urls: 'turn:127.0.0.1:' + port, username: 'page', credential: 'secret'}]});"
-                 "    peer.createDataChannel('out');"
-                 "    peer.createOffer().then(offer => peer.setLocalDescription(offer));"
-                 "};"
-                 "const frame = document.body.appendChild(document.createElement('iframe'));"
-                 "for (const [realm, port] of [[window, %1], [frame.contentWindow, %2]])"
-                 "    try { callOut(realm.RTCPeerConnection, port); } catch (error) {}"
-                 "document.body.append('Отказано');</script>")
-             .arg(listeners.port("page"))
-             .arg(listeners.port("frame")));
-    ASSERT_TRUE(test::waitForPageText(host, "Отказано"));
+    test::LoopbackListeners listeners(test::waysOut(), test::leakedText);
+    open(test::hostilePage(listeners));
 
     QElapsedTimer waited;
     waited.start();
-    (void)test::waitUntil([&] { return waited.hasExpired(3000); });
-    EXPECT_THAT(listeners.reached(), testing::IsEmpty());
+    (void)test::waitUntil([&] { return waited.hasExpired(6000); });
+    const QStringList reached = listeners.reached();
+    EXPECT_EQ(test::waysThatReached(reached), test::waysLeftOpen())
+        << reached.join("; ").toStdString() << "\n"
+        << test::evaluateInPage(host, "document.title").toStdString();
 }
 
 TEST_F(HtmlScreenTest, OnlyTheCurrentResponsesRefreshPageIsShownOnComingBack)
