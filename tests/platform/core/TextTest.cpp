@@ -32,6 +32,9 @@ TEST(Graphemes, AreCountedPastALimitOnlyAsFarAsItTakes)
              {accented.repeated(2) + "z", 3, false},
              {accented.repeated(3) + "z", 3, true},
              {QString(10'000'000, u'a'), 350, true},
+             // Three characters, of which the first window ends inside the last flag's second half.
+             {"👩🇷" + QString(9, u'\u1A1A') + "🇺🇺", 3, false},
+             {"👩🇷" + QString(9, u'\u1A1A') + "🇺🇺z", 3, true},
          }) {
         EXPECT_EQ(hasMoreGraphemesThan(text, count), isLonger) << text.left(20).toStdString();
     }
