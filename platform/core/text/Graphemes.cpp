@@ -75,6 +75,17 @@ bool hasMoreGraphemesThan(const QString& text, int count)
     }
 }
 
+bool hasMoreOrLargerGraphemesThan(const QString& text, int count, qsizetype maxSize)
+{
+    const qsizetype most = qsizetype{count} + 1;
+    // `count` characters of at most `maxSize` code units end before this, so a prefix this long that is not the whole
+    // text holds one character more or a larger one.
+    const QStringView prefix = wholeCharactersOf(text, most * maxSize + 1);
+    const QStringList characters = firstGraphemes(prefix, most);
+    return characters.size() == most
+           || std::ranges::any_of(characters, [&](const QString& character) { return character.size() > maxSize; });
+}
+
 int graphemeCount(const QString& text)
 {
     return static_cast<int>(graphemes(text).size());
