@@ -164,14 +164,23 @@ def hostile(programs):
                   f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
 
 
+# Each answer, and whether it is one that a real ACS could send, which must be shown rather than refused.
 CHALLENGE_TEXTS = {
-    "oneMarkedCharacter": "a header of one character with 120 000 combining marks",
-    "markedText": "a text of 350 characters with 349 marks each",
-    "joinedEmoji": "a header of one emoji chain of 35 000 joiners",
-    "longOptions": "50 options of 5 000 characters",
-    "unbrokenOption": "an option of 240 000 characters without a space",
-    "longAddedText": "an out-of-band screen's added text of 16 000 characters, shown on return",
-    "largestAllowed": "every text and 50 options as long as they may be, of letters with three marks",
+    "oneMarkedCharacter": ("a header of one character with 120 000 combining marks", False),
+    "markedText": ("a text of 350 characters with 349 marks each", False),
+    "joinedEmoji": ("a header of one emoji chain of 35 000 joiners", False),
+    "longOptions": ("50 options of 5 000 characters", False),
+    "unbrokenOption": ("an option of 240 000 characters without a space", False),
+    "longAddedText": ("an out-of-band screen's added text of 16 000 characters, shown on return", False),
+    "largestAllowed": ("every text and 50 options as long as they may be, of letters with 31 marks", True),
+    "latinTitle": ("a text screen's button title of 45 Latin letters and spaces", True),
+    "hebrewTitle": ("a text screen's button title of 45 Hebrew letters and spaces", True),
+    "arabicTitle": ("a text screen's button title of 45 Arabic letters and spaces", True),
+    "thaiTitle": ("a text screen's button title of 45 Thai characters", True),
+    "myanmarTitle": ("a text screen's button title of 45 Myanmar characters", True),
+    "khmerTitle": ("a text screen's button title of 45 Khmer consonants, each with one below it after a coeng", True),
+    "tamilTitle": ("a text screen's button title of 45 Tamil consonants, each joined to one more by a virama", True),
+    "familyHeader": ("a text screen's header of 23 family emoji of three people (184 code units)", True),
 }
 
 
@@ -179,13 +188,14 @@ def challenge_texts(programs):
     limit = 2 * FRAME_MS
     figures = programs.probe("challengeTexts")
     ordinary = figures["ordinary"]
-    for name, description in CHALLENGE_TEXTS.items():
+    for name, (description, is_real) in CHALLENGE_TEXTS.items():
         answer = figures[name]
         outcome = "refused" if answer["refused"] else "shown, and turned twice"
+        target = f"{'shown, with ' if is_real else ''}a stall of at most {limit} ms"
         yield Row(f"a challenge's first answer with {description}",
                   f"{outcome}; longest stall {answer['stallMs']:.1f} ms ({answer['stallCpuMs']:.1f} ms of CPU)",
                   f"an ordinary select screen, turned twice: {ordinary['stallMs']:.1f} ms",
-                  f"a stall of at most {limit} ms", answer["stallMs"] <= limit)
+                  target, answer["stallMs"] <= limit and not (is_real and answer["refused"]))
 
 
 PDFS = {

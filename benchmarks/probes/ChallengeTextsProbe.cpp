@@ -1,5 +1,6 @@
 #include "benchmarks/measure/MainLoop.h"
 #include "benchmarks/probes/Probes.h"
+#include "platform/core/text/Graphemes.h"
 #include "platform/ui/application/ApplicationActivity.h"
 #include "tds/challenge/ChallengeTransaction.h"
 #include "tds/configuration/ConfigParameters.h"
@@ -20,6 +21,10 @@ using namespace std::chrono_literals;
 
 /// Long enough for the screens' animations to end.
 constexpr auto settling = 500ms;
+/// The most characters that a button's title, or a screen's header, may have.
+constexpr int buttonTitleLength = 45;
+/// The most code units that one of those characters may have.
+constexpr int characterSize = 32;
 
 /// An answer that an ACS could send, and the screen that it is meant for.
 struct HostileAnswer {
@@ -35,10 +40,46 @@ QString marked(int marks)
     return u'a' + QString(marks, QChar(0x0301));
 }
 
+/// A man, a woman and a girl, bound by joiners: eight code units.
+QString family()
+{
+    return QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+}
+
 QString joinedEmoji(int joiners)
 {
     const QString woman = QString::fromUtf8("\xF0\x9F\x91\xA9");
     return woman + (QChar(0x200D) + woman).repeated(joiners);
+}
+
+/// Signs that set the consonant after them below or beside the one before, which a shaper must rearrange.
+constexpr char16_t khmerCoeng = 0x17D2;
+constexpr char16_t tamilVirama = 0x0BCD;
+const QList<char16_t> khmerConsonants{0x1780, 0x1781, 0x1782, 0x1783, 0x1784, 0x1785, 0x1786, 0x1787,
+                                      0x1789, 0x178A, 0x178F, 0x1791, 0x1793, 0x1794, 0x1796, 0x1798,
+                                      0x1799, 0x179A, 0x179B, 0x179C, 0x179F, 0x17A0, 0x17A1, 0x17A2};
+const QList<char16_t> tamilConsonants{0x0B95, 0x0B99, 0x0B9A, 0x0B9E, 0x0B9F, 0x0BA3, 0x0BA4, 0x0BA8, 0x0BAA,
+                                      0x0BAE, 0x0BAF, 0x0BB0, 0x0BB2, 0x0BB5, 0x0BB4, 0x0BB3, 0x0BB1, 0x0BA9};
+
+/// A title of as many characters as a button may have, each two consonants joined by the sign.
+QString joinedConsonants(const QList<char16_t>& consonants, char16_t joiner)
+{
+    QString title;
+    for (qsizetype index = 0; index < buttonTitleLength; ++index) {
+        title.append(QChar(consonants[index % consonants.size()]))
+            .append(QChar(joiner))
+            .append(QChar(consonants[(index + 1) % consonants.size()]));
+    }
+    if (graphemeCount(title) != buttonTitleLength) {
+        throw std::logic_error("The joined consonants are not one character each");
+    }
+    return title;
+}
+
+/// The words repeated until there are as many characters as a button may have.
+QString titleOf(const QString& words)
+{
+    return graphemePrefix(words.repeated(buttonTitleLength), buttonTitleLength);
 }
 
 QJsonArray options(int count, const QString& title)
@@ -53,7 +94,7 @@ QJsonArray options(int count, const QString& title)
 /// Each text as long as it may be, of characters with as many code units as they may have.
 QJsonObject largestAllowed()
 {
-    const auto text = [](int characters) { return marked(3).repeated(characters); };
+    const auto text = [](int characters) { return marked(characterSize - 1).repeated(characters); };
     return {
         {"challengeInfoHeader", text(45)},
         {"challengeInfoLabel", text(45)},
@@ -77,6 +118,14 @@ std::vector<HostileAnswer> hostileAnswers()
         {"unbrokenOption", "singleSelect", {{"challengeSelectInfo", options(1, QString(240'000, u'x'))}}},
         {"longAddedText", "oob", {{"challengeAddInfo", QString("word ").repeated(3'200)}}, true},
         {"largestAllowed", "multiSelect", largestAllowed()},
+        {"latinTitle", "text", {{"submitAuthenticationLabel", titleOf("Confirm the purchase ")}}},
+        {"hebrewTitle", "text", {{"submitAuthenticationLabel", titleOf("אשרו את הרכישה ")}}},
+        {"arabicTitle", "text", {{"submitAuthenticationLabel", titleOf("تأكيد عملية الشراء ")}}},
+        {"thaiTitle", "text", {{"submitAuthenticationLabel", titleOf("ยืนยันการชำระเงิน ")}}},
+        {"myanmarTitle", "text", {{"submitAuthenticationLabel", titleOf("ငွေပေးချေမှုကို အတည်ပြုပါ ")}}},
+        {"khmerTitle", "text", {{"submitAuthenticationLabel", joinedConsonants(khmerConsonants, khmerCoeng)}}},
+        {"tamilTitle", "text", {{"submitAuthenticationLabel", joinedConsonants(tamilConsonants, tamilVirama)}}},
+        {"familyHeader", "text", {{"challengeInfoHeader", family().repeated(23)}}},
     };
 }
 

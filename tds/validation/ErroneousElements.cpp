@@ -21,10 +21,10 @@ constexpr int maxExtensionNameLength = 64;
 /// Each name and each title of a select screen's option.
 constexpr int maxOptionLength = 45;
 
-/// One character may be any number of code units: a letter with marks, or emoji bound by joiners. An element may have
-/// as many code units as this for each character that it may hold, which leaves room for a letter with three marks or
-/// an emoji of two halves beside each; past it, a text of few characters could take seconds to lay out.
-constexpr qsizetype maxCodeUnitsPerCharacter = 4;
+/// One character may be any number of code units: a letter with marks, or emoji bound by joiners. This is more than
+/// any script's cluster or emoji sequence takes (a family of four with skin tones is 19); past it, a text of few
+/// characters could take seconds to lay out.
+constexpr qsizetype maxCodeUnitsPerCharacter = 32;
 
 constexpr std::size_t maxExtensions = 10;
 /// A select screen is a column of widgets, one row for each option: a list that a cardholder could not choose from
@@ -33,7 +33,7 @@ constexpr std::size_t maxSelectOptions = 50;
 
 bool exceeds(const QString& text, int maxLength)
 {
-    return text.size() > maxLength * maxCodeUnitsPerCharacter || hasMoreGraphemesThan(text, maxLength);
+    return hasMoreOrLargerGraphemesThan(text, maxLength, maxCodeUnitsPerCharacter);
 }
 
 bool exceeds(const std::optional<QString>& element, int maxLength)

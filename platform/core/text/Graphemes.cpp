@@ -39,6 +39,17 @@ QStringList firstGraphemes(QStringView text, qsizetype most)
     return characters;
 }
 
+/// At most the first `size` code units of the text, less the first half of a pair of surrogates that the end would
+/// split. A boundary depends only on the code points that meet at it and on what comes before them, so each one within
+/// such a prefix is the text's own: a prefix of a text holds no more characters than the text, and none larger.
+QStringView wholeCharactersOf(const QString& text, qsizetype size)
+{
+    if (size >= text.size()) {
+        return text;
+    }
+    return QStringView(text).first(text[size - 1].isHighSurrogate() && text[size].isLowSurrogate() ? size - 1 : size);
+}
+
 } // namespace
 
 QStringList graphemes(const QString& text)
@@ -51,11 +62,10 @@ bool hasMoreGraphemesThan(const QString& text, int count)
     if (text.size() <= count) {
         return false;
     }
-    // A boundary depends only on what comes before it, so those in a prefix are the text's own: a prefix that holds
-    // more characters than `count` settles it, and only one that does not is lengthened.
+    // A prefix that holds more characters than `count` settles it, and only one that does not is lengthened.
     const qsizetype most = qsizetype{count} + 1;
     for (qsizetype window = 4 * most;; window *= 2) {
-        const QStringView prefix = QStringView(text).first(std::min(window, text.size()));
+        const QStringView prefix = wholeCharactersOf(text, window);
         if (firstGraphemes(prefix, most).size() == most) {
             return true;
         }
@@ -63,6 +73,17 @@ bool hasMoreGraphemesThan(const QString& text, int count)
             return false;
         }
     }
+}
+
+bool hasMoreOrLargerGraphemesThan(const QString& text, int count, qsizetype maxSize)
+{
+    const qsizetype most = qsizetype{count} + 1;
+    // `count` characters of at most `maxSize` code units end before this, so a prefix this long that is not the whole
+    // text holds one character more or a larger one.
+    const QStringView prefix = wholeCharactersOf(text, most * maxSize + 1);
+    const QStringList characters = firstGraphemes(prefix, most);
+    return characters.size() == most
+           || std::ranges::any_of(characters, [&](const QString& character) { return character.size() > maxSize; });
 }
 
 int graphemeCount(const QString& text)

@@ -128,10 +128,40 @@ double alignmentOffset(TextAlignment alignment, double spareWidth)
 
 TextStyle shrunkToFit(const AttributedText& text, TextStyle style, double width, double minimumScale)
 {
-    const int smallestSize = std::max(1, qCeil(style.font.pixelSize() * minimumScale));
-    while (style.font.pixelSize() > smallestSize && TextBlock(text, style, width).isTruncated()) {
-        style.font = withSize(style.font, style.font.pixelSize() - 1);
+    const int fullSize = style.font.pixelSize();
+    int fitting = std::max(1, qCeil(fullSize * minimumScale));
+    if (fullSize <= fitting) {
+        return style;
     }
+    // Each size measured may cost a search through every installed font for a script that none of them has, and an
+    // ellipsis would only be thrown away: the text is measured as it stands, at as few sizes as it takes.
+    TextStyle measured = style;
+    measured.elideMode = Qt::ElideNone;
+    const auto fits = [&](int size) {
+        measured.font = withSize(style.font, size);
+        return !TextBlock(text, measured, width).isTruncated();
+    };
+    const TextBlock whole(text, measured, width);
+    if (!whole.isTruncated()) {
+        return style;
+    }
+    if (style.numberOfLines == 1) {
+        // A line set in design metrics grows as its font does, so one measure tells the size that it fits at; the
+        // next smaller ones make up for rounding.
+        const double scale = whole.naturalWidth() > 0 ? std::max(0.0, width) / whole.naturalWidth() : 0;
+        int size = std::min(fullSize - 1, qFloor(fullSize * scale));
+        while (size > fitting && !fits(size)) {
+            --size;
+        }
+        fitting = std::max(fitting, size);
+    } else {
+        // Wrapped lines only grow in number with their font: the largest size that fits is found by halving.
+        for (int tooLarge = fullSize; tooLarge - fitting > 1;) {
+            const int size = (fitting + tooLarge) / 2;
+            (fits(size) ? fitting : tooLarge) = size;
+        }
+    }
+    style.font = withSize(style.font, fitting);
     return style;
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// The room the text takes, rounded up; zero for an empty text.
     [[nodiscard]] QSize size() const;
+    /// The widest line's width, not rounded.
+    [[nodiscard]] double naturalWidth() const { return m_size.width(); }
     [[nodiscard]] int lineCount() const { return m_layout.lineCount(); }
     [[nodiscard]] bool isTruncated() const { return m_isTruncated; }
     /// The index of the character under a point measured from the block's top left corner.
@@ -63,7 +65,8 @@ inline constexpr std::size_t measuredWidthsKept = 4;
 /// How far from the left a line starts when `spareWidth` is left over beside it.
 [[nodiscard]] double alignmentOffset(TextAlignment alignment, double spareWidth);
 
-/// The style with its font made smaller, down to `minimumScale` of its size, until the text fits the width.
+/// The style with its font made smaller, down to `minimumScale` of its size, until the text fits the width: the largest
+/// size that fits, within a pixel.
 [[nodiscard]] TextStyle shrunkToFit(const AttributedText& text, TextStyle style, double width, double minimumScale);
 
 /// The room `text` takes in `font`, wrapped when a width is given.

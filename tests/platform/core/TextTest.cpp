@@ -32,8 +32,33 @@ TEST(Graphemes, AreCountedPastALimitOnlyAsFarAsItTakes)
              {accented.repeated(2) + "z", 3, false},
              {accented.repeated(3) + "z", 3, true},
              {QString(10'000'000, u'a'), 350, true},
+             // Three characters, of which the first window ends inside the last flag's second half.
+             {"👩🇷" + QString(9, u'\u1A1A') + "🇺🇺", 3, false},
+             {"👩🇷" + QString(9, u'\u1A1A') + "🇺🇺z", 3, true},
          }) {
         EXPECT_EQ(hasMoreGraphemesThan(text, count), isLonger) << text.left(20).toStdString();
+    }
+}
+
+TEST(Graphemes, AreBoundedInNumberAndSizeAsFarAsTheBoundsReach)
+{
+    const QString family = "👨‍👩‍👧";
+    const QString largestFamily = "👨🏽‍👩🏽‍👧🏽‍👦🏽";
+    const auto marked = [](int marks) { return u'a' + QString(marks, u'\u0301'); };
+    for (const auto& [text, count, isBeyond] : std::vector<std::tuple<QString, int, bool>>{
+             {"", 0, false},
+             {"a", 0, true},
+             {family.repeated(23), 23, false},
+             {family.repeated(24), 23, true},
+             {largestFamily.repeated(45), 45, false},
+             {marked(31).repeated(45), 45, false},
+             {marked(31).repeated(44) + marked(32), 45, true},
+             {marked(32) + QString(100, u'a'), 45, true},
+             {"ab" + marked(1'000'000), 3, true},
+             {"👩🇷" + QString(9, u'\u1A1A') + "🇺🇺", 3, false},
+             {QString(10'000'000, u'a'), 350, true},
+         }) {
+        EXPECT_EQ(hasMoreOrLargerGraphemesThan(text, count, 32), isBeyond) << text.left(20).toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/drawing/Font.h"
 #include "platform/ui/drawing/Image.h"
+#include "platform/ui/drawing/TextBlock.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -70,6 +71,46 @@ TEST(FontTest, FindsAnInstalledFontByFamilyAndStyleOnly)
     EXPECT_TRUE(namedFont(u"Inter-Bold"_s, 12).value().bold());
     EXPECT_FALSE(namedFont(u"Inter-Wavy"_s, 12));
     EXPECT_FALSE(namedFont(u"No Such Font"_s, 12));
+}
+
+TEST(TextBlockTest, ShrinkingTakesTheLargestSizeThatFitsWithinAPixel)
+{
+    constexpr int fullSize = 17;
+    constexpr double minimumScale = 0.6;
+    constexpr int smallestSize = 11;
+    const auto fitsAt = [](const AttributedText& text, TextStyle style, int size, double width) {
+        style.font = withSize(style.font, size);
+        style.elideMode = Qt::ElideNone;
+        return !TextBlock(text, style, width).isTruncated();
+    };
+    QString khmer;
+    QString tamil;
+    for (char16_t consonant = 0; consonant < 20; ++consonant) {
+        khmer.append(QChar(char16_t(0x1780 + consonant))).append(QChar(0x17D2));
+        tamil.append(QChar(0x0B95)).append(QChar(0x0BCD));
+    }
+    const QStringList texts{u"Подтвердить покупку"_s,
+                            u"Confirm the purchase with the code"_s,
+                            khmer,
+                            tamil,
+                            u"تأكيد عملية الشراء"_s,
+                            u"Оплатить 👨‍👩‍👧 🇷🇺 сейчас"_s};
+    for (const QString& words : texts) {
+        const AttributedText text{words};
+        for (const int lines : {1, 2}) {
+            for (const double width : {30.0, 120.0, 180.0, 260.0, 400.0}) {
+                SCOPED_TRACE(testing::Message() << words.toStdString() << ", " << lines << " lines, " << width);
+                const TextStyle style{.font = systemFont(fullSize, FontWeight::semibold), .numberOfLines = lines};
+                int largestFitting = fullSize;
+                while (largestFitting > smallestSize && !fitsAt(text, style, largestFitting, width)) {
+                    --largestFitting;
+                }
+                const int size = shrunkToFit(text, style, width, minimumScale).font.pixelSize();
+                EXPECT_NEAR(size, largestFitting, 1);
+                EXPECT_TRUE(size == smallestSize || fitsAt(text, style, size, width));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -45,6 +45,9 @@ TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
 {
     const QString foreignId = "301 The Transaction ID received was invalid.";
     const QString woman = QString::fromUtf8("\xF0\x9F\x91\xA9");
+    const QString family = "👨‍👩‍👧";
+    const QString largestFamily = "👨🏽‍👩🏽‍👧🏽‍👦🏽";
+    const auto marked = [](int marks) { return u'x' + QString(marks, QChar(0x0301)); };
     const std::vector<std::pair<Json::Object, QString>> cases{
         {{}, ""},
         {{{"acsCounterAtoS", "002"}, {"sdkTransID", ""}}, "302 acsCounterAtoS"},
@@ -69,16 +72,17 @@ TEST(ValidatorTest, ReportsTheFirstGroupOfRulesThatIsBroken)
         {{{"acsUiType", "02"}, {"challengeSelectInfo", options(1, QString(46, u'x'))}}, "203 challengeSelectInfo"},
         {{{"acsUiType", "02"}, {"challengeSelectInfo", Json::Array{Json::Object{{QString(46, u'k'), "x"}}}}},
          "203 challengeSelectInfo"},
-        {{{"acsUiType", "02"}, {"challengeSelectInfo", options(1, u'x' + QString(180, QChar(0x0301)))}},
-         "203 challengeSelectInfo"},
+        {{{"acsUiType", "02"}, {"challengeSelectInfo", options(1, marked(32))}}, "203 challengeSelectInfo"},
         {{{"challengeAddInfo", QString(256, u'x')}}, ""},
         {{{"challengeAddInfo", QString(257, u'x')}}, "203 challengeAddInfo"},
-        // One character each, as a reader counts them, of more code units than a character of the element may have.
-        {{{"challengeInfoHeader", u'x' + QString(179, QChar(0x0301))}}, ""},
-        {{{"challengeInfoHeader", u'x' + QString(180, QChar(0x0301))}}, "203 challengeInfoHeader"},
+        // Characters as long as real ones get, and one of more code units than any needs.
+        {{{"challengeInfoHeader", family.repeated(23)}, {"submitAuthenticationLabel", largestFamily.repeated(45)}}, ""},
+        {{{"challengeInfoHeader", marked(31).repeated(45)}}, ""},
+        {{{"challengeInfoHeader", marked(31).repeated(44) + marked(32)}}, "203 challengeInfoHeader"},
+        {{{"challengeInfoHeader", marked(179)}}, "203 challengeInfoHeader"},
         {{{"whyInfoLabel", woman + (QChar(0x200D) + woman).repeated(100)}}, "203 whyInfoLabel"},
         {{{"challengeInfoText", QString("x\u0301").repeated(350)}}, ""},
-        {{{"challengeAddInfo", u'x' + QString(1'024, QChar(0x0301))}}, "203 challengeAddInfo"},
+        {{{"challengeAddInfo", marked(1'024)}}, "203 challengeAddInfo"},
         {{{"messageVersion", "2.2.0"}, {"acsTransID", "x"}, {"challengeCompletionInd", "y"}},
          "203 messageVersion,acsTransID,challengeCompletionInd"},
         {{{"messageExtension", extensions(10, {})}}, ""},

@@ -1,3 +1,4 @@
+#include "platform/ui/controls/Label.h"
 #include "tds/ThreeDS2Service.h"
 #include "tds/customization/UiCustomization.h"
 #include "tests/support/HostWindow.h"
@@ -196,6 +197,24 @@ TEST_P(ChallengeJourneyTest, AnHtmlCallWithoutAQueryIsTheOnlyEnd)
 
     time.advance(1h);
     EXPECT_TRUE(sandbox.state("acs")["erros"].toArray().isEmpty());
+}
+
+TEST_P(ChallengeJourneyTest, AHeaderOfManyCodeUnitsForEachCharacterIsShownWhole)
+{
+    // 23 characters of eight code units each.
+    const QString families = QString("👨‍👩‍👧").repeated(23);
+    sandbox.setSwitch("acs", "members", QJsonObject{{"challengeInfoHeader", families}});
+    open("text");
+    ASSERT_EQ(receiver->ends, QStringList());
+    const auto* header = host.find<ui::Label>("challengeInfoHeader");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->text(), families);
+    EXPECT_FALSE(header->isTruncated());
+    EXPECT_TRUE(host.widget()->rect().contains(host.frameOf(header)));
+    saveScreen("text-emoji-header");
+
+    send("Отмена");
+    EXPECT_EQ(receiver->awaitEnd(), "cancelled");
 }
 
 TEST_P(ChallengeJourneyTest, CancellingOvertakesAnAnswerThatIsNotYetSent)
