@@ -215,13 +215,14 @@ TEST_F(UnreportedChargeTest, ALookUpThatEndsAtTheDeadlineOffersNoPaymentAndALate
     // the merchant told which look failed.
     EXPECT_EQ(screenOf(host), Screen::paymentsUnchecked);
     host.saveScreen("faults-restart-look-up-failed");
+    EXPECT_EQ(console.linesWith("ParveloSDK:"), QStringList());
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
     const QStringList lines = console.linesWith("ParveloSDK:");
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QRegularExpression("the payment \\d+ is left pending: asking the acquirer about it "
                                                      "ended with \\w+ -?\\d+")))
         << lines[0].toStdString();
-    buyer.leave();
-    EXPECT_EQ(waitForResult(), pending);
     expectNoScreenLeft();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 

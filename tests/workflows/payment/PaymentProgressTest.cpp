@@ -1,5 +1,6 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
+#include "ParveloSDK/Services/Orders/Payment/PendingPaymentNote.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "tests/support/ConsoleMessages.h"
@@ -285,7 +286,9 @@ TEST_F(PaymentProgressTest, APaymentLeftUnsettledIsPendingAndOneWhoseMoneyWentBa
         }
         const QStringList line{"ParveloSDK: the payment " + paymentId + " is left pending: the acquirer last had it as "
                                + each.lastState + ", and asking it ended with KorvoError 123001"};
-        EXPECT_EQ(console.linesWith("is left pending"), isPending ? line : QStringList());
+        // Named once the purchase ends so, not while its sheet offers to pay again.
+        EXPECT_EQ(console.linesWith("is left pending"), QStringList());
+        EXPECT_EQ(di()->pendingPaymentNote()->line(), isPending ? std::optional(line[0]) : std::nullopt);
         EXPECT_EQ(reportedPayments().size(), earlierReports + (isPending ? 0 : 1));
         swipeAway();
         EXPECT_EQ(resultOf(results), each.outcome);

@@ -23,6 +23,13 @@ void PendingPaymentNote::note(const std::optional<QString>& paymentId, const QSt
     m_line = pendingPaymentLine(paymentId, reason);
 }
 
+void PendingPaymentNote::write(const std::optional<QString>& paymentId, const QString& reason)
+{
+    m_isTaken = true;
+    m_line.reset();
+    writePendingPaymentLine(paymentId, reason);
+}
+
 std::optional<QString> PendingPaymentNote::take()
 {
     m_isTaken = true;

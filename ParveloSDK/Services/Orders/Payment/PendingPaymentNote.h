@@ -20,8 +20,13 @@ public:
     /// Replaces what was noted before: the latest note tells of the payment that the purchase is left with. Once the
     /// purchase has ended, it is written at once.
     void note(const std::optional<QString>& paymentId, const QString& reason);
+    /// Writes the line at once, in place of what was noted: the purchase goes with its coordinator while this payment
+    /// is in flight. The note writes nothing after that.
+    void write(const std::optional<QString>& paymentId, const QString& reason);
     /// The console line of what was noted last, if anything, as the purchase ends; the note writes nothing after that.
     [[nodiscard]] std::optional<QString> take();
+    /// What has been noted last and not yet taken.
+    [[nodiscard]] const std::optional<QString>& line() const { return m_line; }
 
 private:
     std::optional<QString> m_line;

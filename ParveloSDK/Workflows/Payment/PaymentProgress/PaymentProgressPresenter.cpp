@@ -91,9 +91,13 @@ void PaymentProgressPresenter::closeButtonTapped()
     callIfSet(navigation.onClose);
 }
 
+// Nothing ends the purchase after this: the payment in flight is named now.
 PaymentProgressPresenter::~PaymentProgressPresenter()
 {
-    notePaymentLeft("its coordinator was destroyed while it was under way");
+    if (m_claim && !m_isLeftNamed) {
+        m_di->pendingPaymentNote()->write(m_claim->record().paymentId,
+                                          "its coordinator was destroyed while it was under way");
+    }
 }
 
 void PaymentProgressPresenter::notePaymentLeft(const QString& reason)
