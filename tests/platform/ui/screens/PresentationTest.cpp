@@ -380,6 +380,37 @@ TEST_F(PresentationTest, APressWhoseScreenIsCoveredBeforeTheButtonGoesUpIsNoTap)
     }
 }
 
+TEST_F(PresentationTest, ASheetOverAScreenTakesNoKeyOrClickInItsFirstHalfSecond)
+{
+    // Over the host, a screen is what the customer has just asked for.
+    const auto a = shown("a");
+    window.click(a->button);
+    EXPECT_THAT(settle(), ElementsAre("a.tap"));
+
+    const auto sheet = screen("sheet");
+    a->present(sheet, false);
+    sheet->setDefaultControl(sheet->button);
+    events.clear();
+    const QPoint onButton = window.frameOf(sheet->button).center();
+    QWindow* handle = window.widget()->windowHandle();
+    const auto clickAtOnce = [&] {
+        window.mouseDown(onButton);
+        window.mouseUp(onButton);
+    };
+    clickAtOnce();
+    QTest::keyClick(handle, Qt::Key_Return);
+    time.advance(400ms);
+    sheet->button->setFocus();
+    QTest::keyClick(handle, Qt::Key_Space);
+    clickAtOnce();
+    EXPECT_THAT(std::exchange(events, {}), IsEmpty());
+
+    time.advance(100ms);
+    clickAtOnce();
+    QTest::keyClick(handle, Qt::Key_Return);
+    EXPECT_THAT(settle(), ElementsAre("sheet.tap", "sheet.tap"));
+}
+
 /// A host whose own field has the focus under the flow, and a Return held down on the flow's last screen.
 class HeldReturnIntoTheHostTest : public PresentationTest {
 protected:
@@ -642,6 +673,8 @@ TEST_F(PresentationTest, AnAlertRunsOneHandlerAfterItHasGone)
     const auto a = shown("a");
     a->present(alert(), true);
     window.saveScreen("ui-alert");
+    // Past the pause in which the new alert takes no click.
+    time.advance(500ms);
     window.clickAt({10, 422});
     window.press(Qt::Key_Escape);
     window.click("Удалить");
