@@ -49,6 +49,10 @@ bool KeyRelease::isFollowedAtOnceBy(const QKeyEvent& press) const
 {
     if (scanCode == 0 || press.nativeScanCode() != scanCode || !isPress(press))
         return false;
+    // Without a time, as the accessibility bridge delivers each key again once the desktop's listeners have seen it,
+    // a fresh press could not be told from a repeat; it is taken for fresh.
+    if (timestamp == 0 || press.timestamp() == 0)
+        return false;
     // Unsigned, so that a press stamped before the release is far from it.
     const quint64 gap = press.timestamp() - timestamp;
     return gap <= static_cast<quint64>(longestRepeatGap.count());

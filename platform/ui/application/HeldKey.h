@@ -13,8 +13,8 @@ struct KeyRelease {
     quint64 timestamp;
 
     /// Whether the press is the rest of a repeat that this release began: the same physical key down again within a
-    /// few milliseconds of its release, which no hand can do. A press made by a program names no physical key, and is
-    /// never one.
+    /// few milliseconds of its release, which no hand can do. A press made by a program names no physical key, and one
+    /// delivered again without its time cannot be placed: neither is one.
     [[nodiscard]] bool isFollowedAtOnceBy(const QKeyEvent& press) const;
 };
 

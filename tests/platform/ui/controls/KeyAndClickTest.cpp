@@ -96,6 +96,8 @@ TEST_F(KeyAndClickTest, AKeyActsOnAButtonOnlyAsItGoesDownAfresh)
         {"pressed twice by a quick hand", {{true, 1'000}, {false, 1'060}, {true, 1'100}, {false, 1'160}}, true, 2},
         // A program's key names no physical key, and only its mark makes it a repeat.
         {"a program's presses, each right after a release", {{true, 1'000}, {false, 1'000}, {true, 1'000}}, false, 2},
+        // The accessibility bridge, while a reader listens, delivers each key again without its time.
+        {"presses delivered again without their times", {{true, 0}, {false, 0}, {true, 0}, {false, 0}}, true, 2},
     };
     // Each case begins long after the one before.
     quint64 later = 0;
@@ -106,7 +108,7 @@ TEST_F(KeyAndClickTest, AKeyActsOnAButtonOnlyAsItGoesDownAfresh)
             later += 10'000;
             for (const Stroke& stroke : each.strokes)
                 send(key, each.isFromTheKeyboard ? scanCode : 0,
-                     {stroke.isPress, later + stroke.timestamp, stroke.isMarkedRepeat});
+                     {stroke.isPress, stroke.timestamp == 0 ? 0 : later + stroke.timestamp, stroke.isMarkedRepeat});
             EXPECT_EQ(taps, each.taps) << each.name << ", key " << key;
         }
     }
