@@ -14,6 +14,7 @@
 #include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -526,6 +527,40 @@ TEST_F(HeldReturnIntoTheHostTest, NorDoesItReachTheHostsShortcuts)
     send(true, Qt::Key_Return, false);
     send(false, Qt::Key_Return, false);
     EXPECT_EQ(std::ranges::count(settle(), "host.pay"), 1);
+}
+
+TEST_F(HeldReturnIntoTheHostTest, NorDoesASpaceHeldDownOnTheFlowClickTheHostsButton)
+{
+    hostField->hide();
+    auto* hostButton = new QPushButton("buy", window.widget());
+    hostButton->show();
+    hostButton->setFocus();
+    QObject::connect(hostButton, &QPushButton::clicked, noting("host.click"));
+    const auto last = lastScreen();
+    last->button->setFocus();
+    // As X11 repeats a key that Qt cannot mark: a plain release and a press of the same physical key at once, which a
+    // push button takes for a click.
+    constexpr quint32 spaceScanCode = 65;
+    quint64 at = 1'000;
+    const auto sendSpace = [&](bool press) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, spaceScanCode, 0,
+                        0, " ");
+        event.setTimestamp(at);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(window.widget()->windowHandle(), &event);
+    };
+    sendSpace(true);
+    for (int repeat = 0; repeat < 10; ++repeat) {
+        time.advance(50ms);
+        runMainLoop();
+        at += 40;
+        sendSpace(false);
+        sendSpace(true);
+    }
+    at += 40;
+    sendSpace(false);
+    EXPECT_THAT(settle(), ElementsAre("last.tap", "last.willDisappear", "last.didDisappear"));
+    EXPECT_TRUE(hostButton->hasFocus());
 }
 
 TEST_F(HeldReturnIntoTheHostTest, OnlyAReturnHeldDownOnTheFlowIsCaught)
