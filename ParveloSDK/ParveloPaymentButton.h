@@ -26,7 +26,8 @@ public:
 
     void applyStyle(Style style);
 
-    /// Called on every click, and on Space or Return while the button has the focus.
+    /// Called on every click, and on Space or Return as it goes down while the button has the focus: a key held down
+    /// presses it once, however the window system repeats it.
     std::function<void()> onButtonPressed;
 
 private:

@@ -101,6 +101,7 @@ protected:
 
     void holdReturn()
     {
+        waitOutPauseOnShow(QApplication::focusWidget());
         QWindow* window = host.widget()->windowHandle();
         QTest::simulateEvent(window, true, Qt::Key_Return, {}, QString(), false);
         for (int repeat = 0; repeat < 5; ++repeat)
@@ -112,6 +113,7 @@ protected:
     /// few repeats more.
     void holdReturnUntil(const std::function<bool()>& condition)
     {
+        waitOutPauseOnShow(QApplication::focusWidget());
         QWindow* window = host.widget()->windowHandle();
         QTest::simulateEvent(window, true, Qt::Key_Return, {}, "\r", false);
         int repeatsLeft = repeatsAfterTheCondition;

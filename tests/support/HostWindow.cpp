@@ -3,13 +3,16 @@
 #include "platform/core/time/ManualClock.h"
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/KeyboardOperation.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "tests/support/Wait.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -26,6 +29,9 @@ constexpr auto frame = 16ms;
 
 /// An animation that keeps restarting itself is given up on after this long.
 constexpr auto longestAnimation = 5s;
+
+/// Longer than the pause that a control takes on show.
+constexpr auto longestPauseOnShow = 1s;
 
 /// Longer than a double click's interval.
 constexpr int pauseBetweenClicks = 1000;
@@ -149,6 +155,20 @@ bool isStill()
 
 } // namespace
 
+void waitOutPauseOnShow(const QWidget* widget)
+{
+    const QPointer<const QWidget> watched(widget);
+    const auto clock = std::dynamic_pointer_cast<ManualClock>(Clock::current().get());
+    for (auto waited = 0ms; watched && ui::isInPauseOnShow(*watched) && waited < longestPauseOnShow; waited += frame) {
+        if (clock) {
+            clock->advance(frame);
+            runMainLoop();
+        } else {
+            QTest::qWait(static_cast<int>(frame.count()));
+        }
+    }
+}
+
 HostWindow::HostWindow(QSize size)
 {
     reopen(size);
@@ -258,6 +278,8 @@ void HostWindow::click(QWidget* widget)
     settleLayout();
     ASSERT_TRUE(target) << "The widget to click has been deleted";
     ui::scrollIntoView(target);
+    waitOutPauseOnShow(target);
+    ASSERT_TRUE(target) << "The widget to click has been deleted";
     const QPoint middle = frameOf(target).center();
     // A screen that is still sliding in has its widgets where the window does not reach, and a click there is lost.
     ASSERT_TRUE(m_widget->rect().contains(middle))
@@ -277,6 +299,8 @@ void HostWindow::click(const QString& nameOrText)
 
 void HostWindow::clickAt(QPoint point)
 {
+    if (const QWidget* pointed = m_widget->childAt(point))
+        waitOutPauseOnShow(pointed);
     mouseDown(point);
     mouseUp(point);
 }
@@ -319,6 +343,12 @@ void HostWindow::scroll(QPoint point, int distance)
 
 void HostWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    if (ui::isActivationKeyCode(key)) {
+        if (const QWidget* focused = QApplication::focusWidget())
+            waitOutPauseOnShow(focused);
+        if (const auto top = topViewController())
+            waitOutPauseOnShow(top->isViewLoaded() ? top->defaultControlOnShow() : nullptr);
+    }
     const KeyDelivery delivery(*m_widget->windowHandle());
     QTest::keyClick(m_widget->windowHandle(), key, modifiers);
     delivery.awaitArrival();

@@ -18,7 +18,9 @@ inline constexpr QSize desktopSize{1200, 900};
 /// A shown window of a host application, and a customer's hands in it.
 ///
 /// Input enters at the window, as real input does: what is covered, disabled or blocked gets none.
-/// Helpers that name a widget fail the test when it is not on screen.
+/// Helpers that name a widget fail the test when it is not on screen. A click, and Space or Return, wait as a customer
+/// would for the control that they are aimed at to end the pause that it takes on show; a press and a release of the
+/// mouse come at once.
 class HostWindow {
 public:
     explicit HostWindow(QSize size = phoneSize);
@@ -103,6 +105,10 @@ private:
 /// Lets time pass until no animation runs, those that start as the layout settles included: a manual clock is advanced
 /// by just that much, the real one is waited for.
 void finishAnimations();
+
+/// Lets the clock run until no view around the widget is in the pause that it takes on show, as a customer waits to see
+/// a control before pressing it. Nothing happens for none.
+void waitOutPauseOnShow(const QWidget* widget);
 
 /// Writes `build/screens/<name>.png` of any widget, such as another top-level window.
 void saveScreenOf(QWidget* widget, const QString& name);

@@ -36,22 +36,25 @@ HeldKey::Stroke HeldKey::follow(const QKeyEvent& event)
     }
     if (event.type() == QEvent::KeyRelease) {
         m_isDown = false;
-        m_lastRelease = Release{event.nativeScanCode(), event.timestamp()};
+        m_lastRelease = KeyRelease{event.nativeScanCode(), event.timestamp()};
         return Stroke::release;
     }
-    if (!isPress(event) || !followsReleaseAtOnce(event))
+    if (!m_lastRelease || event.nativeScanCode() != m_scanCode || !m_lastRelease->isFollowedAtOnceBy(event))
         return Stroke::other;
     m_isDown = true;
     return Stroke::repeat;
 }
 
-bool HeldKey::followsReleaseAtOnce(const QKeyEvent& press) const
+bool KeyRelease::isFollowedAtOnceBy(const QKeyEvent& press) const
 {
-    if (!m_lastRelease || m_lastRelease->scanCode == 0 || press.nativeScanCode() != m_lastRelease->scanCode
-        || press.nativeScanCode() != m_scanCode)
+    if (scanCode == 0 || press.nativeScanCode() != scanCode || !isPress(press))
+        return false;
+    // Without a time, as the accessibility bridge delivers each key again once the desktop's listeners have seen it,
+    // a fresh press could not be told from a repeat; it is taken for fresh.
+    if (timestamp == 0 || press.timestamp() == 0)
         return false;
     // Unsigned, so that a press stamped before the release is far from it.
-    const quint64 gap = press.timestamp() - m_lastRelease->timestamp;
+    const quint64 gap = press.timestamp() - timestamp;
     return gap <= static_cast<quint64>(longestRepeatGap.count());
 }
 

@@ -7,6 +7,17 @@ class QKeyEvent;
 
 namespace parvelo::ui {
 
+/// A key's release, as the window system stamped it.
+struct KeyRelease {
+    quint32 scanCode;
+    quint64 timestamp;
+
+    /// Whether the press is the rest of a repeat that this release began: the same physical key down again within a
+    /// few milliseconds of its release, which no hand can do. A press made by a program names no physical key, and one
+    /// delivered again without its time cannot be placed: neither is one.
+    [[nodiscard]] bool isFollowedAtOnceBy(const QKeyEvent& press) const;
+};
+
 /// A key held down, and what each later key event is to it.
 ///
 /// X11 repeats a held key as a release and a press that follow each other at once. Qt marks the two as a repeat only
@@ -39,17 +50,10 @@ public:
     Stroke follow(const QKeyEvent& event);
 
 private:
-    struct Release {
-        quint32 scanCode;
-        quint64 timestamp;
-    };
-
-    [[nodiscard]] bool followsReleaseAtOnce(const QKeyEvent& press) const;
-
     int m_key;
     quint32 m_scanCode;
     bool m_isDown = true;
-    std::optional<Release> m_lastRelease;
+    std::optional<KeyRelease> m_lastRelease;
 };
 
 } // namespace parvelo::ui

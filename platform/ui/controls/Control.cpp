@@ -1,6 +1,7 @@
 #include "platform/ui/controls/Control.h"
 
 #include "platform/core/Callback.h"
+#include "platform/ui/application/KeyRepeats.h"
 #include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/controls/KeyboardOperation.h"
 
@@ -15,6 +16,7 @@ namespace parvelo::ui {
 Control::Control(QWidget* parent)
     : View(parent)
 {
+    followKeyRepeats();
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleRole(*this, QAccessible::Button);
@@ -91,6 +93,10 @@ void Control::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    // No press begins in the pause, so that one that ends after it is no click either.
+    if (isInPauseOnShow(*this)) {
+        return;
+    }
     const QPointer self(this);
     m_isTracking = true;
     setHighlighted(true);
@@ -116,7 +122,8 @@ void Control::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_isTracking) {
         return;
     }
-    const bool isTap = rect().contains(event->position().toPoint()) && acceptsInteraction(*this);
+    const bool isTap =
+        rect().contains(event->position().toPoint()) && acceptsInteraction(*this) && !isInPauseOnShow(*this);
     const QPointer self(this);
     cancelTracking();
     if (self && isTap) {
@@ -126,10 +133,14 @@ void Control::mouseReleaseEvent(QMouseEvent* event)
 
 void Control::keyPressEvent(QKeyEvent* event)
 {
-    if (isActivationKey(*event) && acceptsInteraction(*this)) {
-        tap();
-    } else {
+    if (!isActivationKeyCode(event->key()) || !acceptsInteraction(*this)) {
         View::keyPressEvent(event);
+        return;
+    }
+    // A repeat, or a press before the customer can have seen the control, is taken here, so that it works no other
+    // control either, such as the screen's main button.
+    if (isActivationKey(*event) && !isInPauseOnShow(*this)) {
+        tap();
     }
 }
 

@@ -10,6 +10,10 @@ enum class ControlState { normal, highlighted, disabled, selected };
 
 /// A view that can be tapped, or reached with Tab and operated with Space or Return. A click never takes the focus
 /// from the field being edited. Disable it with `setEnabled`. Any of its closures may destroy it.
+///
+/// A key acts on it once as it goes down, never at a repeat, so that a key held down acts on nothing that its press
+/// brings on screen. In the pause that a view around it takes on show (`View::setPausesInputOnShow`), keys and clicks
+/// do nothing; `tap()`, a reader's press, acts all the same.
 class Control : public View {
 public:
     explicit Control(QWidget* parent = nullptr);

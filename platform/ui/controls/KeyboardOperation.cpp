@@ -1,5 +1,6 @@
 #include "platform/ui/controls/KeyboardOperation.h"
 
+#include "platform/ui/application/KeyRepeats.h"
 #include "platform/ui/controls/View.h"
 #include "platform/ui/drawing/SystemColors.h"
 
@@ -16,10 +17,14 @@ constexpr double smallestRingRadius = 4;
 
 } // namespace
 
+bool isActivationKeyCode(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 bool isActivationKey(const QKeyEvent& event)
 {
-    const int key = event.key();
-    return !event.isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+    return isActivationKeyCode(event.key()) && !isRepeatedPress(event);
 }
 
 void drawFocusRing(QPainter& painter, const View& view)

@@ -8,7 +8,10 @@ namespace parvelo::ui {
 
 class View;
 
-/// Space or Return, freshly pressed: a key held down must not press a pay button again and again.
+/// Space, Return or Enter, however pressed.
+[[nodiscard]] bool isActivationKeyCode(int key);
+/// One of those, freshly pressed: a key held down must not press a pay button again and again, nor the buttons of the
+/// screens that its presses open (see `isRepeatedPress`).
 [[nodiscard]] bool isActivationKey(const QKeyEvent& event);
 
 /// Outlines the view if it has the focus and the customer is moving about with the Tab key.

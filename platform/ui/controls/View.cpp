@@ -1,6 +1,7 @@
 #include "platform/ui/controls/View.h"
 
 #include "platform/core/Callback.h"
+#include "platform/core/time/Clock.h"
 #include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/controls/CompositingEffect.h"
 #include "platform/ui/drawing/SystemColors.h"
@@ -21,6 +22,14 @@ namespace parvelo::ui {
 namespace {
 
 constexpr double lowestTouchableAlpha = 0.01;
+
+/// As long as a permission prompt waits before it takes a press: time enough to see what a control is.
+constexpr Seconds inputPauseOnShow = std::chrono::milliseconds(500);
+
+Seconds uptime()
+{
+    return Clock::current()->uptime();
+}
 
 std::vector<QPointer<QWidget>> childrenOf(const QWidget& widget)
 {
@@ -190,8 +199,23 @@ void View::layoutIfNeeded()
 
 void View::draw(QPainter&) {}
 
+void View::setPausesInputOnShow(bool pauses)
+{
+    if (std::exchange(m_pausesInputOnShow, pauses) != pauses && pauses && isVisible()) {
+        m_shownAt = uptime();
+    }
+}
+
+bool View::isPausingInput() const
+{
+    return m_pausesInputOnShow && isVisible() && uptime() - m_shownAt < inputPauseOnShow;
+}
+
 bool View::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && m_pausesInputOnShow) {
+        m_shownAt = uptime();
+    }
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
         runLayout();
@@ -252,6 +276,17 @@ bool acceptsInteraction(const QWidget& widget)
         }
     }
     return widget.isVisible() && widget.isEnabled();
+}
+
+bool isInPauseOnShow(const QWidget& widget)
+{
+    for (const QWidget* ancestor = &widget; ancestor; ancestor = ancestor->parentWidget()) {
+        const auto* view = dynamic_cast<const View*>(ancestor);
+        if (view && view->isPausingInput()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace parvelo::ui

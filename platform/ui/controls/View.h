@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/time/Seconds.h"
 #include "platform/ui/drawing/Color.h"
 #include "platform/ui/drawing/Corners.h"
 #include "platform/ui/drawing/Shadow.h"
@@ -67,6 +68,13 @@ public:
     [[nodiscard]] bool isUserInteractionEnabled() const { return m_isUserInteractionEnabled; }
     void setUserInteractionEnabled(bool enabled);
 
+    /// Makes the view, and every control in it, take no key or click in its first half second on screen each time it is
+    /// shown, as a button that pays and a sheet that opens by itself must: a press meant for what was there before must
+    /// not act on it before the customer can have seen it. A reader's press is deliberate, and acts at once.
+    void setPausesInputOnShow(bool pauses);
+    /// Whether the view is in that pause now.
+    [[nodiscard]] bool isPausingInput() const;
+
     /// Asks for `layoutSubviews()` on a later turn of the event loop.
     void setNeedsLayout();
     /// Lays out the view and everything in it now, also while hidden.
@@ -100,9 +108,15 @@ private:
     double m_alpha = 1;
     bool m_clipsToBounds = false;
     bool m_isUserInteractionEnabled = true;
+    bool m_pausesInputOnShow = false;
+    /// On the one clock's uptime.
+    Seconds m_shownAt{};
 };
 
 /// Whether the customer can operate the widget: it is shown and enabled, and nothing around it has interaction off.
 [[nodiscard]] bool acceptsInteraction(const QWidget& widget);
+
+/// Whether the widget, or a view around it, is in the pause that it takes on show (`View::setPausesInputOnShow`).
+[[nodiscard]] bool isInPauseOnShow(const QWidget& widget);
 
 } // namespace parvelo::ui

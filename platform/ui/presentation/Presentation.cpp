@@ -37,6 +37,9 @@ void Presentation::enter(Stage& stage, bool animated, Done done)
 {
     m_previousFocus = stage.window()->focusWidget();
     m_container = stage.addContainer();
+    // A sheet over a screen may come by itself while the customer is pressing there.
+    if (const auto below = presenter(); below && below->presentingViewController())
+        m_container->setPausesInputOnShow(true);
     // Some controllers choose their style only while loading.
     m_controller->loadViewIfNeeded();
     if (m_areViewsRemoved)

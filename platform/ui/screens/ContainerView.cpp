@@ -1,6 +1,7 @@
 #include "platform/ui/screens/ContainerView.h"
 
 #include "platform/core/Callback.h"
+#include "platform/ui/application/KeyRepeats.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Responder.h"
 
@@ -14,6 +15,7 @@ namespace parvelo::ui {
 ContainerView::ContainerView(QWidget* area)
     : View(area)
 {
+    followKeyRepeats();
     setGeometry(area->rect());
 }
 
@@ -26,14 +28,14 @@ void ContainerView::markLeaving()
 void ContainerView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
+    // A key held down must not pay again and again, nor close one screen after another.
     case Qt::Key_Escape:
-        if (!event->isAutoRepeat())
+        if (!isRepeatedPress(*event))
             callIfSet(onEscape);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A key held down must not pay again and again.
-        if (!event->isAutoRepeat())
+        if (!isRepeatedPress(*event))
             callIfSet(onReturn);
         break;
     case Qt::Key_Up:

@@ -2,6 +2,7 @@
 
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/application/HeldKeyCatch.h"
+#include "platform/ui/application/KeyRepeats.h"
 #include "platform/ui/application/OrientationSource.h"
 #include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/gestures/GestureDispatcher.h"
@@ -52,9 +53,16 @@ bool isEscapeForForeignWidget(const QWidget& receiver, const QKeyEvent& event)
     return event.key() == Qt::Key_Escape && !dynamic_cast<const View*>(&receiver);
 }
 
-bool isReturn(const QKeyEvent& event)
+/// The keys that work a control or a screen, which would take a repeat for a press of its own.
+bool worksScreens(const QKeyEvent& event)
 {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -66,6 +74,7 @@ Stage::Stage(QWidget* hostWindow, Window& window)
     , m_shield(new View(this))
     , m_windowWatcher(hostWindow, [this] { fitWindow(); })
 {
+    followKeyRepeats();
     setLayoutDirection(Qt::LeftToRight);
     m_shield->hide();
     hide();
@@ -139,10 +148,10 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     auto& keyEvent = *static_cast<QKeyEvent*>(event);
-    switch (followHeldReturn(keyEvent)) {
-    case HeldReturnStroke::pass: break;
-    case HeldReturnStroke::drop: event->accept(); return true;
-    case HeldReturnStroke::passAsRepeat: {
+    switch (followHeldKey(keyEvent)) {
+    case HeldKeyStroke::pass: break;
+    case HeldKeyStroke::drop: event->accept(); return true;
+    case HeldKeyStroke::passAsRepeat: {
         QKeyEvent repeat(keyEvent.type(), keyEvent.key(), keyEvent.modifiers(), keyEvent.nativeScanCode(),
                          keyEvent.nativeVirtualKey(), keyEvent.nativeModifiers(), keyEvent.text(), true,
                          keyEvent.count(), keyEvent.device());
@@ -242,24 +251,24 @@ void Stage::updateReaderView()
     }
 }
 
-Stage::HeldReturnStroke Stage::followHeldReturn(const QKeyEvent& event)
+Stage::HeldKeyStroke Stage::followHeldKey(const QKeyEvent& event)
 {
-    if (!isReturn(event) || !m_window)
-        return HeldReturnStroke::pass;
+    if (!worksScreens(event) || !m_window)
+        return HeldKeyStroke::pass;
     const auto screen = topViewController(m_window->rootViewController());
-    const HeldKey::Stroke stroke = m_heldReturn ? m_heldReturn->key.follow(event) : HeldKey::Stroke::other;
+    const HeldKey::Stroke stroke = m_heldKey ? m_heldKey->key.follow(event) : HeldKey::Stroke::other;
     if (stroke == HeldKey::Stroke::other) {
         // A key that went down before the flow was shown has no screen of its own either.
-        if (event.isAutoRepeat() || event.type() == QEvent::KeyRelease)
-            return HeldReturnStroke::drop;
+        if (isRepeatedPress(event) || event.type() == QEvent::KeyRelease)
+            return HeldKeyStroke::drop;
         if (event.type() == QEvent::KeyPress)
-            m_heldReturn = HeldReturn{HeldKey(event), screen};
-        return HeldReturnStroke::pass;
+            m_heldKey = HeldScreenKey{HeldKey(event), screen};
+        return HeldKeyStroke::pass;
     }
-    if (m_heldReturn->screen.lock() != screen)
-        return HeldReturnStroke::drop;
-    return stroke == HeldKey::Stroke::repeat && !event.isAutoRepeat() ? HeldReturnStroke::passAsRepeat
-                                                                      : HeldReturnStroke::pass;
+    if (m_heldKey->screen.lock() != screen)
+        return HeldKeyStroke::drop;
+    return stroke == HeldKey::Stroke::repeat && !event.isAutoRepeat() ? HeldKeyStroke::passAsRepeat
+                                                                      : HeldKeyStroke::pass;
 }
 
 /// The release would go to the widget where the press went down, although the customer can no longer reach it.
@@ -281,7 +290,7 @@ void Stage::stopFiltering()
     if (!std::exchange(m_isFiltering, false))
         return;
     qApp->removeEventFilter(this);
-    if (const auto held = std::exchange(m_heldReturn, std::nullopt))
+    if (const auto held = std::exchange(m_heldKey, std::nullopt))
         catchRestOfHeldKey(held->key);
 }
 

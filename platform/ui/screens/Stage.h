@@ -21,10 +21,11 @@ class Window;
 /// Covers the host's window while a flow is shown: the dimmed backdrop with the flow's area on it.
 /// No click, key or shortcut gets past it to the host.
 ///
-/// Return or Enter held down acts only on the screen where it went down: its repeats and its release do not reach a
-/// screen shown meanwhile, which would take them for a press of its own, nor the host once the stage has gone. A repeat
-/// that the window system delivers as a fresh press reaches its own screen marked as the repeat it is. Likewise
-/// a press whose screen another covers before the button goes up ends there without being a click.
+/// Return, Enter, Space or Escape held down acts only on the screen where it went down: its repeats and its release do
+/// not reach a screen shown meanwhile, which would take them for a press of its own, nor the host once the stage has
+/// gone; those of a key that went down before the stage was shown reach no screen. A repeat that the window system
+/// delivers as a fresh press reaches its own screen marked as the repeat it is. Likewise a press whose screen another
+/// covers before the button goes up ends there without being a click.
 class Stage : public View {
 public:
     Stage(QWidget* hostWindow, Window& window);
@@ -50,15 +51,15 @@ private:
     /// Lets assistive tools see only the screen that the customer sees: the top one that is not leaving.
     void updateReaderView();
     [[nodiscard]] bool isReachable(const QWidget* widget) const;
-    /// What becomes of a key event for a Return held down.
-    enum class HeldReturnStroke { pass, drop, passAsRepeat };
-    [[nodiscard]] HeldReturnStroke followHeldReturn(const QKeyEvent& event);
+    /// What becomes of a key event for a key held down.
+    enum class HeldKeyStroke { pass, drop, passAsRepeat };
+    [[nodiscard]] HeldKeyStroke followHeldKey(const QKeyEvent& event);
     /// Ends the press of a widget on a covered screen, or one in transition, without a click; false for any other.
     bool endPressOnCoveredScreen(QObject* watched, const QMouseEvent& release);
     void stopFiltering();
 
-    /// Return or Enter, since it went down, and the screen on top then.
-    struct HeldReturn {
+    /// A key that works a screen, since it went down, and the screen on top then.
+    struct HeldScreenKey {
         HeldKey key;
         std::weak_ptr<ViewController> screen;
     };
@@ -67,7 +68,7 @@ private:
     View* m_area;
     View* m_shield;
     ResizeWatcher m_windowWatcher;
-    std::optional<HeldReturn> m_heldReturn;
+    std::optional<HeldScreenKey> m_heldKey;
     bool m_isFiltering = false;
     bool m_isEndingPress = false;
 };

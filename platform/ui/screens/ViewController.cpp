@@ -249,7 +249,9 @@ bool ViewController::activateDefaultControl()
     const QPointer<Control> control = m_defaultControl;
     if (!control || !acceptsInteraction(*control))
         return false;
-    control->tap();
+    // The key is the button's all the same: no other control is to take it meanwhile.
+    if (!isInPauseOnShow(*control))
+        control->tap();
     return true;
 }
 

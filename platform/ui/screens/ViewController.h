@@ -125,7 +125,8 @@ public:
     /// show that has one. None when there is no such control.
     [[nodiscard]] Control* defaultControlOnShow() const;
 
-    /// Works the default control as a tap would, when the customer could tap it now. False when it cannot be.
+    /// Works the default control as a tap would, when the customer could tap it now, and not in the pause that it takes
+    /// on show. False when it cannot be tapped.
     bool activateDefaultControl();
 
     /// Called after the customer has swiped this sheet away.

@@ -1,6 +1,7 @@
 #include "platform/ui/text/InputController.h"
 
 #include "platform/core/Callback.h"
+#include "platform/ui/application/KeyRepeats.h"
 #include "platform/ui/text/EditMenu.h"
 #include "platform/ui/text/InputLayout.h"
 #include "platform/ui/text/TextInput.h"
@@ -54,6 +55,7 @@ QTextLayout::CursorMode strideOf(const QKeyEvent& event)
 InputController::InputController(TextInput& input)
     : m_input(input)
 {
+    followKeyRepeats();
     m_blinkTimer.callOnTimeout([this] {
         m_isBlinkOn = !m_isBlinkOn;
         m_input.update();
@@ -149,7 +151,7 @@ InputController::Command InputController::commandFor(const QKeyEvent& event)
 InputController::Command InputController::returnCommandFor(const QKeyEvent& event)
 {
     TextInput& input = m_input;
-    const bool isFresh = !event.isAutoRepeat();
+    const bool isFresh = !isRepeatedPress(event);
     if (input.m_lines == TextInput::Lines::single) {
         // Without a handler of its own the key goes on to the screen, whose main button it may work.
         if (!input.delegate.didPressReturn) {

@@ -172,6 +172,8 @@ TEST_F(PaymentMethodsTest, ATapOutsideClosesAndNothingActsDuringTheSlideOut)
     finishAnimations();
     EXPECT_TRUE(results->empty());
 
+    // The button has been seen, and takes a click at once, but for the slide.
+    waitOutPauseOnShow(host.find("payWithSavedCardButton"));
     host.clickAt({20, 20});
     host.click("payWithSavedCardButton");
     EXPECT_TRUE(results->empty());

@@ -141,6 +141,7 @@ TEST_F(SchedulePresenterTest, AnyTapCallsOffThePendingPaymentStep)
     const OrderStatus order = createOrder(phones::scored);
     openLoaded();
 
+    // The pay button takes no click in its first half second on screen, in which the step goes on by itself once.
     const std::pair<QString, QString> cases[] = {
         {"schedulePay", "methods order-1"}, {"scheduleLogout", "logout order-1"}, {"navigationRight", "close"}};
     for (const auto& [button, outcome] : cases) {
@@ -148,7 +149,9 @@ TEST_F(SchedulePresenterTest, AnyTapCallsOffThePendingPaymentStep)
         EXPECT_TRUE(host.find("scheduleLoader"));
         ASSERT_TRUE(waitUntil([this] { return host.shows(backendFirstPart); }));
         runMainLoop();
-        host.click(button);
+        const QPoint middle = host.frameOf(host.find(button)).center();
+        host.mouseDown(middle);
+        host.mouseUp(middle);
         time.advance(1s);
         EXPECT_EQ(std::exchange(outcomes, {}), QStringList{outcome});
     }

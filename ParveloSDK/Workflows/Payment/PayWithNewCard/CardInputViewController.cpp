@@ -115,6 +115,7 @@ CTAButtonView* CardInputViewController::makePayButton()
 {
     auto* button = new CTAButtonView(view());
     button->setObjectName("payWithNewCardButton");
+    button->setPausesInputOnShow(true);
     button->setFixedHeight(CTAButtonView::standardHeight);
     button->onTap = ifAlive(weak_from_this(), [this] { pay(); });
     setDefaultControl(button);

@@ -146,10 +146,12 @@ void PaymentMethodsPopoverViewController::makeMainButtons()
 
     m_payButton = makeButton(L10n::pay());
     m_payButton->setObjectName("payWithSavedCardButton");
+    m_payButton->setPausesInputOnShow(true);
     m_payButton->onTap = pay;
 
     m_applePayButton = new ParveloApplePayButton;
     m_applePayButton->setObjectName("applePayButton");
+    m_applePayButton->setPausesInputOnShow(true);
     m_applePayButton->tapBlock = pay;
 }
 

@@ -38,6 +38,7 @@ ScheduleCTAView::ScheduleCTAView(QWidget* parent)
     , m_logoutButton(new ui::Button)
 {
     m_payButton->setObjectName("schedulePay");
+    m_payButton->setPausesInputOnShow(true);
     m_payButton->setFixedHeight(CTAButtonView::standardHeight);
     m_payButton->onTap = [this] { callIfSet(onPayTap); };
 

@@ -63,6 +63,7 @@ BrenmarPayButton::BrenmarPayButton(const DynamicStyle& dynamicStyle, QWidget* pa
     setAccessibleName(productName);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCornerRadius(plateCornerRadius);
+    setPausesInputOnShow(true);
     updatePlate();
 }
 

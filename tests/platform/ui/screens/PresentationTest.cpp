@@ -14,6 +14,7 @@
 #include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -380,6 +381,37 @@ TEST_F(PresentationTest, APressWhoseScreenIsCoveredBeforeTheButtonGoesUpIsNoTap)
     }
 }
 
+TEST_F(PresentationTest, ASheetOverAScreenTakesNoKeyOrClickInItsFirstHalfSecond)
+{
+    // Over the host, a screen is what the customer has just asked for.
+    const auto a = shown("a");
+    window.click(a->button);
+    EXPECT_THAT(settle(), ElementsAre("a.tap"));
+
+    const auto sheet = screen("sheet");
+    a->present(sheet, false);
+    sheet->setDefaultControl(sheet->button);
+    events.clear();
+    const QPoint onButton = window.frameOf(sheet->button).center();
+    QWindow* handle = window.widget()->windowHandle();
+    const auto clickAtOnce = [&] {
+        window.mouseDown(onButton);
+        window.mouseUp(onButton);
+    };
+    clickAtOnce();
+    QTest::keyClick(handle, Qt::Key_Return);
+    time.advance(400ms);
+    sheet->button->setFocus();
+    QTest::keyClick(handle, Qt::Key_Space);
+    clickAtOnce();
+    EXPECT_THAT(std::exchange(events, {}), IsEmpty());
+
+    time.advance(100ms);
+    clickAtOnce();
+    QTest::keyClick(handle, Qt::Key_Return);
+    EXPECT_THAT(settle(), ElementsAre("sheet.tap", "sheet.tap"));
+}
+
 /// A host whose own field has the focus under the flow, and a Return held down on the flow's last screen.
 class HeldReturnIntoTheHostTest : public PresentationTest {
 protected:
@@ -495,6 +527,40 @@ TEST_F(HeldReturnIntoTheHostTest, NorDoesItReachTheHostsShortcuts)
     send(true, Qt::Key_Return, false);
     send(false, Qt::Key_Return, false);
     EXPECT_EQ(std::ranges::count(settle(), "host.pay"), 1);
+}
+
+TEST_F(HeldReturnIntoTheHostTest, NorDoesASpaceHeldDownOnTheFlowClickTheHostsButton)
+{
+    hostField->hide();
+    auto* hostButton = new QPushButton("buy", window.widget());
+    hostButton->show();
+    hostButton->setFocus();
+    QObject::connect(hostButton, &QPushButton::clicked, noting("host.click"));
+    const auto last = lastScreen();
+    last->button->setFocus();
+    // As X11 repeats a key that Qt cannot mark: a plain release and a press of the same physical key at once, which a
+    // push button takes for a click.
+    constexpr quint32 spaceScanCode = 65;
+    quint64 at = 1'000;
+    const auto sendSpace = [&](bool press) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, spaceScanCode, 0,
+                        0, " ");
+        event.setTimestamp(at);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(window.widget()->windowHandle(), &event);
+    };
+    sendSpace(true);
+    for (int repeat = 0; repeat < 10; ++repeat) {
+        time.advance(50ms);
+        runMainLoop();
+        at += 40;
+        sendSpace(false);
+        sendSpace(true);
+    }
+    at += 40;
+    sendSpace(false);
+    EXPECT_THAT(settle(), ElementsAre("last.tap", "last.willDisappear", "last.didDisappear"));
+    EXPECT_TRUE(hostButton->hasFocus());
 }
 
 TEST_F(HeldReturnIntoTheHostTest, OnlyAReturnHeldDownOnTheFlowIsCaught)
@@ -642,6 +708,8 @@ TEST_F(PresentationTest, AnAlertRunsOneHandlerAfterItHasGone)
     const auto a = shown("a");
     a->present(alert(), true);
     window.saveScreen("ui-alert");
+    // Past the pause in which the new alert takes no click.
+    time.advance(500ms);
     window.clickAt({10, 422});
     window.press(Qt::Key_Escape);
     window.click("Удалить");

@@ -1,6 +1,6 @@
 #include "platform/ui/screens/Window.h"
-#include "tests/platform/ui/x11/XServer.h"
 #include "tests/support/ProbeScreen.h"
+#include "tests/support/XServer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>

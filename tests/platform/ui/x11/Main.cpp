@@ -1,5 +1,5 @@
-#include "tests/platform/ui/x11/XServer.h"
 #include "tests/support/IsolatedHome.h"
+#include "tests/support/XServer.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tests/platform/ui/x11/XServer.h"
+#include "tests/support/XServer.h"
 
 #include <QByteArray>
 #include <QStringList>
