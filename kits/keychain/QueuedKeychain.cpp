@@ -220,6 +220,9 @@ void QueuedKeychain::load(const QStringList& keys, std::function<void(bool inTim
     m_state->enqueue([state = m_state, asked = std::move(asked), pending] {
         std::map<QString, std::optional<QByteArray>> read;
         for (const auto& [key, changes] : asked) {
+            // A load answered as late reads no further: each read of a locked keyring asks the user again.
+            if (const std::scoped_lock lock(state->mutex); !pending->loaded)
+                return;
             const auto data = state->keychain->data(key);
             read.emplace(key, data ? std::optional(*data) : std::nullopt);
         }

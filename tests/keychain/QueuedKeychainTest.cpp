@@ -41,6 +41,7 @@ public:
     {
         std::unique_lock lock(m_mutex);
         waitForAnAnswer(lock);
+        calls << "read " + key;
         const auto item = m_items.find(key);
         if (item == m_items.end())
             return noSuchItem;
@@ -109,7 +110,7 @@ private:
     mutable std::condition_variable m_answered;
     bool m_isAsking = false;
     std::map<QString, QByteArray> m_items;
-    QStringList calls;
+    mutable QStringList calls;
     QStringList held;
 };
 
@@ -154,7 +155,8 @@ TEST_F(QueuedKeychainTest, NoCallWaitsWhileTheKeyringAsksAndEachIsAnsweredFromMe
     answerAndSettle();
     EXPECT_EQ(keyring->item("token"), QByteArray("first"));
     EXPECT_EQ(keyring->item("phone"), std::nullopt);
-    EXPECT_EQ(keyring->callsMade(), QStringList({"set token=first", "remove phone", "remove id"}));
+    EXPECT_EQ(keyring->callsMade(),
+              QStringList({"set token=first", "remove phone", "remove id", "read id", "read token"}));
 }
 
 TEST_F(QueuedKeychainTest, ALoadReadsWhatTheKeyringHoldsAfterEveryEarlierCallAndKeepsLaterChanges)
@@ -221,7 +223,9 @@ TEST_F(QueuedKeychainTest, AKeyringThatHasNotAnsweredWithinTheBoundLeavesEveryth
     ASSERT_TRUE(keychain.removeValues({"token"}));
     answerAndSettle();
 
-    EXPECT_EQ(keyring->item("phone"), std::nullopt) << "A write after the bound went to the keyring";
+    EXPECT_EQ(keyring->callsMade(), QStringList({"set token=stored", "read phone", "remove token"}))
+        << "A write after the bound went to the keyring, or the late load read on";
+    EXPECT_EQ(keyring->item("phone"), std::nullopt);
     EXPECT_EQ(keyring->item("token"), std::nullopt) << "A removal after the bound stayed in memory";
     EXPECT_EQ(keychain.data("phone"), QByteArray("signed in later"));
     EXPECT_EQ(console.lines(), QStringList(warning));
