@@ -94,7 +94,6 @@ protected:
         EXPECT_TRUE(waitUntilQueuesIdle(1s)) << "The keyring's calls did not end";
     }
 
-    QuietNetworkAtEnd quietNetworkAtEnd;
     Sandbox sandbox;
     ScopedApplicationId application;
     HostWindow host{desktopSize};
@@ -132,9 +131,27 @@ TEST_P(KeyringQuestionTest, TheWindowKeepsPaintingAndThePurchaseGoesOnWhileNobod
         coordinator.reset();
         host.destroy();
         dismissAndSettle();
+        EXPECT_TRUE(waitForQuietNetwork());
     };
 
     runLaunches({{.keyring = GetParam(), .run = firstStart, .hasADisplay = true}});
+}
+
+TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
+{
+    // As a customer who closes the application rather than answer: the launch fails on a crash or a critical at exit.
+    const auto exitingWhileAsked = [this] {
+        startPurchase();
+        bool hasAsked = false;
+        for (int look = 0; look < 40 && !(hasAsked = keyringAsks()); ++look)
+            (void)waitUntil([] { return false; }, 250ms);
+        ASSERT_TRUE(hasAsked) << "The keyring asked nothing";
+        coordinator.reset();
+        host.destroy();
+        // The process ends here, with the question and the keychain's call behind it still open.
+    };
+
+    runLaunches({{.keyring = GetParam(), .run = exitingWhileAsked, .hasADisplay = true}});
 }
 
 INSTANTIATE_TEST_SUITE_P(All, KeyringQuestionTest, testing::Values(Keyring::absent, Keyring::locked),

@@ -45,7 +45,8 @@ public:
     /// Returns at once. The first call of a process for an application opens its secrets on a background thread: the
     /// service's session, the start of its daemon, and those later removals. A read, add or removal meanwhile waits for
     /// that opening to end, so that nothing is read or added under a name before its removal. A process may exit at any
-    /// moment: calls still waiting on the bus then give up.
+    /// moment: calls still waiting on the bus then give up, but for a read or an add that waits for the user's answer
+    /// to a question of the desktop, which ends with the process.
     [[nodiscard]] static std::shared_ptr<SecretStore> standard();
 
     virtual ~SecretStore() = default;
