@@ -11,7 +11,8 @@
 namespace parvelo::keychain {
 
 /// Small secrets by key. What the bytes mean is the business of the key's owner. Calls are synchronous and may come
-/// from any thread; but for a keychain that says otherwise, each may wait for the desktop to ask the user.
+/// from any thread. One over the desktop's keyring may wait for as long as the desktop asks the user, to unlock the
+/// keyring or to make one, unless it says otherwise, as `QueuedKeychain` does: never make it on the main thread.
 class IKeychain {
 public:
     using Removal = Result<void, KeychainError>;
