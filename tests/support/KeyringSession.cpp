@@ -68,6 +68,7 @@ QString displayScript(const QString& keyringPart)
         for attempt in $(seq 200); do [ -s "$displayFile" ] && break; sleep 0.1; done
         [ -s "$displayFile" ] || { echo "No X server started"; kill $server; exit 1; }
         DISPLAY=":$(cat "$displayFile")"
+        rm -f "$displayFile"
         export DISPLAY
         export QT_QPA_PLATFORM=xcb
         dbus-update-activation-environment DISPLAY QT_QPA_PLATFORM)sh"
@@ -211,7 +212,8 @@ void dismissKeyringQuestions()
 {
     using namespace std::chrono_literals;
     // A keyring that was asked several things asks them one after another.
-    for (int quietLooks = 0; quietLooks < 3;) {
+    constexpr int maxLooks = 60;
+    for (int looks = 0, quietLooks = 0; quietLooks < 3 && looks < maxLooks; ++looks) {
         if (!keyringAsks()) {
             ++quietLooks;
             (void)waitUntil([] { return false; }, 300ms);
