@@ -72,14 +72,16 @@ std::optional<ParveloSettings> Parvelo::settings() const
 
 void Parvelo::logout()
 {
-    // The customer id goes in the sign-in's removal, which holds from its start: a process killed halfway through it
-    // leaves the rest to the next launch.
-    const Removal removal = SSOCredentialStorage(makeProductKeychain()).forget({CustomerIdStorage::keychainKey()});
+    // The customer id goes in the sign-in's removal, which holds from the moment it is asked: a process that ends
+    // before the keyring has deleted everything leaves the rest to the next launch. The keyring deletes in the
+    // background, where it may first wait for the user, and is heard of only where it fails.
+    SSOCredentialStorage(makeProductKeychain()).forget({CustomerIdStorage::keychainKey()}, [](const Removal& removal) {
+        if (!removal)
+            qCWarning(developerLog).noquote() << undoneLogoutWarning(removal.error());
+    });
     RefusedOrders::shared()->forget();
     // Any server's cookie may carry the customer's session; the web views keep theirs only with their own pages.
     net::CookieStore::shared()->deleteAll();
-    if (!removal)
-        qCWarning(developerLog).noquote() << undoneLogoutWarning(removal.error());
 }
 
 } // namespace parvelo

@@ -30,9 +30,10 @@ public:
     /// Forgets the signed-in customer on this device, with the customer id that your app gave and any order that was
     /// refused them, so that the next purchase asks for a phone number. Call it when your own user signs out. It
     /// contacts no server and does not stop a purchase that is running: a sign-in that such a purchase is answered
-    /// afterwards lasts only for it. What a locked keyring keeps is deleted at the
-    /// next launch; where the SDK's defaults file cannot be written either to remember that, the console says so under
-    /// `parvelo.sdk`.
+    /// afterwards lasts only for it. It returns at once, never waiting for the keyring, which deletes in the
+    /// background: the logout holds from the call, also for a process that ends first. What a locked keyring keeps is
+    /// deleted at the next launch; where the SDK's defaults file cannot be written either to remember that, the console
+    /// says so under `parvelo.sdk`.
     void logout();
 
 private:

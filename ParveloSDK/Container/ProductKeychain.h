@@ -6,7 +6,9 @@
 
 namespace parvelo {
 
-/// A keychain over the items in which the SDK keeps the customer and their sign-in.
+/// The keychain over the items in which the SDK keeps the customer and their sign-in: one for the host application in
+/// the process, whose calls never wait for the keyring (see `keychain::QueuedKeychain`). A purchase loads the items it
+/// reads as it starts.
 [[nodiscard]] std::shared_ptr<keychain::IKeychain> makeProductKeychain();
 
 /// Opens the host application's secrets for this process, on a background thread; it returns at once. The first opening

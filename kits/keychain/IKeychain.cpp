@@ -13,4 +13,22 @@ Result<void, KeychainError> IKeychain::removeValues(const QStringList& keys)
     return outcome;
 }
 
+void IKeychain::removeValues(const QStringList& keys, std::function<void(const Removal&)> removed)
+{
+    const Removal removal = removeValues(keys);
+    if (removed)
+        removed(removal);
+}
+
+bool IKeychain::holdRemovals(const QStringList&)
+{
+    return true;
+}
+
+void IKeychain::load(const QStringList&, std::function<void(bool inTime)> loaded)
+{
+    if (loaded)
+        loaded(true);
+}
+
 } // namespace parvelo::keychain

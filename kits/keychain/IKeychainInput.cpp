@@ -13,4 +13,9 @@ Result<void, KeychainError> IKeychainInput::removeValues(const QStringList& keys
     return outcome;
 }
 
+bool IKeychainInput::holdRemovals(const QStringList&, const KeychainQuery&)
+{
+    return true;
+}
+
 } // namespace parvelo::keychain

@@ -25,6 +25,9 @@ public:
 
     /// As `removeValue` for each key; the first error other than `unknown(status::noSuchItem)`.
     virtual Result<void, KeychainError> removeValues(const QStringList& keys, const KeychainQuery& query);
+
+    /// Makes a later `removeValues` of the keys hold from now on, without waiting for the store. True by default.
+    virtual bool holdRemovals(const QStringList& keys, const KeychainQuery& query);
 };
 
 } // namespace parvelo::keychain

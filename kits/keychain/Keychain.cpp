@@ -81,4 +81,10 @@ Result<void, KeychainError> Keychain::removeValues(const QStringList& keys)
     return m_input->removeValues(keys, removing);
 }
 
+bool Keychain::holdRemovals(const QStringList& keys)
+{
+    // Without the items' lock, which a call that waits for the keyring holds.
+    return m_input->holdRemovals(keys, baseQuery(m_removingOptions));
+}
+
 } // namespace parvelo::keychain

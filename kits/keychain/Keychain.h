@@ -22,7 +22,9 @@ public:
     Result<void, KeychainError> set(const QByteArray& data, const QString& key) override;
     Result<QByteArray, KeychainError> data(const QString& key) const override;
     Result<void, KeychainError> removeValue(const QString& key) override;
+    using IKeychain::removeValues;
     Result<void, KeychainError> removeValues(const QStringList& keys) override;
+    bool holdRemovals(const QStringList& keys) override;
 
 private:
     const std::shared_ptr<IKeychainInput> m_input;

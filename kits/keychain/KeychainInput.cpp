@@ -12,6 +12,14 @@ store::SecretName secretName(const QString& key, const KeychainQuery& query)
     return {.account = key, .service = query.service, .accessGroup = query.accessGroup};
 }
 
+std::vector<store::SecretName> secretNames(const QStringList& keys, const KeychainQuery& query)
+{
+    std::vector<store::SecretName> names;
+    for (const QString& key : keys)
+        names.push_back(secretName(key, query));
+    return names;
+}
+
 KeychainError keychainError(store::SecretStoreError error)
 {
     switch (error) {
@@ -48,10 +56,12 @@ Result<void, KeychainError> KeychainInput::removeValue(const QString& key, const
 
 Result<void, KeychainError> KeychainInput::removeValues(const QStringList& keys, const KeychainQuery& query)
 {
-    std::vector<store::SecretName> names;
-    for (const QString& key : keys)
-        names.push_back(secretName(key, query));
-    return mapError(m_secrets->removeAll(names), keychainError);
+    return mapError(m_secrets->removeAll(secretNames(keys, query)), keychainError);
+}
+
+bool KeychainInput::holdRemovals(const QStringList& keys, const KeychainQuery& query)
+{
+    return m_secrets->holdRemovals(secretNames(keys, query));
 }
 
 } // namespace parvelo::keychain

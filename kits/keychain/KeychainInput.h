@@ -17,6 +17,7 @@ public:
     Result<void, KeychainError> removeValue(const QString& key, const KeychainQuery& query) override;
     /// In one call too.
     Result<void, KeychainError> removeValues(const QStringList& keys, const KeychainQuery& query) override;
+    bool holdRemovals(const QStringList& keys, const KeychainQuery& query) override;
 
 private:
     const std::shared_ptr<store::SecretStore> m_secrets;

@@ -1,3 +1,4 @@
+#include "ParveloSDK/Container/ProductKeychain.h"
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 #include "kits/keychain/BrenmarKeychainSDK.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -180,9 +183,12 @@ protected:
         return parts;
     }
 
-    /// What the next purchase of this process would find.
+    /// What the next purchase of this process would find, once it has loaded the sign-in as it starts.
     [[nodiscard]] QStringList signInThatTheSdkFinds() const
     {
+        const auto loaded = std::make_shared<std::atomic<bool>>(false);
+        makeProductKeychain()->load(SSOCredentialStorage::keychainKeys(), [loaded](bool) { loaded->store(true); });
+        EXPECT_TRUE(waitUntil([&] { return loaded->load(); })) << "The sign-in was not loaded";
         return partsOf(*CommonDIContext(configuration, settings).ssoCredentialsStorage());
     }
 
@@ -350,6 +356,7 @@ TEST_P(LogoutOfAKeyringTest, ALaterLaunchWithTheKeyringOpenFindsOnlyWhatTheConso
         const ConsoleMessages console;
         Parvelo::shared().logout();
         EXPECT_EQ(signInThatTheSdkFinds(), QStringList()) << "The logout holds for the process at least";
+        // The keyring has been asked by then: the removal goes before a load.
         if (!defaultsAreReadOnly()) {
             EXPECT_EQ(console.lines(), QStringList());
             return;

@@ -1,10 +1,12 @@
 #include "tests/support/KeyringSession.h"
 
+#include "tests/support/Wait.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -54,6 +56,32 @@ QString keyringScript(Keyring keyring)
     return {};
 }
 
+/// Starts an X server for the session and has the bus give its address to the services that it starts, the keyring's
+/// prompter among them, and the program its windows on it. The server ends with the program.
+QString displayScript(const QString& keyringPart)
+{
+    return R"sh(
+        displayFile="$HOME/launch-display-$$"
+        rm -f "$displayFile"
+        Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$displayFile" 2>/dev/null &
+        server=$!
+        for attempt in $(seq 200); do [ -s "$displayFile" ] && break; sleep 0.1; done
+        [ -s "$displayFile" ] || { echo "No X server started"; kill $server; exit 1; }
+        DISPLAY=":$(cat "$displayFile")"
+        rm -f "$displayFile"
+        export DISPLAY
+        export QT_QPA_PLATFORM=xcb
+        dbus-update-activation-environment DISPLAY QT_QPA_PLATFORM)sh"
+           + QString(keyringPart)
+                 .replace(R"(
+            exec "$@")",
+                          R"(
+            "$@"
+            status=$?
+            kill $server
+            exit $status)");
+}
+
 void launch(const LaunchStep& launched, int step)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -68,7 +96,8 @@ void launch(const LaunchStep& launched, int step)
                      {"G_DEBUG=fatal-criticals", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName},
                      {{launchVariable, QString::number(step)},
                       {"XDG_DATA_HOME", ownFolder + "/data"},
-                      {"XDG_CONFIG_HOME", ownFolder + "/config"}});
+                      {"XDG_CONFIG_HOME", ownFolder + "/config"}},
+                     launched.hasADisplay);
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
     // A critical that comes once the process has begun to end may not stop it, but is still one of ours.
     EXPECT_FALSE(outcome.output.contains("-CRITICAL **")) << outcome.output.constData();
@@ -92,7 +121,7 @@ void callSecretService(const QStringList& methodAndArguments)
 } // namespace
 
 LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStringList& arguments,
-                           const std::map<QString, QString>& environment)
+                           const std::map<QString, QString>& environment, bool hasADisplay)
 {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : environment)
@@ -106,7 +135,8 @@ LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStrin
     QProcess process;
     process.setProcessEnvironment(variables);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("dbus-run-session", QStringList{"--", "sh", "-c", keyringScript(keyring), "sh", program} + arguments);
+    const QString script = hasADisplay ? displayScript(keyringScript(keyring)) : keyringScript(keyring);
+    process.start("dbus-run-session", QStringList{"--", "sh", "-c", script, "sh", program} + arguments);
     const bool hasFinished = process.waitForFinished(launchTimeoutMilliseconds);
     return {.succeeded = hasFinished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
             .output = process.readAll()};
@@ -167,6 +197,35 @@ bool runLaunches(const std::vector<LaunchStep>& steps)
     for (int step = 0; step < std::ssize(steps); ++step)
         launch(steps.at(step), step);
     return true;
+}
+
+bool keyringAsks()
+{
+    // Without waiting on the main thread, whose window is what a test of the keyring's questions watches.
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--class", "gcr-prompter"});
+    EXPECT_TRUE(waitUntil([&] { return search.state() == QProcess::NotRunning; }));
+    return !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void dismissKeyringQuestions()
+{
+    using namespace std::chrono_literals;
+    // A keyring that was asked several things asks them one after another.
+    constexpr int maxLooks = 60;
+    for (int looks = 0, quietLooks = 0; quietLooks < 3 && looks < maxLooks; ++looks) {
+        if (!keyringAsks()) {
+            ++quietLooks;
+            (void)waitUntil([] { return false; }, 300ms);
+            continue;
+        }
+        quietLooks = 0;
+        QProcess press;
+        press.start("sh", {"-c", "for window in $(xdotool search --onlyvisible --class gcr-prompter); do "
+                                 "xdotool windowfocus --sync $window key --clearmodifiers Escape; done"});
+        ASSERT_TRUE(waitUntil([&] { return press.state() == QProcess::NotRunning; }));
+        (void)waitUntil([] { return false; }, 300ms);
+    }
 }
 
 } // namespace parvelo::test

@@ -29,6 +29,10 @@ struct LaunchStep {
     /// Whether the step may have the keyring's daemon ask the desktop to unlock it, which a host's exit while the
     /// question is open turns into a critical.
     bool mayAskToUnlock = true;
+    /// Whether the session has a display, an X server of its own, where the step's windows show and where the keyring
+    /// asks its questions, as a desktop's does: to choose a password for a new keyring, or to unlock a locked one. It
+    /// then waits for an answer for as long as nobody gives one.
+    bool hasADisplay = false;
 };
 
 struct LaunchOutcome {
@@ -40,7 +44,7 @@ struct LaunchOutcome {
 /// Runs a program in a launch of its own, as `runLaunches` runs a step: a new process in a new desktop session with a
 /// real Secret Service, over the same home folder, with these variables added to the environment.
 LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStringList& arguments,
-                           const std::map<QString, QString>& environment = {});
+                           const std::map<QString, QString>& environment = {}, bool hasADisplay = false);
 
 /// Runs each step of the current test in a launch of its own: a new process and a new desktop session with a real
 /// Secret Service, over the same home folder, whose keyring and SDK files are the current test's alone. True in the
@@ -49,6 +53,13 @@ bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& step
 
 /// As above, with a keyring for each step.
 bool runLaunches(const std::vector<LaunchStep>& steps);
+
+/// Whether the keyring of this launch, which has a display, shows a question now. Runs the main loop meanwhile.
+[[nodiscard]] bool keyringAsks();
+
+/// Dismisses every question that the keyring of this launch shows, as a user who presses Escape does, until it has
+/// shown none for a moment; the call that waited for each then fails. Runs the main loop meanwhile.
+void dismissKeyringQuestions();
 
 /// While it lives, the keyring of this launch stores no new secret, as when the bus times out on an add, but still
 /// gives and deletes those it holds: its collection is nobody's default.

@@ -2,6 +2,7 @@
 
 #include "platform/core/encoding/Utf8.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace parvelo {
@@ -108,22 +109,32 @@ bool SSOCredentialStorage::writeUnlessForgottenSince(std::uint64_t forgettings, 
 
 void SSOCredentialStorage::clear()
 {
-    (void)forget();
+    forget();
 }
 
-Result<void, keychain::KeychainError> SSOCredentialStorage::forget(const QStringList& otherKeys)
+void SSOCredentialStorage::forget(const QStringList& otherKeys, std::function<void(const Removal&)> removed)
 {
     const auto lock = lockItems();
     // Before the keychain is asked: a write that waits for the lock, or an answer still on its way, belongs to the
     // sign-in that goes now.
     ++forgettingsOfTheProcess;
     // In one removal, which a keyring that outlasts the process holds from its start: a process killed halfway leaves
-    // the rest to the next launch.
-    const auto removal = m_keychain->removeValues(QStringList{refreshTokenKey, phoneNumberKey, ssoIdKey} + otherKeys);
-    if (!removal || m_itemsInMemory) {
+    // the rest to the next launch. A keychain that runs it later keeps what it cannot delete from reads by itself.
+    const auto failedAtOnce = std::make_shared<std::atomic<bool>>(false);
+    m_keychain->removeValues(keychainKeys() + otherKeys, [failedAtOnce, removed](const Removal& removal) {
+        if (!removal)
+            failedAtOnce->store(true);
+        if (removed)
+            removed(removal);
+    });
+    if (failedAtOnce->load() || m_itemsInMemory) {
         m_itemsInMemory.emplace();
     }
-    return removal;
+}
+
+QStringList SSOCredentialStorage::keychainKeys()
+{
+    return {refreshTokenKey, phoneNumberKey, ssoIdKey};
 }
 
 bool SSOCredentialStorage::hasUndeletedCredentials() const

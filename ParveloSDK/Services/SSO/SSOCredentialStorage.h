@@ -35,9 +35,15 @@ public:
     void clear() override;
     [[nodiscard]] bool hasUndeletedCredentials() const override;
 
-    /// Clears as `clear` does, with the keychain's items of `otherKeys` in the same removal, and gives the first error
-    /// of the keychain on removing an item, unless it was that the item was missing.
-    Result<void, keychain::KeychainError> forget(const QStringList& otherKeys = {});
+    using Removal = keychain::IKeychain::Removal;
+
+    /// Clears as `clear` does, with the keychain's items of `otherKeys` in the same removal, and tells `removed` the
+    /// first error of the keychain on removing an item, unless it was that the item was missing, once the keychain has
+    /// removed them: from the keychain's queue where it has one. The sign-in is forgotten in this process at once.
+    void forget(const QStringList& otherKeys = {}, std::function<void(const Removal&)> removed = nullptr);
+
+    /// The keychain's items of a sign-in, which a purchase loads as it starts.
+    [[nodiscard]] static QStringList keychainKeys();
 
     /// Writes with `write` unless the sign-in has been forgotten since the count `forgettings` gave, under the lock
     /// that forgetting takes, so that it never comes between the look and the write. True if it wrote.

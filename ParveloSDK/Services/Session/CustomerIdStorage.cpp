@@ -3,6 +3,10 @@
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace parvelo {
@@ -22,10 +26,29 @@ CustomerIdStorage::CustomerIdStorage(const ParveloPaymentConfiguration& globalCo
 {
 }
 
-void CustomerIdStorage::checkCustomerId()
+void CustomerIdStorage::checkCustomerId(std::function<void()> checked)
+{
+    auto compareAndGoOn = ifAlive(weak_from_this(), [this, checked](bool isLoadedInTime) {
+        compare(isLoadedInTime);
+        if (checked)
+            checked();
+    });
+    m_keychain->load(SSOCredentialStorage::keychainKeys() << customerIdKey, [compareAndGoOn](bool isLoadedInTime) {
+        DispatchQueue::main().async([compareAndGoOn, isLoadedInTime] { compareAndGoOn(isLoadedInTime); });
+    });
+}
+
+void CustomerIdStorage::compare(bool isLoadedInTime)
 {
     const QByteArray customerId = m_customerId.toUtf8();
-    if (m_keychain->data(customerIdKey) == customerId) {
+    const auto recorded = m_keychain->data(customerIdKey);
+    if (recorded == customerId) {
+        return;
+    }
+    if (!isLoadedInTime && !recorded && !holdsASession()) {
+        // The keyring was not read in time, and memory holds nobody's session: nothing of the keyring is dropped for an
+        // id that could not be read, and the id in memory ties what this process signs in to this customer.
+        m_keychain->set(customerId, customerIdKey);
         return;
     }
     m_sessionManager->signingQueue().sync([this] { m_sessionManager->reset(); });
@@ -38,6 +61,12 @@ void CustomerIdStorage::checkCustomerId()
         (void)SSOCredentialStorage::writeUnlessForgottenSince(forgettings,
                                                               [&] { m_keychain->set(customerId, customerIdKey); });
     }
+}
+
+bool CustomerIdStorage::holdsASession() const
+{
+    return std::ranges::any_of(SSOCredentialStorage::keychainKeys(),
+                               [this](const QString& key) { return m_keychain->data(key).has_value(); });
 }
 
 QString CustomerIdStorage::keychainKey()

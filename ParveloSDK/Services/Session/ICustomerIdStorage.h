@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace parvelo {
 
 /// Ties the stored session to the customer whom the host names.
@@ -7,8 +9,11 @@ class ICustomerIdStorage {
 public:
     virtual ~ICustomerIdStorage() = default;
 
-    /// Drops the stored session unless it is this customer's. Waits for the signing queue.
-    virtual void checkCustomerId() = 0;
+    /// Loads the stored session, off the calling thread, and drops it unless it is this customer's; then calls
+    /// `checked` on the main queue, unless this storage is gone. A keyring that has not answered within its bound
+    /// leaves the purchase with what the process holds in memory, and nothing of the keyring is dropped for it. Waits
+    /// for the signing queue, never for the keyring.
+    virtual void checkCustomerId(std::function<void()> checked) = 0;
 };
 
 } // namespace parvelo

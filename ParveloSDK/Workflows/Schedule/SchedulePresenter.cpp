@@ -58,7 +58,14 @@ SchedulePresenter::SchedulePresenter(std::shared_ptr<CommonDIContext> di,
 
 void SchedulePresenter::viewDidLoad()
 {
-    m_di->customerIdStorage()->checkCustomerId();
+    // The keyring may first have the desktop ask the customer to unlock it: the window goes on meanwhile, with the
+    // spinner over the schedule, for as long as the keychain's bound.
+    updateView(ScheduleActivityIndicator{});
+    m_di->customerIdStorage()->checkCustomerId(ifAlive(weak_from_this(), [this] { startWithStoredSession(); }));
+}
+
+void SchedulePresenter::startWithStoredSession()
+{
     m_di->ssoAuthService()->resetCredentialsOnFirstLaunch();
     m_di->juicyScoreService()->startSessionIdRetrieval();
     m_di->analyticsImplementationService()->setDeviceId(analyticsDeviceIdPrefix + m_di->deviceIdService()->deviceId());

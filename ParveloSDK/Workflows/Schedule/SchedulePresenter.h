@@ -91,6 +91,8 @@ public:
     std::weak_ptr<IScheduleViewInput> view;
 
 private:
+    /// Goes on once the stored session is this customer's, or has been dropped.
+    void startWithStoredSession();
     /// No user info comes for a customer who is signed out, or when the request for it fails.
     using ReloadCompletion = std::function<void(const std::optional<BRKUserInfo>&)>;
 

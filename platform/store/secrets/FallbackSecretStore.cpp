@@ -57,6 +57,11 @@ Result<void, SecretStoreError> FallbackSecretStore::removeAll(const std::vector<
     return m_preferred->removeAll(names);
 }
 
+bool FallbackSecretStore::holdRemovals(const std::vector<SecretName>& names)
+{
+    return m_preferred->holdRemovals(names);
+}
+
 bool FallbackSecretStore::hasFallenBack() const
 {
     return m_fallenBack.load();

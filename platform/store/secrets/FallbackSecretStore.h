@@ -24,6 +24,8 @@ public:
     Result<void, SecretStoreError> remove(const SecretName& name) override;
     /// From both, and then the preferred store's outcome.
     Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names) override;
+    /// In the preferred store, as the fallback's secrets end with the process.
+    bool holdRemovals(const std::vector<SecretName>& names) override;
 
     [[nodiscard]] bool hasFallenBack() const;
 

@@ -36,14 +36,21 @@ constexpr SecretSchema anySchema = [] {
     return any;
 }();
 
+/// What a call that may have the desktop ask the user, to unlock the keyring or to make one, is given instead:
+/// libsecret's cancelling of an open question to unlock returns its task twice, a GLib critical at exit and a crash in
+/// a host that makes criticals fatal. Such a call runs off the main thread, and one that still waits as the process
+/// exits ends with it.
+GCancellable* const mayAsk = nullptr;
+
 using Attributes = CHandle<GHashTable, g_hash_table_unref>;
 using Value = CHandle<SecretValue, secret_value_unref>;
 
 /// An add is a search followed by a store, which no other add may come between.
 std::mutex addingMutex;
 
-/// Given to every call, and cancelled as the process exits: a call that still waits for the bus, or for a daemon that
-/// the bus starts, then ends at once instead of running on while the process tears down what it returns to.
+/// Given to every call that never has the desktop ask the user, and cancelled as the process exits: a call that still
+/// waits for the bus, or for a daemon that the bus starts, then ends at once instead of running on while the process
+/// tears down what it returns to.
 GCancellable* untilExit()
 {
     // Never freed: a call may still hold it while the process exits.
@@ -114,7 +121,7 @@ Result<void, SecretStoreError> SecretServiceStore::add(const SecretName& name, c
     const Value value(secret_value_new(secret.constData(), secret.size(), contentType));
     GError* error = nullptr;
     if (secret_service_store_sync(nullptr, &schema, attributes.get(), SECRET_COLLECTION_DEFAULT, label.constData(),
-                                  value.get(), untilExit(), &error))
+                                  value.get(), mayAsk, &error))
         return {};
     return error ? failureFrom(error) : std::unexpected(SecretStoreError::failed);
 }
@@ -123,7 +130,7 @@ Result<QByteArray, SecretStoreError> SecretServiceStore::find(const SecretName& 
 {
     const Attributes attributes = attributesOf(m_applicationId, name);
     GError* error = nullptr;
-    const Value value(secret_service_lookup_sync(nullptr, &schema, attributes.get(), untilExit(), &error));
+    const Value value(secret_service_lookup_sync(nullptr, &schema, attributes.get(), mayAsk, &error));
     if (!value)
         return failureFrom(error);
 

@@ -11,6 +11,7 @@
 #include "platform/store/secrets/SecretServiceStore.h"
 #include "platform/store/secrets/TombstonedSecretStore.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -72,18 +73,31 @@ public:
         return opened().removeAll(names);
     }
 
+    bool holdRemovals(const std::vector<SecretName>& names) override
+    {
+        // The opening may still wait for the bus and the daemon: the names go straight to the defaults, where the
+        // keyring's store finds them before it reads or adds anything under them.
+        if (m_isOpened.load() && !m_usesKeyring.load())
+            return true;
+        return TombstonedSecretStore::holdRemovals(*m_defaults, names);
+    }
+
 private:
     SecretStore& opened()
     {
-        std::call_once(m_opening, [this] { m_store = open(); });
+        std::call_once(m_opening, [this] {
+            m_store = open();
+            m_isOpened = true;
+        });
         return *m_store;
     }
 
-    std::shared_ptr<SecretStore> open() const
+    std::shared_ptr<SecretStore> open()
     {
         auto memory = std::make_shared<MemorySecretStore>();
         if (!usesSecretService())
             return memory;
+        m_usesKeyring = true;
         auto keyring =
             std::make_shared<TombstonedSecretStore>(std::make_shared<SecretServiceStore>(m_applicationId), m_defaults);
         // The first use of a process is its launch, where what earlier ones could not delete goes if it now can,
@@ -96,6 +110,8 @@ private:
     const std::shared_ptr<UserDefaults> m_defaults;
     std::once_flag m_opening;
     std::shared_ptr<SecretStore> m_store;
+    std::atomic<bool> m_isOpened = false;
+    std::atomic<bool> m_usesKeyring = false;
 };
 
 /// One store for each application, made on first use, so that every keychain of the process sees the same secrets and
@@ -128,6 +144,11 @@ Result<void, SecretStoreError> SecretStore::removeAll(const std::vector<SecretNa
             outcome = removal;
     }
     return outcome;
+}
+
+bool SecretStore::holdRemovals(const std::vector<SecretName>&)
+{
+    return true;
 }
 
 SecretName SecretName::completed() const

@@ -31,7 +31,8 @@ struct SecretName {
     bool operator==(const SecretName&) const = default;
 };
 
-/// The secrets of one application. Calls are synchronous and may come from any thread.
+/// The secrets of one application. Calls are synchronous and may come from any thread; but for `holdRemovals`, each may
+/// wait for the desktop to ask the user to make or unlock a keyring, for as long as nobody answers.
 class SecretStore {
 public:
     /// The host application's secrets, in the desktop's Secret Service. Where there is none, they stay in memory for
@@ -44,7 +45,8 @@ public:
     /// Returns at once. The first call of a process for an application opens its secrets on a background thread: the
     /// service's session, the start of its daemon, and those later removals. A read, add or removal meanwhile waits for
     /// that opening to end, so that nothing is read or added under a name before its removal. A process may exit at any
-    /// moment: calls still waiting on the bus then give up.
+    /// moment: calls still waiting on the bus then give up, but for a read or an add that waits for the user's answer
+    /// to a question of the desktop, which ends with the process.
     [[nodiscard]] static std::shared_ptr<SecretStore> standard();
 
     virtual ~SecretStore() = default;
@@ -62,6 +64,12 @@ public:
     /// removal outlasts the process, as `standard` makes it, it does so from before its first deletion: a process that
     /// ends meanwhile leaves the rest to the next launch, which is then told it was all asked for.
     [[nodiscard]] virtual Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names);
+
+    /// Makes a `removeAll` of the names that is asked for later hold from now on, as if it had begun: a process that
+    /// ends before it runs leaves it to the next launch, and nothing reads or adds under those names meanwhile. Never
+    /// waits for the keyring, nor for the opening of `standard`, and so may come from the main thread. False where it
+    /// cannot be held; a store whose secrets end with the process holds it by itself.
+    virtual bool holdRemovals(const std::vector<SecretName>& names);
 };
 
 } // namespace parvelo::store

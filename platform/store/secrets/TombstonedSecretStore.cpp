@@ -13,6 +13,8 @@ constexpr auto undeletedKey = "com.parvelo.sdk.undeletedSecrets";
 constexpr auto accountField = "account";
 constexpr auto serviceField = "service";
 constexpr auto accessGroupField = "accessGroup";
+/// Other writers of the names are a few threads and processes of one application, each of which writes once.
+constexpr int maxChangeAttempts = 64;
 
 /// Whether some secret could have both names. A part that one of them leaves out matches anything.
 bool mayMatch(const SecretName& left, const SecretName& right)
@@ -79,11 +81,7 @@ Result<void, SecretStoreError> TombstonedSecretStore::remove(const SecretName& n
     const auto removal = m_store->remove(name);
     if (removal || removal.error() == SecretStoreError::notFound)
         return removal;
-
-    std::vector<SecretName> names = undeleted();
-    if (std::ranges::find(names, name) == names.end())
-        names.push_back(name);
-    if (!keep(names))
+    if (!holdRemovals(*m_defaults, {name}))
         return removal;
     return {};
 }
@@ -91,12 +89,7 @@ Result<void, SecretStoreError> TombstonedSecretStore::remove(const SecretName& n
 Result<void, SecretStoreError> TombstonedSecretStore::removeAll(const std::vector<SecretName>& names)
 {
     const std::scoped_lock lock(m_mutex);
-    std::vector<SecretName> noted = undeleted();
-    for (const SecretName& each : names) {
-        if (std::ranges::find(noted, each) == noted.end())
-            noted.push_back(each);
-    }
-    if (!keep(noted)) {
+    if (!holdRemovals(*m_defaults, names)) {
         Result<void, SecretStoreError> outcome;
         for (const SecretName& each : names) {
             const auto removal = m_store->remove(each);
@@ -107,6 +100,21 @@ Result<void, SecretStoreError> TombstonedSecretStore::removeAll(const std::vecto
     }
     deleteUndeletedWhere([&](const SecretName& each) { return std::ranges::find(names, each) != names.end(); });
     return {};
+}
+
+bool TombstonedSecretStore::holdRemovals(const std::vector<SecretName>& names)
+{
+    return holdRemovals(*m_defaults, names);
+}
+
+bool TombstonedSecretStore::holdRemovals(UserDefaults& defaults, const std::vector<SecretName>& names)
+{
+    return changeUndeleted(defaults, [&](std::vector<SecretName>& noted) {
+        for (const SecretName& each : names) {
+            if (std::ranges::find(noted, each) == noted.end())
+                noted.push_back(each);
+        }
+    });
 }
 
 void TombstonedSecretStore::deleteUndeleted()
@@ -125,35 +133,55 @@ bool TombstonedSecretStore::deleteUndeletedMatching(const SecretName& name)
 std::vector<SecretName>
 TombstonedSecretStore::deleteUndeletedWhere(const std::function<bool(const SecretName&)>& isAsked)
 {
-    const std::vector<SecretName> names = undeleted();
-    std::vector<SecretName> left;
+    const std::vector<SecretName> names = undeletedIn(m_defaults->value(undeletedKey));
+    std::vector<SecretName> deleted;
     for (const SecretName& each : names) {
         if (isAsked(each)) {
             const auto removal = m_store->remove(each);
             if (removal || removal.error() == SecretStoreError::notFound)
-                continue;
+                deleted.push_back(each);
         }
-        left.push_back(each);
     }
-    if (left.size() < names.size())
-        keep(left);
+    // What was deleted goes from the names as they stand now, which a removal may have added to meanwhile without the
+    // store's lock.
+    std::vector<SecretName> left;
+    const auto dropDeleted = [&](std::vector<SecretName>& noted) {
+        std::erase_if(noted, [&](const SecretName& each) { return std::ranges::find(deleted, each) != deleted.end(); });
+        left = noted;
+    };
+    if (deleted.empty() || !changeUndeleted(*m_defaults, dropDeleted))
+        left = undeletedIn(m_defaults->value(undeletedKey));
     return left;
 }
 
-std::vector<SecretName> TombstonedSecretStore::undeleted() const
+std::vector<SecretName> TombstonedSecretStore::undeletedIn(const QVariant& stored)
 {
     std::vector<SecretName> names;
-    for (const QVariant& each : m_defaults->value(undeletedKey).toList())
+    for (const QVariant& each : stored.toList())
         names.push_back(decoded(each.toMap()));
     return names;
 }
 
-bool TombstonedSecretStore::keep(const std::vector<SecretName>& names)
+bool TombstonedSecretStore::changeUndeleted(UserDefaults& defaults,
+                                            const std::function<void(std::vector<SecretName>&)>& change)
 {
-    QVariantList list;
-    for (const SecretName& each : names)
-        list.append(encoded(each));
-    return m_defaults->set(undeletedKey, list.isEmpty() ? QVariant() : QVariant(list));
+    // Read, changed and written back only if no thread or process has changed the names in between.
+    for (int attempt = 0; attempt < maxChangeAttempts; ++attempt) {
+        const QVariant stored = defaults.value(undeletedKey);
+        std::vector<SecretName> names = undeletedIn(stored);
+        change(names);
+        QVariantList list;
+        for (const SecretName& each : names)
+            list.append(encoded(each));
+        const QVariant changed = list.isEmpty() ? QVariant() : QVariant(list);
+        if (defaults.setIf({{undeletedKey, changed}},
+                           [&](const QVariantMap& current) { return current.value(undeletedKey) == stored; }))
+            return true;
+        // Refused with the names still as read: the file cannot be written.
+        if (defaults.value(undeletedKey) == stored)
+            return false;
+    }
+    return false;
 }
 
 } // namespace parvelo::store

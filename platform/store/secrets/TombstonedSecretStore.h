@@ -29,6 +29,11 @@ public:
     /// removes each as `remove` does.
     Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names) override;
 
+    /// Keeps the names in the defaults at once, without the store's lock, which a call waiting on the keyring holds.
+    bool holdRemovals(const std::vector<SecretName>& names) override;
+    /// As above, in the defaults that a store over them keeps its names in, before any such store is made.
+    static bool holdRemovals(UserDefaults& defaults, const std::vector<SecretName>& names);
+
     /// Tries again to delete every secret that an earlier removal left, as a new process does before anything else.
     void deleteUndeleted();
 
@@ -37,8 +42,10 @@ private:
     bool deleteUndeletedMatching(const SecretName& name);
     /// The names that stay undeleted of those that `isAsked` takes.
     std::vector<SecretName> deleteUndeletedWhere(const std::function<bool(const SecretName&)>& isAsked);
-    [[nodiscard]] std::vector<SecretName> undeleted() const;
-    bool keep(const std::vector<SecretName>& names);
+    [[nodiscard]] static std::vector<SecretName> undeletedIn(const QVariant& stored);
+    /// Changes the names kept in the defaults, so that no other thread's or process's change between the read and the
+    /// write is lost. False where the defaults cannot be written.
+    static bool changeUndeleted(UserDefaults& defaults, const std::function<void(std::vector<SecretName>&)>& change);
 
     const std::shared_ptr<SecretStore> m_store;
     const std::shared_ptr<UserDefaults> m_defaults;

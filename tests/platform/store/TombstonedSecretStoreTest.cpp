@@ -4,8 +4,13 @@
 #include "platform/store/secrets/MemorySecretStore.h"
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
+#include <thread>
+#include <utility>
 
 namespace parvelo::store {
 namespace {
@@ -24,6 +29,8 @@ public:
     Result<QByteArray, SecretStoreError> find(const SecretName& name) override { return kept.find(name); }
     Result<void, SecretStoreError> remove(const SecretName& name) override
     {
+        if (beforeRemove)
+            beforeRemove();
         if (locked && kept.find(name))
             return std::unexpected(SecretStoreError::failed);
         return kept.remove(name);
@@ -31,6 +38,8 @@ public:
 
     bool locked = false;
     MemorySecretStore kept;
+    /// Runs first in each removal, as the wait for a keyring's answer.
+    std::function<void()> beforeRemove;
 };
 
 class TombstonedSecretStoreTest : public testing::Test {
@@ -103,6 +112,40 @@ TEST_F(TombstonedSecretStoreTest, AnUndeletedSecretHidesOnlyNamesThatMayMatchIt)
     EXPECT_EQ(store.find({.account = "_key"}), notFound) << "It may be the one that was removed";
     EXPECT_EQ(store.find({.account = "_key", .service = "orders"}), QByteArray("orders"));
     EXPECT_EQ(store.find(token), QByteArray("token"));
+}
+
+TEST_F(TombstonedSecretStoreTest, ARemovalHeldWhileTheStoreDeletesIsHeldAtOnceAndOutlastsThatDeletion)
+{
+    const SecretName phone{.account = "_phoneKey"};
+    TombstonedSecretStore store = launch();
+    for (const SecretName& each : {token, phone})
+        ASSERT_TRUE(store.add(each, "secret"));
+    keyring->locked = true;
+    ASSERT_TRUE(store.remove(token));
+    keyring->locked = false;
+
+    std::promise<void> deleting;
+    std::promise<void> answered;
+    keyring->beforeRemove = [&, answer = answered.get_future().share(), isFirst = true]() mutable {
+        if (!std::exchange(isFirst, false))
+            return;
+        deleting.set_value();
+        answer.wait_for(std::chrono::seconds(10));
+    };
+    std::thread launching([&store] { store.deleteUndeleted(); });
+    ASSERT_EQ(deleting.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(store.holdRemovals({phone}));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1)) << "It waited for the deletion";
+    answered.set_value();
+    launching.join();
+
+    EXPECT_EQ(keyring->kept.find(token), notFound);
+    EXPECT_EQ(keyring->kept.find(phone), QByteArray("secret")) << "Only held: its removal is still to come";
+    EXPECT_EQ(launch().find(phone), notFound) << "The deletion under way dropped the removal held meanwhile";
+    launch().deleteUndeleted();
+    EXPECT_EQ(keyring->kept.find(phone), notFound);
 }
 
 TEST_F(TombstonedSecretStoreTest, ARemovalThatNeitherTheStoreNorTheDefaultsCanKeepFails)

@@ -9,6 +9,7 @@
 #include "tests/services/session/SessionDoubles.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/ScopedApplicationId.h"
+#include "tests/support/Wait.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -93,8 +94,12 @@ protected:
 
     void checkCustomer(const QString& id)
     {
-        CustomerIdStorage({.customer = {.id = id}}, manager, keychain).checkCustomerId();
+        bool isChecked = false;
+        const auto customer =
+            std::make_shared<CustomerIdStorage>(ParveloPaymentConfiguration{.customer = {.id = id}}, manager, keychain);
+        customer->checkCustomerId([&isChecked] { isChecked = true; });
         time.advance(0s);
+        ASSERT_TRUE(waitUntil([&] { return isChecked; }));
     }
 
     ScopedApplicationId application;

@@ -3,12 +3,17 @@
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
+#include "tests/support/Wait.h"
+
+#include <gtest/gtest.h>
 
 namespace parvelo::test {
 
 void runSessionChecks(CommonDIContext& di)
 {
-    di.customerIdStorage()->checkCustomerId();
+    bool isChecked = false;
+    di.customerIdStorage()->checkCustomerId([&isChecked] { isChecked = true; });
+    EXPECT_TRUE(waitUntil([&] { return isChecked; })) << "The customer's id was not checked";
     di.ssoAuthService()->resetCredentialsOnFirstLaunch();
 }
 

@@ -1,0 +1,161 @@
+#include "ParveloSDK/Parvelo.h"
+#include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "platform/core/dispatch/DispatchQueue.h"
+#include "tests/support/ConsoleMessages.h"
+#include "tests/support/HostWindow.h"
+#include "tests/support/KeyringSession.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/ScopedApplicationId.h"
+#include "tests/support/Wait.h"
+#include "tests/support/flow/QuietNetwork.h"
+#include "tests/support/flow/SampleOrder.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace parvelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A display's pace.
+constexpr auto framePeriod = 16ms;
+/// Far above what a loaded machine takes between two frames under a sanitizer, far below the keyring's bound of 10 s.
+constexpr auto longestFrameGap = 2s;
+constexpr auto lateKeyring = "the keyring has not answered within 10 seconds";
+
+/// Asks the window for a frame at a display's pace from a timer of the main thread, and keeps the longest time in which
+/// no widget was painted: a main thread that waits shows as a gap as long as its wait.
+class FrameMeter final : public QObject {
+public:
+    explicit FrameMeter(QWidget* window)
+    {
+        QApplication::instance()->installEventFilter(this);
+        m_ticks.setInterval(framePeriod);
+        QObject::connect(&m_ticks, &QTimer::timeout, window, [window] { window->update(); });
+        m_ticks.start();
+    }
+
+    [[nodiscard]] Clock::duration longestGap() const { return std::max(m_longestGap, Clock::now() - m_lastFrame); }
+    [[nodiscard]] int frames() const { return m_frames; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto now = Clock::now();
+            m_longestGap = std::max(m_longestGap, now - m_lastFrame);
+            m_lastFrame = now;
+            ++m_frames;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTimer m_ticks;
+    Clock::time_point m_lastFrame = Clock::now();
+    Clock::duration m_longestGap{};
+    int m_frames = 0;
+};
+
+/// A host's first purchase on a desktop whose keyring asks the user before it gives or keeps a secret, on the real
+/// clock: the keyring's bound passes in real time, and nobody answers its question.
+class KeyringQuestionTest : public testing::TestWithParam<Keyring> {
+protected:
+    void startPurchase()
+    {
+        Parvelo::shared().configure(*ParveloSettings::parse(QJsonDocument(sandbox.settings()).toJson()));
+        coordinator = std::make_unique<ParveloPaymentCoordinator>(sampleConfiguration(), host.widget());
+        coordinator->start();
+    }
+
+    [[nodiscard]] bool schedulePayable() const
+    {
+        const QWidget* pay = host.find("schedulePay");
+        return pay && pay->isEnabled();
+    }
+
+    /// Ends what the keyring still does for the process: its questions are dismissed, and the calls behind them fail.
+    static void dismissAndSettle()
+    {
+        for (int round = 0; round < 20 && !waitUntilQueuesIdle(2s); ++round)
+            dismissKeyringQuestions();
+        EXPECT_TRUE(waitUntilQueuesIdle(1s)) << "The keyring's calls did not end";
+    }
+
+    Sandbox sandbox;
+    ScopedApplicationId application;
+    HostWindow host{desktopSize};
+    std::unique_ptr<ParveloPaymentCoordinator> coordinator;
+};
+
+TEST_P(KeyringQuestionTest, TheWindowKeepsPaintingAndThePurchaseGoesOnWhileNobodyAnswers)
+{
+    const auto firstStart = [this] {
+        const ConsoleMessages console;
+        const FrameMeter meter(host.widget());
+        const auto started = Clock::now();
+        startPurchase();
+
+        bool hasAsked = false;
+        for (int look = 0; look < 40 && !(hasAsked = keyringAsks()); ++look)
+            (void)waitUntil([] { return false; }, 250ms);
+        ASSERT_TRUE(hasAsked) << "The keyring asked nothing";
+        ASSERT_TRUE(waitUntil([this] { return schedulePayable(); })) << "The schedule did not load";
+        host.click("schedulePay");
+        EXPECT_TRUE(waitUntil([this] { return host.shows(L10n::authTitle()); })) << "The sign-in did not open";
+        EXPECT_TRUE(waitUntil([&] { return console.lines().join('\n').contains(lateKeyring); }, 30s))
+            << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(keyringAsks()) << "The question was answered meanwhile, and waited for no longer";
+
+        const auto longestGap = std::chrono::duration_cast<std::chrono::milliseconds>(meter.longestGap());
+        const auto watched = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started);
+        std::printf("Longest time without a frame: %lld ms of %lld s, %d frames\n",
+                    static_cast<long long>(longestGap.count()), static_cast<long long>(watched.count()),
+                    meter.frames());
+        EXPECT_LT(longestGap, longestFrameGap);
+        EXPECT_EQ(console.lines().join('\n').count(lateKeyring), 1) << console.lines().join('\n').toStdString();
+
+        // The purchase goes while the keyring still waits, and nothing that it left behind runs into a gone object.
+        coordinator.reset();
+        host.destroy();
+        dismissAndSettle();
+        EXPECT_TRUE(waitForQuietNetwork());
+    };
+
+    runLaunches({{.keyring = GetParam(), .run = firstStart, .hasADisplay = true}});
+}
+
+TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
+{
+    // As a customer who closes the application rather than answer: the launch fails on a crash or a critical at exit.
+    const auto exitingWhileAsked = [this] {
+        startPurchase();
+        bool hasAsked = false;
+        for (int look = 0; look < 40 && !(hasAsked = keyringAsks()); ++look)
+            (void)waitUntil([] { return false; }, 250ms);
+        ASSERT_TRUE(hasAsked) << "The keyring asked nothing";
+        coordinator.reset();
+        host.destroy();
+        // The process ends here, with the question and the keychain's call behind it still open.
+    };
+
+    runLaunches({{.keyring = GetParam(), .run = exitingWhileAsked, .hasADisplay = true}});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KeyringQuestionTest, testing::Values(Keyring::absent, Keyring::locked),
+                         [](const auto& each) { return each.param == Keyring::locked ? "Locked" : "Absent"; });
+
+} // namespace
+} // namespace parvelo::test
