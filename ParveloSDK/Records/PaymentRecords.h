@@ -127,8 +127,25 @@ private:
     /// Opens the file and checks that it can be read whole and holds records of ours; the cause if not.
     [[nodiscard]] Result<void> openAndCheck();
     [[nodiscard]] Result<void> checkAndUpgrade();
-    /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it.
-    void replaceUnreadable(const Error& cause);
+    /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it. True
+    /// if the file at the path is another one since, of this process's making or another's.
+    [[nodiscard]] bool replaceUnreadable(const Error& cause);
+    /// What a file made anew in place of one that cannot be read took from it.
+    struct Replacement {
+        /// Where the old file is now.
+        QString aside;
+        std::size_t records = 0;
+        /// Every record of the old file is in the new one.
+        bool isWhole = false;
+    };
+    /// Makes the new file and moves it into the old one's place, which goes aside; none if it cannot.
+    [[nodiscard]] std::optional<Replacement> moveAside(const Error& cause);
+    /// A connection to the file, made while no process replaces it.
+    [[nodiscard]] Result<std::unique_ptr<store::Database>> openConnection() const;
+    /// Closes the connection while no process replaces the file.
+    void closeConnection();
+    /// Keeps every process from opening, closing or replacing the file while it lives; none where no lock file can be.
+    [[nodiscard]] std::unique_ptr<store::KeyLock> holdAgainstReplacing() const;
     /// Makes a file of this version at the path that holds the records, and closes it; none is left if that fails.
     [[nodiscard]] static Result<void> makeFile(const QString& path, const std::vector<PaymentRecord>& records);
     /// Brings a file of an older version, or a new one, to this version, and leaves nothing in it but the records.

@@ -8,13 +8,17 @@
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <sys/stat.h>
 #include <tuple>
 
@@ -527,6 +531,56 @@ TEST_F(FaultFixture, APurchaseOverARecordsFileOfManyPlantedViewsPaysOnceAndLeave
     EXPECT_TRUE(lines[0].contains("16000 objects") && lines[0].contains("new one is made")) << lines[0].toStdString();
 }
 
+/// How many times the records file is made anew while another process writes to it.
+constexpr int remakings = 20;
+/// How long a purchase of another process goes on between two remakings of the file.
+constexpr std::chrono::milliseconds remakingPause{100};
+
+/// Plants views into the records file, as another program may, and has it made anew of its records at once. So few
+/// that the planting holds the file for less than a write of the records waits for it, and more than are dropped in
+/// place.
+void plantAndRemake(const QString& path, int remaking)
+{
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 300, QString("planted%1_").arg(remaking)));
+    const auto remade = PaymentRecords::open(path);
+}
+
+// Another program plants views into the records file again and again, and each time this process makes the file anew,
+// while a second process of the application records one payment after another in it: every payment that the writer
+// was told is recorded is in the file at the path, whenever its note landed.
+TEST(RemadeRecordsFileTest, EveryPaymentThatAnotherProcessWasToldIsRecordedIsInTheFileAtThePath)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("payment-records.sqlite");
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    const auto writer = HostProcess::writing(path);
+    ASSERT_TRUE(writer->waitForLine("written 0", 30s));
+    for (int remaking = 0; remaking < remakings; ++remaking)
+        ASSERT_NO_FATAL_FAILURE(plantAndRemake(path, remaking));
+    const auto [written, refusals] = writer->stopWriting();
+
+    const std::vector<store::SqlRow> rows =
+        store::Database::open(path).value()->query("SELECT orderKey, paymentId FROM payments").value();
+    std::map<QString, QString> recorded;
+    for (const store::SqlRow& row : rows) {
+        const auto* id = std::get_if<QString>(&row.at(1));
+        recorded[std::get<QString>(row.at(0))] = id ? *id : QString();
+    }
+    QStringList lost;
+    for (const int number : written) {
+        if (recorded[QString("writer\n%1").arg(number)] != QString::number(number))
+            lost << QString::number(number);
+    }
+    std::cout << "records lost: " << lost.size() << " of " << written.size() << " written (" << refusals.size()
+              << " refused), over " << remakings << " remakings" << std::endl;
+    EXPECT_GT(written.size(), 1U) << "The writer did not write while the file was made anew";
+    EXPECT_EQ(lost, QStringList()) << lost.size() << " of " << written.size();
+    // Every file made anew held all the records of the one that it replaced, which goes.
+    EXPECT_EQ(QDir(folder.path()).entryList({"payment-records.sqlite.*"}), QStringList());
+}
+
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with
 /// a server error and the process was killed while it looked at the payment's state.
 struct UnsettledCharge {
@@ -574,6 +628,8 @@ struct KilledOnTheBankPage {
     QString page;
     /// What the issuer, by a way of its own, makes of the payment once the process has gone; none leaves it as it was.
     std::optional<QString> settledAs;
+    /// This process makes the records file anew over planted views again and again while the other one pays.
+    bool isRemadeMeanwhile = false;
 };
 
 const std::vector<KilledOnTheBankPage> killedOnTheBankPage{
@@ -581,6 +637,8 @@ const std::vector<KilledOnTheBankPage> killedOnTheBankPage{
     {"OlderChallengeConfirmedAfterwards", cards::challengeV1, "/v1/challenge", "CONFIRMED"},
     {"Unchanged", cards::challengeV2, "/v2/challenge", std::nullopt},
     {"OlderChallengeUnchanged", cards::challengeV1, "/v1/challenge", std::nullopt},
+    {"ConfirmedAfterwardsWithTheFileMadeAnewMeanwhile", cards::challengeV2, "/v2/challenge", "CONFIRMED", true},
+    {"UnchangedWithTheFileMadeAnewMeanwhile", cards::challengeV2, "/v2/challenge", std::nullopt, true},
 };
 
 class KilledOnTheBankPageTest : public SecondProcessTest, public ::testing::WithParamInterface<KilledOnTheBankPage> {};
@@ -590,10 +648,27 @@ class KilledOnTheBankPageTest : public SecondProcessTest, public ::testing::With
 TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasComeOrCanNoLongerCome)
 {
     const KilledOnTheBankPage& killed = GetParam();
+    if (killed.isRemadeMeanwhile) {
+        QDir().mkpath(recordsFolder());
+        const auto made = PaymentRecords::open(recordsFile());
+    }
     auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, killed.card);
-    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", killed.page).empty() || !payer->isRunning(); },
-                          std::chrono::minutes(3)));
-    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+    int remakings = 0;
+    QElapsedTimer sinceRemaking;
+    sinceRemaking.start();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            // Now and then, as another program would plant its views, rather than as fast as the file can be made.
+            if (killed.isRemadeMeanwhile && sinceRemaking.elapsed() >= remakingPause.count()) {
+                plantAndRemake(recordsFile(), remakings++);
+                sinceRemaking.restart();
+            }
+            return !sandbox.requests("issuer", killed.page).empty() || !payer->isRunning();
+        },
+        std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString() << '\n'
+                                    << payer->consoleLinesWith("error").join('\n').toStdString();
+    EXPECT_TRUE(!killed.isRemadeMeanwhile || remakings > 1) << remakings;
     payer->kill();
     ASSERT_TRUE(waitForQuietNetwork());
     ASSERT_EQ(charges(), 0);
