@@ -146,6 +146,16 @@ std::shared_ptr<PaymentRecords> PaymentRecords::standard()
     return records;
 }
 
+bool PaymentRecords::cannotHoldRecords(const Error& error)
+{
+    for (const Error* link = &error; link; link = link->underlying() ? &*link->underlying() : nullptr) {
+        if (link->domain() == errorDomain && link->code() == notAFile) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<PaymentRecords> PaymentRecords::open(const QString& path)
 {
     const auto records = std::shared_ptr<PaymentRecords>(new PaymentRecords(path));
@@ -313,6 +323,9 @@ Result<void> PaymentRecords::openAndCheck()
             return std::unexpected(!checked && isUnreadable(checked.error()) ? checked.error()
                                                                              : inFile(opened.error()));
         }
+    }
+    if (!opened && m_path != inMemory && store::Database::hasNonFileInPlace(m_path)) {
+        return std::unexpected(told(Error(errorDomain, notAFile), inFile(opened.error()).localizedDescription()));
     }
     if (!opened) {
         return std::unexpected(inFile(opened.error()));

@@ -51,6 +51,11 @@ public:
     /// binary renamed in a later release, or an id given later, finds none of them again. Warns of that once.
     static void warnOnceOfAnApplicationWithoutAnId();
 
+    /// Whether the error tells of something that holds no file (a folder, a pipe) in the place of the records file or
+    /// of its logs: until someone takes it away, no payment can be recorded, and so none can start, however often it
+    /// is tried.
+    [[nodiscard]] static bool cannotHoldRecords(const Error& error);
+
     /// Records in a file of that path, or in memory for ":memory:", opened before this returns.
     [[nodiscard]] static std::shared_ptr<PaymentRecords> open(const QString& path);
     /// The same records, whose file is opened and examined on a background queue: the first call that needs it waits

@@ -28,6 +28,8 @@ enum Code : int {
     orderHeldElsewhere = 9,
     /// The order's record is that of another payment.
     recordOfAnotherPayment = 10,
+    /// Something that holds no file (a folder, a pipe) stands in the place of the file or of its logs.
+    notAFile = 11,
 };
 
 } // namespace parvelo::records_error

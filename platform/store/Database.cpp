@@ -173,6 +173,11 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
     return database;
 }
 
+bool Database::hasNonFileInPlace(const QString& path)
+{
+    return path != inMemory && !requireRegularFiles(path);
+}
+
 bool Database::holdsNothing(const QString& path)
 {
     return path != inMemory && !mayHoldBytes(path) && !mayHoldBytes(path + "-wal");

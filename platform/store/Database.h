@@ -48,6 +48,10 @@ public:
     /// whose log beside it holds nothing and that no one writes meanwhile: it reads the file as it is.
     [[nodiscard]] static Result<std::unique_ptr<Database>> openToRead(const QString& path);
 
+    /// Whether something that is not a regular file (a folder, a pipe, a device) stands at the path or at its log's or
+    /// index's, which no opening uses.
+    [[nodiscard]] static bool hasNonFileInPlace(const QString& path);
+
     /// Whether no database can be at the path whatever becomes of its opening: there is nothing there, an empty file,
     /// or something that is not a regular file (a folder, a pipe), and beside it no log that holds anything.
     [[nodiscard]] static bool holdsNothing(const QString& path);

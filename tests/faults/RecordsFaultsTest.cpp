@@ -73,6 +73,8 @@ struct Spoiling {
     /// A pattern of what the console line of a payment that did not start says after the file's path; none if the
     /// file is mended by the SDK and the payment goes on.
     QString cause;
+    /// What the customer is shown then.
+    Screen shown = Screen::somethingWrong;
 };
 
 const std::vector<Spoiling> spoilings{
@@ -81,8 +83,9 @@ const std::vector<Spoiling> spoilings{
     // Nothing in the file's place can hold a record, so none stands in the way, and the claim fails with its cause.
     {"EmptyReadOnlyFile", "attempt to write a readonly database"},
     {"ReadOnlyFolderWithoutTheFile", "unable to open database file"},
-    {"PipeInItsPlace", "payment-records.sqlite is not a regular file"},
-    {"FolderInItsPlace", "payment-records.sqlite is not a regular file"},
+    // No retry can change that: this device cannot pay until someone takes it away.
+    {"PipeInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
+    {"FolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
@@ -196,9 +199,9 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
 
     // Still spoilt, the file lets this process pay no more than the other.
     startPurchase();
-    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
+    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || screenOf(host) == GetParam().shown || !results.empty(); });
     EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
-    EXPECT_EQ(screenOf(host), Screen::somethingWrong);
+    EXPECT_EQ(screenOf(host), GetParam().shown);
     host.saveScreen("faults-records-" + name);
     buyer.leave();
     EXPECT_EQ(waitForResult(), failure);
