@@ -947,6 +947,89 @@ void PaymentRecords::erase(const PaymentRecord& record)
     }
 }
 
+void PaymentRecords::writeInTheBackground(std::function<void()> work, std::function<void()> then)
+{
+    joinOpening();
+    m_heldLines.emplace();
+    m_opening = WorkItem(std::move(work));
+    // Held until `then` has run: the claim that waits for it keeps the object too.
+    DispatchQueue::global().async([opening = *m_opening, self = shared_from_this(), then = std::move(then)] {
+        opening.perform();
+        DispatchQueue::main().async([opening, self, then] {
+            if (self->m_opening == opening) {
+                self->joinOpening();
+            }
+            then();
+        });
+    });
+}
+
+Result<void> PaymentRecords::writeOpened(const PaymentRecord& record, const QString& paymentId,
+                                         const std::optional<PayingDeadline>& deadline)
+{
+    // A file closed under the claim, as by a reopening that failed while it waited, is opened again for it.
+    if (!m_database) {
+        openFile();
+    }
+    if (!m_database) {
+        return std::unexpected(m_unwritable.value_or(
+            inFile(Error(errorDomain, fileClosedUnderClaim, "the file was closed under the payment's claim"))));
+    }
+    // What stops a second charge must outlive a power cut before the request that may pay goes; a deadline that goes
+    // need not, since one left behind only makes a later look wait for it.
+    const auto durability = deadline ? store::Durability::disk : store::Durability::process;
+    std::vector<store::SqlValue> values{paymentId};
+    for (store::SqlValue& each : deadlineValues(deadline)) {
+        values.push_back(std::move(each));
+    }
+    values.emplace_back(record.orderKey);
+    values.push_back(sqlValue(record.paymentId));
+    values.emplace_back(record.customer);
+    values.emplace_back(record.appId);
+    const auto updated = change(updateOpened, values, durability);
+    if (!updated) {
+        return std::unexpected(updated.error());
+    }
+    if (updated->empty()) {
+        return std::unexpected(inFile(Error(errorDomain, recordGone, "the payment's record has gone")));
+    }
+    return {};
+}
+
+Result<void> PaymentRecords::noteWaiting(const PaymentRecord& record, const QString& paymentId,
+                                         std::optional<PayingDeadline>& deadline)
+{
+    // Real time, as SQLite's own wait for the file is: another process holds it, whatever the clock of the queues.
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<PayingDeadline> base = deadline;
+    const bool wasUnwritable = m_unwritable.has_value();
+    for (;;) {
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        if (base) {
+            deadline = base;
+            deadline->wallTime = base->wallTime.addMSecs(waited.count());
+            if (deadline->bootTime) {
+                deadline->bootTime->sinceBoot += waited;
+            }
+        }
+        auto written = writeOpened(record, paymentId, deadline);
+        if (written || !store::Database::isBusy(written.error())) {
+            // A file that was only busy is not one that cannot be written.
+            if (written && !wasUnwritable) {
+                m_unwritable.reset();
+            }
+            return written;
+        }
+        if (waited >= longestWaitForTheFile) {
+            return std::unexpected(
+                told(written.error(), QString("%1, for longer than the %2 s that a payment's note waits for it")
+                                          .arg(written.error().localizedDescription())
+                                          .arg(longestWaitForTheFile.count())));
+        }
+    }
+}
+
 PaymentClaim::PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecord record,
                            std::unique_ptr<store::KeyLock> lock)
     : m_records(std::move(records))
@@ -981,55 +1064,72 @@ void PaymentClaim::noteTaken()
 
 Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optional<QDateTime>& payingDeadline)
 {
+    // A note written in the background is joined first.
+    m_records->joinOpening();
     if (m_isSettled) {
         return std::unexpected(Error(errorDomain, recordSettled, "the payment's record has already been settled"));
     }
-    // No opening runs while a claim lives: one was joined before it was made, and none begins while it holds.
     if (!m_records->m_database) {
         return std::unexpected(m_records->m_unwritable.value_or(m_records->inFile(
             Error(errorDomain, fileClosedUnderClaim, "the file was closed under the payment's claim"))));
     }
-    const auto clock = Clock::current().get();
     const std::optional<PayingDeadline> deadline =
-        payingDeadline ? std::optional(payingDeadlineAt(*payingDeadline, *clock)) : std::nullopt;
-    // What stops a second charge must outlive a power cut before the request that may pay goes; a deadline that goes
-    // need not, since one left behind only makes a later look wait for it.
-    const auto durability = deadline ? store::Durability::disk : store::Durability::process;
-    std::vector<store::SqlValue> values{paymentId};
-    for (store::SqlValue& each : deadlineValues(deadline)) {
-        values.push_back(std::move(each));
-    }
-    values.emplace_back(m_record.orderKey);
-    values.push_back(sqlValue(m_record.paymentId));
-    values.emplace_back(m_record.customer);
-    values.emplace_back(m_record.appId);
-    const auto updated = m_records->change(updateOpened, values, durability);
-    if (!updated) {
-        return std::unexpected(updated.error());
-    }
-    if (updated->empty()) {
-        return std::unexpected(m_records->inFile(Error(errorDomain, recordGone, "the payment's record has gone")));
+        payingDeadline ? std::optional(payingDeadlineAt(*payingDeadline, *Clock::current().get())) : std::nullopt;
+    if (auto written = m_records->writeOpened(m_record, paymentId, deadline); !written) {
+        return written;
     }
     m_record.paymentId = paymentId;
     m_record.payingDeadline = deadline;
     return {};
 }
 
-Result<void> PaymentClaim::notePaymentOpened(const QString& paymentId)
+void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted)
 {
-    return noteOpened(paymentId);
+    m_records->joinOpening();
+    if (m_isSettled) {
+        noted(std::unexpected(Error(errorDomain, recordSettled, "the payment's record has already been settled")));
+        return;
+    }
+    if (!m_records->m_database) {
+        noted(std::unexpected(m_records->m_unwritable.value_or(m_records->inFile(
+            Error(errorDomain, fileClosedUnderClaim, "the file was closed under the payment's claim")))));
+        return;
+    }
+    // The record outlives the process, and so keeps wall time. The clock is read here, on the main thread; the wait
+    // for the file moves the deadline on.
+    auto deadline = std::make_shared<std::optional<PayingDeadline>>();
+    if (window) {
+        const auto clock = Clock::current().get();
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(*window);
+        *deadline = payingDeadlineAt(clock->now().addMSecs(milliseconds.count()), *clock);
+    }
+    const auto outcome = std::make_shared<Result<void>>();
+    m_records->writeInTheBackground([records = m_records.get(), record = m_record, paymentId, deadline,
+                                     outcome] { *outcome = records->noteWaiting(record, paymentId, *deadline); },
+                                    [claim = weak_from_this(), paymentId, deadline, outcome, noted = std::move(noted)] {
+                                        if (const auto held = claim.lock(); held && *outcome) {
+                                            held->m_record.paymentId = paymentId;
+                                            held->m_record.payingDeadline = *deadline;
+                                        }
+                                        noted(*outcome);
+                                    });
 }
 
-// The record outlives the process, and so keeps wall time.
-Result<void> PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window)
+void PaymentClaim::notePaymentOpened(const QString& paymentId, Noted noted)
 {
-    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(window);
-    return noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count()));
+    noteWhenTheFileAllows(paymentId, std::nullopt, std::move(noted));
 }
 
+void PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window, Noted noted)
+{
+    noteWhenTheFileAllows(paymentId, window, std::move(noted));
+}
+
+// As a paying request's window, the challenge's life is kept as the record's deadline, on the wall clock.
 void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 {
-    static_cast<void>(notePayingRequest(paymentId, life));
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(life);
+    static_cast<void>(noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count())));
 }
 
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)

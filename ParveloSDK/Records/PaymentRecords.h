@@ -41,6 +41,9 @@ public:
     /// How long a call waits for a file that another process writes: past it, the file counts as one that cannot be
     /// written, so the main thread never stalls for longer.
     static constexpr std::chrono::milliseconds busyTimeout{200};
+    /// How long a note that a payment needs to go on waits, off the main thread, for a file that another process
+    /// writes, before the payment stops without it.
+    static constexpr std::chrono::seconds longestWaitForTheFile{20};
 
     /// The host application's records, opened in the background. A later call, as at the start of a later purchase,
     /// looks at the file again in the background, unless a payment holds it, and opens it afresh there where it is no
@@ -118,6 +121,17 @@ private:
 
     /// Opens the file on a background queue; nothing that the opening changes may be touched until it is joined.
     void startOpening();
+    /// Runs the work on a background queue as an opening runs, which every call that touches the file joins, and then
+    /// `then` on the main queue.
+    void writeInTheBackground(std::function<void()> work, std::function<void()> then);
+    /// Notes the payment's id and deadline in the claim's record as it was, waiting for a busy file for as long as
+    /// `longestWaitForTheFile`; the deadline moves on by as long as the wait took. Off the main thread, as a background
+    /// opening runs.
+    [[nodiscard]] Result<void> noteWaiting(const PaymentRecord& record, const QString& paymentId,
+                                           std::optional<PayingDeadline>& deadline);
+    /// Notes the payment's id and deadline in the claim's record as it was.
+    [[nodiscard]] Result<void> writeOpened(const PaymentRecord& record, const QString& paymentId,
+                                           const std::optional<PayingDeadline>& deadline);
     /// Looks at the file again in the background, unless a claim writes to it: a file that is no longer the one at the
     /// path, or no longer holds only what this release makes, is opened afresh there.
     void examineAhead();
@@ -227,7 +241,7 @@ private:
 /// A payment that a purchase of this process runs. While it lives, no other purchase of this or another process pays
 /// the order; its record stays when it goes, unless it was settled unpaid. The payment's process notes in it, as its
 /// journal.
-class PaymentClaim final : public acquiring::PaymentJournal {
+class PaymentClaim final : public acquiring::PaymentJournal, public std::enable_shared_from_this<PaymentClaim> {
 public:
     PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecord record, std::unique_ptr<store::KeyLock> lock);
     ~PaymentClaim() override;
@@ -244,9 +258,10 @@ public:
     [[nodiscard]] Result<void> noteOpened(const QString& paymentId,
                                           const std::optional<QDateTime>& payingDeadline = std::nullopt);
 
-    [[nodiscard]] Result<void> notePaymentOpened(const QString& paymentId) override;
-    /// The paying request's deadline, on the wall clock, is its window from now.
-    [[nodiscard]] Result<void> notePayingRequest(const QString& paymentId, Seconds window) override;
+    /// Waits off the main thread for a file that another process writes, as `noteWhenTheFileAllows`.
+    void notePaymentOpened(const QString& paymentId, Noted noted) override;
+    /// The paying request's deadline, on the wall clock, is its window from the moment the note is written.
+    void notePayingRequest(const QString& paymentId, Seconds window, Noted noted) override;
     void notePayingAnswerRead(const QString& paymentId) override;
     /// As a paying request's window, the challenge's life is kept as the record's deadline.
     void noteChallengeBegan(const QString& paymentId, Seconds life) override;
@@ -269,6 +284,11 @@ public:
 
 private:
     friend class PaymentRecords;
+
+    /// As `noteOpened`, with a deadline `window` from the moment the note is written, waiting off the main thread for
+    /// a file that another process writes, for as long as `PaymentRecords::longestWaitForTheFile`; `noted` follows on
+    /// the main queue, or at once where the claim can take no note.
+    void noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted);
 
     const std::shared_ptr<PaymentRecords> m_records;
     PaymentRecord m_record;

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -409,6 +410,9 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
     const QStringList lines = other->consoleLinesWith(recordsFile());
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains("database is locked")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QString("for longer than the %1 s that a payment's note waits")
+                                      .arg(PaymentRecords::longestWaitForTheFile.count())))
+        << lines[0].toStdString();
     // The opened payment is named, so that the merchant can tell it from the one that pays the order.
     const QStringList opened = sandbox.state("acquiring")["payments"].toObject().keys();
     ASSERT_EQ(opened.size(), 1);
@@ -416,6 +420,37 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
         << lines[0].toStdString();
 
     payTheSameOrder();
+}
+
+// Another process writes the records file for longer than SQLite's own short wait, as a remaking of it may, just as
+// the acquirer has opened the payment: the note of its id waits for the file off the main thread, which goes on
+// turning, sends nothing that pays meanwhile, and the payment goes on once the file is free.
+TEST_F(SecondProcessTest, AnIdNotedWhileAnotherProcessWritesTheFileAWhileWaitsForItAndThePaymentGoesOn)
+{
+    sandbox.script("acquiring", {.method = "POST", .path = "/Init", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Init").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("acquiring");
+        QElapsedTimer sinceLastTurn;
+        sinceLastTurn.start();
+        qint64 longestTurn = 0;
+        static_cast<void>(waitUntil(
+            [&] {
+                longestTurn = std::max(longestTurn, sinceLastTurn.restart());
+                return false;
+            },
+            4 * PaymentRecords::busyTimeout));
+        EXPECT_LT(longestTurn, PaymentRecords::busyTimeout.count()) << "The main thread waited for the file";
+        EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+        EXPECT_EQ(buyer.errorCount(), 0);
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
 }
 
 // The record of a payment whose id could not be noted stays in the file while the file is still busy as it goes: it

@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace parvelo::test {
 namespace {
@@ -51,6 +53,49 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     EXPECT_TRUE(second.isHeld && !second.claim);
     takenOver.claim->settleUnpaid();
     EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
+}
+
+// Another connection writes the file for longer than the short wait of a call on the main thread: the note that the
+// payment needs waits for it on a background queue, while the main queue goes on turning, and is taken once the file
+// is free; the paying request's deadline counts from then.
+TEST(PaymentRecordsTest, ANoteThatThePaymentNeedsWaitsForABusyFileOffTheMainThread)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    const auto holding = 3 * PaymentRecords::busyTimeout;
+    std::atomic<bool> isHeld = false;
+    std::thread other([&] {
+        const auto database = store::Database::open(path).value();
+        EXPECT_TRUE(database->transaction([&]() -> Result<void> {
+            isHeld = true;
+            std::this_thread::sleep_for(holding);
+            return {};
+        }));
+    });
+    while (!isHeld)
+        std::this_thread::yield();
+    const QDateTime noteBegan = QDateTime::currentDateTimeUtc();
+
+    std::optional<Result<void>> noted;
+    claim->notePayingRequest("700001", Seconds(30), [&](const Result<void>& each) { noted = each; });
+    EXPECT_FALSE(noted) << "The note was written on the main thread";
+    int turns = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        ++turns;
+        return noted.has_value();
+    }));
+    other.join();
+    ASSERT_TRUE(noted && *noted) << noted->error().localizedDescription().toStdString();
+    EXPECT_GT(turns, 10) << "The main queue did not turn while the note waited";
+    const auto record = PaymentRecords::open(path)->find(orderKey).value();
+    ASSERT_TRUE(record && record->payingDeadline);
+    EXPECT_EQ(record->paymentId, "700001");
+    EXPECT_EQ(claim->record().paymentId, "700001");
+    EXPECT_GE(record->payingDeadline->wallTime, noteBegan.addMSecs(30'000 + holding.count() / 2))
+        << "The deadline was not moved on by the wait";
 }
 
 // Support tells the records' refusals apart by their codes, which the console and the logged error carry.
