@@ -33,7 +33,8 @@ class PaymentClaim;
 /// used once for each state of it, however many look-ups meet it, and again once it has changed.
 ///
 /// Opening a file takes as long as SQLite takes to read its schema, which another program may have made large: the host
-/// application's file is opened on a background queue, and every call that needs it first waits for that to end.
+/// application's file is opened on a background queue, and every call that needs it first waits for that to end. So
+/// does a note that a payment needs to go on, which waits there for a file that another process writes.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
