@@ -1,5 +1,6 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 
+#include "ParveloSDK/Records/RecordsError.h"
 #include "ParveloSDK/Records/RecordsSalvage.h"
 #include "ParveloSDK/Records/RecordsTable.h"
 #include "platform/core/DeveloperLog.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -28,14 +30,18 @@ constexpr char fileName[] = "payment-records.sqlite";
 constexpr char inMemory[] = ":memory:";
 /// Beside the records: the locks by which processes claim their orders.
 constexpr char lockFileSuffix[] = "-claims";
+/// The key of the lock file that whoever opens, closes or replaces the records file holds meanwhile, so that no process
+/// finds the path empty, or one file's logs beside another, nor deletes the logs of the file that took its file's
+/// place.
+constexpr char replacingKey[] = "\nthe records file itself";
 /// What the files of a file that cannot be read are renamed to, with the time after it.
 constexpr char asideSuffix[] = ".unreadable-";
 /// What the file that takes the place of one that cannot be read is called while it is made, with the time after it.
 constexpr char freshSuffix[] = ".new-";
-constexpr char errorDomain[] = "PaymentRecords";
-constexpr int notARecordsFile = 1;
-constexpr int laterVersion = 2;
-constexpr int recordGone = 3;
+using namespace records_error;
+constexpr const char* errorDomain = records_error::domain;
+/// How many times in a row a write follows the file to the one that another process has made anew in its place.
+constexpr int mostReopenings = 8;
 
 constexpr char ourTable[] = "payments";
 /// The one other object of the file: the index of the table's key.
@@ -56,8 +62,11 @@ constexpr char selectDroppable[] =
 constexpr char selectVersion[] = "PRAGMA user_version";
 /// Reads every page: a file whose header is sound but some of whose pages are not fails it.
 constexpr char checkPages[] = "PRAGMA quick_check";
-constexpr char updateOpened[] = "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, "
-                                "payingBootDeadline = ? WHERE orderKey = ? RETURNING orderKey";
+/// Only the claim's own record: a file that another program put in the place of the one that the claim wrote to may
+/// hold another record of the order.
+constexpr char updateOpened[] =
+    "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, payingBootDeadline = ? WHERE orderKey = ? "
+    "AND paymentId IS ? AND customer = ? AND appId = ? RETURNING orderKey";
 /// A mark keeps the moment at which its payment was first settled, on both clocks.
 constexpr char updateSettled[] =
     "UPDATE payments SET settledAt = COALESCE(settledAt, ?), settledBootId = IIF(settledAt IS NULL, ?, settledBootId), "
@@ -137,6 +146,16 @@ std::shared_ptr<PaymentRecords> PaymentRecords::standard()
     return records;
 }
 
+bool PaymentRecords::cannotHoldRecords(const Error& error)
+{
+    for (const Error* link = &error; link; link = link->underlying() ? &*link->underlying() : nullptr) {
+        if (link->domain() == errorDomain && link->code() == notAFile) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<PaymentRecords> PaymentRecords::open(const QString& path)
 {
     const auto records = std::shared_ptr<PaymentRecords>(new PaymentRecords(path));
@@ -163,6 +182,7 @@ PaymentRecords::~PaymentRecords()
         m_opening->cancel();
         m_opening->wait();
     }
+    closeConnection();
 }
 
 void PaymentRecords::startOpening()
@@ -243,9 +263,22 @@ void PaymentRecords::openFile()
 {
     m_unwritable.reset();
     auto opened = openAndCheck();
-    if (!opened && isUnreadable(opened.error()) && m_path != inMemory) {
-        replaceUnreadable(opened.error());
+    // A file that another process made anew while this one brought it up, or that this one makes anew, is followed to
+    // the one now at the path, though not for ever where others keep making it anew.
+    for (int reopening = 0; !opened && m_path != inMemory && reopening < mostReopenings; ++reopening) {
+        if (store::Database::isReplacedFile(opened.error())) {
+            opened = openAndCheck();
+            continue;
+        }
+        if (!isUnreadable(opened.error())) {
+            break;
+        }
+        const bool isMoved = replaceUnreadable(opened.error());
+        // Opened again where it stays too, so that the records that it holds can still be read.
         opened = openAndCheck();
+        if (!isMoved) {
+            break;
+        }
     }
     if (!opened) {
         m_unwritable = opened.error();
@@ -276,13 +309,14 @@ void PaymentRecords::tell(const QString& line)
 
 Result<void> PaymentRecords::openAndCheck()
 {
-    m_database.reset();
+    closeConnection();
     m_version = 0;
-    auto opened = store::Database::open(m_path, busyTimeout);
+    auto opened = openConnection();
     // A log that holds nothing, as one made just before the disk ran full, leaves the file as it is.
     if (!opened && !store::Database::isUnreadableFile(opened.error()) && QFile::exists(m_path)
         && QFileInfo(m_path + "-wal").size() == 0) {
         // Where the file cannot be written, its records can still be read, and are not taken for none.
+        const auto opening = holdAgainstReplacing();
         if (auto toRead = store::Database::openToRead(m_path)) {
             m_database = std::move(*toRead);
             const auto checked = checkAndUpgrade();
@@ -290,11 +324,43 @@ Result<void> PaymentRecords::openAndCheck()
                                                                              : inFile(opened.error()));
         }
     }
+    if (!opened && m_path != inMemory && store::Database::hasNonFileInPlace(m_path)) {
+        return std::unexpected(told(Error(errorDomain, notAFile), inFile(opened.error()).localizedDescription()));
+    }
     if (!opened) {
         return std::unexpected(inFile(opened.error()));
     }
     m_database = std::move(*opened);
     return checkAndUpgrade();
+}
+
+Result<std::unique_ptr<store::Database>> PaymentRecords::openConnection() const
+{
+    if (m_path == inMemory) {
+        return store::Database::open(m_path, busyTimeout);
+    }
+    // Never while the file is being replaced, which would leave the connection with the old file, or with the old
+    // file's logs beside the new one.
+    const auto opening = holdAgainstReplacing();
+    return store::Database::open(m_path, busyTimeout);
+}
+
+void PaymentRecords::closeConnection()
+{
+    if (!m_database) {
+        return;
+    }
+    // SQLite deletes the logs by their names as the last connection closes, unless it finds that the file has moved,
+    // which no process may do meanwhile: after a remaking, those names are the new file's.
+    const auto closing = m_path == inMemory ? nullptr : holdAgainstReplacing();
+    m_database.reset();
+}
+
+std::unique_ptr<store::KeyLock> PaymentRecords::holdAgainstReplacing() const
+{
+    // Without a lock file, as in a folder that takes none, no new file can be made to replace this one either.
+    auto held = store::KeyLock::lock(m_path + lockFileSuffix, replacingKey);
+    return held ? std::move(*held) : nullptr;
 }
 
 Result<void> PaymentRecords::checkAndUpgrade()
@@ -310,15 +376,79 @@ Result<void> PaymentRecords::checkAndUpgrade()
     return upgrade();
 }
 
-void PaymentRecords::replaceUnreadable(const Error& cause)
+bool PaymentRecords::replaceUnreadable(const Error& cause)
+{
+    // No process opens or closes the file meanwhile, so none finds the path empty, or the old file's logs beside the
+    // new one. Taken before the write lock, as every opening takes it before it reads the file.
+    const auto replacing = holdAgainstReplacing();
+    // Another process may still write to the file through a connection of its own: its write lock is held from the
+    // read of the records until the new file is in place, and the path is seen to lead to it under that lock, so that
+    // no record lands in the file that goes aside, nor is a file that another has made anew meanwhile put aside. A file
+    // whose lock cannot be taken because it cannot be read or written takes no record of anyone either.
+    bool isHeld = false;
+    std::optional<Replacement> replaced;
+    if (m_database) {
+        const auto done = m_database->transactionInPlace([&]() -> Result<void> {
+            isHeld = true;
+            replaced = moveAside(cause);
+            return {};
+        });
+        if (!isHeld && !done && store::Database::isReplacedFile(done.error())) {
+            return true;
+        }
+        if (!isHeld && !done && store::Database::isBusy(done.error())) {
+            warn(Trouble::unreplaceable, cause.localizedDescription() + " busy",
+                 QString("ParveloSDK: the payment records file %1 cannot be used as it is (%2), but another process "
+                         "writes to it for longer than its remaking waits (%3), so it stays as it is until the next "
+                         "try")
+                     .arg(m_path, cause.localizedDescription(), done.error().localizedDescription()));
+            return false;
+        }
+    }
+    if (!isHeld) {
+        replaced = moveAside(cause);
+    }
+    // Closed only once the new file is in place, so that SQLite finds the old one moved and leaves the logs at the
+    // path, which are the new one's by then.
+    m_database.reset();
+    if (!replaced) {
+        return false;
+    }
+    if (replaced->isWhole) {
+        for (const QString suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(replaced->aside + suffix);
+        }
+        tell(
+            QString("ParveloSDK: the payment records file %1 cannot be used as it is (%2), so a new one is made in its "
+                    "place with the %3 records that it held, and nothing else of it is kept")
+                .arg(m_path, cause.localizedDescription())
+                .arg(replaced->records));
+    } else if (replaced->records > 0) {
+        tell(QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), so it is kept as %3 and a new "
+                     "one is made with the %4 records that could still be read from it; a payment under way whose "
+                     "record was not among them is not guarded against a second charge")
+                 .arg(m_path, cause.localizedDescription(), replaced->aside)
+                 .arg(replaced->records));
+    } else {
+        tell(QString("ParveloSDK: the payment records file %1 holds no records that can be read (%2), so it is kept as "
+                     "%3 and a new one is made; a payment that was under way when it was spoilt is not guarded against "
+                     "a second charge")
+                 .arg(m_path, cause.localizedDescription(), replaced->aside));
+    }
+    return true;
+}
+
+std::optional<PaymentRecords::Replacement> PaymentRecords::moveAside(const Error& cause)
 {
     // A file that SQLite reads whole but that holds what is not ours is read through the connection that has read its
     // schema already, which a large one takes long to; only one that SQLite cannot read is read from a copy.
     const bool isReadWhole = m_database && cause.domain() == errorDomain && cause.code() == notARecordsFile;
-    std::vector<PaymentRecord> readable = isReadWhole ? readableRecords(*m_database) : std::vector<PaymentRecord>();
-    m_database.reset();
-    if (!isReadWhole) {
-        readable = salvagedRecords(m_path);
+    const std::vector<PaymentRecord> readable = isReadWhole ? readableRecords(*m_database) : salvagedRecords(m_path);
+    // Every row of its table read: the file put aside holds nothing that the new one lacks.
+    bool isWhole = false;
+    if (isReadWhole) {
+        const auto counted = m_database->query("SELECT count(*) FROM payments");
+        isWhole = counted && !counted->empty() && columnValue<qint64>(counted->front(), 0) == qint64(readable.size());
     }
     const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
     const QString aside = m_path + asideSuffix + stamp;
@@ -334,33 +464,23 @@ void PaymentRecords::replaceUnreadable(const Error& cause)
                  .arg(m_path, cause.localizedDescription())
                  .arg(readable.size())
                  .arg(made.error().localizedDescription()));
-        return;
+        return std::nullopt;
     }
     // Where it cannot be moved, it stays: the error of each payment refused names it and the cause.
     if (!QFile::rename(m_path, aside)) {
         removeFile(fresh);
-        return;
+        return std::nullopt;
     }
     for (const QString suffix : {"-wal", "-shm"}) {
         QFile::rename(m_path + suffix, aside + suffix);
     }
-    if (!QFile::rename(fresh, m_path)) {
+    // Over whatever another program may have made at the path meanwhile, which QFile would not replace.
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(m_path).constData()) != 0) {
         removeFile(fresh);
         QFile::rename(aside, m_path);
-        return;
+        return std::nullopt;
     }
-    if (!readable.empty()) {
-        tell(QString("ParveloSDK: the payment records file %1 cannot be read whole (%2), so it is kept as %3 and a new "
-                     "one is made with the %4 records that could still be read from it; a payment under way whose "
-                     "record was not among them is not guarded against a second charge")
-                 .arg(m_path, cause.localizedDescription(), aside)
-                 .arg(readable.size()));
-    } else {
-        tell(QString("ParveloSDK: the payment records file %1 holds no records that can be read (%2), so it is kept as "
-                     "%3 and a new one is made; a payment that was under way when it was spoilt is not guarded against "
-                     "a second charge")
-                 .arg(m_path, cause.localizedDescription(), aside));
-    }
+    return Replacement{.aside = aside, .records = readable.size(), .isWhole = isWhole};
 }
 
 Result<void> PaymentRecords::makeFile(const QString& path, const std::vector<PaymentRecord>& records)
@@ -431,8 +551,8 @@ Result<void> PaymentRecords::upgrade()
             return {};
         }
     }
-    // Another process may bring the file up at the same time: the transaction decides who does.
-    const auto upgraded = m_database->transaction([&]() -> Result<void> {
+    // Another process may bring the file up at the same time, or make it anew: the transaction decides who does.
+    const auto upgraded = m_database->transactionInPlace([&]() -> Result<void> {
         const auto current = readVersion();
         if (!current) {
             return std::unexpected(current.error());
@@ -453,7 +573,8 @@ Result<void> PaymentRecords::upgrade()
         return ours ? Result<void>() : std::unexpected(ours.error());
     });
     if (!upgraded) {
-        return std::unexpected(inFile(upgraded.error()));
+        return std::unexpected(store::Database::isReplacedFile(upgraded.error()) ? upgraded.error()
+                                                                                 : inFile(upgraded.error()));
     }
     m_version = formatVersion;
     return {};
@@ -547,21 +668,40 @@ Error PaymentRecords::inFile(const Error& error) const
 Result<std::vector<store::SqlRow>>
 PaymentRecords::change(const QString& sql, const std::vector<store::SqlValue>& values, store::Durability durability)
 {
-    auto rows = m_database->query(sql, values, durability);
-    std::optional<Error> failure;
-    if (!rows) {
-        failure = inFile(rows.error());
-    } else if (!m_database->isFileInPlace()) {
-        failure = inFile(Error("FileError", ENOENT, "the file was deleted or replaced while in use"));
+    std::vector<store::SqlRow> rows;
+    const auto write = [&] {
+        return m_database->transactionInPlace(
+            [&]() -> Result<void> {
+                auto changed = m_database->query(sql, values);
+                if (!changed) {
+                    return std::unexpected(changed.error());
+                }
+                rows = std::move(*changed);
+                return {};
+            },
+            durability);
+    };
+    auto written = write();
+    // Made anew since it was opened, by another process that carried every record of it into the new file: the write
+    // goes there.
+    for (int reopening = 0; !written && store::Database::isReplacedFile(written.error()) && m_path != inMemory
+                            && reopening < mostReopenings;
+         ++reopening) {
+        openFile();
+        if (m_unwritable) {
+            return std::unexpected(*m_unwritable);
+        }
+        written = write();
     }
-    if (!failure) {
+    if (written) {
         return rows;
     }
+    const Error failure = inFile(written.error());
     // A connection that a full disk or a lost file has failed may stay so: the next claim opens the file afresh.
-    if (!store::Database::isConstraintFailure(*failure)) {
+    if (!store::Database::isConstraintFailure(failure)) {
         m_unwritable = failure;
     }
-    return std::unexpected(*failure);
+    return std::unexpected(failure);
 }
 
 Result<std::unique_ptr<store::KeyLock>> PaymentRecords::lockOrder(const QString& orderKey) const
@@ -578,6 +718,11 @@ Result<std::optional<PaymentRecord>> PaymentRecords::find(const QString& orderKe
 Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKey)
 {
     auto record = readRecord(orderKey);
+    // Made anew by another process as it was read: what the file in its place holds may have changed since.
+    for (int reopening = 0; m_database && !m_database->isFileInPlace() && reopening < mostReopenings; ++reopening) {
+        openFile();
+        record = readRecord(orderKey);
+    }
     if (record) {
         m_warned.erase(Trouble::unreadableRecord);
     } else {
@@ -598,7 +743,7 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
         if (store::Database::holdsNothing(m_path)) {
             return std::nullopt;
         }
-        return std::unexpected(m_unwritable.value_or(inFile(Error(errorDomain, recordGone, "the file is not open"))));
+        return std::unexpected(m_unwritable.value_or(inFile(Error(errorDomain, fileNotOpen, "the file is not open"))));
     }
     auto rows = m_database->query(selectByKey(m_version), {orderKey});
     if (!rows && store::Database::isUnreadableFile(rows.error()) && m_path != inMemory) {
@@ -802,6 +947,89 @@ void PaymentRecords::erase(const PaymentRecord& record)
     }
 }
 
+void PaymentRecords::writeInTheBackground(std::function<void()> work, std::function<void()> then)
+{
+    joinOpening();
+    m_heldLines.emplace();
+    m_opening = WorkItem(std::move(work));
+    // Held until `then` has run: the claim that waits for it keeps the object too.
+    DispatchQueue::global().async([opening = *m_opening, self = shared_from_this(), then = std::move(then)] {
+        opening.perform();
+        DispatchQueue::main().async([opening, self, then] {
+            if (self->m_opening == opening) {
+                self->joinOpening();
+            }
+            then();
+        });
+    });
+}
+
+Result<void> PaymentRecords::writeOpened(const PaymentRecord& record, const QString& paymentId,
+                                         const std::optional<PayingDeadline>& deadline)
+{
+    // A file closed under the claim, as by a reopening that failed while it waited, is opened again for it.
+    if (!m_database) {
+        openFile();
+    }
+    if (!m_database) {
+        return std::unexpected(m_unwritable.value_or(
+            inFile(Error(errorDomain, fileClosedUnderClaim, "the file was closed under the payment's claim"))));
+    }
+    // What stops a second charge must outlive a power cut before the request that may pay goes; a deadline that goes
+    // need not, since one left behind only makes a later look wait for it.
+    const auto durability = deadline ? store::Durability::disk : store::Durability::process;
+    std::vector<store::SqlValue> values{paymentId};
+    for (store::SqlValue& each : deadlineValues(deadline)) {
+        values.push_back(std::move(each));
+    }
+    values.emplace_back(record.orderKey);
+    values.push_back(sqlValue(record.paymentId));
+    values.emplace_back(record.customer);
+    values.emplace_back(record.appId);
+    const auto updated = change(updateOpened, values, durability);
+    if (!updated) {
+        return std::unexpected(updated.error());
+    }
+    if (updated->empty()) {
+        return std::unexpected(inFile(Error(errorDomain, recordGone, "the payment's record has gone")));
+    }
+    return {};
+}
+
+Result<void> PaymentRecords::noteWaiting(const PaymentRecord& record, const QString& paymentId,
+                                         std::optional<PayingDeadline>& deadline)
+{
+    // Real time, as SQLite's own wait for the file is: another process holds it, whatever the clock of the queues.
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<PayingDeadline> base = deadline;
+    const bool wasUnwritable = m_unwritable.has_value();
+    for (;;) {
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        if (base) {
+            deadline = base;
+            deadline->wallTime = base->wallTime.addMSecs(waited.count());
+            if (deadline->bootTime) {
+                deadline->bootTime->sinceBoot += waited;
+            }
+        }
+        auto written = writeOpened(record, paymentId, deadline);
+        if (written || !store::Database::isBusy(written.error())) {
+            // A file that was only busy is not one that cannot be written.
+            if (written && !wasUnwritable) {
+                m_unwritable.reset();
+            }
+            return written;
+        }
+        if (waited >= longestWaitForTheFile) {
+            return std::unexpected(
+                told(written.error(), QString("%1, for longer than the %2 s that a payment's note waits for it")
+                                          .arg(written.error().localizedDescription())
+                                          .arg(longestWaitForTheFile.count())));
+        }
+    }
+}
+
 PaymentClaim::PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecord record,
                            std::unique_ptr<store::KeyLock> lock)
     : m_records(std::move(records))
@@ -836,51 +1064,72 @@ void PaymentClaim::noteTaken()
 
 Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optional<QDateTime>& payingDeadline)
 {
+    // A note written in the background is joined first.
+    m_records->joinOpening();
     if (m_isSettled) {
-        return std::unexpected(Error(errorDomain, recordGone, "the payment's record has already been settled"));
+        return std::unexpected(Error(errorDomain, recordSettled, "the payment's record has already been settled"));
     }
-    // No opening runs while a claim lives: one was joined before it was made, and none begins while it holds.
     if (!m_records->m_database) {
-        return std::unexpected(m_records->m_unwritable.value_or(Error(errorDomain, recordGone)));
+        return std::unexpected(m_records->m_unwritable.value_or(m_records->inFile(
+            Error(errorDomain, fileClosedUnderClaim, "the file was closed under the payment's claim"))));
     }
-    const auto clock = Clock::current().get();
     const std::optional<PayingDeadline> deadline =
-        payingDeadline ? std::optional(payingDeadlineAt(*payingDeadline, *clock)) : std::nullopt;
-    // What stops a second charge must outlive a power cut before the request that may pay goes; a deadline that goes
-    // need not, since one left behind only makes a later look wait for it.
-    const auto durability = deadline ? store::Durability::disk : store::Durability::process;
-    std::vector<store::SqlValue> values{paymentId};
-    for (store::SqlValue& each : deadlineValues(deadline)) {
-        values.push_back(std::move(each));
-    }
-    values.emplace_back(m_record.orderKey);
-    const auto updated = m_records->change(updateOpened, values, durability);
-    if (!updated) {
-        return std::unexpected(updated.error());
-    }
-    if (updated->empty()) {
-        return std::unexpected(m_records->inFile(Error(errorDomain, recordGone, "the payment's record has gone")));
+        payingDeadline ? std::optional(payingDeadlineAt(*payingDeadline, *Clock::current().get())) : std::nullopt;
+    if (auto written = m_records->writeOpened(m_record, paymentId, deadline); !written) {
+        return written;
     }
     m_record.paymentId = paymentId;
     m_record.payingDeadline = deadline;
     return {};
 }
 
-Result<void> PaymentClaim::notePaymentOpened(const QString& paymentId)
+void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted)
 {
-    return noteOpened(paymentId);
+    m_records->joinOpening();
+    if (m_isSettled) {
+        noted(std::unexpected(Error(errorDomain, recordSettled, "the payment's record has already been settled")));
+        return;
+    }
+    if (!m_records->m_database) {
+        noted(std::unexpected(m_records->m_unwritable.value_or(m_records->inFile(
+            Error(errorDomain, fileClosedUnderClaim, "the file was closed under the payment's claim")))));
+        return;
+    }
+    // The record outlives the process, and so keeps wall time. The clock is read here, on the main thread; the wait
+    // for the file moves the deadline on.
+    auto deadline = std::make_shared<std::optional<PayingDeadline>>();
+    if (window) {
+        const auto clock = Clock::current().get();
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(*window);
+        *deadline = payingDeadlineAt(clock->now().addMSecs(milliseconds.count()), *clock);
+    }
+    const auto outcome = std::make_shared<Result<void>>();
+    m_records->writeInTheBackground([records = m_records.get(), record = m_record, paymentId, deadline,
+                                     outcome] { *outcome = records->noteWaiting(record, paymentId, *deadline); },
+                                    [claim = weak_from_this(), paymentId, deadline, outcome, noted = std::move(noted)] {
+                                        if (const auto held = claim.lock(); held && *outcome) {
+                                            held->m_record.paymentId = paymentId;
+                                            held->m_record.payingDeadline = *deadline;
+                                        }
+                                        noted(*outcome);
+                                    });
 }
 
-// The record outlives the process, and so keeps wall time.
-Result<void> PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window)
+void PaymentClaim::notePaymentOpened(const QString& paymentId, Noted noted)
 {
-    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(window);
-    return noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count()));
+    noteWhenTheFileAllows(paymentId, std::nullopt, std::move(noted));
 }
 
+void PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window, Noted noted)
+{
+    noteWhenTheFileAllows(paymentId, window, std::move(noted));
+}
+
+// As a paying request's window, the challenge's life is kept as the record's deadline, on the wall clock.
 void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 {
-    static_cast<void>(notePayingRequest(paymentId, life));
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(life);
+    static_cast<void>(noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count())));
 }
 
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
@@ -892,7 +1141,7 @@ Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
 {
     if (!m_isUnpaid || fresh.orderKey != m_record.orderKey) {
         return std::unexpected(
-            Error(errorDomain, recordGone, "the order's earlier payment has not been settled unpaid"));
+            Error(errorDomain, earlierPaymentUnsettled, "the order's earlier payment has not been settled unpaid"));
     }
     if (auto ready = m_records->writable(); !ready) {
         return std::unexpected(ready.error());
@@ -905,7 +1154,7 @@ Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
         }
         if (!*locked) {
             return std::unexpected(
-                m_records->inFile(Error(errorDomain, recordGone, "another purchase holds the order")));
+                m_records->inFile(Error(errorDomain, orderHeldElsewhere, "another purchase holds the order")));
         }
         m_lock = std::move(*locked);
     }
@@ -914,7 +1163,8 @@ Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
         return std::unexpected(inserted.error());
     }
     if (!*inserted) {
-        return std::unexpected(m_records->inFile(Error(errorDomain, recordGone, "the order's record is another's")));
+        return std::unexpected(
+            m_records->inFile(Error(errorDomain, recordOfAnotherPayment, "the order's record is another payment's")));
     }
     m_record = fresh;
     m_isSettled = false;

@@ -33,7 +33,8 @@ class PaymentClaim;
 /// used once for each state of it, however many look-ups meet it, and again once it has changed.
 ///
 /// Opening a file takes as long as SQLite takes to read its schema, which another program may have made large: the host
-/// application's file is opened on a background queue, and every call that needs it first waits for that to end.
+/// application's file is opened on a background queue, and every call that needs it first waits for that to end. So
+/// does a note that a payment needs to go on, which waits there for a file that another process writes.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
@@ -41,6 +42,9 @@ public:
     /// How long a call waits for a file that another process writes: past it, the file counts as one that cannot be
     /// written, so the main thread never stalls for longer.
     static constexpr std::chrono::milliseconds busyTimeout{200};
+    /// How long a note that a payment needs to go on waits, off the main thread, for a file that another process
+    /// writes, before the payment stops without it.
+    static constexpr std::chrono::seconds longestWaitForTheFile{20};
 
     /// The host application's records, opened in the background. A later call, as at the start of a later purchase,
     /// looks at the file again in the background, unless a payment holds it, and opens it afresh there where it is no
@@ -50,6 +54,11 @@ public:
     /// The records go under the host application's id, or under its executable's name where it has none of its own: a
     /// binary renamed in a later release, or an id given later, finds none of them again. Warns of that once.
     static void warnOnceOfAnApplicationWithoutAnId();
+
+    /// Whether the error tells of something that holds no file (a folder, a pipe) in the place of the records file or
+    /// of its logs: until someone takes it away, no payment can be recorded, and so none can start, however often it
+    /// is tried.
+    [[nodiscard]] static bool cannotHoldRecords(const Error& error);
 
     /// Records in a file of that path, or in memory for ":memory:", opened before this returns.
     [[nodiscard]] static std::shared_ptr<PaymentRecords> open(const QString& path);
@@ -113,6 +122,17 @@ private:
 
     /// Opens the file on a background queue; nothing that the opening changes may be touched until it is joined.
     void startOpening();
+    /// Runs the work on a background queue as an opening runs, which every call that touches the file joins, and then
+    /// `then` on the main queue.
+    void writeInTheBackground(std::function<void()> work, std::function<void()> then);
+    /// Notes the payment's id and deadline in the claim's record as it was, waiting for a busy file for as long as
+    /// `longestWaitForTheFile`; the deadline moves on by as long as the wait took. Off the main thread, as a background
+    /// opening runs.
+    [[nodiscard]] Result<void> noteWaiting(const PaymentRecord& record, const QString& paymentId,
+                                           std::optional<PayingDeadline>& deadline);
+    /// Notes the payment's id and deadline in the claim's record as it was.
+    [[nodiscard]] Result<void> writeOpened(const PaymentRecord& record, const QString& paymentId,
+                                           const std::optional<PayingDeadline>& deadline);
     /// Looks at the file again in the background, unless a claim writes to it: a file that is no longer the one at the
     /// path, or no longer holds only what this release makes, is opened afresh there.
     void examineAhead();
@@ -127,8 +147,25 @@ private:
     /// Opens the file and checks that it can be read whole and holds records of ours; the cause if not.
     [[nodiscard]] Result<void> openAndCheck();
     [[nodiscard]] Result<void> checkAndUpgrade();
-    /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it.
-    void replaceUnreadable(const Error& cause);
+    /// Moves a file that cannot be read aside, and makes a new one of the records that can still be read from it. True
+    /// if the file at the path is another one since, of this process's making or another's.
+    [[nodiscard]] bool replaceUnreadable(const Error& cause);
+    /// What a file made anew in place of one that cannot be read took from it.
+    struct Replacement {
+        /// Where the old file is now.
+        QString aside;
+        std::size_t records = 0;
+        /// Every record of the old file is in the new one.
+        bool isWhole = false;
+    };
+    /// Makes the new file and moves it into the old one's place, which goes aside; none if it cannot.
+    [[nodiscard]] std::optional<Replacement> moveAside(const Error& cause);
+    /// A connection to the file, made while no process replaces it.
+    [[nodiscard]] Result<std::unique_ptr<store::Database>> openConnection() const;
+    /// Closes the connection while no process replaces the file.
+    void closeConnection();
+    /// Keeps every process from opening, closing or replacing the file while it lives; none where no lock file can be.
+    [[nodiscard]] std::unique_ptr<store::KeyLock> holdAgainstReplacing() const;
     /// Makes a file of this version at the path that holds the records, and closes it; none is left if that fails.
     [[nodiscard]] static Result<void> makeFile(const QString& path, const std::vector<PaymentRecord>& records);
     /// Brings a file of an older version, or a new one, to this version, and leaves nothing in it but the records.
@@ -205,7 +242,7 @@ private:
 /// A payment that a purchase of this process runs. While it lives, no other purchase of this or another process pays
 /// the order; its record stays when it goes, unless it was settled unpaid. The payment's process notes in it, as its
 /// journal.
-class PaymentClaim final : public acquiring::PaymentJournal {
+class PaymentClaim final : public acquiring::PaymentJournal, public std::enable_shared_from_this<PaymentClaim> {
 public:
     PaymentClaim(std::shared_ptr<PaymentRecords> records, PaymentRecord record, std::unique_ptr<store::KeyLock> lock);
     ~PaymentClaim() override;
@@ -222,9 +259,10 @@ public:
     [[nodiscard]] Result<void> noteOpened(const QString& paymentId,
                                           const std::optional<QDateTime>& payingDeadline = std::nullopt);
 
-    [[nodiscard]] Result<void> notePaymentOpened(const QString& paymentId) override;
-    /// The paying request's deadline, on the wall clock, is its window from now.
-    [[nodiscard]] Result<void> notePayingRequest(const QString& paymentId, Seconds window) override;
+    /// Waits off the main thread for a file that another process writes, as `noteWhenTheFileAllows`.
+    void notePaymentOpened(const QString& paymentId, Noted noted) override;
+    /// The paying request's deadline, on the wall clock, is its window from the moment the note is written.
+    void notePayingRequest(const QString& paymentId, Seconds window, Noted noted) override;
     void notePayingAnswerRead(const QString& paymentId) override;
     /// As a paying request's window, the challenge's life is kept as the record's deadline.
     void noteChallengeBegan(const QString& paymentId, Seconds life) override;
@@ -247,6 +285,11 @@ public:
 
 private:
     friend class PaymentRecords;
+
+    /// As `noteOpened`, with a deadline `window` from the moment the note is written, waiting off the main thread for
+    /// a file that another process writes, for as long as `PaymentRecords::longestWaitForTheFile`; `noted` follows on
+    /// the main queue, or at once where the claim can take no note.
+    void noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted);
 
     const std::shared_ptr<PaymentRecords> m_records;
     PaymentRecord m_record;

@@ -1,13 +1,15 @@
 #include "ParveloSDK/Records/RecordsTable.h"
 
+#include "ParveloSDK/Records/RecordsError.h"
+
 #include <array>
 
 namespace parvelo::records_table {
 
 namespace {
 
-constexpr char errorDomain[] = "PaymentRecords";
-constexpr int unreadableRecord = 4;
+using records_error::unreadableRecord;
+constexpr const char* errorDomain = records_error::domain;
 
 /// Every version's columns in the order of `recordFrom`, with what an older one lacked as NULL.
 QString columns(int version)

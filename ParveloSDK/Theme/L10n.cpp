@@ -387,6 +387,16 @@ QString paymentsUncheckedText()
     return tr(u"payments_unchecked_text"_s);
 }
 
+QString deviceCannotPayTitle()
+{
+    return tr(u"device_cannot_pay_title"_s);
+}
+
+QString deviceCannotPayText()
+{
+    return tr(u"device_cannot_pay_text"_s);
+}
+
 QString paymentOpenTitle()
 {
     return tr(u"payment_open_title"_s);

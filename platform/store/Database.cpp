@@ -17,6 +17,8 @@ namespace parvelo::store {
 namespace {
 
 constexpr auto errorDomain = "SQLite";
+/// The file has gone from under its connection, as a file error of the system would tell.
+constexpr auto replacedDomain = "FileError";
 constexpr char inMemory[] = ":memory:";
 /// In a write-ahead log, a commit is synced to the disk at once, or only when the log is written into the file.
 constexpr char synchronousDisk[] = "PRAGMA synchronous = FULL";
@@ -171,6 +173,11 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
     return database;
 }
 
+bool Database::hasNonFileInPlace(const QString& path)
+{
+    return path != inMemory && !requireRegularFiles(path);
+}
+
 bool Database::holdsNothing(const QString& path)
 {
     return path != inMemory && !mayHoldBytes(path) && !mayHoldBytes(path + "-wal");
@@ -203,6 +210,16 @@ Error Database::damagedFile(const QString& description)
 bool Database::isConstraintFailure(const Error& error)
 {
     return error.domain() == errorDomain && error.code() == SQLITE_CONSTRAINT;
+}
+
+bool Database::isReplacedFile(const Error& error)
+{
+    return error.domain() == replacedDomain && error.code() == ENOENT;
+}
+
+bool Database::isBusy(const Error& error)
+{
+    return error.domain() == errorDomain && (error.code() == SQLITE_BUSY || error.code() == SQLITE_LOCKED);
 }
 
 bool Database::isFileInPlace() const
@@ -275,6 +292,17 @@ Result<void> Database::transaction(const std::function<Result<void>()>& body, Du
             return outcome;
         return execute("COMMIT");
     });
+}
+
+Result<void> Database::transactionInPlace(const std::function<Result<void>()>& body, Durability durability)
+{
+    return transaction(
+        [&]() -> Result<void> {
+            if (!isFileInPlace())
+                return std::unexpected(Error(replacedDomain, ENOENT, "the file was deleted or replaced while in use"));
+            return body();
+        },
+        durability);
 }
 
 } // namespace parvelo::store

@@ -48,6 +48,10 @@ public:
     /// whose log beside it holds nothing and that no one writes meanwhile: it reads the file as it is.
     [[nodiscard]] static Result<std::unique_ptr<Database>> openToRead(const QString& path);
 
+    /// Whether something that is not a regular file (a folder, a pipe, a device) stands at the path or at its log's or
+    /// index's, which no opening uses.
+    [[nodiscard]] static bool hasNonFileInPlace(const QString& path);
+
     /// Whether no database can be at the path whatever becomes of its opening: there is nothing there, an empty file,
     /// or something that is not a regular file (a folder, a pipe), and beside it no log that holds anything.
     [[nodiscard]] static bool holdsNothing(const QString& path);
@@ -67,6 +71,11 @@ public:
     /// Commits what the body did if it succeeds, and undoes it otherwise. Other threads wait meanwhile. Does not nest.
     [[nodiscard]] Result<void> transaction(const std::function<Result<void>()>& body,
                                            Durability durability = Durability::process);
+    /// The same, once the file's write lock is held and the path is seen to lead to this file still: a file that has
+    /// been deleted or replaced runs nothing and fails as `isReplacedFile` tells. Whoever replaces the file holds its
+    /// write lock until the new one is in place, so a write made here is never left in a file that is gone.
+    [[nodiscard]] Result<void> transactionInPlace(const std::function<Result<void>()>& body,
+                                                  Durability durability = Durability::process);
 
     /// Whether the error says that the file is no database, or a damaged one.
     [[nodiscard]] static bool isUnreadableFile(const Error& error);
@@ -74,6 +83,10 @@ public:
     [[nodiscard]] static Error damagedFile(const QString& description);
     /// Whether the error is a statement's breach of a constraint, such as a second row of one primary key.
     [[nodiscard]] static bool isConstraintFailure(const Error& error);
+    /// Whether the error says that the file was deleted or replaced while it was open.
+    [[nodiscard]] static bool isReplacedFile(const Error& error);
+    /// Whether the error says that another connection held the file for longer than the call waits.
+    [[nodiscard]] static bool isBusy(const Error& error);
 
     /// Whether the path still leads to the file that was opened: one that has been deleted or replaced since takes
     /// what is written to it into nothing that a later process finds. Always true in memory.

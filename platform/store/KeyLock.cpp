@@ -31,6 +31,16 @@ std::unexpected<Error> failure(const QString& path, int number)
 
 Result<std::unique_ptr<KeyLock>> KeyLock::tryLock(const QString& path, const QByteArray& key)
 {
+    return take(path, key, false);
+}
+
+Result<std::unique_ptr<KeyLock>> KeyLock::lock(const QString& path, const QByteArray& key)
+{
+    return take(path, key, true);
+}
+
+Result<std::unique_ptr<KeyLock>> KeyLock::take(const QString& path, const QByteArray& key, bool waits)
+{
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
         return failure(path, errno);
@@ -43,7 +53,7 @@ Result<std::unique_ptr<KeyLock>> KeyLock::tryLock(const QString& path, const QBy
     range.l_whence = SEEK_SET;
     range.l_start = offsetOf(key);
     range.l_len = 1;
-    while (fcntl(descriptor, F_OFD_SETLK, &range) != 0) {
+    while (fcntl(descriptor, waits ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0) {
         if (errno == EAGAIN || errno == EACCES)
             return nullptr;
         if (errno != EINTR)

@@ -17,6 +17,9 @@ class KeyLock {
 public:
     /// Makes the file if need be; its folder must exist. None, without an error, when another holder has the key.
     [[nodiscard]] static Result<std::unique_ptr<KeyLock>> tryLock(const QString& path, const QByteArray& key);
+    /// The same, waiting for as long as another holder has the key: only for a key that each holder keeps for a few
+    /// steps of its own, none of which waits for anything unbounded.
+    [[nodiscard]] static Result<std::unique_ptr<KeyLock>> lock(const QString& path, const QByteArray& key);
 
     ~KeyLock();
     KeyLock(const KeyLock&) = delete;
@@ -24,6 +27,7 @@ public:
 
 private:
     explicit KeyLock(int descriptor);
+    [[nodiscard]] static Result<std::unique_ptr<KeyLock>> take(const QString& path, const QByteArray& key, bool waits);
 
     int m_descriptor;
 };

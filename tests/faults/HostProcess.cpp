@@ -63,6 +63,26 @@ std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
     return holder;
 }
 
+std::unique_ptr<HostProcess> HostProcess::writing(const QString& path)
+{
+    return std::unique_ptr<HostProcess>(new HostProcess({"write", path}));
+}
+
+HostProcess::Writings HostProcess::stopWriting()
+{
+    m_process.write("stop\n");
+    if (!waitForLine("stopped", purchaseLimit))
+        throw std::runtime_error("The writer did not stop: " + m_output.right(2000).toStdString());
+    Writings writings;
+    for (const QString& line : QString::fromUtf8(m_output).split('\n')) {
+        if (line.startsWith("written "))
+            writings.written.push_back(line.mid(8).toInt());
+        else if (line.startsWith("refused "))
+            writings.refusals << line.mid(8);
+    }
+    return writings;
+}
+
 HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockShift)
 {
     const QString path = QCoreApplication::applicationDirPath() + '/' + program;

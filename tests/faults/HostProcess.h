@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace parvelo::test {
 
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] static std::unique_ptr<HostProcess> loggingOut(const Sandbox& sandbox);
     /// Holds the file's write lock until it goes; it holds it once this returns.
     [[nodiscard]] static std::unique_ptr<HostProcess> holding(const QString& path);
+    /// Records the payments of one order after another in the file, through the SDK's records, until `stopWriting`.
+    [[nodiscard]] static std::unique_ptr<HostProcess> writing(const QString& path);
 
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
@@ -42,6 +45,15 @@ public:
     [[nodiscard]] bool waitForLine(const QString& line, std::chrono::milliseconds limit);
     /// The result that it printed, if any.
     [[nodiscard]] QString result();
+    /// What a writer was told of its payments.
+    struct Writings {
+        /// The numbers of the payments whose notes were taken.
+        std::vector<int> written;
+        /// Why the others were not, one line for each.
+        QStringList refusals;
+    };
+    /// Tells a writer to stop, and waits until it has.
+    [[nodiscard]] Writings stopWriting();
     /// The lines of the SDK's console that contain the text.
     [[nodiscard]] QStringList consoleLinesWith(const QString& text);
 

@@ -8,13 +8,18 @@
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <sys/stat.h>
 #include <tuple>
 
@@ -69,6 +74,8 @@ struct Spoiling {
     /// A pattern of what the console line of a payment that did not start says after the file's path; none if the
     /// file is mended by the SDK and the payment goes on.
     QString cause;
+    /// What the customer is shown then.
+    Screen shown = Screen::somethingWrong;
 };
 
 const std::vector<Spoiling> spoilings{
@@ -77,8 +84,9 @@ const std::vector<Spoiling> spoilings{
     // Nothing in the file's place can hold a record, so none stands in the way, and the claim fails with its cause.
     {"EmptyReadOnlyFile", "attempt to write a readonly database"},
     {"ReadOnlyFolderWithoutTheFile", "unable to open database file"},
-    {"PipeInItsPlace", "payment-records.sqlite is not a regular file"},
-    {"FolderInItsPlace", "payment-records.sqlite is not a regular file"},
+    // No retry can change that: this device cannot pay until someone takes it away.
+    {"PipeInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
+    {"FolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
@@ -192,9 +200,9 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
 
     // Still spoilt, the file lets this process pay no more than the other.
     startPurchase();
-    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || !results.empty(); });
+    buyer.goOnUntil([&] { return buyer.errorCount() > 0 || screenOf(host) == GetParam().shown || !results.empty(); });
     EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
-    EXPECT_EQ(screenOf(host), Screen::somethingWrong);
+    EXPECT_EQ(screenOf(host), GetParam().shown);
     host.saveScreen("faults-records-" + name);
     buyer.leave();
     EXPECT_EQ(waitForResult(), failure);
@@ -402,6 +410,9 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
     const QStringList lines = other->consoleLinesWith(recordsFile());
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains("database is locked")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QString("for longer than the %1 s that a payment's note waits")
+                                      .arg(PaymentRecords::longestWaitForTheFile.count())))
+        << lines[0].toStdString();
     // The opened payment is named, so that the merchant can tell it from the one that pays the order.
     const QStringList opened = sandbox.state("acquiring")["payments"].toObject().keys();
     ASSERT_EQ(opened.size(), 1);
@@ -409,6 +420,37 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
         << lines[0].toStdString();
 
     payTheSameOrder();
+}
+
+// Another process writes the records file for longer than SQLite's own short wait, as a remaking of it may, just as
+// the acquirer has opened the payment: the note of its id waits for the file off the main thread, which goes on
+// turning, sends nothing that pays meanwhile, and the payment goes on once the file is free.
+TEST_F(SecondProcessTest, AnIdNotedWhileAnotherProcessWritesTheFileAWhileWaitsForItAndThePaymentGoesOn)
+{
+    sandbox.script("acquiring", {.method = "POST", .path = "/Init", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", "/Init").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("acquiring");
+        QElapsedTimer sinceLastTurn;
+        sinceLastTurn.start();
+        qint64 longestTurn = 0;
+        static_cast<void>(waitUntil(
+            [&] {
+                longestTurn = std::max(longestTurn, sinceLastTurn.restart());
+                return false;
+            },
+            4 * PaymentRecords::busyTimeout));
+        EXPECT_LT(longestTurn, PaymentRecords::busyTimeout.count()) << "The main thread waited for the file";
+        EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+        EXPECT_EQ(buyer.errorCount(), 0);
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
 }
 
 // The record of a payment whose id could not be noted stays in the file while the file is still busy as it goes: it
@@ -527,6 +569,56 @@ TEST_F(FaultFixture, APurchaseOverARecordsFileOfManyPlantedViewsPaysOnceAndLeave
     EXPECT_TRUE(lines[0].contains("16000 objects") && lines[0].contains("new one is made")) << lines[0].toStdString();
 }
 
+/// How many times the records file is made anew while another process writes to it.
+constexpr int remakings = 20;
+/// How long a purchase of another process goes on between two remakings of the file.
+constexpr std::chrono::milliseconds remakingPause{100};
+
+/// Plants views into the records file, as another program may, and has it made anew of its records at once. So few
+/// that the planting holds the file for less than a write of the records waits for it, and more than are dropped in
+/// place.
+void plantAndRemake(const QString& path, int remaking)
+{
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 300, QString("planted%1_").arg(remaking)));
+    const auto remade = PaymentRecords::open(path);
+}
+
+// Another program plants views into the records file again and again, and each time this process makes the file anew,
+// while a second process of the application records one payment after another in it: every payment that the writer
+// was told is recorded is in the file at the path, whenever its note landed.
+TEST(RemadeRecordsFileTest, EveryPaymentThatAnotherProcessWasToldIsRecordedIsInTheFileAtThePath)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("payment-records.sqlite");
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    const auto writer = HostProcess::writing(path);
+    ASSERT_TRUE(writer->waitForLine("written 0", 30s));
+    for (int remaking = 0; remaking < remakings; ++remaking)
+        ASSERT_NO_FATAL_FAILURE(plantAndRemake(path, remaking));
+    const auto [written, refusals] = writer->stopWriting();
+
+    const std::vector<store::SqlRow> rows =
+        store::Database::open(path).value()->query("SELECT orderKey, paymentId FROM payments").value();
+    std::map<QString, QString> recorded;
+    for (const store::SqlRow& row : rows) {
+        const auto* id = std::get_if<QString>(&row.at(1));
+        recorded[std::get<QString>(row.at(0))] = id ? *id : QString();
+    }
+    QStringList lost;
+    for (const int number : written) {
+        if (recorded[QString("writer\n%1").arg(number)] != QString::number(number))
+            lost << QString::number(number);
+    }
+    std::cout << "records lost: " << lost.size() << " of " << written.size() << " written (" << refusals.size()
+              << " refused), over " << remakings << " remakings" << std::endl;
+    EXPECT_GT(written.size(), 1U) << "The writer did not write while the file was made anew";
+    EXPECT_EQ(lost, QStringList()) << lost.size() << " of " << written.size();
+    // Every file made anew held all the records of the one that it replaced, which goes.
+    EXPECT_EQ(QDir(folder.path()).entryList({"payment-records.sqlite.*"}), QStringList());
+}
+
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with
 /// a server error and the process was killed while it looked at the payment's state.
 struct UnsettledCharge {
@@ -574,6 +666,8 @@ struct KilledOnTheBankPage {
     QString page;
     /// What the issuer, by a way of its own, makes of the payment once the process has gone; none leaves it as it was.
     std::optional<QString> settledAs;
+    /// This process makes the records file anew over planted views again and again while the other one pays.
+    bool isRemadeMeanwhile = false;
 };
 
 const std::vector<KilledOnTheBankPage> killedOnTheBankPage{
@@ -581,6 +675,8 @@ const std::vector<KilledOnTheBankPage> killedOnTheBankPage{
     {"OlderChallengeConfirmedAfterwards", cards::challengeV1, "/v1/challenge", "CONFIRMED"},
     {"Unchanged", cards::challengeV2, "/v2/challenge", std::nullopt},
     {"OlderChallengeUnchanged", cards::challengeV1, "/v1/challenge", std::nullopt},
+    {"ConfirmedAfterwardsWithTheFileMadeAnewMeanwhile", cards::challengeV2, "/v2/challenge", "CONFIRMED", true},
+    {"UnchangedWithTheFileMadeAnewMeanwhile", cards::challengeV2, "/v2/challenge", std::nullopt, true},
 };
 
 class KilledOnTheBankPageTest : public SecondProcessTest, public ::testing::WithParamInterface<KilledOnTheBankPage> {};
@@ -590,10 +686,27 @@ class KilledOnTheBankPageTest : public SecondProcessTest, public ::testing::With
 TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasComeOrCanNoLongerCome)
 {
     const KilledOnTheBankPage& killed = GetParam();
+    if (killed.isRemadeMeanwhile) {
+        QDir().mkpath(recordsFolder());
+        const auto made = PaymentRecords::open(recordsFile());
+    }
     auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, killed.card);
-    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", killed.page).empty() || !payer->isRunning(); },
-                          std::chrono::minutes(3)));
-    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+    int remakings = 0;
+    QElapsedTimer sinceRemaking;
+    sinceRemaking.start();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            // Now and then, as another program would plant its views, rather than as fast as the file can be made.
+            if (killed.isRemadeMeanwhile && sinceRemaking.elapsed() >= remakingPause.count()) {
+                plantAndRemake(recordsFile(), remakings++);
+                sinceRemaking.restart();
+            }
+            return !sandbox.requests("issuer", killed.page).empty() || !payer->isRunning();
+        },
+        std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString() << '\n'
+                                    << payer->consoleLinesWith("error").join('\n').toStdString();
+    EXPECT_TRUE(!killed.isRemadeMeanwhile || remakings > 1) << remakings;
     payer->kill();
     ASSERT_TRUE(waitForQuietNetwork());
     ASSERT_EQ(charges(), 0);

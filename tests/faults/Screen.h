@@ -37,6 +37,8 @@ enum class Screen {
     withTheBank,
     /// Whether an earlier payment of the order took the money cannot be checked, so none starts.
     paymentsUnchecked,
+    /// The payment's record cannot be written on this device, whatever is tried, so nothing can be paid from it.
+    deviceCannotPay,
     paymentFailed,
     signInFailed,
     somethingWrong,

@@ -86,7 +86,8 @@ bool UnguidedCustomer::meet(Screen screen)
     m_hasFilledIn = false;
     m_errorCount += screen == Screen::somethingWrong ? 1 : 0;
     constexpr Screen errorScreens[] = {Screen::somethingWrong, Screen::terminalError,  Screen::signInFailed,
-                                       Screen::paymentFailed,  Screen::bankPageClosed, Screen::cancelled};
+                                       Screen::paymentFailed,  Screen::bankPageClosed, Screen::cancelled,
+                                       Screen::deviceCannotPay};
     m_errorScreenCount += std::ranges::count(errorScreens, screen) > 0 ? 1 : 0;
     return true;
 }

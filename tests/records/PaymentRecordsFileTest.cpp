@@ -679,7 +679,7 @@ TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords
         EXPECT_EQ(records->find(each.orderKey).value(), each);
     EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
     EXPECT_EQ(schemaOf(path), ourSchema);
-    EXPECT_EQ(asideFiles().filter(QRegularExpression("\\d$")).size(), 1);
+    EXPECT_EQ(asideFiles(), QStringList()) << "The old file holds no record that the new one lacks";
     ASSERT_EQ(console.lines().size(), 1);
     EXPECT_TRUE(console.lines()[0].contains("2001 objects") && console.lines()[0].contains("with the 3 records"))
         << console.lines()[0].toStdString();
@@ -767,7 +767,7 @@ TEST_F(PaymentRecordsFileTest, ATableOfRecordsNotOfOurMakingIsReplacedWithItsRec
     auto expected = sampleRecord();
     expected.paymentId = "700001";
     EXPECT_EQ(records->find(orderKey).value(), expected);
-    EXPECT_EQ(asideFiles().size(), 1);
+    EXPECT_EQ(asideFiles(), QStringList()) << "The old file holds no record that the new one lacks";
     EXPECT_EQ(console.lines().size(), 1);
 }
 

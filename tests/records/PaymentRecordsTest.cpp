@@ -1,4 +1,5 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "ParveloSDK/Records/RecordsError.h"
 #include "platform/store/Directories.h"
 #include "tests/records/PlantedObjects.h"
 #include "tests/records/SampleRecord.h"
@@ -10,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace parvelo::test {
 namespace {
@@ -49,6 +53,103 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     EXPECT_TRUE(second.isHeld && !second.claim);
     takenOver.claim->settleUnpaid();
     EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
+}
+
+// Another connection writes the file for longer than the short wait of a call on the main thread: the note that the
+// payment needs waits for it on a background queue, while the main queue goes on turning, and is taken once the file
+// is free; the paying request's deadline counts from then.
+TEST(PaymentRecordsTest, ANoteThatThePaymentNeedsWaitsForABusyFileOffTheMainThread)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    const auto holding = 3 * PaymentRecords::busyTimeout;
+    std::atomic<bool> isHeld = false;
+    std::thread other([&] {
+        const auto database = store::Database::open(path).value();
+        EXPECT_TRUE(database->transaction([&]() -> Result<void> {
+            isHeld = true;
+            std::this_thread::sleep_for(holding);
+            return {};
+        }));
+    });
+    while (!isHeld)
+        std::this_thread::yield();
+    const QDateTime noteBegan = QDateTime::currentDateTimeUtc();
+
+    std::optional<Result<void>> noted;
+    claim->notePayingRequest("700001", Seconds(30), [&](const Result<void>& each) { noted = each; });
+    EXPECT_FALSE(noted) << "The note was written on the main thread";
+    int turns = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        ++turns;
+        return noted.has_value();
+    }));
+    other.join();
+    ASSERT_TRUE(noted && *noted) << noted->error().localizedDescription().toStdString();
+    EXPECT_GT(turns, 10) << "The main queue did not turn while the note waited";
+    const auto record = PaymentRecords::open(path)->find(orderKey).value();
+    ASSERT_TRUE(record && record->payingDeadline);
+    EXPECT_EQ(record->paymentId, "700001");
+    EXPECT_EQ(claim->record().paymentId, "700001");
+    EXPECT_GE(record->payingDeadline->wallTime, noteBegan.addMSecs(30'000 + holding.count() / 2))
+        << "The deadline was not moved on by the wait";
+}
+
+// Support tells the records' refusals apart by their codes, which the console and the logged error carry.
+TEST(PaymentRecordsTest, EachRefusalOfTheRecordsHasACodeOfItsOwn)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    const auto database = store::Database::open(path).value();
+    const auto errorOf = [](const Result<void>& refused) { return refused ? Error("none", 0) : refused.error(); };
+    const struct {
+        std::string name;
+        std::function<Error()> refuse;
+        int code;
+    } refusals[] = {
+        {"a note after the record was settled",
+         [&] {
+             const auto claim = openedPayment(*records);
+             claim->settleUnpaid();
+             return errorOf(claim->noteOpened("700002"));
+         },
+         records_error::recordSettled},
+        {"a renewal of a payment that was not settled",
+         [&] {
+             const auto claim = records->claim(sampleRecord()).value();
+             return errorOf(claim->renew(sampleRecord()));
+         },
+         records_error::earlierPaymentUnsettled},
+        {"a note of a record that has gone",
+         [&] {
+             const auto claim = records->claim(sampleRecord()).value();
+             EXPECT_TRUE(database->execute("DELETE FROM payments"));
+             return errorOf(claim->noteOpened("700003"));
+         },
+         records_error::recordGone},
+        {"a renewal over another payment's record",
+         [&] {
+             const auto takenOver = records->takeOver(orderKey).value();
+             EXPECT_TRUE(takenOver.claim);
+             EXPECT_TRUE(database->execute(QString("INSERT INTO payments (orderKey, customer, appId, paymentId, "
+                                                   "terminalKey, publicKey, paymentKind) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                           {orderKey, owner, QString("order-1"), QString("700004"), QString("terminal"),
+                                            QString("key"), QString("savedCard")}));
+             return takenOver.claim ? errorOf(takenOver.claim->renew(sampleRecord())) : Error("none", 0);
+         },
+         records_error::recordOfAnotherPayment},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        ASSERT_TRUE(database->execute("DELETE FROM payments"));
+        const Error error = refusal.refuse();
+        EXPECT_EQ(error.domain(), records_error::domain);
+        EXPECT_EQ(error.code(), refusal.code) << error.localizedDescription().toStdString();
+    }
 }
 
 // Whatever the backend knows yet, no start of this machine, of this customer or another, pays the order again within
@@ -134,8 +235,10 @@ TEST(PaymentRecordsTest, ALaterStartReadsTheFileThatReplacedTheOneItOpened)
     ASSERT_TRUE(claim && *claim);
     replace();
     EXPECT_EQ(PaymentRecords::standard(), records);
-    EXPECT_TRUE((*claim)->noteOpened("700007").error().localizedDescription().contains(
-        "the file was deleted or replaced while in use"));
+    // The note follows the file to the one now at the path, which does not hold the claim's record.
+    EXPECT_TRUE(
+        (*claim)->noteOpened("700007").error().localizedDescription().contains("the payment's record has gone"));
+    EXPECT_EQ(records->find("partner\n7").value(), std::nullopt);
 }
 
 // Another program has planted views in the file that this process has open, whose schema the connection's next

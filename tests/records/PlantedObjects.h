@@ -8,18 +8,21 @@
 
 namespace parvelo::test {
 
-/// Puts that many views of the records into the file, in one transaction, as another program may.
-inline void plantViews(const QString& path, int views)
+/// Puts that many views of the records into the file, in one transaction, as another program may, named after the
+/// prefix and their number.
+inline void plantViews(const QString& path, int views, const QString& prefix = "planted")
 {
     const auto database = store::Database::open(path).value();
-    ASSERT_TRUE(database->transaction([&]() -> Result<void> {
+    const auto planted = database->transaction([&]() -> Result<void> {
         for (int view = 0; view < views; ++view) {
-            if (auto made = database->execute(QString("CREATE VIEW planted%1 AS SELECT * FROM payments").arg(view));
+            if (auto made =
+                    database->execute(QString("CREATE VIEW %1%2 AS SELECT * FROM payments").arg(prefix).arg(view));
                 !made)
                 return made;
         }
         return {};
-    }));
+    });
+    ASSERT_TRUE(planted) << planted.error().localizedDescription().toStdString();
 }
 
 /// The names of the file's objects, in order.

@@ -66,10 +66,10 @@ public:
 /// Keeps what the payment's process notes in its journal, and refuses the notes of one kind.
 class RecordingJournal final : public PaymentJournal {
 public:
-    Result<void> notePaymentOpened(const QString& paymentId) override { return note("opened " + paymentId); }
-    Result<void> notePayingRequest(const QString& paymentId, Seconds window) override
+    void notePaymentOpened(const QString& paymentId, Noted noted) override { noted(note("opened " + paymentId)); }
+    void notePayingRequest(const QString& paymentId, Seconds window, Noted noted) override
     {
-        return note(QString("paying %1 for %2 s").arg(paymentId).arg(window.count()));
+        noted(note(QString("paying %1 for %2 s").arg(paymentId).arg(window.count())));
     }
     void notePayingAnswerRead(const QString& paymentId) override { static_cast<void>(note("answered " + paymentId)); }
     void noteChallengeBegan(const QString& paymentId, Seconds life) override

@@ -1,5 +1,6 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
 #include "platform/store/secrets/SecretStore.h"
 #include "tests/faults/UnguidedCustomer.h"
@@ -13,10 +14,12 @@
 #include <QApplication>
 #include <QTextStream>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <thread>
 
 // Runs as the host's application over the files and the sandbox of the test that starts it:
 //
@@ -30,6 +33,9 @@
 //         when its standard input closes.
 //     faults_host_process hold <records file>
 //         holds the file's write lock, prints "held", and lets go when its standard input closes.
+//     faults_host_process write <records file>
+//         claims one order after another and notes each as opened, printing "written <n>" once the note has been
+//         taken, or "refused <n> <cause>", until its standard input closes or says "stop"; then prints "stopped".
 
 namespace parvelo::test {
 namespace {
@@ -62,9 +68,9 @@ bool isOutcome(Screen screen)
 {
     using enum Screen;
     constexpr Screen outcomes[] = {
-        paid,           pending,     cancelled,   rejected,          anotherCustomers, paidByAnotherCustomer,
-        bankPageClosed, paymentOpen, withTheBank, paymentsUnchecked, paymentFailed,    signInFailed,
-        terminalError};
+        paid,           pending,        cancelled,   rejected,          anotherCustomers, paidByAnotherCustomer,
+        bankPageClosed, paymentOpen,    withTheBank, paymentsUnchecked, paymentFailed,    signInFailed,
+        terminalError,  deviceCannotPay};
     return std::ranges::count(outcomes, screen) > 0;
 }
 
@@ -147,6 +153,44 @@ int hold(const QString& path)
     return held ? 0 : 1;
 }
 
+/// The order of each payment that the writer records, by its number.
+QString writtenOrderKey(int number)
+{
+    return QString("writer\n%1").arg(number);
+}
+
+int write(const QString& path)
+{
+    const auto records = PaymentRecords::open(path);
+    std::atomic<bool> isStopped = false;
+    std::thread listener([&] {
+        std::string line;
+        while (std::getline(std::cin, line) && line != "stop") {
+        }
+        isStopped = true;
+    });
+    for (int number = 0; !isStopped; ++number) {
+        const PaymentRecord record{
+            .orderKey = writtenOrderKey(number),
+            .customer = "writer",
+            .appId = "order",
+            .terminalKey = "terminal",
+            .publicKey = "key",
+            .kind = PaymentKind::savedCard,
+        };
+        const auto claim = records->claim(record);
+        Result<void> noted =
+            !claim    ? std::unexpected(claim.error())
+            : !*claim ? std::unexpected(Error("writer", 1, "the order is held"))
+                      : (*claim)->noteOpened(QString::number(number), QDateTime::currentDateTimeUtc().addSecs(60));
+        say(noted ? QString("written %1").arg(number)
+                  : QString("refused %1 %2").arg(number).arg(noted.error().localizedDescription()));
+    }
+    listener.join();
+    say("stopped");
+    return 0;
+}
+
 } // namespace
 } // namespace parvelo::test
 
@@ -163,11 +207,14 @@ int main(int argc, char** argv)
             return parvelo::test::logOut(arguments[2], arguments[3]);
         if (arguments.size() == 3 && arguments[1] == "hold")
             return parvelo::test::hold(arguments[2]);
+        if (arguments.size() == 3 && arguments[1] == "write")
+            return parvelo::test::write(arguments[2]);
     } catch (const std::exception& error) {
         parvelo::test::say(QString("failed ") + error.what());
         return 1;
     }
     parvelo::test::say("usage: buy <application id> <settings file> <phone> [<screen name> [<card number> [<order "
-                       "id>]]] | logout <application id> <settings file> | hold <records file>");
+                       "id>]]] | logout <application id> <settings file> | hold <records file> | write <records "
+                       "file>");
     return 2;
 }

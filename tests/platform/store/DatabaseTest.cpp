@@ -83,5 +83,31 @@ TEST_F(DatabaseTest, RefusesAPipeInThePlaceOfTheFileOrOfItsLog)
     EXPECT_EQ(opened.error().localizedDescription(), "items.sqlite-wal is not a regular file");
 }
 
+// Another connection has renamed the file aside and put a new one in its place: a write in place through the old
+// connection takes nothing. Its close leaves the new file's log, which SQLite would delete by its name as the old
+// file's last connection closes, were the old file not found moved.
+TEST_F(DatabaseTest, AFileReplacedUnderItsConnectionTakesNoWriteInPlaceAndKeepsTheNewFilesLog)
+{
+    ASSERT_TRUE(database->transactionInPlace([&] { return insert(1); }));
+    for (const QString suffix : {"", "-wal", "-shm"})
+        ASSERT_TRUE(QFile::rename(path + suffix, path + ".aside" + suffix) || suffix == "-wal");
+    const auto fresh = Database::open(path).value();
+    ASSERT_TRUE(fresh->execute("CREATE TABLE items (value UNIQUE)"));
+    ASSERT_TRUE(QFile::exists(path + "-wal"));
+
+    bool isRun = false;
+    const auto written = database->transactionInPlace([&] {
+        isRun = true;
+        return insert(2);
+    });
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(Database::isReplacedFile(written.error())) << written.error().localizedDescription().toStdString();
+    EXPECT_FALSE(isRun);
+    database.reset();
+    EXPECT_TRUE(QFile::exists(path + "-wal")) << "The old file's connection deleted the new file's log by its name";
+    EXPECT_EQ(Database::open(path + ".aside").value()->query("SELECT value FROM items").value(),
+              std::vector<SqlRow>{{qint64(1)}});
+}
+
 } // namespace
 } // namespace parvelo::store

@@ -164,11 +164,11 @@ public:
     {
     }
 
-    Result<void> notePaymentOpened(const QString& paymentId) override { return note("opened", paymentId); }
-    Result<void> notePayingRequest(const QString& paymentId, Seconds payingWindow) override
+    void notePaymentOpened(const QString& paymentId, Noted noted) override { noted(note("opened", paymentId)); }
+    void notePayingRequest(const QString& paymentId, Seconds payingWindow, Noted noted) override
     {
         window = payingWindow;
-        return note("sent", paymentId);
+        noted(note("sent", paymentId));
     }
     void notePayingAnswerRead(const QString& paymentId) override { static_cast<void>(note("answered", paymentId)); }
     void noteChallengeBegan(const QString& paymentId, Seconds /*life*/) override

@@ -385,6 +385,10 @@ void PaymentProgressPresenter::reportNotRecorded(const Error& cause)
 {
     const PaymentProgressPresenterError error(Code::paymentNotRecorded, cause);
     m_di->loggingService()->logError(error);
+    if (PaymentRecords::cannotHoldRecords(cause)) {
+        callIfSet(navigation.onDeviceCannotPay, error);
+        return;
+    }
     callIfSet(navigation.onOrderResumeError, error);
 }
 

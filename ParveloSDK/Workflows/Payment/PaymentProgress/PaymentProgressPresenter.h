@@ -57,6 +57,9 @@ public:
         /// The order's record cannot be read, or the acquirer did not answer the look at its earlier payment: whether
         /// that took the money, or may yet, cannot be checked.
         std::function<void()> onPaymentsUnchecked;
+        /// The payment's record could not be written, and no retry could write it: something that holds no file
+        /// stands in the records file's place.
+        std::function<void(PaymentProgressPresenterError)> onDeviceCannotPay;
     };
 
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,

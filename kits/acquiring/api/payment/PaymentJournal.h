@@ -5,6 +5,7 @@
 #include "platform/core/time/Seconds.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,12 +41,17 @@ inline constexpr Seconds challengeTimeout{300};
 /// more is sent: the process then fails with `PaymentNotNotedError`.
 class PaymentJournal {
 public:
+    /// Whether a note that the payment needs to go on was taken; called once, on the main queue, at once or later.
+    using Noted = std::function<void(const Result<void>&)>;
+
     virtual ~PaymentJournal() = default;
 
-    /// The acquirer has opened the payment; nothing that could pay it has been sent yet.
-    [[nodiscard]] virtual Result<void> notePaymentOpened(const QString& paymentId) = 0;
-    /// A paying request for the payment is about to go, and may reach the acquirer until `window` from now.
-    [[nodiscard]] virtual Result<void> notePayingRequest(const QString& paymentId, Seconds window) = 0;
+    /// The acquirer has opened the payment; nothing that could pay it has been sent yet, nor is until `noted`, which
+    /// may wait off the main queue for what keeps the journal.
+    virtual void notePaymentOpened(const QString& paymentId, Noted noted) = 0;
+    /// A paying request for the payment is about to go once `noted` has been told so, and may reach the acquirer until
+    /// `window` from the moment the note is taken.
+    virtual void notePayingRequest(const QString& paymentId, Seconds window, Noted noted) = 0;
     /// The acquirer's refusal or success has been read, or the request never left: it no longer travels. Not noted
     /// for an answer that was lost or may have come after the acquirer acted. A note that is not taken leaves the
     /// request's window standing, which errs on the safe side.

@@ -46,14 +46,27 @@ void BasePaymentProcess::open(const PaymentOptions& options)
             return;
         }
         const auto journal = this->journal();
-        const Result<void> noted = !journal   ? std::unexpected(journal.error())
-                                   : *journal ? (*journal)->notePaymentOpened(payload.paymentId)
-                                              : Result<void>();
-        if (!noted) {
-            report(std::unexpected(PaymentNotNotedError{payload.paymentId, noted.error()}));
+        if (!journal) {
+            report(std::unexpected(PaymentNotNotedError{payload.paymentId, journal.error()}));
             return;
         }
-        pay(payload.paymentId);
+        if (!*journal) {
+            pay(payload.paymentId);
+            return;
+        }
+        const QString paymentId = payload.paymentId;
+        (*journal)->notePaymentOpened(paymentId,
+                                      ifAlive(weak_from_this(), [this, paymentId](const Result<void>& noted) {
+                                          if (m_cancellation.isCancelled()) {
+                                              return;
+                                          }
+                                          const std::shared_ptr<BasePaymentProcess> self = shared_from_this();
+                                          if (!noted) {
+                                              report(std::unexpected(PaymentNotNotedError{paymentId, noted.error()}));
+                                              return;
+                                          }
+                                          pay(paymentId);
+                                      }));
     });
 }
 
@@ -106,19 +119,27 @@ void BasePaymentProcess::noteChallengeBegan()
     }
 }
 
-Result<Seconds> BasePaymentProcess::notePayingRequest()
+// The request's window is counted from the moment the note was taken, just before the request goes.
+void BasePaymentProcess::notePayingRequest(std::function<void(const Result<Seconds>&)> then)
 {
-    const Seconds sentAt = Clock::current()->uptime();
     const auto journal = this->journal();
     if (!journal) {
-        return std::unexpected(PaymentNotNotedError{*m_paymentId, journal.error()});
+        then(std::unexpected(PaymentNotNotedError{*m_paymentId, journal.error()}));
+        return;
     }
-    if (*journal) {
-        if (const Result<void> noted = (*journal)->notePayingRequest(*m_paymentId, m_context.payingWindow); !noted) {
-            return std::unexpected(PaymentNotNotedError{*m_paymentId, noted.error()});
+    const Seconds window = m_context.payingWindow;
+    if (!*journal) {
+        then(Clock::current()->uptime() + window);
+        return;
+    }
+    const QString paymentId = *m_paymentId;
+    (*journal)->notePayingRequest(paymentId, window, [paymentId, window, then](const Result<void>& noted) {
+        if (!noted) {
+            then(std::unexpected(PaymentNotNotedError{paymentId, noted.error()}));
+        } else {
+            then(Clock::current()->uptime() + window);
         }
-    }
-    return sentAt + m_context.payingWindow;
+    });
 }
 
 void BasePaymentProcess::notePayingAnswerRead()

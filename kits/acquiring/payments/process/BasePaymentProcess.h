@@ -76,9 +76,9 @@ protected:
     void noteChallengeBegan();
 
 private:
-    /// Notes in the journal that the paying request is about to go; the moment until which it may reach the acquirer,
-    /// on the clock's uptime, unless the journal refuses the note.
-    [[nodiscard]] Result<Seconds> notePayingRequest();
+    /// Notes in the journal that the paying request is about to go, and then tells the moment until which it may reach
+    /// the acquirer, on the clock's uptime, unless the journal refuses the note.
+    void notePayingRequest(std::function<void(const Result<Seconds>&)> then);
     /// Notes in the journal that the paying request's answer has been read.
     void notePayingAnswerRead();
     /// The journal to note in: null where the payment notes nothing, an error where its owner has let it go.
@@ -135,18 +135,23 @@ void BasePaymentProcess::sendPaying(
     if (m_cancellation.isCancelled()) {
         return;
     }
-    // The report of a refused note may let the owner release this process.
-    const std::shared_ptr<BasePaymentProcess> self = shared_from_this();
-    const Result<Seconds> mayArriveUntil = notePayingRequest();
-    if (!mayArriveUntil) {
-        report(std::unexpected(mayArriveUntil.error()));
-        return;
-    }
-    const auto onAnswer = [this, onSuccess = std::move(onSuccess)](const Payload& payload) {
-        notePayingAnswerRead();
-        onSuccess(payload);
-    };
-    send(service, operation, data, onAnswer, payingFailure(*mayArriveUntil));
+    notePayingRequest(ifAlive(weak_from_this(), [this, &service, operation, data, onSuccess = std::move(onSuccess)](
+                                                    const Result<Seconds>& mayArriveUntil) {
+        if (m_cancellation.isCancelled()) {
+            return;
+        }
+        // The report of a refused note may let the owner release this process.
+        const std::shared_ptr<BasePaymentProcess> self = shared_from_this();
+        if (!mayArriveUntil) {
+            report(std::unexpected(mayArriveUntil.error()));
+            return;
+        }
+        const auto onAnswer = [this, onSuccess](const Payload& payload) {
+            notePayingAnswerRead();
+            onSuccess(payload);
+        };
+        send(service, operation, data, onAnswer, payingFailure(*mayArriveUntil));
+    }));
 }
 
 } // namespace parvelo::acquiring
