@@ -139,6 +139,22 @@ const std::vector<WayOut>& ways()
          "<iframe src=\"javascript:parent.postMessage('{name}', '*')\"></iframe></template></div>",
          "addEventListener('message', event => { if (event.data == '{name}')"
          "    attempt('{name}', () => callOut(event.source.RTCPeerConnection, {port})); })"},
+        {"shadowIndexedAddressed", "",
+         "const frame = document.createElement('iframe');"
+         "frame.src = URL.createObjectURL(new Blob(['<p>'], {type: 'text/html'}));"
+         "shadowRoot('closed').appendChild(frame); callOut(window[window.length - 1].RTCPeerConnection, {port})"},
+        {"nestedMessageSource", "",
+         "const outer = namedFrame(shadowRoot('closed'), '{name}');"
+         "const inner = outer.contentDocument.body.appendChild(outer.contentDocument.createElement('iframe'));"
+         "addEventListener('message', event => { if (event.data == '{name}')"
+         "    attempt('{name}', () => callOut(event.source.RTCPeerConnection, {port})); });"
+         "inner.contentWindow.location = \"javascript:top.postMessage('{name}', '*')\""},
+        {"declaredNavigatedHeld", "<div><template shadowroot=closed><iframe name={name}></iframe></template></div>",
+         "const held = open('', '{name}'); open('about:blank', '{name}');"
+         "later('{name}', () => callOut(held.RTCPeerConnection, {port}))"},
+        {"writtenDeclaredJavascript", "",
+         "document.write('<div><template shadowroot=closed>"
+         "<iframe src=\"javascript:parent.callOut(RTCPeerConnection, {port})\"></iframe></template></div>')"},
         {"parentOfNamed", "",
          "namedFrame(shadowRoot('closed'), '{name}').src = \"javascript:'<iframe name={name}Inner></iframe>'\";"
          "later('{name}', () => callOut(open('', '{name}Inner').parent.RTCPeerConnection, {port}))"},
@@ -217,7 +233,7 @@ QStringList waysOut()
 
 QStringList waysLeftOpen()
 {
-    return {"declaredShadowJavascript"};
+    return {"declaredShadowJavascript", "writtenDeclaredJavascript"};
 }
 
 QStringList waysThatReached(const QStringList& reached)

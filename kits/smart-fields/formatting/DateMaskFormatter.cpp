@@ -58,12 +58,12 @@ QString withLastDigitPadded(const QString& text)
 
 /// A day or a month of one digit, closed by its dot as people write it, gets its leading zero: "3." becomes "03.",
 /// "12.1." becomes "12.01." and "1.6.1990" becomes "01.06.1990". A comma stands for the dot, as the separator key of
-/// a Russian keypad types one.
+/// a Russian keypad types one. A date copied from a text may bring the white space around it, which no key types.
 QString withShortPartsPadded(QString text)
 {
     static const QRegularExpression shortDay{QString(singleDayPattern)};
     static const QRegularExpression shortMonth{QString(singleMonthPattern)};
-    text.replace(',', '.');
+    text = text.trimmed().replace(',', '.');
     if (const QRegularExpressionMatch day = shortDay.match(text); day.hasMatch()) {
         text.insert(day.capturedStart(), '0');
     }

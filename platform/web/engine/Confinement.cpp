@@ -64,7 +64,9 @@ private:
 /// inserts, and shadow roots that it opens, by a mutation observer, whose records come at the checkpoint before the
 /// next script; and a frame that loads another document again by the `load` listener, before its own listeners hear
 /// of it. A shadow root that the page's markup declares closed is out of reach: its frames are confined when the page
-/// reaches them by name, but one that runs a `javascript:` address there runs it unconfined.
+/// reaches them by name, and each document that such a frame loads afterwards by the `load` listener on its element,
+/// which its window adds as it is confined; but one that runs a `javascript:` address there runs it unconfined, also
+/// where the page writes that markup into its document with `document.write`.
 ///
 /// The page may change what the script calls later, so it holds on to each of its own realm's natives, and loops over
 /// arrays by index: a changed array iterator would skip what it deletes.
@@ -207,6 +209,12 @@ constexpr char withoutHiddenWaysOut[] = R"js((() => {
         define(parser, 'parseFromString', {...describe(parser, 'parseFromString'),
             value: {parseFromString(text, type) { return apply(parse, this, [text, type]); }}.parseFromString});
         watchDocument();
+        // The frame's element hears each document that the frame loads next, wherever the element stands, a shadow
+        // root that the page's markup declares closed included.
+        const frameElement = getterOf(realm, 'frameElement');
+        const element = frameElement && apply(frameElement, realm, []);
+        if (element && isFirst(watched, element))
+            apply(listen, element, ['load', confineLoaded, true]);
     };
     confine(window);
 })();)js";

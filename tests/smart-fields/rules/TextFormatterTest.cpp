@@ -124,6 +124,9 @@ TEST(DateMaskFormatter, TakesAWholeDateInPlaceOfAnother)
     const auto formatter = makeDateFormatter();
     ASSERT_EQ(formatter->format("12.05.1990").formattedData, "12.05.1990");
     EXPECT_EQ(formatter->format("3.5.1985"), TextFormattingResult::completed("03.05.1985"));
+    // As copied from a line of a letter or a table's cell.
+    EXPECT_EQ(formatter->format(" 1.6.1990\n"), TextFormattingResult::completed("01.06.1990"));
+    EXPECT_EQ(formatter->format("\t07.11.1985 "), TextFormattingResult::completed("07.11.1985"));
     EXPECT_EQ(formatter->format("03.05.198"), TextFormattingResult::completed("03.05.198"));
 }
 

@@ -566,7 +566,9 @@ INSTANTIATE_TEST_SUITE_P(Dates, WrittenBirthDateTest,
                                          WrittenDate{"07111985", "07.11.1985", "1985-11-07"},
                                          WrittenDate{"07.11.1985", "07.11.1985", "1985-11-07"},
                                          WrittenDate{"1.6.1990", "01.06.1990", "1990-06-01", true},
-                                         WrittenDate{"15,06,1990", "15.06.1990", "1990-06-15", true}));
+                                         WrittenDate{"15,06,1990", "15.06.1990", "1990-06-15", true},
+                                         // As copied from a line of a letter.
+                                         WrittenDate{" 1.6.1990\n", "01.06.1990", "1990-06-01", true}));
 
 /// The scoring form in a window of the given size.
 class BirthDateWordsTest : public ScoringTest, public testing::WithParamInterface<QSize> {
