@@ -67,6 +67,24 @@ TEST_F(PartnerNotificationTest, APaidOrderIsToldToThePartnerUntilItsServerTakesI
     EXPECT_TRUE(deliveries[0]["delivered"].toBool());
 }
 
+// The backend gives the order up after its last failed payment allowed, and says so with that payment's id.
+TEST_F(PartnerNotificationTest, AnOrderGivenUpAfterFailedPaymentsIsToldAsCanceled)
+{
+    prepare(Route{.newCards = {cards::noMoney}});
+    configuration.partner.notificationUrl = partner.url("/orders/hook");
+    sandbox.setSwitch("backend", "maxPaymentAttempts", 1);
+    startPurchase();
+    buy();
+    ASSERT_EQ(soundResult(), failure);
+
+    const auto bodies = notifications(2);
+    ASSERT_EQ(bodies.size(), 2U);
+    EXPECT_EQ(bodies[1]["orderId"].toString(), configuration.order.id);
+    EXPECT_EQ(bodies[1]["stage"].toString(), "canceled");
+    EXPECT_EQ(bodies[1]["paymentId"].toString(), lastPaymentOf(sandbox));
+    EXPECT_EQ(charges(), 0);
+}
+
 // The purchase loses sight of the payment, which the bank settles later: the partner hears of it with the payment id
 // that the console named, without the customer coming back, and only once when the order is started again.
 TEST_F(PartnerNotificationTest, APendingPaymentSettledLaterIsToldWithTheIdTheConsoleNamed)

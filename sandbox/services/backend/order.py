@@ -33,7 +33,7 @@ class Order:
         #: The id of the payment that the acquirer has notified of, while it has not settled the order.
         self.notified_payment = None
         self.failed_payments = 0
-        #: The id of the last payment that the client reported as failed.
+        #: The id of the last payment that the client reported as failed, of those reported with one.
         self.failed_payment = None
         self.notification_url = new_order.notification_url
         #: The outcome that the partner has been told of.
@@ -84,7 +84,7 @@ class Order:
         it. Before the notification the backend knows of no money, and the order stays open."""
         if self.stage != "payment":
             return
-        self.failed_payment = payment_id
+        self.failed_payment = payment_id or self.failed_payment
         if self.notified_payment is not None:
             self.payment = {"paymentId": self.notified_payment}
             self.stage = "paid"
