@@ -13,15 +13,35 @@ function(parvelo_apply_test_flags target)
     target_precompile_headers(${target} REUSE_FROM parvelo_tests_pch)
 endfunction()
 
-# parvelo_add_fixtures(<target> LINK <library>...)
+# parvelo_add_fixtures(<target> [FILES <file>...] LINK <library>...)
 #
-# Makes a library of the fixtures in the current folder.
+# Makes a library of the fixtures in the current folder, or of those files.
 function(parvelo_add_fixtures target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
-    parvelo_own_files(sources "*.cpp")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES;LINK")
+    if(arg_FILES)
+        set(sources ${arg_FILES})
+    else()
+        parvelo_own_files(sources "*.cpp")
+    endif()
     add_library(${target} STATIC ${sources})
     parvelo_apply_test_flags(${target})
     target_link_libraries(${target} PUBLIC ${PARVELO_TEST_LIBRARIES} ${arg_LINK})
+endfunction()
+
+# parvelo_add_support(<target> [EXCEPT <file>...] LINK <library>...)
+#
+# Makes a library of the current folder's files but those named, for the tests and the benchmarks alike: it links no
+# test framework.
+function(parvelo_add_support target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCEPT;LINK")
+    parvelo_own_files(sources "*.cpp")
+    if(arg_EXCEPT)
+        list(REMOVE_ITEM sources ${arg_EXCEPT})
+    endif()
+    add_library(${target} STATIC ${sources})
+    parvelo_apply_flags(${target})
+    target_precompile_headers(${target} REUSE_FROM parvelo_widgets_pch)
+    target_link_libraries(${target} PUBLIC Qt6::Widgets ${arg_LINK})
 endfunction()
 
 # parvelo_add_tests(<target> LINK <library>...)

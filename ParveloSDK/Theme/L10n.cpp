@@ -62,6 +62,11 @@ QString parveloContractHighlightedPart()
     return tr(u"parvelo_contract_highlighted_part"_s);
 }
 
+QString contractCannotBeShown()
+{
+    return tr(u"contract_cannot_be_shown"_s);
+}
+
 QString errorScoringTitle()
 {
     return tr(u"error_scoring_title"_s);

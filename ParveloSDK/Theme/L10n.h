@@ -23,6 +23,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString parveloContract();
 /// The part of `parveloContract()` that is shown as a link.
 [[nodiscard]] QString parveloContractHighlightedPart();
+/// On the contract's screen, in place of a contract that has come but cannot be shown.
+[[nodiscard]] QString contractCannotBeShown();
 [[nodiscard]] QString errorScoringTitle();
 [[nodiscard]] QString errorScoringText();
 

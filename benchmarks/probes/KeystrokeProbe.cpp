@@ -2,10 +2,10 @@
 #include "benchmarks/probes/Probes.h"
 #include "benchmarks/probes/Shop.h"
 #include "tests/support/ManualTime.h"
+#include "tests/support/WindowInput.h"
 #include "tests/support/flow/SampleOrder.h"
 
 #include <QLineEdit>
-#include <QTest>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -28,7 +28,9 @@ void timeTyping(test::HostWindow& window, const QByteArray& digits, std::vector<
     window.press(Qt::Key_Backspace);
     for (const char digit : digits) {
         test::finishAnimations();
-        const auto press = [&] { QTest::keyClick(window.widget()->windowHandle(), digit); };
+        const auto press = [&] {
+            test::input::keyClick(*window.widget()->windowHandle(), static_cast<Qt::Key>(digit), QString(QChar(digit)));
+        };
         samples.push_back(timeToFrame(paintsInside(window.widget()->focusWidget()), press).count());
     }
 }

@@ -4,16 +4,12 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
-#include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 
 int main(int argc, char** argv)
 {
     using namespace parvelo::benchmarks;
-
-    // The host window reports a click that misses as a test's failure, which must end the measurement too.
-    GTEST_FLAG_SET(throw_on_failure, true);
 
     const parvelo::test::IsolatedHome home;
     StallMeter application(argc, argv);

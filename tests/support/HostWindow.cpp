@@ -8,16 +8,16 @@
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "tests/support/Failures.h"
 #include "tests/support/Wait.h"
+#include "tests/support/WindowInput.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
-#include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 namespace parvelo::test {
 
@@ -84,7 +84,7 @@ public:
     void awaitArrival() const
     {
         const bool arrived = waitUntil([this] { return m_arrived.count() >= m_sent.count(); });
-        EXPECT_TRUE(arrived) << m_arrived.count() << " of " << m_sent.count() << " key events reached the window";
+        check(arrived, QString("%1 of %2 key events reached the window").arg(m_arrived.count()).arg(m_sent.count()));
     }
 
 private:
@@ -164,7 +164,7 @@ void waitOutPauseOnShow(const QWidget* widget)
             clock->advance(frame);
             runMainLoop();
         } else {
-            QTest::qWait(static_cast<int>(frame.count()));
+            static_cast<void>(waitUntil([] { return false; }, frame));
         }
     }
 }
@@ -232,7 +232,7 @@ void HostWindow::reopen(QSize size)
     m_widget->resize(size);
     m_widget->show();
     m_widget->activateWindow();
-    EXPECT_TRUE(waitUntil([this] { return m_widget->isActiveWindow(); }));
+    check(waitUntil([this] { return m_widget->isActiveWindow(); }), "The window did not become active");
 }
 
 QWidget* HostWindow::findNamed(const QString& objectName) const
@@ -265,7 +265,7 @@ bool HostWindow::shows(const QString& fragment) const
 QRect HostWindow::frameOf(const QWidget* widget) const
 {
     if (!widget || widget->window() != m_widget.get()) {
-        ADD_FAILURE() << "The widget is not in the window";
+        fail("The widget is not in the window");
         return {};
     }
     return {widget->mapTo(m_widget.get(), QPoint()), widget->size()};
@@ -273,17 +273,21 @@ QRect HostWindow::frameOf(const QWidget* widget) const
 
 void HostWindow::click(QWidget* widget)
 {
-    ASSERT_TRUE(widget && widget->isVisible()) << "The widget to click is not on screen";
+    if (!require(widget && widget->isVisible(), "The widget to click is not on screen"))
+        return;
     const QPointer<QWidget> target(widget);
     settleLayout();
-    ASSERT_TRUE(target) << "The widget to click has been deleted";
+    if (!require(target, "The widget to click has been deleted"))
+        return;
     ui::scrollIntoView(target);
     waitOutPauseOnShow(target);
-    ASSERT_TRUE(target) << "The widget to click has been deleted";
+    if (!require(target, "The widget to click has been deleted"))
+        return;
     const QPoint middle = frameOf(target).center();
     // A screen that is still sliding in has its widgets where the window does not reach, and a click there is lost.
-    ASSERT_TRUE(m_widget->rect().contains(middle))
-        << "The widget to click is outside the window, at " << middle.x() << ", " << middle.y();
+    if (!require(m_widget->rect().contains(middle),
+                 QString("The widget to click is outside the window, at %1, %2").arg(middle.x()).arg(middle.y())))
+        return;
     clickAt(middle);
 }
 
@@ -293,7 +297,8 @@ void HostWindow::click(const QString& nameOrText)
     QWidget* target = findNamed(nameOrText);
     if (!target)
         target = findText(nameOrText);
-    ASSERT_TRUE(target) << "No \"" << nameOrText.toStdString() << "\" among: " << texts().join(" | ").toStdString();
+    if (!require(target, QString("No \"%1\" among: %2").arg(nameOrText, texts().join(" | "))))
+        return;
     click(target);
 }
 
@@ -317,27 +322,23 @@ void HostWindow::mouseDown(QPoint point)
 {
     // Qt Test reads the origin as "the middle of the window".
     const QPoint position = point.isNull() ? QPoint(1, 1) : point;
-    QTest::mousePress(m_widget->windowHandle(), Qt::LeftButton, {}, position, pauseBetweenClicks);
+    input::mousePress(*m_widget->windowHandle(), position, std::chrono::milliseconds(pauseBetweenClicks));
 }
 
 void HostWindow::mouseMove(QPoint point, std::chrono::milliseconds after)
 {
-    QTest::mouseMove(m_widget->windowHandle(), point, static_cast<int>(after.count()));
+    input::mouseMove(*m_widget->windowHandle(), point, after);
 }
 
 void HostWindow::mouseUp(QPoint point)
 {
-    QTest::mouseRelease(m_widget->windowHandle(), Qt::LeftButton, {}, point.isNull() ? QPoint(1, 1) : point);
+    input::mouseRelease(*m_widget->windowHandle(), point.isNull() ? QPoint(1, 1) : point);
     settleLayout();
 }
 
 void HostWindow::scroll(QPoint point, int distance)
 {
-    const QPoint delta(0, -distance);
-    QWheelEvent event(point, m_widget->mapToGlobal(point), delta, delta, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(m_widget->windowHandle(), &event);
+    input::wheel(*m_widget->windowHandle(), point, QPoint(0, -distance));
     settleLayout();
 }
 
@@ -350,7 +351,7 @@ void HostWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
             waitOutPauseOnShow(top->isViewLoaded() ? top->defaultControlOnShow() : nullptr);
     }
     const KeyDelivery delivery(*m_widget->windowHandle());
-    QTest::keyClick(m_widget->windowHandle(), key, modifiers);
+    input::keyClick(*m_widget->windowHandle(), key, modifiers);
     delivery.awaitArrival();
     settleLayout();
 }
@@ -360,7 +361,7 @@ void HostWindow::type(const QString& text)
     const KeyDelivery delivery(*m_widget->windowHandle());
     for (const char32_t character : text.toUcs4()) {
         const auto key = static_cast<Qt::Key>(QChar::toUpper(character));
-        QTest::sendKeyEvent(QTest::Click, m_widget->windowHandle(), key, QString::fromUcs4(&character, 1), {});
+        input::keyClick(*m_widget->windowHandle(), key, QString::fromUcs4(&character, 1));
     }
     delivery.awaitArrival();
     settleLayout();
@@ -390,15 +391,15 @@ void finishAnimations()
         if (elapsed >= longestAnimation)
             settleLayout();
     } else {
-        EXPECT_TRUE(waitUntil(isStill));
+        check(waitUntil(isStill), "The window did not come to rest");
     }
 }
 
 void saveScreenOf(QWidget* widget, const QString& name)
 {
     const QDir folder(PARVELO_SCREENS_DIR);
-    EXPECT_TRUE(folder.mkpath("."));
-    EXPECT_TRUE(widget->grab().save(folder.filePath(name + ".png")));
+    check(folder.mkpath("."), "The folder of the screens cannot be made");
+    check(widget->grab().save(folder.filePath(name + ".png")), "The screen cannot be saved");
 }
 
 bool settleUntil(const std::function<bool()>& condition)

@@ -1,13 +1,12 @@
 #include "tests/support/KeyringSession.h"
 
-#include "tests/support/Wait.h"
+#include "tests/support/Failures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/types.h>
@@ -16,7 +15,6 @@ namespace parvelo::test {
 
 namespace {
 
-constexpr auto launchVariable = "PARVELO_TEST_LAUNCH";
 constexpr int launchTimeoutMilliseconds = 240'000;
 constexpr int busCallTimeoutMilliseconds = 10'000;
 constexpr auto loginCollection = "/org/freedesktop/secrets/collection/login";
@@ -82,31 +80,6 @@ QString displayScript(const QString& keyringPart)
             exit $status)");
 }
 
-void launch(const LaunchStep& launched, int step)
-{
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString testName = QString("%1.%2").arg(test->test_suite_name(), test->name());
-    // The tests of one program share its home: each test's launches keep their keyring and the SDK's files apart from
-    // what the tests before it left there.
-    const QString ownFolder = QDir::home().filePath(QString(testName).replace('/', '-'));
-    // The test's process runs as a host that makes GLib's criticals fatal, where one of ours, at exit too, is a crash;
-    // the daemons of the session run as they are.
-    const LaunchOutcome outcome =
-        runInALaunch(launched.keyring, "env",
-                     {"G_DEBUG=fatal-criticals", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName},
-                     {{launchVariable, QString::number(step)},
-                      {"XDG_DATA_HOME", ownFolder + "/data"},
-                      {"XDG_CONFIG_HOME", ownFolder + "/config"}},
-                     launched.hasADisplay);
-    EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
-    // A critical that comes once the process has begun to end may not stop it, but is still one of ours.
-    EXPECT_FALSE(outcome.output.contains("-CRITICAL **")) << outcome.output.constData();
-    // The session bus says so as it starts the desktop's prompter for the daemon.
-    if (!launched.mayAskToUnlock) {
-        EXPECT_FALSE(outcome.output.contains("org.gnome.keyring.SystemPrompter")) << outcome.output.constData();
-    }
-}
-
 void callSecretService(const QStringList& methodAndArguments)
 {
     QProcess process;
@@ -114,8 +87,9 @@ void callSecretService(const QStringList& methodAndArguments)
     process.start("dbus-send", QStringList{"--session", "--print-reply", "--dest=org.freedesktop.secrets",
                                            "/org/freedesktop/secrets"}
                                    + methodAndArguments);
-    ASSERT_TRUE(process.waitForFinished(busCallTimeoutMilliseconds));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAll().constData();
+    if (!require(process.waitForFinished(busCallTimeoutMilliseconds), "The Secret Service did not answer"))
+        return;
+    require(process.exitCode() == 0, QString::fromLocal8Bit(process.readAll()));
 }
 
 } // namespace
@@ -159,14 +133,12 @@ StoppedKeyring::StoppedKeyring()
     process.start("gdbus",
                   {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
                    "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", "org.freedesktop.secrets"});
-    EXPECT_TRUE(process.waitForFinished(busCallTimeoutMilliseconds));
+    check(process.waitForFinished(busCallTimeoutMilliseconds), "The session bus did not answer");
     // "(uint32 1234,)"
     const QByteArray reply = process.readAllStandardOutput();
     m_daemon = reply.mid(reply.indexOf(' ') + 1).split(',').front().toLongLong();
-    EXPECT_GT(m_daemon, 0) << reply.constData();
-    if (m_daemon > 0) {
-        EXPECT_EQ(::kill(static_cast<pid_t>(m_daemon), SIGSTOP), 0);
-    }
+    if (check(m_daemon > 0, QString::fromLocal8Bit(reply)))
+        check(::kill(static_cast<pid_t>(m_daemon), SIGSTOP) == 0, "The keyring's daemon cannot be stopped");
 }
 
 StoppedKeyring::~StoppedKeyring()
@@ -178,54 +150,6 @@ StoppedKeyring::~StoppedKeyring()
 void lockKeyring()
 {
     callSecretService({"org.freedesktop.Secret.Service.Lock", QString("array:objpath:") + loginCollection});
-}
-
-bool runLaunches(Keyring keyring, const std::vector<std::function<void()>>& steps)
-{
-    std::vector<LaunchStep> inOneKeyring;
-    for (const auto& each : steps)
-        inOneKeyring.push_back({.keyring = keyring, .run = each});
-    return runLaunches(inOneKeyring);
-}
-
-bool runLaunches(const std::vector<LaunchStep>& steps)
-{
-    if (qEnvironmentVariableIsSet(launchVariable)) {
-        steps.at(qEnvironmentVariableIntValue(launchVariable)).run();
-        return false;
-    }
-    for (int step = 0; step < std::ssize(steps); ++step)
-        launch(steps.at(step), step);
-    return true;
-}
-
-bool keyringAsks()
-{
-    // Without waiting on the main thread, whose window is what a test of the keyring's questions watches.
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--class", "gcr-prompter"});
-    EXPECT_TRUE(waitUntil([&] { return search.state() == QProcess::NotRunning; }));
-    return !search.readAllStandardOutput().trimmed().isEmpty();
-}
-
-void dismissKeyringQuestions()
-{
-    using namespace std::chrono_literals;
-    // A keyring that was asked several things asks them one after another.
-    constexpr int maxLooks = 60;
-    for (int looks = 0, quietLooks = 0; quietLooks < 3 && looks < maxLooks; ++looks) {
-        if (!keyringAsks()) {
-            ++quietLooks;
-            (void)waitUntil([] { return false; }, 300ms);
-            continue;
-        }
-        quietLooks = 0;
-        QProcess press;
-        press.start("sh", {"-c", "for window in $(xdotool search --onlyvisible --class gcr-prompter); do "
-                                 "xdotool windowfocus --sync $window key --clearmodifiers Escape; done"});
-        ASSERT_TRUE(waitUntil([&] { return press.state() == QProcess::NotRunning; }));
-        (void)waitUntil([] { return false; }, 300ms);
-    }
 }
 
 } // namespace parvelo::test

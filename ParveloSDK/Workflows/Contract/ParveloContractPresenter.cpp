@@ -4,6 +4,8 @@
 #include "ParveloSDK/Services/Configuration/IConfigService.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Error.h"
+#include "platform/core/TransportError.h"
 #include "platform/core/Url.h"
 
 #include <utility>
@@ -22,14 +24,19 @@ void ParveloContractPresenter::loadContract()
     const auto url =
         parseUrl(config ? config->parveloContract : m_di->configService()->defaultConfig().parveloContract);
     if (!url || !isSecureWebUrl(*url)) {
-        contractLoadingFailed();
+        contractLoadingFailed(TransportError{TransportErrorCode::unsupportedURL});
     } else if (const auto view = m_view.lock()) {
         view->load(*url);
     }
 }
 
-void ParveloContractPresenter::contractLoadingFailed()
+void ParveloContractPresenter::contractLoadingFailed(const Error& error)
 {
+    if (error.is(TransportError{TransportErrorCode::cannotDecodeContentData})) {
+        if (const auto view = m_view.lock())
+            view->showCannotBeShown();
+        return;
+    }
     callOnce(m_navigation.onErrorThatClosesContract);
 }
 

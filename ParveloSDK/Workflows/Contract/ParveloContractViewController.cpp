@@ -2,13 +2,18 @@
 
 #include "ParveloSDK/Theme/Controls/ParveloSpinner.h"
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
+#include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Web/PinnedWebView.h"
 #include "kits/design/layout/Pinning.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Error.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/TransportError.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/ui/animation/Animation.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/drawing/Font.h"
 
 #include <QVBoxLayout>
 #include <chrono>
@@ -21,6 +26,8 @@ namespace {
 constexpr std::chrono::seconds loadTimeout{60};
 constexpr Seconds spinnerDelay{1};
 constexpr Seconds fadeDuration{0.25};
+constexpr int messageFontSize = 17;
+constexpr int messageMargin = 32;
 
 } // namespace
 
@@ -57,7 +64,7 @@ void ParveloContractViewController::addWebView()
     m_webView = addPinnedWebView(*view(), m_hpkpService);
     m_webView->onFinished = ifAlive(weak_from_this(), [this] { revealPage(); });
     m_webView->onStopped = ifAlive(weak_from_this(), [this] { navigationDidStop(); });
-    m_webView->onFailed = ifAlive(weak_from_this(), [this](const Error&) { navigationDidFail(); });
+    m_webView->onFailed = ifAlive(weak_from_this(), [this](const Error& error) { navigationDidFail(error); });
 }
 
 void ParveloContractViewController::addCover()
@@ -69,9 +76,28 @@ void ParveloContractViewController::addCover()
 
     m_spinner = new ParveloSpinner;
     m_spinner->setAlpha(0);
+    m_cannotBeShown = new ui::Label;
+    m_cannotBeShown->setObjectName("contractCannotBeShown");
+    m_cannotBeShown->setNumberOfLines(0);
+    m_cannotBeShown->setTextAlignment(ui::TextAlignment::center);
+    m_cannotBeShown->setFont(ui::systemFont(messageFontSize));
+    m_cannotBeShown->setTextColor(ProductPalette::primaryText);
+    m_cannotBeShown->setText(L10n::contractCannotBeShown());
+    m_cannotBeShown->hide();
     auto* layout = new QVBoxLayout(m_spinnerContainer);
-    layout->setContentsMargins({});
+    layout->setContentsMargins(messageMargin, 0, messageMargin, 0);
     layout->addWidget(m_spinner, 0, Qt::AlignCenter);
+    layout->addWidget(m_cannotBeShown);
+}
+
+/// The cover stays, with the message in place of the spinner; the screen's close leads back as before.
+void ParveloContractViewController::showCannotBeShown()
+{
+    m_initialLoadPending = false;
+    m_spinner->stopAnimating();
+    m_spinner->hide();
+    m_spinnerContainer->setAlpha(1);
+    m_cannotBeShown->show();
 }
 
 void ParveloContractViewController::showSpinnerIfPending()
@@ -94,14 +120,14 @@ void ParveloContractViewController::revealPage()
 void ParveloContractViewController::navigationDidStop()
 {
     if (m_initialLoadPending) {
-        navigationDidFail();
+        navigationDidFail(TransportError{TransportErrorCode::unknown, "The contract's load stopped"});
     }
 }
 
-void ParveloContractViewController::navigationDidFail()
+void ParveloContractViewController::navigationDidFail(const Error& error)
 {
+    m_presenter->contractLoadingFailed(error);
     revealPage();
-    m_presenter->contractLoadingFailed();
 }
 
 } // namespace parvelo

@@ -43,6 +43,8 @@ class NewOrder:
     #: What is left to pay in parts.
     amount: Decimal
     demo_flow: str | None
+    #: Where the partner's server hears of the payment's outcome.
+    notification_url: str | None
 
 
 def read_link(body):
@@ -54,13 +56,14 @@ def read_link(body):
 def read_create(body):
     body.only("order", "client_info", "mcc", "notification_url", "values")
     body.text("mcc", r"-?(0|[1-9]\d*)")
-    body.text("notification_url", optional=True)
+    notification_url = body.text("notification_url", optional=True)
     client = body.object("client_info").only("first_name", "last_name", "middle_name", "birthdate", "email")
     client.text("birthdate", DATE, optional=True)
     values = body.object("values").only("juicyScore", "demoFlow")
     check_juicy_score(values.object("juicyScore"))
     order = body.object("order").only("id", "amount", "prepaid_amount", "items")
-    return NewOrder(order.text("id"), _amount_due(order), values.one_of("demoFlow", *CREATE_DEMO_FLOWS, optional=True))
+    demo_flow = values.one_of("demoFlow", *CREATE_DEMO_FLOWS, optional=True)
+    return NewOrder(order.text("id"), _amount_due(order), demo_flow, notification_url)
 
 
 def check_juicy_score(values):

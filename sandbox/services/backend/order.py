@@ -33,6 +33,11 @@ class Order:
         #: The id of the payment that the acquirer has notified of, while it has not settled the order.
         self.notified_payment = None
         self.failed_payments = 0
+        #: The id of the last payment that the client reported as failed, of those reported with one.
+        self.failed_payment = None
+        self.notification_url = new_order.notification_url
+        #: The outcome that the partner has been told of.
+        self.told_outcome = None
         self._switches = switches
         self._demo_flow = new_order.demo_flow
         self._pending_polls = 0
@@ -74,11 +79,12 @@ class Order:
         if not demo_flow and payment.get("maskedPan") and (card := acquired.saved_card):
             self.customer.save_card(payment["maskedPan"], str(card.rebill_id), str(card.card_id))
 
-    def report_failure(self):
+    def report_failure(self, payment_id):
         """The acquirer's notification outweighs the report: the client may only have lost the answer, and the id with
         it. Before the notification the backend knows of no money, and the order stays open."""
         if self.stage != "payment":
             return
+        self.failed_payment = payment_id or self.failed_payment
         if self.notified_payment is not None:
             self.payment = {"paymentId": self.notified_payment}
             self.stage = "paid"
@@ -98,6 +104,18 @@ class Order:
             return
         self.payment = self.payment or {"paymentId": self.notified_payment}
         self.stage = self._stage_after_payment()
+
+    def outcome(self):
+        """The payment outcome that the partner is to hear of, as its stage and the payment's id, or None while there is
+        none: paid once the backend knows that the first part is taken (the acquirer's notification tells it before the
+        order is read again), or cancelled after too many failed payments."""
+        if self.stage == "paid":
+            return "paid", self.payment and str(self.payment["paymentId"])
+        if self.stage == "payment" and self.notified_payment is not None and self._stage_after_payment() == "paid":
+            return "paid", self.notified_payment
+        if self.stage == "canceled" and self.failed_payments >= self._switches["maxPaymentAttempts"]:
+            return "canceled", self.failed_payment and str(self.failed_payment)
+        return None
 
     def complete(self, stage):
         self._require_stage(stage)

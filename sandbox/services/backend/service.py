@@ -5,6 +5,7 @@ import uuid
 from sandbox import Response, Service, action, require, route
 from sandbox.services.backend import messages
 from sandbox.services.backend.customers import Customer, national_number
+from sandbox.services.backend.notifications import Notifier
 from sandbox.services.backend.order import CONFLICT, Order
 from sandbox.tokens import TokenRegistry
 
@@ -28,13 +29,15 @@ class Backend(Service):
         self.orders = {}
         #: The application of each partner order, by the partner's id of it.
         self.applications = {}
+        self.notifier = Notifier(self._network.lock, self.authority.trust_file)
 
     def state(self):
         return {
             "orders": {
                 app_id: {**order.status(), "partnerOrderId": order.partner_order_id, "payment": order.payment}
                 for app_id, order in self.orders.items()
-            }
+            },
+            "notifications": self.notifier.deliveries,
         }
 
     def refuse(self, refusal):
@@ -68,6 +71,7 @@ class Backend(Service):
             # A payment notified later must still find its application, whatever the amount now.
             order = self._open(customer, new_order)
         order.settle_by_notification()
+        self._tell_partner(order)
         return self._status(order)
 
     @route("POST", f"{API}/resume")
@@ -75,6 +79,7 @@ class Backend(Service):
         order, _ = self._order(request)
         order.resume()
         order.settle_by_notification()
+        self._tell_partner(order)
         return self._status(order)
 
     @route("POST", f"{API}/fill")
@@ -87,12 +92,14 @@ class Backend(Service):
             self._fill_payment(order, body)
         else:
             self._fill_contact(order, body)
+        self._tell_partner(order)
         return self._status(order)
 
     @route("POST", f"{API}/complete")
     def complete(self, request):
         order, body = self._order(request, "stage")
         order.complete(body.one_of("stage", "filling", "payment"))
+        self._tell_partner(order)
         return self._status(order)
 
     @action
@@ -106,6 +113,7 @@ class Backend(Service):
     @action
     def set_stage(self, app_id, stage):
         self.orders[app_id].stage = stage
+        self._tell_partner(self.orders[app_id])
 
     @action
     def save_card(self, phone, number):
@@ -130,6 +138,17 @@ class Backend(Service):
         """The acquirer's word that a payment has taken money, which comes whatever became of the client."""
         if order := self.orders.get(acquired.order_id):
             order.note_payment(acquired)
+            self._tell_partner(order)
+
+    def _tell_partner(self, order):
+        """Sends the order's payment outcome to its notification address, once for each outcome."""
+        outcome = order.outcome()
+        if outcome is None or outcome == order.told_outcome or not order.notification_url:
+            return
+        order.told_outcome = outcome
+        stage, payment_id = outcome
+        body = {"orderId": order.partner_order_id, "appId": order.app_id, "stage": stage, "paymentId": payment_id}
+        self.notifier.send(order.notification_url, body)
 
     def _may_be_paid(self, order):
         return order.is_paid or self.peer("acquiring").may_take_money(order.app_id)
@@ -168,7 +187,7 @@ class Backend(Service):
         if payment["operationType"] in messages.SUCCESS_OPERATIONS:
             order.report_success(payment, demo_flow, acquired.get(payment["paymentId"]))
         else:
-            order.report_failure()
+            order.report_failure(payment.get("paymentId"))
 
     def _customer(self, phone):
         number = national_number(phone)

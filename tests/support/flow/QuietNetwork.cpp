@@ -2,9 +2,8 @@
 
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/net/transport/TransferThreads.h"
+#include "tests/support/Failures.h"
 #include "tests/support/Wait.h"
-
-#include <gtest/gtest.h>
 
 namespace parvelo::test {
 
@@ -17,7 +16,7 @@ bool waitForQuietNetwork()
 
 QuietNetworkAtEnd::~QuietNetworkAtEnd()
 {
-    EXPECT_TRUE(waitForQuietNetwork());
+    check(waitForQuietNetwork(), "The network did not become quiet");
 }
 
 } // namespace parvelo::test

@@ -3,9 +3,8 @@
 #include "ParveloSDK/Services/SSO/ISSOAuthService.h"
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/ICustomerIdStorage.h"
+#include "tests/support/Failures.h"
 #include "tests/support/Wait.h"
-
-#include <gtest/gtest.h>
 
 namespace parvelo::test {
 
@@ -13,7 +12,7 @@ void runSessionChecks(CommonDIContext& di)
 {
     bool isChecked = false;
     di.customerIdStorage()->checkCustomerId([&isChecked] { isChecked = true; });
-    EXPECT_TRUE(waitUntil([&] { return isChecked; })) << "The customer's id was not checked";
+    check(waitUntil([&] { return isChecked; }), "The customer's id was not checked");
     di.ssoAuthService()->resetCredentialsOnFirstLaunch();
 }
 

@@ -1,15 +1,14 @@
 #include "tests/support/tds/RecordingReceiver.h"
 
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "tests/support/Failures.h"
 #include "tests/support/Wait.h"
-
-#include <gtest/gtest.h>
 
 namespace parvelo::test {
 
 QString RecordingReceiver::awaitEnd()
 {
-    EXPECT_TRUE(waitUntil([this] { return !ends.isEmpty(); }));
+    check(waitUntil([this] { return !ends.isEmpty(); }), "The transaction did not end");
     runMainLoop();
     return ends.join(" | ");
 }
@@ -44,7 +43,7 @@ void RecordingReceiver::runtimeError(const tds::RuntimeErrorEvent& event)
 
 void RecordingReceiver::record(const QString& end)
 {
-    EXPECT_TRUE(isMainThread());
+    check(isMainThread(), "The transaction ended off the main thread");
     ends.append(end);
 }
 

@@ -9,17 +9,24 @@
 #include "platform/ui/scrolling/ScrollView.h"
 #include "platform/ui/text/Pasteboard.h"
 #include "platform/ui/text/Responder.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/ReaderView.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/workflows/sign-in/ScreenFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <link.h>
 #include <string>
 
 namespace parvelo {
@@ -934,6 +941,72 @@ TEST_F(ScoringTest, ContractHostWithTheWrongKeyGetsNoRequest)
     open();
     expectContractErrorReturnsToTheFilledForm();
     EXPECT_EQ(sandbox.traffic("echo").receivedBytes, 0);
+}
+
+/// The web library that this process has loaded, beside which the SDK finds the program that reads PDF documents.
+QString loadedWebLibrary()
+{
+    QString found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* result) {
+            const QString name = QString::fromLocal8Bit(library->dlpi_name);
+            if (!QFileInfo(name).fileName().startsWith("libparvelo_web.so"))
+                return 0;
+            *static_cast<QString*>(result) = name;
+            return 1;
+        },
+        &found);
+    return found;
+}
+
+// A copy of the web library in a folder of its own has no reading program beside it, as an installation that lost it.
+// The test runs itself again over such a copy, and there the contract, which has come, cannot be shown: its screen
+// says so, the customer closes it, and the form holds what they typed.
+TEST_F(ScoringTest, ContractThatCannotBeShownSaysSoOnItsScreenAndTheFormStays)
+{
+    const QString library = loadedWebLibrary();
+    ASSERT_FALSE(library.isEmpty());
+    if (QFileInfo::exists(QFileInfo(library).path() + "/ParveloSDK/parvelo-pdf-renderer")) {
+        const QTemporaryDir folder;
+        ASSERT_TRUE(QFile::copy(library, folder.filePath(QFileInfo(library).fileName())));
+        QProcess again;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_LIBRARY_PATH", folder.path());
+        again.setProcessEnvironment(environment);
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        again.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        ASSERT_TRUE(again.waitForFinished(120'000));
+        const QString output = QString::fromLocal8Bit(again.readAll());
+        EXPECT_EQ(again.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+
+    const test::ConsoleMessages console;
+    open();
+    field(emailRow)->setValue(QString("anna@example.com"));
+    openContract();
+    ASSERT_TRUE(waitFor([this] {
+        const auto* message = host.find<ui::Label>("contractCannotBeShown");
+        return message && message->isVisible();
+    }));
+    EXPECT_EQ(host.find<ui::Label>("contractCannotBeShown")->text(), L10n::contractCannotBeShown());
+    EXPECT_TRUE(waitForInkIn([this] { return host.find("contractCannotBeShown"); }));
+    host.saveScreen("contract-cannot-be-shown");
+    time.advance(2s);
+    settle();
+    EXPECT_FALSE(host.shows(L10n::errorTitle()));
+    EXPECT_FALSE(findOnScreen<ParveloSpinner>()->isVisible());
+
+    click(L10n::commonClose());
+    ASSERT_TRUE(waitForText(L10n::customerDataTitle()));
+    EXPECT_EQ(field(emailRow)->getValue<QString>(), "anna@example.com");
+    EXPECT_TRUE(results->empty());
+    EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
+    EXPECT_EQ(console.linesWith("parvelo-pdf-renderer is not installed").size(), 1U)
+        << console.lines().join('\n').toStdString();
 }
 
 class UnusableContractTest : public ScoringTest, public testing::WithParamInterface<const char*> {};
