@@ -1,6 +1,8 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/RecordedLogs.h"
@@ -35,6 +37,28 @@ protected:
         return results;
     }
 };
+
+// The record keeps the challenge's life with the paying window of the request that may carry its result: the sheet
+// names only the whole minutes left of the challenge itself, and none in its last one.
+TEST(WithTheBankMinutesTest, NameNoMoreThanIsLeftOfTheChallenge)
+{
+    const Seconds requestTimeout{40};
+    const Seconds window = acquiring::payingWindow(requestTimeout);
+    const std::pair<Seconds, std::optional<std::int64_t>> cases[] = {
+        {acquiring::challengeLife(requestTimeout), 5},
+        {acquiring::challengeLife(requestTimeout) - 1ms, 4},
+        {window + 120s, 2},
+        {window + 119s, 1},
+        {window + 60s, 1},
+        {window + 59s, std::nullopt},
+        {window, std::nullopt},
+        {0s, std::nullopt},
+    };
+    for (const auto& [timeLeft, minutes] : cases) {
+        EXPECT_EQ(withTheBankMinutes(timeLeft, requestTimeout), minutes) << timeLeft.count();
+    }
+    EXPECT_EQ(withTheBankMinutes(acquiring::challengeLife(Seconds{120}), Seconds{120}), 5);
+}
 
 TEST_F(PaymentProgressTest, ChargesOnceAndEndsAfterThePaidSheet)
 {
@@ -420,7 +444,8 @@ TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLeavesThePayment
             tap("navigationRight");
         }
         ASSERT_TRUE(waitForSheet(L10n::withTheBankTitle()));
-        EXPECT_TRUE(host.findText(L10n::withTheBankText(6)));
+        // Less than the challenge's five minutes is left of it once its page has shown.
+        EXPECT_TRUE(host.findText(L10n::withTheBankText(4)));
         EXPECT_FALSE(host.findText(L10n::errorChoosePaymentMethod()));
         host.saveScreen(QString("payment-with-the-bank-%1").arg(start));
         tap(L10n::returnToPartner());
