@@ -387,6 +387,16 @@ QString paymentsUncheckedText()
     return tr(u"payments_unchecked_text"_s);
 }
 
+QString inAnotherWindowTitle()
+{
+    return tr(u"in_another_window_title"_s);
+}
+
+QString inAnotherWindowText()
+{
+    return tr(u"in_another_window_text"_s);
+}
+
 QString paymentOpenTitle()
 {
     return tr(u"payment_open_title"_s);

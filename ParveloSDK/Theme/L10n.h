@@ -104,6 +104,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString withTheBankUntilItAnswersText();
 [[nodiscard]] QString paymentsUncheckedTitle();
 [[nodiscard]] QString paymentsUncheckedText();
+[[nodiscard]] QString inAnotherWindowTitle();
+[[nodiscard]] QString inAnotherWindowText();
 [[nodiscard]] QString paymentOpenTitle();
 [[nodiscard]] QString paymentOpenText();
 [[nodiscard]] QString errorOtherCustomerTitle();

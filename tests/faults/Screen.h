@@ -37,6 +37,8 @@ enum class Screen {
     withTheBank,
     /// Whether an earlier payment of the order took the money cannot be checked, so none starts.
     paymentsUnchecked,
+    /// Another purchase of the application, in another window, pays the order.
+    inAnotherWindow,
     paymentFailed,
     signInFailed,
     somethingWrong,

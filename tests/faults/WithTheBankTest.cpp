@@ -306,6 +306,69 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
+// Two processes of one application start the same order at once. While the first is on the bank's page, the second
+// sends nothing and says that the order is being paid in another window, rather than promising a result by SMS of a
+// payment that it never made and that may yet be declined.
+class SecondWindowTest : public WithTheBankTest {
+protected:
+    void SetUp() override
+    {
+        prepare(routes::savedCard);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+    }
+};
+
+TEST_F(SecondWindowTest, SaysThatTheOrderIsPaidInAnotherWindow)
+{
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+
+    startPurchase();
+    buyer.goOnTo(Screen::inAnotherWindow);
+    host.saveScreen("faults-paid-in-another-window");
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    payer->kill();
+}
+
+// A restart whose customer signs in by SMS, as every start without a keyring, after a logout or on a new machine does,
+// asks the acquirer about the payment that the killed process left on the bank's page once the code is in, and the
+// acquirer is slow to answer. Meanwhile the schedule comes out from under the SMS page, which would show a bare
+// spinner, and says what it waits for, to the eye and to a reader.
+class SmsRestartTest : public LeftDuringTheLookTest {
+protected:
+    void SetUp() override
+    {
+        prepare(routes::signIn);
+        sandbox.setSwitch("acquiring", "notification", "late");
+    }
+};
+
+TEST_P(SmsRestartTest, SaysWhatItWaitsForOnceTheCodeIsIn)
+{
+    const QString payment = killThePayerOnTheBankPage();
+    ASSERT_FALSE(payment.isEmpty());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    EXPECT_TRUE(waitUntil([&] { return screenOf(host) == Screen::schedule; }));
+    expectTheLookToBeSaid();
+
+    sandbox.release("acquiring");
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SmsRestartTest, ::testing::Values(KilledThenResult{"SignedInBySms", 0s, false}),
+                         [](const auto& each) { return each.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(All, LeftDuringTheLookTest,
                          ::testing::Values(KilledThenResult{"Closed", 0s, false},
                                            KilledThenResult{"WindowDestroyed", 0s, true}),

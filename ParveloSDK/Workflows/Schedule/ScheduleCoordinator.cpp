@@ -80,6 +80,7 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                  }),
         .onPaymentsUnchecked =
             ifAlive(self, [this, sheets] { sheets.showPaymentsUnchecked(finishing(paymentPending)); }),
+        .onInAnotherPurchase = ifAlive(self, [this, sheets] { sheets.showInAnotherWindow(finishing(paymentPending)); }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
         .onPaidOrderLeft = ifAlive(self, [this] { finish(prematurelyPaid); }),
     };

@@ -428,6 +428,10 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
             writePendingPaymentLine(std::nullopt, unchecked.cause);
             callIfSet(navigation.onPaymentsUnchecked);
         },
+        [this](const InAnotherPurchase& other) {
+            writePendingPaymentLine(other.paymentId, InAnotherPurchase::reason);
+            callIfSet(navigation.onInAnotherPurchase);
+        },
     };
     std::visit(next, payment);
 }

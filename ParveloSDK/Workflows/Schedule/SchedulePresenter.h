@@ -52,6 +52,8 @@ public:
         /// The order's record cannot be read, or the acquirer did not answer the look at its earlier payment: whether
         /// that took the money, or may yet, cannot be checked.
         std::function<void()> onPaymentsUnchecked;
+        /// Another purchase of this application, in another window, pays the order or looks at its earlier payment.
+        std::function<void()> onInAnotherPurchase;
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
         std::function<void()> onWaitingForTap;

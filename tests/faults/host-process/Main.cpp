@@ -62,9 +62,9 @@ bool isOutcome(Screen screen)
 {
     using enum Screen;
     constexpr Screen outcomes[] = {
-        paid,           pending,     cancelled,   rejected,          anotherCustomers, paidByAnotherCustomer,
-        bankPageClosed, paymentOpen, withTheBank, paymentsUnchecked, paymentFailed,    signInFailed,
-        terminalError};
+        paid,           pending,        cancelled,   rejected,          anotherCustomers, paidByAnotherCustomer,
+        bankPageClosed, paymentOpen,    withTheBank, paymentsUnchecked, paymentFailed,    signInFailed,
+        terminalError,  inAnotherWindow};
     return std::ranges::count(outcomes, screen) > 0;
 }
 

@@ -209,7 +209,7 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     EXPECT_FALSE(records->find(orderKey).value()->settledAt);
 }
 
-TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALookUp)
+TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsInAnotherPurchaseWithoutALookUp)
 {
     const auto records = PaymentRecords::open(":memory:");
     const auto claim = records->claim(sampleRecord());
@@ -220,7 +220,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
     UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
 
-    EXPECT_TRUE(outcome && std::holds_alternative<UnderWay>(*outcome));
+    EXPECT_TRUE(outcome && std::holds_alternative<InAnotherPurchase>(*outcome));
     EXPECT_TRUE(acquirer->askedFor.empty());
 }
 

@@ -1,11 +1,13 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "platform/store/Directories.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/StoredSignIn.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gmock/gmock.h>
@@ -247,6 +249,22 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
     EXPECT_EQ(outcomes, QStringList{"unchecked"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey).value());
+}
+
+// Another process of the application holds the order, as a second window that pays it does: this one sends nothing,
+// and says so, instead of promising a result of a payment that it never made.
+TEST_F(SchedulePresenterTest, AnOrderHeldByAnotherProcessIsSaidToBePaidInAnotherWindow)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const auto otherProcess =
+        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
+    const auto held = otherProcess->takeOver(paymentRecordOrderKey(configuration));
+    ASSERT_TRUE(held && held->claim);
+    openLoaded();
+    host.click("schedulePay");
+    ASSERT_TRUE(passTimeUntil([this] { return !outcomes.isEmpty(); }));
+    EXPECT_EQ(outcomes, QStringList{"inAnotherPurchase"});
+    EXPECT_TRUE(sandbox.requests("acquiring", "/Init").empty());
 }
 
 // The order of an earlier payment is read again as the schedule opens, beside the customer's details. Whichever answer

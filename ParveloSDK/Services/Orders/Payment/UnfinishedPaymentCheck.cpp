@@ -124,7 +124,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         if (m_records->afterSettling(orderKey, again)) {
             return;
         }
-        return completion(UnderWay{paymentId, "another purchase of this app runs it"});
+        return completion(InAnotherPurchase{paymentId});
     }
     const std::shared_ptr<PaymentClaim> claim = taken->claim;
     if (!claim) {

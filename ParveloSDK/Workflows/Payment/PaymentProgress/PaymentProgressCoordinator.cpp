@@ -6,6 +6,7 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/BankPageClosedCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/InAnotherWindowCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/NoMoneyCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentOpenCoordinator.h"
@@ -94,6 +95,7 @@ void PaymentProgressCoordinator::connect(PaymentProgressPresenter& presenter)
         .onWithTheBank =
             afterAlert([this](const auto& paymentId, const auto& timeLeft) { showWithTheBank(paymentId, timeLeft); }),
         .onPaymentsUnchecked = afterAlert([this] { showPaymentsUnchecked(); }),
+        .onInAnotherPurchase = afterAlert([this] { showInAnotherWindow(); }),
     };
 }
 
@@ -189,6 +191,12 @@ void PaymentProgressCoordinator::showWithTheBank(const QString& paymentId, std::
 void PaymentProgressCoordinator::showPaymentsUnchecked()
 {
     navigation().startModal(std::make_shared<PaymentsUncheckedCoordinator>(m_di), true,
+                            finishing(Outcome::paymentPending));
+}
+
+void PaymentProgressCoordinator::showInAnotherWindow()
+{
+    navigation().startModal(std::make_shared<InAnotherWindowCoordinator>(m_di), true,
                             finishing(Outcome::paymentPending));
 }
 

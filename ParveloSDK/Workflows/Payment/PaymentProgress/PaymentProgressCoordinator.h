@@ -68,6 +68,7 @@ private:
     void showPaymentOpen();
     void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft);
     void showPaymentsUnchecked();
+    void showInAnotherWindow();
     void showRejection(const ScoringRejectedParams& params);
     void showPaymentError(const PaymentProgressPresenterError& error, const QString& eacqErrorCode);
     void showNoMoney();

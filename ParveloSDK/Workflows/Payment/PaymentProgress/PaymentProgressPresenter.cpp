@@ -287,6 +287,10 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
             writePendingPaymentLine(std::nullopt, unchecked.cause);
             callIfSet(navigation.onPaymentsUnchecked);
         },
+        [this](const InAnotherPurchase& other) {
+            writePendingPaymentLine(other.paymentId, InAnotherPurchase::reason);
+            callIfSet(navigation.onInAnotherPurchase);
+        },
     };
     std::visit(next, found);
 }
@@ -364,10 +368,14 @@ bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
     if (!m_claim) {
         const auto found = m_di->paymentRecords()->find(record.orderKey);
         const PaymentRecord* const held = found && *found ? &**found : nullptr;
-        writePendingPaymentLine(held ? held->paymentId : std::nullopt,
-                                held && held->settledAt ? QStringLiteral("it has taken the money for the order")
-                                                        : QStringLiteral("another purchase of this app runs it"));
-        callIfSet(navigation.onPaymentPending);
+        if (held && held->settledAt) {
+            writePendingPaymentLine(held->paymentId, "it has taken the money for the order");
+            callIfSet(navigation.onPaymentPending);
+        } else {
+            writePendingPaymentLine(held ? held->paymentId : std::nullopt,
+                                    unfinished_payment::InAnotherPurchase::reason);
+            callIfSet(navigation.onInAnotherPurchase);
+        }
         return false;
     }
     return true;

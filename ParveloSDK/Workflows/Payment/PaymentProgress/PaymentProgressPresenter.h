@@ -57,6 +57,8 @@ public:
         /// The order's record cannot be read, or the acquirer did not answer the look at its earlier payment: whether
         /// that took the money, or may yet, cannot be checked.
         std::function<void()> onPaymentsUnchecked;
+        /// Another purchase of this application, in another window, pays the order or looks at its earlier payment.
+        std::function<void()> onInAnotherPurchase;
     };
 
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,
