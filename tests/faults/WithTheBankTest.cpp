@@ -280,8 +280,8 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
     EXPECT_EQ(charges(), 1);
 }
 
-// Left before the schedule has asked the acquirer at all: the order's record alone tells that the payment may still
-// take the money.
+// Left before the schedule has asked the acquirer at all, while it still reads the order again, after which it would
+// look: the order's record alone tells that the payment may still take the money.
 TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
 {
     const ConsoleMessages console;
@@ -289,11 +289,17 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
     ASSERT_FALSE(payment.isEmpty());
 
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    const std::size_t readsBefore = sandbox.requests("backend", "/create").size();
+    sandbox.script("backend", {.path = "/create", .held = true});
     startPurchase();
-    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::schedule; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return screenOf(host) == Screen::schedule && sandbox.requests("backend", "/create").size() > readsBefore;
+    }));
     leaveTheSchedule();
     EXPECT_EQ(waitForResult(), pending);
     expectThePaymentNamed(console, payment);
+    sandbox.release("backend");
+    EXPECT_TRUE(waitForQuietNetwork());
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore);
     if (GetParam().destroysTheWindow)
         host.reopen();
