@@ -66,7 +66,8 @@ public:
     /// as it does from its own screen. A host that shows no screens of its own has none to hold.
     virtual void holdFinishedScreens(std::function<void()> close) { (void)close; }
 
-    /// Takes the held screens away as a dismissal does, showing what lies below them.
+    /// Takes the held screens away as a dismissal does, showing what lies below them; from the delivery that asked to
+    /// hold them, they are not held at all, and go as the finished screens go.
     virtual void revealHeldScreens() {}
 
 private:

@@ -88,6 +88,8 @@ void TolvaneHost::holdFinishedScreens(std::function<void()> close)
 
 void TolvaneHost::revealHeldScreens()
 {
+    // Within the delivery that asked to hold them, they are not held: they go as the finished frame's screens go.
+    m_holdClose.reset();
     m_heldScreenDismissal = {};
     if (const auto held = std::exchange(m_heldScreen, {}).lock())
         held->dismissFromPresenter(true);

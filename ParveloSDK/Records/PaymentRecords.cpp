@@ -1062,6 +1062,18 @@ void PaymentClaim::noteTaken()
     }
 }
 
+void PaymentClaim::handOn()
+{
+    const auto found = m_records->m_underWay.find(m_record.orderKey);
+    if (found == m_records->m_underWay.end() || !found->second.isSettling) {
+        return;
+    }
+    found->second.isSettling = false;
+    for (auto& waiter : std::exchange(found->second.waiters, {})) {
+        DispatchQueue::main().async([waiter = std::move(waiter)] { waiter(false); });
+    }
+}
+
 Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optional<QDateTime>& payingDeadline)
 {
     // A note written in the background is joined first.

@@ -270,6 +270,9 @@ public:
     /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
     /// hears so now, rather than once the report has ended.
     void noteTaken();
+    /// The look that took the order over has ended, and hands its hold on to the payment that follows: whoever waits
+    /// for the look hears now that it has ended without the money, and finds the order run by a payment.
+    void handOn();
 
     /// The payment took the money and its end has been reported to the backend: the record stays as the order's
     /// settled mark, for `settledMarkLifetime`.

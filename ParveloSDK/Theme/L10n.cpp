@@ -402,6 +402,16 @@ QString deviceCannotPayText()
     return tr(u"device_cannot_pay_text"_s);
 }
 
+QString inAnotherWindowTitle()
+{
+    return tr(u"in_another_window_title"_s);
+}
+
+QString inAnotherWindowText()
+{
+    return tr(u"in_another_window_text"_s);
+}
+
 QString paymentOpenTitle()
 {
     return tr(u"payment_open_title"_s);

@@ -100,7 +100,7 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorBankPageClosedTitle();
 [[nodiscard]] QString errorBankPageClosedText();
 [[nodiscard]] QString withTheBankTitle();
-/// Names how many whole minutes, rounded up, are left until the order may be paid again.
+/// Names in how many whole minutes at the latest the order may be paid again.
 [[nodiscard]] QString withTheBankText(std::int64_t minutesLeft);
 /// Once the challenge's noted life has passed while the bank still holds it.
 [[nodiscard]] QString withTheBankUntilItAnswersText();
@@ -108,6 +108,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString paymentsUncheckedText();
 [[nodiscard]] QString deviceCannotPayTitle();
 [[nodiscard]] QString deviceCannotPayText();
+[[nodiscard]] QString inAnotherWindowTitle();
+[[nodiscard]] QString inAnotherWindowText();
 [[nodiscard]] QString paymentOpenTitle();
 [[nodiscard]] QString paymentOpenText();
 [[nodiscard]] QString errorOtherCustomerTitle();

@@ -40,6 +40,7 @@ const std::vector<Look>& looks()
         {withTheBank, L10n::withTheBankTitle(), L10n::returnToPartner()},
         {paymentsUnchecked, L10n::paymentsUncheckedTitle(), L10n::returnToPartner()},
         {deviceCannotPay, L10n::deviceCannotPayTitle(), L10n::returnToPartner()},
+        {inAnotherWindow, L10n::inAnotherWindowTitle(), L10n::returnToPartner()},
         {paymentOpen, L10n::paymentOpenTitle(), L10n::errorChoosePaymentMethod()},
         // Looked for before the other failed payments, whose button it shares.
         {bankPageClosed, L10n::errorBankPageClosedTitle(), L10n::errorChoosePaymentMethod()},

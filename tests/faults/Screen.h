@@ -39,6 +39,8 @@ enum class Screen {
     paymentsUnchecked,
     /// The payment's record cannot be written on this device, whatever is tried, so nothing can be paid from it.
     deviceCannotPay,
+    /// Another purchase of the application, in another window, pays the order.
+    inAnotherWindow,
     paymentFailed,
     signInFailed,
     somethingWrong,

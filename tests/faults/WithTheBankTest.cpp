@@ -280,8 +280,8 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
     EXPECT_EQ(charges(), 1);
 }
 
-// Left before the schedule has asked the acquirer at all: the order's record alone tells that the payment may still
-// take the money.
+// Left before the schedule has asked the acquirer at all, while it still reads the order again, after which it would
+// look: the order's record alone tells that the payment may still take the money.
 TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
 {
     const ConsoleMessages console;
@@ -289,11 +289,17 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
     ASSERT_FALSE(payment.isEmpty());
 
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    const std::size_t readsBefore = sandbox.requests("backend", "/create").size();
+    sandbox.script("backend", {.path = "/create", .held = true});
     startPurchase();
-    ASSERT_TRUE(waitUntil([&] { return screenOf(host) == Screen::schedule; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return screenOf(host) == Screen::schedule && sandbox.requests("backend", "/create").size() > readsBefore;
+    }));
     leaveTheSchedule();
     EXPECT_EQ(waitForResult(), pending);
     expectThePaymentNamed(console, payment);
+    sandbox.release("backend");
+    EXPECT_TRUE(waitForQuietNetwork());
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), looksBefore);
     if (GetParam().destroysTheWindow)
         host.reopen();
@@ -305,6 +311,69 @@ TEST_P(LeftDuringTheLookTest, IsPendingWhenLeftBeforeTheLookHasBegun)
     EXPECT_EQ(waitForResult(), pending);
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
+
+// Two processes of one application start the same order at once. While the first is on the bank's page, the second
+// sends nothing and says that the order is being paid in another window, rather than promising a result by SMS of a
+// payment that it never made and that may yet be declined.
+class SecondWindowTest : public WithTheBankTest {
+protected:
+    void SetUp() override
+    {
+        prepare(routes::savedCard);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+    }
+};
+
+TEST_F(SecondWindowTest, SaysThatTheOrderIsPaidInAnotherWindow)
+{
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+
+    startPurchase();
+    buyer.goOnTo(Screen::inAnotherWindow);
+    host.saveScreen("faults-paid-in-another-window");
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    payer->kill();
+}
+
+// A restart whose customer signs in by SMS, as every start without a keyring, after a logout or on a new machine does,
+// asks the acquirer about the payment that the killed process left on the bank's page once the code is in, and the
+// acquirer is slow to answer. Meanwhile the schedule comes out from under the SMS page, which would show a bare
+// spinner, and says what it waits for, to the eye and to a reader.
+class SmsRestartTest : public LeftDuringTheLookTest {
+protected:
+    void SetUp() override
+    {
+        prepare(routes::signIn);
+        sandbox.setSwitch("acquiring", "notification", "late");
+    }
+};
+
+TEST_P(SmsRestartTest, SaysWhatItWaitsForOnceTheCodeIsIn)
+{
+    const QString payment = killThePayerOnTheBankPage();
+    ASSERT_FALSE(payment.isEmpty());
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    buyer.goOnUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; });
+    EXPECT_TRUE(waitUntil([&] { return screenOf(host) == Screen::schedule; }));
+    expectTheLookToBeSaid();
+
+    sandbox.release("acquiring");
+    buyer.goOnTo(Screen::withTheBank);
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SmsRestartTest, ::testing::Values(KilledThenResult{"SignedInBySms", 0s, false}),
+                         [](const auto& each) { return each.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(All, LeftDuringTheLookTest,
                          ::testing::Values(KilledThenResult{"Closed", 0s, false},

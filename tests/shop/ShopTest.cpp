@@ -416,9 +416,9 @@ TEST_F(ShopTest, APendingPaymentIsNotOfferedAgainButAChangedBasketIs)
     EXPECT_EQ(host.findText(payButton), nullptr);
     expectSettled({"payment"}, 1);
 
-    // Looking again is the same order, which the money already taken keeps from being paid again.
+    // Looking again is the same order, which the money already taken keeps from being paid again: its schedule looks
+    // at the payment as it opens.
     host.click(checkPayment);
-    customer.acceptSchedule();
     customer.waitOutPolling(L10n::orderPrepaidTitle());
     customer.returnToShop(L10n::orderPrepaidTitle());
     ASSERT_TRUE(printedResult("pending"));
@@ -473,8 +473,9 @@ TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
     ASSERT_TRUE(printedResult("pending"));
     expectPending();
 
-    // The schedule reads the order of the earlier payment as it opens, and the tap asks again.
-    sandbox.script("backend", {.path = "/create", .status = 500, .times = 2});
+    // The schedule reads the order of the earlier payment as it opens, and the tap asks again. The report of the look
+    // that the check left may still read the order meanwhile.
+    sandbox.script("backend", {.path = "/create", .status = 500, .times = SandboxScript::always});
     printed.str({});
     host.click(checkPayment);
     customer.acceptSchedule();
@@ -482,13 +483,15 @@ TEST_F(ShopTest, APendingOrderStaysPendingThroughACheckLeftOrFailedAndARestart)
     customer.tap("navigationRight");
     ASSERT_TRUE(printedResult("pending"));
     expectPending();
+    sandbox.clearScripts("backend");
 
     openShop(shop::sampleOrder());
     host.saveScreen("shop-pending-started-again");
     expectPending();
     expectSettled({"payment"}, 1);
 
-    // Return looks again.
+    // Return looks again. The report of the check that was left still runs, so the payment is under way; the schedule
+    // tells so at the tap, which leaves the customer free to sign out first.
     host.press(Qt::Key_Return);
     customer.acceptSchedule();
     customer.waitOutPolling(L10n::orderPrepaidTitle());
@@ -573,7 +576,6 @@ TEST_F(ShopTest, ACheckLeftWhileTheAcquirerIsAskedKeepsTheOrderAwaited)
     const std::size_t looks = sandbox.requests("acquiring", "/GetState").size();
     printed.str({});
     host.click(checkPayment);
-    customer.acceptSchedule();
     ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState", looks + 1));
     customer.tap("navigationRight");
     ASSERT_TRUE(printedResult("pending"));

@@ -29,6 +29,12 @@ TEST(L10nTest, CountsItemsByTheRussianRule)
     for (const auto& [count, text] : cases) {
         EXPECT_EQ(L10n::itemsCount(count), text);
     }
+    const std::pair<int, QString> minutes[] = {{1, "1\u00a0минуту"},  {2, "2\u00a0минуты"},  {4, "4\u00a0минуты"},
+                                               {5, "5\u00a0минут"},   {11, "11\u00a0минут"}, {21, "21\u00a0минуту"},
+                                               {22, "22\u00a0минуты"}};
+    for (const auto& [count, words] : minutes) {
+        EXPECT_TRUE(L10n::withTheBankText(count).endsWith(u"через\u00a0"_s + words));
+    }
 }
 
 TEST(L10nTest, PutsArgumentsInAsTheyAre)

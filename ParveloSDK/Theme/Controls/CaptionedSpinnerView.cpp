@@ -1,6 +1,7 @@
 #include "ParveloSDK/Theme/Controls/CaptionedSpinnerView.h"
 
 #include "ParveloSDK/Theme/ProductPalette.h"
+#include "platform/ui/controls/Accessibility.h"
 
 namespace parvelo {
 
@@ -22,6 +23,15 @@ CaptionedSpinnerView::CaptionedSpinnerView(const QString& caption, QWidget* pare
     m_label->setTextAlignment(ui::TextAlignment::center);
     m_label->setFont(ui::systemFont(fontSize));
     m_label->setTextColor(ProductPalette::primaryText);
+}
+
+void CaptionedSpinnerView::setCaption(const QString& caption)
+{
+    if (caption == m_label->text())
+        return;
+    m_label->setText(caption);
+    ui::setAccessibleRole(*m_label, QAccessible::Notification);
+    layoutSubviews();
 }
 
 void CaptionedSpinnerView::layoutSubviews()

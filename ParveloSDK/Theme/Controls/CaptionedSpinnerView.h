@@ -12,6 +12,8 @@ public:
     explicit CaptionedSpinnerView(const QString& caption, QWidget* parent = nullptr);
 
     [[nodiscard]] ParveloSpinner* parveloSpinner() const { return m_parveloSpinner; }
+    /// A caption that changes is told to a reader as it changes.
+    void setCaption(const QString& caption);
 
 private:
     void layoutSubviews() override;

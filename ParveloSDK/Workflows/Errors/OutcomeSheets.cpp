@@ -6,6 +6,7 @@
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/InAnotherWindowCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentsUncheckedCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
@@ -85,6 +86,11 @@ void OutcomeSheets::showWithTheBank(const QString& paymentId, std::optional<Seco
 void OutcomeSheets::showPaymentsUnchecked(const Continuation& then) const
 {
     start(std::make_shared<PaymentsUncheckedCoordinator>(m_di), then);
+}
+
+void OutcomeSheets::showInAnotherWindow(const Continuation& then) const
+{
+    start(std::make_shared<InAnotherWindowCoordinator>(m_di), then);
 }
 
 void OutcomeSheets::showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const

@@ -38,6 +38,7 @@ public:
                                    const Continuation& then) const;
     void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft, const Continuation& then) const;
     void showPaymentsUnchecked(const Continuation& then) const;
+    void showInAnotherWindow(const Continuation& then) const;
 
 private:
     void showResult(PaymentResultCoordinator::Mode mode, bool isWanted, const Continuation& then) const;

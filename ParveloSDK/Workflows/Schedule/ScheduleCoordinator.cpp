@@ -80,6 +80,8 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
                                  }),
         .onPaymentsUnchecked =
             ifAlive(self, [this, sheets] { sheets.showPaymentsUnchecked(finishing(paymentPending)); }),
+        .onInAnotherPurchase = ifAlive(self, [this, sheets] { sheets.showInAnotherWindow(finishing(paymentPending)); }),
+        .onAskingAboutEarlierPayment = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
         .onPaidOrderLeft = ifAlive(self, [this] { finish(prematurelyPaid); }),
     };
@@ -114,7 +116,11 @@ void ScheduleCoordinator::startPaymentMethods(const OrderStatus& orderStatus)
 
 void ScheduleCoordinator::startPayWithNewCard(const OrderStatus& orderStatus)
 {
-    navigation().startNavigation(std::make_shared<PayWithNewCardCoordinator>(m_di, orderStatus),
+    const auto takeLook = [presenter = m_schedulePresenter]() -> std::optional<UnfinishedPayment> {
+        const auto schedule = presenter.lock();
+        return schedule ? schedule->takeLook() : std::nullopt;
+    };
+    navigation().startNavigation(std::make_shared<PayWithNewCardCoordinator>(m_di, orderStatus, takeLook),
                                  std::make_shared<GlobalNavigationController>(), true,
                                  onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
 }
@@ -122,8 +128,10 @@ void ScheduleCoordinator::startPayWithNewCard(const OrderStatus& orderStatus)
 void ScheduleCoordinator::startPaymentProgress(const OrderStatus& orderStatus, BRMAPayMethod paymentMethod,
                                                acquiring::PaymentSourceData paymentSource)
 {
+    const auto schedule = m_schedulePresenter.lock();
     navigation().startNavigation(
-        std::make_shared<PaymentProgressCoordinator>(m_di, orderStatus, paymentMethod, std::move(paymentSource)),
+        std::make_shared<PaymentProgressCoordinator>(m_di, orderStatus, paymentMethod, std::move(paymentSource),
+                                                     schedule ? schedule->takeLook() : std::nullopt),
         makePaymentProgressSheet(), true, onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
 }
 

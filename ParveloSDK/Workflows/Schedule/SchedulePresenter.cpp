@@ -100,6 +100,8 @@ void SchedulePresenter::logoutTapped()
     if (m_isCheckingPayments)
         return;
     m_continuation.reset();
+    forgetCustomersLook();
+    m_foundAtOpening.reset();
     // The verdict on this customer's order must not open a screen over the next one's sign-in.
     m_scoringService.reset();
     dropOrderOfAnotherCustomer();
@@ -175,8 +177,10 @@ void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, Con
 
 void SchedulePresenter::showLoadedSchedule()
 {
+    readStartRecord();
     const std::optional<QString> customer = signedInCustomer();
-    if (customer && (m_di->refusedOrders()->isNoted(m_di->partnerPaymentConfig(), *customer) || hasPaymentRecord()))
+    const bool hasRecord = m_startRecord != StartRecord::none;
+    if (customer && (m_di->refusedOrders()->isNoted(m_di->partnerPaymentConfig(), *customer) || hasRecord))
         rereadOrder();
     reloadData(std::nullopt, scheduleShownReporter(BRMAAuth::no, BRMAAuth::yes));
 }
@@ -210,13 +214,27 @@ void SchedulePresenter::rereadOrder()
         // shows the order as it comes.
         if (m_viewModel)
             showSchedule(m_orderStatus, m_shownUserInfo);
+        // The record tells of a payment that may have taken the money or may yet: the first screen says what became
+        // of it before it offers anything, as the shop's check of a payment left on the bank's page expects.
+        if (m_startRecord != StartRecord::none && order->orderStatusResponse.stage == BRKOrderStage::payment)
+            lookAtOpening(*order);
     }));
 }
 
-bool SchedulePresenter::hasPaymentRecord() const
+void SchedulePresenter::readStartRecord()
 {
-    const auto record = m_di->paymentRecords()->find(paymentRecordOrderKey(m_di->partnerPaymentConfig()));
-    return record && record->has_value();
+    // Read again only where the schedule holds nothing of the order yet, as after a configuration that came late.
+    if (m_looked)
+        return;
+    // An order whose record tells of nothing paying stays held from here, for the payment that may follow.
+    UnfinishedPaymentCheck::Ahead ahead =
+        m_di->unfinishedPaymentCheck()->lookAhead(paymentRecordOrderKey(m_di->partnerPaymentConfig()));
+    if (ahead.none)
+        m_looked = std::move(*ahead.none);
+    if (!ahead.payment)
+        m_startRecord = StartRecord::none;
+    else
+        m_startRecord = ahead.payment->settledAt ? StartRecord::paid : StartRecord::payment;
 }
 
 bool SchedulePresenter::showsPaidOrder() const
@@ -258,7 +276,8 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
     else if (orderStatus)
         m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *orderStatus, userInfo);
     else
-        m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo);
+        m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo,
+                                                               m_startRecord == StartRecord::paid);
     updateView(*m_viewModel);
     // A schedule comes with its button at rest, although a look-up that began during its reload still runs.
     if (m_isAskingAboutPayment)
@@ -369,18 +388,47 @@ void SchedulePresenter::proceedToPayment(const OrderStatus& orderStatus)
     });
 }
 
+std::optional<UnfinishedPayment> SchedulePresenter::takeLook()
+{
+    return std::exchange(m_looked, std::nullopt);
+}
+
 void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer)
 {
     // The look under way goes on where it leads; this offer waits for a tap like a schedule that cannot go on.
-    if (std::exchange(m_isCheckingPayments, true)) {
+    if (m_isCheckingPayments) {
         callIfSet(navigation.onWaitingForTap);
         return;
     }
+    // A look that let the order go on still holds it: nobody else can have paid it meanwhile.
+    if (m_looked) {
+        offer();
+        return;
+    }
+    // What the look as the schedule opened found stands in the way is told now.
+    if (auto found = std::exchange(m_foundAtOpening, std::nullopt)) {
+        m_isCheckingPayments = true;
+        route(*found, offer);
+        return;
+    }
+    m_isCheckingPayments = true;
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
     const auto onChecked = [this, offer](const UnfinishedPayment& payment) {
         m_isAskingAboutPayment = false;
-        m_isCheckingPayments = !std::holds_alternative<unfinished_payment::None>(payment)
-                               && !std::holds_alternative<unfinished_payment::Open>(payment);
+        const auto* none = std::get_if<unfinished_payment::None>(&payment);
+        const bool goesOn = none || std::holds_alternative<unfinished_payment::Open>(payment);
+        // The look as the schedule opens tells at once only that the order is with the bank or paid; anything else
+        // that stands in the way is told at the next tap, so that the customer may still sign out for someone else.
+        if (std::exchange(m_isLookingAtOpening, false) && !goesOn && !isToldAtOnce(payment)) {
+            m_isCheckingPayments = false;
+            m_foundAtOpening = payment;
+            setCTALoading(false);
+            return;
+        }
+        m_isCheckingPayments = !goesOn;
+        // The look's hold of the order is kept for the payment step; one that could not lock the order holds nothing.
+        if (goesOn && (!none || none->claim))
+            m_looked = payment;
         setCTALoading(false);
         route(payment, offer);
     };
@@ -390,9 +438,26 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
                                           paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),
                                           ifAlive(weak_from_this(), onChecked));
     // What the record alone tells comes within the call. An answer that is awaited comes from the acquirer, which may
-    // take as long as its request's time-out: the customer is told at once what the wait is for.
-    if (m_isAskingAboutPayment)
+    // take as long as its request's time-out: the customer is told at once what the wait is for, on the schedule, which
+    // comes out from under the sign-in's or the form's last screen for that.
+    if (m_isAskingAboutPayment) {
         showEarlierPaymentLook();
+        callIfSet(navigation.onAskingAboutEarlierPayment);
+    }
+}
+
+void SchedulePresenter::lookAtOpening(const OrderStatus& orderStatus)
+{
+    if (m_isCheckingPayments || m_looked || m_foundAtOpening)
+        return;
+    m_isLookingAtOpening = true;
+    offerUnlessPaying(orderStatus, [] {});
+}
+
+bool SchedulePresenter::isToldAtOnce(const UnfinishedPayment& payment)
+{
+    using namespace unfinished_payment;
+    return std::holds_alternative<Reported>(payment) || std::holds_alternative<WithTheBank>(payment);
 }
 
 void SchedulePresenter::route(const UnfinishedPayment& payment, const std::function<void()>& offer)
@@ -436,6 +501,10 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
             m_di->pendingPaymentNote()->note(std::nullopt, unchecked.cause);
             callIfSet(navigation.onPaymentsUnchecked);
         },
+        [this](const InAnotherPurchase& other) {
+            m_di->pendingPaymentNote()->note(other.paymentId, InAnotherPurchase::reason);
+            callIfSet(navigation.onInAnotherPurchase);
+        },
     };
     std::visit(next, payment);
 }
@@ -443,8 +512,17 @@ void SchedulePresenter::route(const UnfinishedPayment& payment, const std::funct
 /// Someone who has signed in with another number must not be offered the previous customer's order and cards.
 void SchedulePresenter::dropOrderOfAnotherCustomer()
 {
-    if (m_orderStatus && m_orderStatus->phoneNumber != m_di->ssoCredentialsStorage()->phoneNumber())
+    if (m_orderStatus && m_orderStatus->phoneNumber != m_di->ssoCredentialsStorage()->phoneNumber()) {
         m_orderStatus.reset();
+        forgetCustomersLook();
+        m_foundAtOpening.reset();
+    }
+}
+
+void SchedulePresenter::forgetCustomersLook()
+{
+    if (m_looked && std::holds_alternative<unfinished_payment::Open>(*m_looked))
+        m_looked.reset();
 }
 
 bool SchedulePresenter::isSignedIn() const

@@ -52,6 +52,11 @@ public:
         /// The order's record cannot be read, or the acquirer did not answer the look at its earlier payment: whether
         /// that took the money, or may yet, cannot be checked.
         std::function<void()> onPaymentsUnchecked;
+        /// Another purchase of this application, in another window, pays the order or looks at its earlier payment.
+        std::function<void()> onInAnotherPurchase;
+        /// The look at the order's earlier payment waits for the acquirer, which may take as long as its request's
+        /// time-out: the schedule, which says what it waits for, is to be on show, not a screen that the flow left.
+        std::function<void()> onAskingAboutEarlierPayment;
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
         std::function<void()> onWaitingForTap;
@@ -87,6 +92,12 @@ public:
     /// The schedule shows an order that the backend holds as paid, and its button leads back to the shop.
     [[nodiscard]] bool showsPaidOrder() const;
 
+    /// What the look at the order's earlier payment let go on to a payment (`None` or `Open`), with the look's hold of
+    /// the order, for the payment step that starts now to pay under: the order is neither let go nor locked and read
+    /// again in between. None where no look holds the order. Until it is taken, the schedule keeps the hold for its
+    /// next offer of a payment, and lets go of it as the customer changes or the purchase ends.
+    [[nodiscard]] std::optional<UnfinishedPayment> takeLook();
+
     Navigation navigation;
     std::weak_ptr<IScheduleViewInput> view;
 
@@ -107,7 +118,9 @@ private:
     /// read again before anything is offered: a refusal that stands is shown at once, in place of a payment that could
     /// only be refused again, and a paid order's schedule says so and offers no payment.
     void rereadOrder();
-    [[nodiscard]] bool hasPaymentRecord() const;
+    /// Reads, once as the schedule opens and under the order's lock, what the order's record tells: `m_startRecord`,
+    /// and, where it tells of nothing paying, the order's hold for the payment (`m_looked`).
+    void readStartRecord();
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
     void routeByStage(OrderStatus orderStatus);
@@ -119,7 +132,15 @@ private:
     /// the way that payment calls for.
     void offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer);
     void route(const UnfinishedPayment& payment, const std::function<void()>& offer);
+    /// Looks at the order's earlier payment as the schedule opens, before its main button comes to rest.
+    void lookAtOpening(const OrderStatus& orderStatus);
+    /// Whether the look as the schedule opens tells at once what it found: the order is with the bank, or its payment
+    /// took the money.
+    [[nodiscard]] static bool isToldAtOnce(const UnfinishedPayment& payment);
     void dropOrderOfAnotherCustomer();
+    /// An open payment that the look found is the customer's to finish: another customer's look begins afresh. An order
+    /// held for a payment of nobody's yet stays held.
+    void forgetCustomersLook();
 
     [[nodiscard]] bool isSignedIn() const;
     /// The phone number of whoever is signed in, empty if it was not kept; none when nobody is.
@@ -155,6 +176,25 @@ private:
     bool m_isAskingAboutPayment = false;
     /// While the order is read again, as `rereadOrder` does.
     bool m_isRereading = false;
+    /// What the last look let go on to a payment, holding the order, until the payment step takes it.
+    std::optional<UnfinishedPayment> m_looked;
+    /// What the order's record told as the schedule opened.
+    enum class StartRecord {
+        /// No record, or one that cannot be read, which the look tells of when a payment is offered.
+        none,
+        /// A payment that the acquirer opened, which is looked at as soon as the order has been read again: the
+        /// schedule offers no payment before the look has said that none stands in the way.
+        payment,
+        /// A payment of this machine that took the money, and whose order is settled here: its schedule says that the
+        /// first part is paid, even before anyone has signed in.
+        paid,
+    };
+    StartRecord m_startRecord = StartRecord::none;
+    /// While the look runs that began as the schedule opened.
+    bool m_isLookingAtOpening = false;
+    /// What that look found to stand in the way, other than a payment with the bank or a paid order: told at the
+    /// next tap, unless the customer signs out first.
+    std::optional<UnfinishedPayment> m_foundAtOpening;
 };
 
 } // namespace parvelo

@@ -61,11 +61,12 @@ ScheduleViewModelFactory::ScheduleViewModelFactory(std::shared_ptr<IImageResolve
 {
 }
 
-ScheduleDetailsViewModel
-ScheduleViewModelFactory::makePreviewViewModel(const Order& order, const PartnerServerConfig& serverConfig,
-                                               const std::optional<BRKUserInfo>& userInfo) const
+ScheduleDetailsViewModel ScheduleViewModelFactory::makePreviewViewModel(const Order& order,
+                                                                        const PartnerServerConfig& serverConfig,
+                                                                        const std::optional<BRKUserInfo>& userInfo,
+                                                                        bool isPaid) const
 {
-    Schedule schedule{.parts = makeLocalPayments(order.amount - order.prepaidAmount)};
+    Schedule schedule{.parts = makeLocalPayments(order.amount - order.prepaidAmount), .isPaid = isPaid};
     schedule.firstAmount = schedule.parts.front().amount;
     if (isKnownCustomer(userInfo))
         schedule.firstName = userInfo->firstName.value_or(QString());

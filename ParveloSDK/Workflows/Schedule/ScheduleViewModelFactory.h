@@ -15,9 +15,10 @@ public:
 
     void setCustomTintColor(const std::optional<QString>& color) override { m_customTintColor = color; }
 
-    [[nodiscard]] ScheduleDetailsViewModel
-    makePreviewViewModel(const Order& order, const PartnerServerConfig& serverConfig,
-                         const std::optional<BRKUserInfo>& userInfo) const override;
+    [[nodiscard]] ScheduleDetailsViewModel makePreviewViewModel(const Order& order,
+                                                                const PartnerServerConfig& serverConfig,
+                                                                const std::optional<BRKUserInfo>& userInfo,
+                                                                bool isPaid = false) const override;
     [[nodiscard]] ScheduleDetailsViewModel
     makeOrderViewModel(const Order& order, const PartnerServerConfig& serverConfig, const OrderStatus& orderStatus,
                        const std::optional<BRKUserInfo>& userInfo) const override;

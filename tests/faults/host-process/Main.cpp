@@ -68,9 +68,9 @@ bool isOutcome(Screen screen)
 {
     using enum Screen;
     constexpr Screen outcomes[] = {
-        paid,           pending,        cancelled,   rejected,          anotherCustomers, paidByAnotherCustomer,
-        bankPageClosed, paymentOpen,    withTheBank, paymentsUnchecked, paymentFailed,    signInFailed,
-        terminalError,  deviceCannotPay};
+        paid,           pending,         cancelled,      rejected,          anotherCustomers, paidByAnotherCustomer,
+        bankPageClosed, paymentOpen,     withTheBank,    paymentsUnchecked, paymentFailed,    signInFailed,
+        terminalError,  deviceCannotPay, inAnotherWindow};
     return std::ranges::count(outcomes, screen) > 0;
 }
 

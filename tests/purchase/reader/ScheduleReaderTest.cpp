@@ -1,3 +1,5 @@
+#include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "tests/purchase/reader/ReaderFixture.h"
 #include "tests/support/TestCards.h"
@@ -11,9 +13,9 @@ using enum ParveloPaymentCoordinatorResult;
 
 using ScheduleReaderTest = ReaderFixture;
 
-// A start that finds the order's payment left on the bank's page asks the acquirer about it, which may take as long as
-// the request's time-out. Meanwhile a reader finds the words that say what the wait is for, as a notification and as
-// what the spinning pay button is about.
+// A start that finds the order's payment left on the bank's page asks the acquirer about it as it opens, which may take
+// as long as the request's time-out. Meanwhile a reader finds the words that say what the wait is for, as a
+// notification and as what the spinning pay button is about.
 TEST_F(ScheduleReaderTest, FindsWhatTheScheduleWaitsForWhileTheEarlierPaymentIsLookedAt)
 {
     reachPaymentStep();
@@ -25,8 +27,39 @@ TEST_F(ScheduleReaderTest, FindsWhatTheScheduleWaitsForWhileTheEarlierPaymentIsL
     sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     startPurchase();
-    customer.acceptSchedule();
     ASSERT_TRUE(waitUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; }));
+    const QString words = L10n::checkingEarlierPayment();
+    expectReaderFinds({"[notification] «" + words + "»", "» (" + words + ") {disabled}"});
+
+    sandbox.release("acquiring");
+    customer.returnToShop(L10n::withTheBankTitle());
+    EXPECT_EQ(waitForResult(), pending);
+}
+
+// A restart whose customer signs in by SMS, as after a logout or where no keyring keeps the sign-in, asks the acquirer
+// about the payment left on the bank's page once the code is in. While the acquirer holds its answer, the schedule is
+// on show again, and a reader finds the words that say what the wait is for, not a bare spinner on the SMS page.
+TEST_F(ScheduleReaderTest, FindsWhatTheScheduleWaitsForOnceTheCustomerHasSignedInBySms)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.returnToShop(L10n::withTheBankTitle());
+    EXPECT_EQ(waitForResult(), pending);
+    CommonDIContext(configuration, settings).ssoCredentialsStorage()->clear();
+
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    customer.acceptSchedule();
+    customer.signIn(phones::scored);
+    // The schedule goes on to the payment a moment after the order's schedule has come.
+    ASSERT_TRUE(waitUntil([&] {
+        time.advance(std::chrono::milliseconds(50));
+        return sandbox.requests("acquiring", "/GetState").size() > looksBefore;
+    }));
+    finishAnimations();
+    host.saveScreen("reader-look-after-sms-sign-in");
     const QString words = L10n::checkingEarlierPayment();
     expectReaderFinds({"[notification] «" + words + "»", "» (" + words + ") {disabled}"});
 

@@ -121,6 +121,7 @@ constexpr std::size_t unknown = 3;
 constexpr std::size_t anotherCustomers = 4;
 constexpr std::size_t open = 5;
 constexpr std::size_t withTheBank = 6;
+constexpr std::size_t inAnotherPurchase = 8;
 using enum Left;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,7 +210,7 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     EXPECT_FALSE(records->find(orderKey).value()->settledAt);
 }
 
-TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALookUp)
+TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsInAnotherPurchaseWithoutALookUp)
 {
     const auto records = PaymentRecords::open(":memory:");
     const auto claim = records->claim(sampleRecord());
@@ -220,7 +221,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsUnderWayWithoutALo
     UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
 
-    EXPECT_TRUE(outcome && std::holds_alternative<UnderWay>(*outcome));
+    EXPECT_TRUE(outcome && std::holds_alternative<InAnotherPurchase>(*outcome));
     EXPECT_TRUE(acquirer->askedFor.empty());
 }
 
@@ -295,11 +296,11 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     std::exchange(acquirer->held, {}).front()(acquirer->state);
     acquirer->state = state(PaymentStatus::rejected);
     ASSERT_TRUE(first);
-    // The first goes on to the schedule, which lets go of any hold that it was handed.
-    first.reset();
+    // The first keeps any hold that it was handed, for its payment, while the second hears how it ended.
     ASSERT_TRUE(waitUntil([&] { return second.has_value(); }));
     EXPECT_EQ(second->index(), look.secondIndex);
     EXPECT_EQ(acquirer->askedFor.size(), look.looks);
+    first.reset();
     second.reset();
     EXPECT_FALSE(records->isUnderWay(orderKey));
 }
@@ -307,7 +308,7 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
 INSTANTIATE_TEST_SUITE_P(FirstLook, SecondLookTest,
                          testing::Values(SecondLook{"Failed", std::nullopt, none, 2},
                                          SecondLook{"StillWithTheBank", PaymentStatus::authorizing, none, 2},
-                                         SecondLook{"TookNoMoney", PaymentStatus::rejected, none, 1},
+                                         SecondLook{"TookNoMoney", PaymentStatus::rejected, inAnotherPurchase, 1},
                                          SecondLook{"TookTheMoney", PaymentStatus::confirmed, underWay, 1}),
                          [](const auto& each) { return each.param.name; });
 

@@ -1,9 +1,13 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Services/Acquiring/IAcquiringFacade.h"
 #include "ParveloSDK/Services/Orders/Payment/PendingPaymentNote.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/ui/scrolling/ScrollView.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/ReaderView.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/support/Wait.h"
 #include "tests/workflows/payment/PaymentFixture.h"
@@ -36,6 +40,65 @@ protected:
         return results;
     }
 };
+
+// The record keeps the challenge's life with the paying window of the request that may carry its result: the sheet
+// names only the whole minutes left of the challenge itself, and none in its last one.
+TEST(WithTheBankMinutesTest, NameNoMoreThanIsLeftOfTheChallenge)
+{
+    const Seconds requestTimeout{40};
+    const Seconds window = acquiring::payingWindow(requestTimeout);
+    const std::pair<Seconds, std::optional<std::int64_t>> cases[] = {
+        {acquiring::challengeLife(requestTimeout), 5},
+        {acquiring::challengeLife(requestTimeout) - 1ms, 4},
+        {window + 120s, 2},
+        {window + 119s, 1},
+        {window + 60s, 1},
+        {window + 59s, std::nullopt},
+        {window, std::nullopt},
+        {0s, std::nullopt},
+    };
+    for (const auto& [timeLeft, minutes] : cases) {
+        EXPECT_EQ(withTheBankMinutes(timeLeft, requestTimeout), minutes) << timeLeft.count();
+    }
+    EXPECT_EQ(withTheBankMinutes(acquiring::challengeLife(Seconds{120}), Seconds{120}), 5);
+}
+
+// A payment step that finds the record of the order's earlier payment asks the acquirer about it before it sends
+// anything, which may take the request's time-out: meanwhile its caption says so, to the eye and to a reader, rather
+// than that it pays. Here the acquirer does not answer, so nothing is paid.
+TEST_F(PaymentProgressTest, SaysWhileItLooksAtTheEarlierPayment)
+{
+    const OrderStatus order = payableOrder();
+    const BRKOrderStatusResponse& response = order.orderStatusResponse;
+    const PaymentRecord earlier{
+        .orderKey = paymentRecordOrderKey(configuration),
+        .customer = paymentRecordCustomer(configuration, response),
+        .appId = response.appId,
+        .terminalKey = response.terminal,
+        .publicKey = response.publicKey,
+    };
+    {
+        const auto claim = di()->paymentRecords()->claim(earlier);
+        ASSERT_TRUE(claim && *claim);
+        ASSERT_TRUE((*claim)->noteOpened("700001"));
+    }
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .status = 500, .held = true});
+    const auto results = pay(order);
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState"));
+    ASSERT_TRUE(waitFor([this] { return host.findText(L10n::checkingEarlierPayment()) != nullptr; }));
+    EXPECT_FALSE(host.findText(L10n::isPaying()));
+    const std::vector<ReaderNode> nodes = readerView(host.widget());
+    EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+        return node.role == QAccessible::Notification && node.name == L10n::checkingEarlierPayment();
+    })) << describe(nodes).toStdString();
+    host.saveScreen("payment-earlier-payment-look");
+
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForSheet(L10n::paymentsUncheckedTitle()));
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(resultOf(results), Outcome::paymentPending);
+    EXPECT_TRUE(sandbox.requests("acquiring", "/Init").empty());
+}
 
 TEST_F(PaymentProgressTest, ChargesOnceAndEndsAfterThePaidSheet)
 {
@@ -423,7 +486,8 @@ TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLeavesThePayment
             tap("navigationRight");
         }
         ASSERT_TRUE(waitForSheet(L10n::withTheBankTitle()));
-        EXPECT_TRUE(host.findText(L10n::withTheBankText(6)));
+        // Less than the challenge's five minutes is left of it once its page has shown.
+        EXPECT_TRUE(host.findText(L10n::withTheBankText(4)));
         EXPECT_FALSE(host.findText(L10n::errorChoosePaymentMethod()));
         host.saveScreen(QString("payment-with-the-bank-%1").arg(start));
         tap(L10n::returnToPartner());

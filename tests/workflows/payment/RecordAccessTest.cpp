@@ -1,6 +1,8 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "platform/store/Directories.h"
+#include "tests/support/TestCards.h"
+#include "tests/support/flow/PurchaseFixture.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
 #include <QDir>
@@ -130,6 +132,71 @@ TEST_F(RecordAccessTest, ARecordOfAPaymentThatSentNothingGivesWayUnderTheSameLoc
     ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
     EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "read", "write", "write", "write"));
     EXPECT_EQ(charges(), 1);
+}
+
+class PurchaseRecordAccessTest : public PurchaseFixture {
+protected:
+    /// The schedule is on top again, its main button taking a tap.
+    [[nodiscard]] bool canAcceptScheduleAgain() const
+    {
+        const auto top = host.topViewController();
+        const QWidget* pay = host.find("schedulePay");
+        return pay && pay->isEnabled() && top && top->view()->isAncestorOf(pay);
+    }
+};
+
+// A whole purchase from the host's start: the schedule's look locks the order and reads its record under the lock, and
+// hands its hold on to the payment step, which writes the payment's record under it without locking or reading again.
+// Until the payment step has it, the order is held: another process cannot take it over in between.
+TEST_F(PurchaseRecordAccessTest, AWholePurchaseLocksTheOrderOnceAndReadsItsRecordOnce)
+{
+    RecordAccess access;
+    const auto otherProcess =
+        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
+    reachPaymentStep();
+    const QStringList looked = access.untilOpened();
+    // The other process's try opens the file of locks too.
+    EXPECT_TRUE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
+    access.clear();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::success);
+    EXPECT_THAT(looked, ElementsAre("lock", "read"));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("write", "write"));
+    EXPECT_EQ(charges(), 1);
+    EXPECT_FALSE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
+}
+
+// The hold that the schedule's look keeps for the payment goes once, and with the purchase, however that ends before a
+// payment has taken it: the customer closes the card screen and then the schedule, or the host lets go of the
+// coordinator on the card screen.
+TEST_F(PurchaseRecordAccessTest, TheHoldKeptForThePaymentGoesWithThePurchase)
+{
+    const auto otherProcess =
+        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
+    const QString orderKey = paymentRecordOrderKey(configuration);
+    for (const bool destroysTheCoordinator : {false, true}) {
+        SCOPED_TRACE(destroysTheCoordinator ? "destroyed" : "closed");
+        reachPaymentStep();
+        ASSERT_TRUE(otherProcess->takeOver(orderKey).value().isHeld);
+        if (destroysTheCoordinator) {
+            coordinator.reset();
+        } else {
+            customer.tap("navigationRight");
+            customer.acceptSchedule();
+            customer.waitForPaymentStep();
+            ASSERT_TRUE(otherProcess->takeOver(orderKey).value().isHeld);
+            customer.tap("navigationRight");
+            customer.waitFor("the schedule", [this] { return canAcceptScheduleAgain(); });
+            customer.tap("navigationRight");
+            EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::dismissed);
+        }
+        EXPECT_TRUE(waitFor([&] {
+            const auto taken = otherProcess->takeOver(orderKey);
+            return taken && !taken->isHeld;
+        }));
+        EXPECT_EQ(charges(), 0);
+    }
 }
 
 } // namespace

@@ -76,6 +76,7 @@ private:
                                     + (isPaid ? ", paid" : ""));
                 },
             .onPaymentsUnchecked = plain("unchecked"),
+            .onInAnotherPurchase = plain("inAnotherPurchase"),
             .onPaidOrderLeft = plain("paidLeft"),
         };
     }

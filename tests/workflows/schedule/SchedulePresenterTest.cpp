@@ -1,11 +1,14 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "platform/store/Directories.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/StoredSignIn.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gmock/gmock.h>
@@ -250,6 +253,66 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
     EXPECT_EQ(outcomes, QStringList{"unchecked"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
     EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey).value());
+}
+
+// A start whose order's record tells of an opened payment asks the acquirer about it as soon as the order has been
+// read again, with no tap, and never offers to pay meanwhile. Here the acquirer does not know the payment, so whether
+// it took the money cannot be checked: that is told at the tap, the look is not made again, and nothing is paid.
+TEST_F(SchedulePresenterTest, AnOpenedPaymentIsLookedAtAsTheScheduleOpensWithoutOfferingAPayment)
+{
+    notePaymentOf(createOrder(phones::scored));
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .status = 500, .held = true});
+    bool offered = false;
+    open();
+    ASSERT_TRUE(waitFor([&] {
+        const auto* pay = host.find<ui::Button>("schedulePay");
+        offered = offered || (pay && pay->isVisible() && pay->isEnabled());
+        return !sandbox.requests("acquiring", "/GetState").empty();
+    }));
+    ASSERT_TRUE(waitForText(L10n::checkingEarlierPayment()));
+    EXPECT_FALSE(host.find<ui::Button>("schedulePay")->isEnabled());
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitFor([this] { return host.find<ui::Button>("schedulePay")->isEnabled(); }));
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(outcomes.isEmpty());
+    host.click("schedulePay");
+    ASSERT_TRUE(passTimeUntil([this] { return !outcomes.isEmpty(); }));
+    EXPECT_EQ(outcomes, QStringList{"unchecked"});
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1U);
+}
+
+// The order's settled mark tells that a payment of this machine has paid its first part: before anyone has signed in,
+// as after a sign-in that was not kept, the schedule says so, and leads only back to the shop.
+TEST_F(SchedulePresenterTest, AnOrderPaidHereIsShownPaidBeforeAnySignIn)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const PaymentRecord record = notePaymentOf(order);
+    di()->paymentRecords()->notePaid(record.orderKey, record.customer);
+    ASSERT_TRUE(di()->paymentRecords()->find(record.orderKey).value().value().settledAt);
+    di()->ssoCredentialsStorage()->clear();
+    open();
+    ASSERT_TRUE(waitForText(L10n::textPaymentDatePaid()));
+    EXPECT_FALSE(host.shows(L10n::textPaymentDate()));
+    EXPECT_EQ(host.find<ui::Button>("schedulePay")->title(), L10n::returnToPartner());
+    host.saveScreen("schedule-paid-before-sign-in");
+    host.click("schedulePay");
+    EXPECT_EQ(outcomes, QStringList{"paidLeft"});
+}
+
+// Another process of the application holds the order, as a second window that pays it does: this one sends nothing,
+// and says so, instead of promising a result of a payment that it never made.
+TEST_F(SchedulePresenterTest, AnOrderHeldByAnotherProcessIsSaidToBePaidInAnotherWindow)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const auto otherProcess =
+        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
+    const auto held = otherProcess->takeOver(paymentRecordOrderKey(configuration));
+    ASSERT_TRUE(held && held->claim);
+    openLoaded();
+    host.click("schedulePay");
+    ASSERT_TRUE(passTimeUntil([this] { return !outcomes.isEmpty(); }));
+    EXPECT_EQ(outcomes, QStringList{"inAnotherPurchase"});
+    EXPECT_TRUE(sandbox.requests("acquiring", "/Init").empty());
 }
 
 // The order of an earlier payment is read again as the schedule opens, beside the customer's details. Whichever answer

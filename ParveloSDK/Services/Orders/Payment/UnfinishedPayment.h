@@ -40,6 +40,18 @@ struct UnderWay {
     bool operator==(const UnderWay&) const = default;
 };
 
+/// Another purchase of this application, in another of its windows or processes, holds the order: it pays it, or looks
+/// at its earlier payment. This purchase has sent nothing, and whether that one takes the money is told there.
+struct InAnotherPurchase {
+    /// The payment that the order's record tells of, where it can be read; none while the other purchase has not had
+    /// its payment opened yet.
+    std::optional<QString> paymentId;
+    bool operator==(const InAnotherPurchase&) const = default;
+
+    /// Why a purchase that finds the order so ends `pending`, as the console tells it.
+    static constexpr auto reason = "another purchase of this app runs it";
+};
+
 /// The customer's earlier payment is open at the acquirer (NEW), which acts on one paying request for it: the next
 /// payment finishes it by its id, under the look's claim of the order, which it is handed, and opens no other.
 struct Open {
@@ -92,6 +104,6 @@ struct AnotherCustomers {
 using UnfinishedPayment =
     std::variant<unfinished_payment::None, unfinished_payment::Reported, unfinished_payment::UnderWay,
                  unfinished_payment::Unknown, unfinished_payment::AnotherCustomers, unfinished_payment::Open,
-                 unfinished_payment::WithTheBank, unfinished_payment::Unchecked>;
+                 unfinished_payment::WithTheBank, unfinished_payment::Unchecked, unfinished_payment::InAnotherPurchase>;
 
 } // namespace parvelo

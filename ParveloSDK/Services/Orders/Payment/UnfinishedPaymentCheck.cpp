@@ -55,10 +55,14 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
                                       .awaitedUntil = timeLeft ? std::optional(now + *timeLeft) : std::nullopt};
     const acquiring::PaymentOutlook outlook = acquiring::outlookOf(state->status, sent, now);
     if (outlook.isOpen && look->isOwn) {
+        claim->handOn();
         return look->completion(Open{paymentId, claim});
     }
     switch (outlook.money) {
-    case PaymentMoney::none: claim->settleUnpaid(); return look->completion(None{claim});
+    case PaymentMoney::none:
+        claim->settleUnpaid();
+        claim->handOn();
+        return look->completion(None{claim});
     case PaymentMoney::mayMove:
         if (!look->isOwn) {
             return look->completion(AnotherCustomers{paymentId, false});
@@ -100,6 +104,22 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 {
 }
 
+UnfinishedPaymentCheck::Ahead UnfinishedPaymentCheck::lookAhead(const QString& orderKey)
+{
+    const auto taken = m_records->takeOver(orderKey);
+    if (!taken || !taken->claim) {
+        return {};
+    }
+    const std::shared_ptr<PaymentClaim>& claim = taken->claim;
+    if (claim->record().paymentId) {
+        return {.payment = claim->record()};
+    }
+    // Nothing that could pay was sent before the payment's id had been noted, if there is a record at all.
+    claim->settleUnpaid();
+    claim->handOn();
+    return {.none = None{claim}};
+}
+
 void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& customer,
                                    std::function<void(UnfinishedPayment)> completion)
 {
@@ -124,7 +144,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         if (m_records->afterSettling(orderKey, again)) {
             return;
         }
-        return completion(UnderWay{paymentId, "another purchase of this app runs it"});
+        return completion(InAnotherPurchase{paymentId});
     }
     const std::shared_ptr<PaymentClaim> claim = taken->claim;
     if (!claim) {
@@ -134,6 +154,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
     if (!record.paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
         claim->settleUnpaid();
+        claim->handOn();
         return completion(None{claim});
     }
     // The services are held, not this object, until the report has ended: the answer must be reported and the record

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace parvelo {
 
@@ -30,6 +31,21 @@ public:
     /// from that look. A record that cannot be read comes back as `Unchecked`; a file that can hold no record has none.
     /// A report, once started, goes to its end even if the purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
+
+    /// What the order's record tells before it is known who would pay, as a purchase opens.
+    struct Ahead {
+        /// Where the record tells of no payment sent, the order taken over and held for the next payment, as `check`
+        /// hands it over: whoever has it pays without looking or reading again.
+        std::optional<unfinished_payment::None> none;
+        /// The record of a payment that the acquirer opened, or of one that took the money, which only `check` can
+        /// judge: the order is not held for it.
+        std::optional<PaymentRecord> payment;
+    };
+
+    /// Takes the order over and reads its record once under its lock, as `check` begins. Nothing is held, and nothing
+    /// told, where a purchase of this or another process holds the order or its record cannot be read: `check` tells
+    /// of that when a payment is offered.
+    [[nodiscard]] Ahead lookAhead(const QString& orderKey);
 
 private:
     struct Look;

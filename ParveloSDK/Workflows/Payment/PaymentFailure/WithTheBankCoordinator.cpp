@@ -4,12 +4,19 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
 namespace parvelo {
+
+std::optional<std::int64_t> withTheBankMinutes(Seconds timeLeft, Seconds requestTimeout)
+{
+    const Seconds challengeLeft = timeLeft - acquiring::payingWindow(requestTimeout);
+    const std::int64_t minutes = std::chrono::floor<std::chrono::minutes>(challengeLeft).count();
+    return minutes >= 1 ? std::optional(minutes) : std::nullopt;
+}
 
 WithTheBankCoordinator::WithTheBankCoordinator(std::shared_ptr<CommonDIContext> di, QString paymentId,
                                                std::optional<Seconds> timeLeft)
@@ -22,13 +29,12 @@ WithTheBankCoordinator::WithTheBankCoordinator(std::shared_ptr<CommonDIContext> 
 std::shared_ptr<ui::ViewController> WithTheBankCoordinator::viewController()
 {
     // Past the life noted for it, the challenge is the acquirer's to end: no time is named then.
-    const auto minutes = [](Seconds left) {
-        return std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(left).count());
-    };
+    const std::optional<std::int64_t> minutes =
+        m_timeLeft ? withTheBankMinutes(*m_timeLeft, m_di->settings().requestTimeout) : std::nullopt;
     const DoubleActionSheet sheet{
         .iconName = SheetIcon::error,
         .title = L10n::withTheBankTitle(),
-        .text = m_timeLeft ? L10n::withTheBankText(minutes(*m_timeLeft)) : L10n::withTheBankUntilItAnswersText(),
+        .text = minutes ? L10n::withTheBankText(*minutes) : L10n::withTheBankUntilItAnswersText(),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
         .onClose = [this] { finish(std::nullopt); },
     };

@@ -7,6 +7,7 @@
 #include "ParveloSDK/Workflows/Errors/OrderCancelledCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/BankPageClosedCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/DeviceCannotPayCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/InAnotherWindowCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/NoMoneyCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentOpenCoordinator.h"
@@ -52,18 +53,20 @@ auto PaymentProgressCoordinator::finishingAfterDecline()
 
 PaymentProgressCoordinator::PaymentProgressCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
                                                        BRMAPayMethod analyticsPaymentMethod,
-                                                       acquiring::PaymentSourceData paymentSource)
+                                                       acquiring::PaymentSourceData paymentSource,
+                                                       std::optional<UnfinishedPayment> looked)
     : m_di(std::move(di))
     , m_orderStatus(std::move(orderStatus))
     , m_analyticsPaymentMethod(analyticsPaymentMethod)
     , m_paymentSource(std::move(paymentSource))
+    , m_looked(std::move(looked))
 {
 }
 
 std::shared_ptr<ui::ViewController> PaymentProgressCoordinator::viewController()
 {
-    const auto presenter =
-        std::make_shared<PaymentProgressPresenter>(m_di, m_paymentSource, m_analyticsPaymentMethod, m_orderStatus);
+    const auto presenter = std::make_shared<PaymentProgressPresenter>(
+        m_di, m_paymentSource, m_analyticsPaymentMethod, m_orderStatus, std::exchange(m_looked, std::nullopt));
     const auto screen = std::make_shared<PaymentProgressViewController>(presenter);
     presenter->view = screen;
     connect(*presenter);
@@ -96,6 +99,7 @@ void PaymentProgressCoordinator::connect(PaymentProgressPresenter& presenter)
             afterAlert([this](const auto& paymentId, const auto& timeLeft) { showWithTheBank(paymentId, timeLeft); }),
         .onPaymentsUnchecked = afterAlert([this] { showPaymentsUnchecked(); }),
         .onDeviceCannotPay = afterAlert([this](const auto& error) { showDeviceCannotPay(error); }),
+        .onInAnotherPurchase = afterAlert([this] { showInAnotherWindow(); }),
     };
 }
 
@@ -198,6 +202,12 @@ void PaymentProgressCoordinator::showDeviceCannotPay(const PaymentProgressPresen
 {
     navigation().startModal(std::make_shared<DeviceCannotPayCoordinator>(error, m_di), true,
                             finishing(Outcome::paymentFailure));
+}
+
+void PaymentProgressCoordinator::showInAnotherWindow()
+{
+    navigation().startModal(std::make_shared<InAnotherWindowCoordinator>(m_di), true,
+                            finishing(Outcome::paymentPending));
 }
 
 void PaymentProgressCoordinator::showRejection(const ScoringRejectedParams& params)

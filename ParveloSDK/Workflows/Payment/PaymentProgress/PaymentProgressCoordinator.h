@@ -2,6 +2,7 @@
 
 #include "ParveloSDK/Model/Order/OrderStatus.h"
 #include "ParveloSDK/Navigation/Coordinator.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
@@ -42,8 +43,11 @@ class GlobalNavigationController;
 /// Pays the order's first part behind the progress screen, and shows the sheet that the outcome calls for.
 class PaymentProgressCoordinator : public NavigationCoordinator<PaymentProgressCoordinatorResult> {
 public:
+    /// `looked` is what the schedule's look let go on, with its hold of the order, which the payment takes over; none
+    /// has the payment look at the order's earlier payment itself.
     PaymentProgressCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
-                               BRMAPayMethod analyticsPaymentMethod, acquiring::PaymentSourceData paymentSource);
+                               BRMAPayMethod analyticsPaymentMethod, acquiring::PaymentSourceData paymentSource,
+                               std::optional<UnfinishedPayment> looked = std::nullopt);
 
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
@@ -69,6 +73,7 @@ private:
     void showWithTheBank(const QString& paymentId, std::optional<Seconds> timeLeft);
     void showPaymentsUnchecked();
     void showDeviceCannotPay(const PaymentProgressPresenterError& error);
+    void showInAnotherWindow();
     void showRejection(const ScoringRejectedParams& params);
     void showPaymentError(const PaymentProgressPresenterError& error, const QString& eacqErrorCode);
     void showNoMoney();
@@ -84,6 +89,8 @@ private:
     OrderStatus m_orderStatus;
     BRMAPayMethod m_analyticsPaymentMethod;
     acquiring::PaymentSourceData m_paymentSource;
+    /// Handed to the presenter as its screen is made.
+    std::optional<UnfinishedPayment> m_looked;
     std::weak_ptr<PaymentProgressPresenter> m_presenter;
     std::weak_ptr<ui::ViewController> m_screen;
     std::weak_ptr<ui::ViewController> m_presentedAlert;

@@ -71,11 +71,13 @@ std::int64_t millisecondsSince(Seconds start)
 
 PaymentProgressPresenter::PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di,
                                                    acquiring::PaymentSourceData paymentSource,
-                                                   BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus)
+                                                   BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus,
+                                                   std::optional<UnfinishedPayment> looked)
     : m_di(std::move(di))
     , m_paymentSource(std::move(paymentSource))
     , m_analyticsPaymentMethod(analyticsPaymentMethod)
     , m_orderStatus(std::move(orderStatus))
+    , m_looked(std::move(looked))
 {
 }
 
@@ -204,7 +206,11 @@ void PaymentProgressPresenter::payIfDue(const OrderResult& result)
     const BRKOrderStatusResponse& order = result->orderStatusResponse;
     if (order.stage == BRKOrderStage::payment) {
         startAcquiringPayment(order.autofill ? order.autofill->contact.email : std::nullopt);
-    } else if (!reportIfSettled(order)) {
+        return;
+    }
+    // No payment follows: the order goes to whoever starts it next.
+    m_looked.reset();
+    if (!reportIfSettled(order)) {
         callIfSet(navigation.onSomethingWrong, PaymentProgressPresenterError(Code::incorrectOrderStage));
     }
 }
@@ -247,14 +253,42 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
         return;
     }
 
+    // The schedule's look, which holds the order still, has let the payment go on.
+    if (auto looked = std::exchange(m_looked, std::nullopt)) {
+        payAfterEarlierPayment(*looked, email);
+        return;
+    }
     // An earlier payment of the order that no purchase runs, such as one of this purchase whose bank page the customer
     // has just closed, may still take the money: it is asked about first, as a start of the order would. The look
     // holds the order from then on, and hands its hold to the payment that it lets go on.
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
-    const auto onChecked = [this, email](const UnfinishedPayment& found) { payAfterEarlierPayment(found, email); };
+    struct Look {
+        bool isAnswered = false;
+        bool isShown = false;
+    };
+    const auto look = std::make_shared<Look>();
+    const auto onChecked = [this, email, look](const UnfinishedPayment& found) {
+        look->isAnswered = true;
+        if (std::exchange(look->isShown, false)) {
+            showEarlierPaymentLook(false);
+        }
+        payAfterEarlierPayment(found, email);
+    };
     m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
                                           paymentRecordCustomer(configuration, order),
                                           ifAlive(weak_from_this(), onChecked));
+    // What the record alone tells comes within the call; an answer of the acquirer may take its request's time-out.
+    if (!look->isAnswered) {
+        look->isShown = true;
+        showEarlierPaymentLook(true);
+    }
+}
+
+void PaymentProgressPresenter::showEarlierPaymentLook(bool isLooking)
+{
+    if (const auto screen = view.lock()) {
+        screen->showEarlierPaymentLook(isLooking);
+    }
 }
 
 void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& found,
@@ -292,6 +326,10 @@ void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& f
         [this](const Unchecked& unchecked) {
             m_di->pendingPaymentNote()->note(std::nullopt, unchecked.cause);
             callIfSet(navigation.onPaymentsUnchecked);
+        },
+        [this](const InAnotherPurchase& other) {
+            m_di->pendingPaymentNote()->note(other.paymentId, InAnotherPurchase::reason);
+            callIfSet(navigation.onInAnotherPurchase);
         },
     };
     std::visit(next, found);
@@ -370,11 +408,14 @@ bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
     if (!m_claim) {
         const auto found = m_di->paymentRecords()->find(record.orderKey);
         const PaymentRecord* const held = found && *found ? &**found : nullptr;
-        m_di->pendingPaymentNote()->note(held ? held->paymentId : std::nullopt,
-                                         held && held->settledAt
-                                             ? QStringLiteral("it has taken the money for the order")
-                                             : QStringLiteral("another purchase of this app runs it"));
-        callIfSet(navigation.onPaymentPending);
+        if (held && held->settledAt) {
+            m_di->pendingPaymentNote()->note(held->paymentId, "it has taken the money for the order");
+            callIfSet(navigation.onPaymentPending);
+        } else {
+            m_di->pendingPaymentNote()->note(held ? held->paymentId : std::nullopt,
+                                             unfinished_payment::InAnotherPurchase::reason);
+            callIfSet(navigation.onInAnotherPurchase);
+        }
         return false;
     }
     return true;

@@ -9,12 +9,12 @@
 #include "ParveloSDK/Services/Orders/Payment/PaymentFailureConfirmationDetails.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewInput.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewOutput.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterError.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressPresenterState.h"
 #include "kits/acquiring/api/payment/PaymentFlow.h"
 #include "kits/acquiring/api/payment/PaymentSourceData.h"
-#include "kits/acquiring/payments/controller/PaymentControllerUIProvider.h"
 
 #include <functional>
 #include <memory>
@@ -24,9 +24,6 @@ namespace parvelo {
 
 class CommonDIContext;
 class PaymentClaim;
-
-/// All that the presenter needs of its screen is a place for the acquiring kit's pages.
-using IPaymentProgressViewInput = acquiring::PaymentControllerUIProvider;
 
 /// Takes the order's first payment and has the backend confirm it or record its failure; only the backend's answer
 /// decides what the customer sees. Each run ends in one call of `navigation`, or in none once the screen is gone.
@@ -60,10 +57,15 @@ public:
         /// The payment's record could not be written, and no retry could write it: something that holds no file
         /// stands in the records file's place.
         std::function<void(PaymentProgressPresenterError)> onDeviceCannotPay;
+        /// Another purchase of this application, in another window, pays the order or looks at its earlier payment.
+        std::function<void()> onInAnotherPurchase;
     };
 
+    /// `looked` is what the schedule's look let go on (`None` or `Open`), with its hold of the order, under which the
+    /// payment goes on without looking again; none has the payment look at the order's earlier payment first.
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,
-                             BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus);
+                             BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus,
+                             std::optional<UnfinishedPayment> looked = std::nullopt);
     /// A payment still on its way is named as left, as when the host lets go of the purchase's coordinator.
     ~PaymentProgressPresenter() override;
     PaymentProgressPresenter(const PaymentProgressPresenter&) = delete;
@@ -100,6 +102,7 @@ private:
     /// False, with nothing reported, for an order that is not paid, cancelled or rejected.
     [[nodiscard]] bool reportIfSettled(const BRKOrderStatusResponse& order);
     void startAcquiringPayment(const std::optional<QString>& email);
+    void showEarlierPaymentLook(bool isLooking);
     /// Goes on as the look at an earlier payment of the order says: pays only where it took nothing.
     void payAfterEarlierPayment(const UnfinishedPayment& found, const std::optional<QString>& email);
     /// Opens a payment, under `held`, the look's hold of the order, which it hands over.
@@ -144,6 +147,8 @@ private:
     PaymentProgressPresenterState m_state;
     /// From just before the payment starts until its end has been heard.
     std::shared_ptr<PaymentClaim> m_claim;
+    /// The schedule's look, holding the order, until the payment goes on from it or the order is found settled.
+    std::optional<UnfinishedPayment> m_looked;
     /// The console has named the payment as left on its way.
     bool m_isLeftNamed = false;
 };

@@ -27,6 +27,12 @@ std::shared_ptr<ui::ViewController> PaymentProgressViewController::viewControlle
     return shared_from_this();
 }
 
+void PaymentProgressViewController::showEarlierPaymentLook(bool isLooking)
+{
+    loadViewIfNeeded();
+    m_content->setCaption(isLooking ? L10n::checkingEarlierPayment() : L10n::isPaying());
+}
+
 void PaymentProgressViewController::viewDidLoad()
 {
     applyScreenChrome(*this, [this] { m_presenter->closeButtonTapped(); });
@@ -41,10 +47,10 @@ void PaymentProgressViewController::viewDidLoad()
 
 void PaymentProgressViewController::addContent()
 {
-    auto* content = new CaptionedSpinnerView(L10n::isPaying(), view());
-    design::followSuperviewSize(*content);
-    content->parveloSpinner()->setObjectName("paymentSpinner");
-    content->parveloSpinner()->startAnimating();
+    m_content = new CaptionedSpinnerView(L10n::isPaying(), view());
+    design::followSuperviewSize(*m_content);
+    m_content->parveloSpinner()->setObjectName("paymentSpinner");
+    m_content->parveloSpinner()->startAnimating();
 }
 
 } // namespace parvelo

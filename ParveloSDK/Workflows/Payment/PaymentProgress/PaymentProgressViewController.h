@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewInput.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/IPaymentProgressViewOutput.h"
-#include "kits/acquiring/payments/controller/PaymentControllerUIProvider.h"
 #include "platform/ui/screens/ViewController.h"
 
 #include <memory>
@@ -9,12 +9,15 @@
 namespace parvelo {
 
 /// Shows a spinner while the first payment runs, and hosts its 3-D Secure pages. It cannot be swiped away.
-class PaymentProgressViewController : public ui::ViewController, public acquiring::PaymentControllerUIProvider {
+class CaptionedSpinnerView;
+
+class PaymentProgressViewController : public ui::ViewController, public IPaymentProgressViewInput {
 public:
     explicit PaymentProgressViewController(std::shared_ptr<IPaymentProgressViewOutput> presenter);
 
     [[nodiscard]] web::WebView* webViewForThreeDSMethod() override;
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewControllerForPresentation() override;
+    void showEarlierPaymentLook(bool isLooking) override;
 
 protected:
     void viewDidLoad() override;
@@ -24,6 +27,7 @@ private:
 
     std::shared_ptr<IPaymentProgressViewOutput> m_presenter;
     web::WebView* m_hiddenWebView = nullptr;
+    CaptionedSpinnerView* m_content = nullptr;
 };
 
 } // namespace parvelo
