@@ -38,6 +38,9 @@ public:
     void setBackdropVisible(bool visible, bool animated);
     void setInputBlocked(bool blocked);
 
+    /// Whether the widget lies on the stage and on no screen that others cover.
+    [[nodiscard]] bool isReachable(const QWidget* widget) const;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +52,6 @@ private:
     [[nodiscard]] ContainerView* topContainer() const;
     /// Lets assistive tools see only the screen that the customer sees: the top one that is not leaving.
     void updateReaderView();
-    [[nodiscard]] bool isReachable(const QWidget* widget) const;
     /// What becomes of a key event for a Return held down.
     enum class HeldReturnStroke { pass, drop, passAsRepeat };
     [[nodiscard]] HeldReturnStroke followHeldReturn(const QKeyEvent& event);
