@@ -3,6 +3,7 @@
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentsUncheckedCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "kits/design/images/ImageBinding.h"
 #include "platform/core/TransportError.h"
@@ -47,6 +48,23 @@ TEST_F(ClosingSheetsTest, SomethingWrongShowsTheCodeChainAndStaysForTheSupportCh
 
     tap(L10n::errorTryAgain());
     EXPECT_EQ(resultOf(results), SomethingWrongCoordinatorResult::retry);
+}
+
+// The sheet that cannot begin a payment, as the earlier ones could not be checked, sends the customer to the support
+// team: it offers the way there, and stays for the shop.
+TEST_F(ClosingSheetsTest, UncheckedPaymentsOfferTheSupportChatThatTheTextNames)
+{
+    prepareFlow();
+    const auto results = start(std::make_shared<PaymentsUncheckedCoordinator>(di()));
+    ASSERT_TRUE(waitForSheet(L10n::paymentsUncheckedText()));
+    ASSERT_TRUE(L10n::paymentsUncheckedText().contains("поддержку"));
+    host.saveScreen("payments-unchecked");
+
+    tap(L10n::errorCallSupport());
+    EXPECT_EQ(opener.opened, QList{QUrl(sandbox.url("configuration", "/placeholder.html?support"))});
+    EXPECT_TRUE(results->empty());
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(results->size(), 1U);
 }
 
 TEST_F(ClosingSheetsTest, LinksToLocalFilesAreNotOpened)
