@@ -2,8 +2,8 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/SDKImages.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
-#include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +26,7 @@ std::shared_ptr<ui::ViewController> WithTheBankCoordinator::viewController()
         return std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::minutes>(left).count());
     };
     const DoubleActionSheet sheet{
-        .iconName = SheetIcon::error,
+        .image = SDKImages::paymentWaiting(),
         .title = L10n::withTheBankTitle(),
         .text = m_timeLeft ? L10n::withTheBankText(minutes(*m_timeLeft)) : L10n::withTheBankUntilItAnswersText(),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
