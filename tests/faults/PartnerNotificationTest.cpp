@@ -59,6 +59,8 @@ TEST_F(PartnerNotificationTest, APaidOrderIsToldToThePartnerUntilItsServerTakesI
     ASSERT_EQ(bodies.size(), 2U);
     EXPECT_EQ(bodies[0], bodies[1]);
     expectPaidNotice(bodies[1], lastPaymentOf(sandbox));
+    // The backend notes the second attempt's answer only once the partner's server has sent it.
+    EXPECT_TRUE(waitUntil([this] { return sandbox.state("backend")["notifications"][0]["delivered"].toBool(); }));
     const QJsonArray deliveries = sandbox.state("backend")["notifications"].toArray();
     ASSERT_EQ(deliveries.size(), 1);
     EXPECT_EQ(deliveries[0]["url"].toString(), partner.url("/orders/hook"));

@@ -81,7 +81,8 @@ TEST_F(ClosingSheetsTest, SheetsOfAPaymentThatWaitsForTheBankShowAWaitNotAnError
     const auto picture = [this] { return host.find<ui::ImageView>("sheetImage")->image(); };
 
     start(std::make_shared<WithTheBankCoordinator>(di(), paymentId, timeLeft));
-    ASSERT_TRUE(waitForSheet(L10n::withTheBankText(3)));
+    ASSERT_TRUE(
+        waitForSheet(L10n::withTheBankText(withTheBankMinutes(*timeLeft, di()->settings().requestTimeout).value())));
     host.saveScreen("with-the-bank");
     EXPECT_EQ(picture(), SDKImages::paymentWaiting());
     tap(L10n::returnToPartner());
