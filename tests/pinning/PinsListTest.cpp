@@ -224,16 +224,19 @@ TEST(HostsAndPinsStorageTest, EachListIsTakenOnlyIfItPinsTheRequiredHostsAndOnly
     const QString fallbackPath = folder.filePath("hosts_and_pins.json");
     const auto defaults = std::make_shared<store::UserDefaults>(folder.filePath("defaults"));
     std::vector<RefusedHostsAndPins> refusals;
-    const HostsAndPinsDefaultsStorage storage(defaults, "pins", fallbackPath,
-                                              HostsAndPinsRules::pinning({QUrl("https://Orders.Example:8443/")}),
-                                              [&](const RefusedHostsAndPins& refusal) { refusals.push_back(refusal); });
+    const HostsAndPinsDefaultsStorage storage(
+        defaults, "pins", fallbackPath,
+        HostsAndPinsRules::pinning({{"backend.baseUrl", QUrl("https://Orders.Example:8443/")}}),
+        [&](const RefusedHostsAndPins& refusal) { refusals.push_back(refusal); });
     const QString list = R"([{"host": "%1", "pins": [{"serial": "1", "pin": "%2"}]}])";
     const QString good = list.arg("ORDERS.example", pinOf('a'));
     ASSERT_TRUE(store::writeFileAtomically(fallbackPath, R"({"payload": )" + good.toUtf8() + "}"));
     using enum HostsAndPinsSource;
 
     const std::vector<std::pair<QString, QString>> cases{
-        {list.arg("cdn.example", pinOf('a')), R"(It leaves out the host "orders.example", which must be pinned.)"},
+        {list.arg("cdn.example", pinOf('a')),
+         R"(It leaves out "orders.example", the host of "backend.baseUrl", which must be pinned; if that setting names )"
+         R"(a wrong host, mend it.)"},
         {list.arg("", pinOf('a')), "Its entry 0 names no host."},
         // Not written as the digest's own Base64: its last character has bits that no digest sets.
         {list.arg("orders.example", pinOf('a').replace(42, 1, u'F')),

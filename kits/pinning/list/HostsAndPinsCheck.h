@@ -14,11 +14,26 @@ namespace parvelo::pinning {
 /// copy kept of the last one, or the fallback file. A list short of it would leave hosts unpinned without a word, or
 /// refuse every connection to them.
 struct HostsAndPinsRules {
-    /// Hosts that the list must pin, such as the backend's; matched without regard to letter case.
-    QStringList requiredHosts{};
+    /// A server that must be pinned, and the setting that gives its address.
+    struct Server {
+        QString setting;
+        QUrl address;
+    };
 
-    /// Rules by which the servers at these addresses must be pinned.
-    [[nodiscard]] static HostsAndPinsRules pinning(const QList<QUrl>& servers);
+    /// A host that the list must pin, such as the backend's, and the settings whose addresses are on it, by which a
+    /// list that leaves it out is told: the list may be right and a setting name a wrong host.
+    struct RequiredHost {
+        QString host;
+        QStringList settings{};
+
+        bool operator==(const RequiredHost&) const = default;
+    };
+
+    /// Matched without regard to letter case.
+    QList<RequiredHost> requiredHosts{};
+
+    /// Rules by which these servers must be pinned.
+    [[nodiscard]] static HostsAndPinsRules pinning(const QList<Server>& servers);
 };
 
 /// Past this a file of hosts and pins is not read, nor a download of them: it is no list that a deployment ships.
