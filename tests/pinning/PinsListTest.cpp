@@ -260,6 +260,38 @@ TEST(HostsAndPinsStorageTest, EachListIsTakenOnlyIfItPinsTheRequiredHostsAndOnly
     EXPECT_THAT(refusals, ElementsAre(testing::Field(&RefusedHostsAndPins::source, fallbackFile)));
 }
 
+/// A host that the list leaves out is told by every setting on it, whatever their letter case or port, for the list may
+/// be right and those settings wrong; a host that it lists is not held against it.
+TEST(HostsAndPinsRulesTest, AHostLeftOutIsToldByTheSettingsOnIt)
+{
+    const auto rules = HostsAndPinsRules::pinning({
+        {"backend.baseUrl", QUrl("https://orders.example")},
+        {"configuration.baseUrl", QUrl("https://CDN.example:8443")},
+        {"configuration.contractUrl", QUrl("https://cdn.example/contract.pdf")},
+        {"acquiring.baseUrl", QUrl("https://acquiring.example")},
+        {"acquiring.configBaseUrl", QUrl("https://acquiring.example:9443")},
+    });
+    const auto entry = [](const QString& host) {
+        return BRMSSLPinningPayload{.host = host, .pins = {{.pin = pinOf('a')}}};
+    };
+    const std::vector<std::pair<HostsAndPins, std::optional<QString>>> cases{
+        {{entry("orders.example"), entry("acquiring.example")},
+         R"(It leaves out "cdn.example", the host of "configuration.baseUrl" and "configuration.contractUrl", which )"
+         R"(must be pinned; if those settings name a wrong host, mend them.)"},
+        {{entry("orders.example"), entry("Cdn.Example")},
+         R"(It leaves out "acquiring.example", the host of "acquiring.baseUrl" and "acquiring.configBaseUrl", which )"
+         R"(must be pinned; if those settings name a wrong host, mend them.)"},
+        {{entry("cdn.example"), entry("acquiring.example")},
+         R"(It leaves out "orders.example", the host of "backend.baseUrl", which must be pinned; if that setting )"
+         R"(names a wrong host, mend it.)"},
+        {{entry("orders.example"), entry("cdn.example"), entry("ACQUIRING.example"), entry("other.example")},
+         std::nullopt},
+    };
+    for (const auto& [list, problem] : cases) {
+        EXPECT_EQ(problemOf(list, rules), problem);
+    }
+}
+
 TEST(HostsAndPinsListStateTest, IsMadeFromItsNumberOnly)
 {
     const std::vector<std::pair<int, std::optional<SSLHostsAndPinsListState>>> cases{
