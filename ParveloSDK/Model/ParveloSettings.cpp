@@ -133,9 +133,9 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByte
     return settings;
 }
 
-QList<pinning::HostsAndPinsRules::Server> ParveloSettings::pinnedServers() const
+QList<std::pair<QString, QUrl>> ParveloSettings::pinnedServers() const
 {
-    QList<pinning::HostsAndPinsRules::Server> servers{
+    QList<std::pair<QString, QUrl>> servers{
         {"backend.baseUrl", backend.baseUrl},
         {"sso.baseUrl", sso.baseUrl},
         {"configuration.baseUrl", configuration.baseUrl},

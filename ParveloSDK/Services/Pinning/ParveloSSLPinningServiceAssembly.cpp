@@ -7,7 +7,7 @@
 namespace parvelo {
 
 ParveloSSLPinningServiceAssembly::ParveloSSLPinningServiceAssembly(
-    PinningSettings settings, const QList<pinning::HostsAndPinsRules::Server>& pinnedServers,
+    PinningSettings settings, const QList<std::pair<QString, QUrl>>& pinnedServers,
     std::shared_ptr<ISDKVersionService> sdkVersionService)
     : m_settings(std::move(settings))
     , m_rules(pinning::HostsAndPinsRules::pinning(pinnedServers))

@@ -72,11 +72,11 @@ QString leftOut(const HostsAndPinsRules::RequiredHost& required)
 
 } // namespace
 
-HostsAndPinsRules HostsAndPinsRules::pinning(const QList<Server>& servers)
+HostsAndPinsRules HostsAndPinsRules::pinning(const QList<std::pair<QString, QUrl>>& servers)
 {
     HostsAndPinsRules rules;
-    for (const Server& server : servers) {
-        const QString host = net::canonicalHost(server.address);
+    for (const auto& [setting, address] : servers) {
+        const QString host = net::canonicalHost(address);
         if (host.isEmpty()) {
             continue;
         }
@@ -86,8 +86,8 @@ HostsAndPinsRules HostsAndPinsRules::pinning(const QList<Server>& servers)
             rules.requiredHosts.append({.host = host});
             found = std::prev(rules.requiredHosts.end());
         }
-        if (!server.setting.isEmpty() && !found->settings.contains(server.setting)) {
-            found->settings.append(server.setting);
+        if (!setting.isEmpty() && !found->settings.contains(setting)) {
+            found->settings.append(setting);
         }
     }
     return rules;

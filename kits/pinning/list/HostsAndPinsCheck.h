@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace parvelo::pinning {
 
@@ -14,12 +15,6 @@ namespace parvelo::pinning {
 /// copy kept of the last one, or the fallback file. A list short of it would leave hosts unpinned without a word, or
 /// refuse every connection to them.
 struct HostsAndPinsRules {
-    /// A server that must be pinned, and the setting that gives its address.
-    struct Server {
-        QString setting;
-        QUrl address;
-    };
-
     /// A host that the list must pin, such as the backend's, and the settings whose addresses are on it, by which a
     /// list that leaves it out is told: the list may be right and a setting name a wrong host.
     struct RequiredHost {
@@ -32,8 +27,9 @@ struct HostsAndPinsRules {
     /// Matched without regard to letter case.
     QList<RequiredHost> requiredHosts{};
 
-    /// Rules by which these servers must be pinned.
-    [[nodiscard]] static HostsAndPinsRules pinning(const QList<Server>& servers);
+    /// Rules by which the servers at these addresses must be pinned, each given with the name of the setting that holds
+    /// it.
+    [[nodiscard]] static HostsAndPinsRules pinning(const QList<std::pair<QString, QUrl>>& servers);
 };
 
 /// Past this a file of hosts and pins is not read, nor a download of them: it is no list that a deployment ships.

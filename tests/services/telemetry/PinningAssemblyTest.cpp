@@ -38,7 +38,7 @@ protected:
     }
 
     /// The backend, which every list must pin, is played by "echo".
-    [[nodiscard]] pinning::HostsAndPinsRules::Server backendServer() const
+    [[nodiscard]] std::pair<QString, QUrl> backendServer() const
     {
         return {"backend.baseUrl", QUrl(sandbox.url("echo"))};
     }
@@ -256,7 +256,7 @@ TEST_F(PinningAssemblyTest, AListThatLeavesOutAServerOfTheSettingsIsToldNamingIt
         const auto service = assembly.httpPublicKeyPinningService();
         ASSERT_TRUE(awaitDownload());
         for (const auto& server : all.pinnedServers()) {
-            const QString host = server.address.host();
+            const QString host = server.second.host();
             EXPECT_TRUE(stored().value_or("").contains(host.toUtf8())) << host.toStdString();
         }
     }
