@@ -133,16 +133,22 @@ Result<ParveloSettings, ParveloSettingsError> ParveloSettings::parse(const QByte
     return settings;
 }
 
-QList<QUrl> ParveloSettings::pinnedServers() const
+QList<std::pair<QString, QUrl>> ParveloSettings::pinnedServers() const
 {
-    QList<QUrl> servers{backend.baseUrl,           sso.baseUrl,       configuration.baseUrl,
-                        configuration.contractUrl, acquiring.baseUrl, acquiring.configBaseUrl};
+    QList<std::pair<QString, QUrl>> servers{
+        {"backend.baseUrl", backend.baseUrl},
+        {"sso.baseUrl", sso.baseUrl},
+        {"configuration.baseUrl", configuration.baseUrl},
+        {"configuration.contractUrl", configuration.contractUrl},
+        {"acquiring.baseUrl", acquiring.baseUrl},
+        {"acquiring.configBaseUrl", acquiring.configBaseUrl},
+    };
     if (logUpload) {
-        servers.append(logUpload->baseUrl);
+        servers.append({"logUpload.baseUrl", logUpload->baseUrl});
     }
     if (suggestions) {
         // The customer's name, address and e-mail go there over the pinned session.
-        servers.append(suggestions->baseUrl);
+        servers.append({"suggestions.baseUrl", suggestions->baseUrl});
     }
     return servers;
 }

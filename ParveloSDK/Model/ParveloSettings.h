@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace parvelo {
 
@@ -58,8 +60,8 @@ struct ParveloSettings {
 
     /// The servers that the SDK reaches over pinned connections, which every list of hosts and pins must pin: the
     /// backend, sign-on, the configuration and the contract, the acquirer and its configuration, and the log upload
-    /// and the suggestions where they are given.
-    [[nodiscard]] QList<QUrl> pinnedServers() const;
+    /// and the suggestions where they are given, each after the name of its setting.
+    [[nodiscard]] QList<std::pair<QString, QUrl>> pinnedServers() const;
 
     /// Names the first field that is missing or malformed.
     [[nodiscard]] Result<void, ParveloSettingsError> validate() const;

@@ -79,8 +79,9 @@ const std::vector<FileMistake> fileMistakes{
      "base64 !!\" of the host \"{backend}\" is not the Base64 of a SHA-256 digest.",
      R"({"payload": [{"host": "{backend}", "pins": [{"serial": "01", "pin": "not base64 !!"}]}]})"},
     {"PinsFileWithoutTheBackend", R"({"pinning": {"fallbackPinsFile": "{pins}"}})",
-     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins that can be used: It leaves out the "
-     "host \"{backend}\", which must be pinned.",
+     "pinning.fallbackPinsFile: The file {pins} is not a list of hosts and pins that can be used: It leaves out "
+     "\"{backend}\", the host of \"backend.baseUrl\", which must be pinned; if that setting names a wrong host, "
+     "mend it.",
      R"({"payload": [{"host": "cdn.example", "pins": [{"serial": "01", "pin": "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU="}]}]})"},
     {"ConfigurationHostWithAPath", R"({"configuration": {"baseUrl": "https://cdn.example/static"}})",
      "configuration.baseUrl: The address must be a host, with a port if need be, and nothing after it."},

@@ -93,9 +93,26 @@ class Run:
             time.sleep(0.1)
         return False
 
+    def settle(self, quiet_seconds=3):
+        """Waits until the application has said nothing new for a while, so that a line said again has come."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        count, since = len(self.lines), time.monotonic()
+        while time.monotonic() < deadline and self.process.poll() is None:
+            if len(self.lines) != count:
+                count, since = len(self.lines), time.monotonic()
+            elif time.monotonic() - since >= quiet_seconds:
+                return
+            time.sleep(0.1)
+
     def stop(self):
         self.process.kill()
         self.process.wait()
+
+
+def said_again(run, pattern):
+    """Whether a line comes more than once, once the application has had the time to say it again."""
+    run.settle()
+    return sum(bool(re.fullmatch(pattern, line)) for line in run.lines) > 1
 
 
 def line_matching(pattern):
@@ -126,6 +143,10 @@ def main():
                  r"on with the copy of the last one: ConfigServiceError\(configRequestFailed\) - "
                  r"ConfigNetworkingServiceError\(requestFailed\) - NSURLErrorDomain")
     start_refused = r"parvelo\.sdk: ParveloSDK cannot start a purchase\. order\.amount: "
+    # The pins service's list is right: the setting is what names a host that it does not pin.
+    unpinned_host = (r'parvelo\.sdk: ParveloSDK(?: settings)?: .* It leaves out "cdn\.invalid", the host of '
+                     r'"configuration\.baseUrl", which must be pinned; if that setting names a wrong host, mend it\. '
+                     r'So .*')
     # Each with its settings, whether it has the sandbox's root, whether an earlier run kept a configuration's copy,
     # the order's amount, and the whole line that names the mistake.
     mistakes = [
@@ -143,6 +164,10 @@ def main():
         ("a configuration host that is no name, with a copy",
          changed("configuration", baseUrl=NO_SUCH_HOST), True, True, None,
          copy_line + r"\(-1003\): Couldn't resolve host name \(cdn\.invalid:8443, \"configuration\.baseUrl\"\)"),
+        ("a configuration host that no pins list names", changed("configuration", baseUrl=NO_SUCH_HOST), True, False,
+         None, unpinned_host),
+        ("a configuration host that no pins list names, with a copy of the list",
+         changed("configuration", baseUrl=NO_SUCH_HOST), True, True, None, unpinned_host),
         ("a forgotten root on the first run", good, False, False, None,
          r"parvelo\.sdk: ParveloSDK: the customer is shown an error screen, "
          r"error code CONS1-CONS2-CONNS1-NSURLED-1203: ConfigServiceError\(receivingConfigFailed\) - "
@@ -154,6 +179,8 @@ def main():
         ("a negative amount", good, True, False, "-6990",
          start_refused + r"-6990 is no amount to pay: it must be more than zero\."),
     ]
+    # Each a fault of one setting, which a kept copy of the pins list has as much as the download.
+    told_once = {unpinned_host}
     failures = []
     try:
         for index, (name, settings, has_root, has_copy, amount, line) in enumerate(mistakes):
@@ -169,6 +196,9 @@ def main():
             run = Run(application, folder, settings, sandbox.root if has_root else None, amount)
             if not run.wait_for(line_matching(line)):
                 failures.append(f"{name}: no line is\n    {line}\nin\n    " + "\n    ".join(run.lines))
+            elif line in told_once and said_again(run, line):
+                failures.append(f"{name}: the line\n    {line}\ncomes more than once in\n    "
+                                + "\n    ".join(run.lines))
             run.stop()
     finally:
         sandbox.stop()

@@ -224,16 +224,19 @@ TEST(HostsAndPinsStorageTest, EachListIsTakenOnlyIfItPinsTheRequiredHostsAndOnly
     const QString fallbackPath = folder.filePath("hosts_and_pins.json");
     const auto defaults = std::make_shared<store::UserDefaults>(folder.filePath("defaults"));
     std::vector<RefusedHostsAndPins> refusals;
-    const HostsAndPinsDefaultsStorage storage(defaults, "pins", fallbackPath,
-                                              HostsAndPinsRules::pinning({QUrl("https://Orders.Example:8443/")}),
-                                              [&](const RefusedHostsAndPins& refusal) { refusals.push_back(refusal); });
+    const HostsAndPinsDefaultsStorage storage(
+        defaults, "pins", fallbackPath,
+        HostsAndPinsRules::pinning({{"backend.baseUrl", QUrl("https://Orders.Example:8443/")}}),
+        [&](const RefusedHostsAndPins& refusal) { refusals.push_back(refusal); });
     const QString list = R"([{"host": "%1", "pins": [{"serial": "1", "pin": "%2"}]}])";
     const QString good = list.arg("ORDERS.example", pinOf('a'));
     ASSERT_TRUE(store::writeFileAtomically(fallbackPath, R"({"payload": )" + good.toUtf8() + "}"));
     using enum HostsAndPinsSource;
 
     const std::vector<std::pair<QString, QString>> cases{
-        {list.arg("cdn.example", pinOf('a')), R"(It leaves out the host "orders.example", which must be pinned.)"},
+        {list.arg("cdn.example", pinOf('a')),
+         R"(It leaves out "orders.example", the host of "backend.baseUrl", which must be pinned; if that setting names )"
+         R"(a wrong host, mend it.)"},
         {list.arg("", pinOf('a')), "Its entry 0 names no host."},
         // Not written as the digest's own Base64: its last character has bits that no digest sets.
         {list.arg("orders.example", pinOf('a').replace(42, 1, u'F')),
@@ -255,6 +258,38 @@ TEST(HostsAndPinsStorageTest, EachListIsTakenOnlyIfItPinsTheRequiredHostsAndOnly
     refusals.clear();
     EXPECT_EQ(storage.hostsAndPins(), std::nullopt);
     EXPECT_THAT(refusals, ElementsAre(testing::Field(&RefusedHostsAndPins::source, fallbackFile)));
+}
+
+/// A host that the list leaves out is told by every setting on it, whatever their letter case or port, for the list may
+/// be right and those settings wrong; a host that it lists is not held against it.
+TEST(HostsAndPinsRulesTest, AHostLeftOutIsToldByTheSettingsOnIt)
+{
+    const auto rules = HostsAndPinsRules::pinning({
+        {"backend.baseUrl", QUrl("https://orders.example")},
+        {"configuration.baseUrl", QUrl("https://CDN.example:8443")},
+        {"configuration.contractUrl", QUrl("https://cdn.example/contract.pdf")},
+        {"acquiring.baseUrl", QUrl("https://acquiring.example")},
+        {"acquiring.configBaseUrl", QUrl("https://acquiring.example:9443")},
+    });
+    const auto entry = [](const QString& host) {
+        return BRMSSLPinningPayload{.host = host, .pins = {{.pin = pinOf('a')}}};
+    };
+    const std::vector<std::pair<HostsAndPins, std::optional<QString>>> cases{
+        {{entry("orders.example"), entry("acquiring.example")},
+         R"(It leaves out "cdn.example", the host of "configuration.baseUrl" and "configuration.contractUrl", which )"
+         R"(must be pinned; if those settings name a wrong host, mend them.)"},
+        {{entry("orders.example"), entry("Cdn.Example")},
+         R"(It leaves out "acquiring.example", the host of "acquiring.baseUrl" and "acquiring.configBaseUrl", which )"
+         R"(must be pinned; if those settings name a wrong host, mend them.)"},
+        {{entry("cdn.example"), entry("acquiring.example")},
+         R"(It leaves out "orders.example", the host of "backend.baseUrl", which must be pinned; if that setting )"
+         R"(names a wrong host, mend it.)"},
+        {{entry("orders.example"), entry("cdn.example"), entry("ACQUIRING.example"), entry("other.example")},
+         std::nullopt},
+    };
+    for (const auto& [list, problem] : cases) {
+        EXPECT_EQ(problemOf(list, rules), problem);
+    }
 }
 
 TEST(HostsAndPinsListStateTest, IsMadeFromItsNumberOnly)

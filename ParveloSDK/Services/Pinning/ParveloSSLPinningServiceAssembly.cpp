@@ -7,7 +7,8 @@
 namespace parvelo {
 
 ParveloSSLPinningServiceAssembly::ParveloSSLPinningServiceAssembly(
-    PinningSettings settings, const QList<QUrl>& pinnedServers, std::shared_ptr<ISDKVersionService> sdkVersionService)
+    PinningSettings settings, const QList<std::pair<QString, QUrl>>& pinnedServers,
+    std::shared_ptr<ISDKVersionService> sdkVersionService)
     : m_settings(std::move(settings))
     , m_rules(pinning::HostsAndPinsRules::pinning(pinnedServers))
     , m_sdkVersionService(std::move(sdkVersionService))

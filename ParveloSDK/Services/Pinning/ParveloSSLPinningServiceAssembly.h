@@ -18,7 +18,7 @@ public:
 
     /// Every list must pin each of `pinnedServers`: one that leaves a server out would have it judged by the system's
     /// roots alone.
-    ParveloSSLPinningServiceAssembly(PinningSettings settings, const QList<QUrl>& pinnedServers,
+    ParveloSSLPinningServiceAssembly(PinningSettings settings, const QList<std::pair<QString, QUrl>>& pinnedServers,
                                      std::shared_ptr<ISDKVersionService> sdkVersionService);
 
     [[nodiscard]] std::shared_ptr<pinning::IHTTPPublicKeyPinningService> httpPublicKeyPinningService() override;

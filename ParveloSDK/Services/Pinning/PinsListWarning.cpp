@@ -109,6 +109,13 @@ void PinsListWarning::didChangeCertificateChainState(pinning::IHTTPPublicKeyPinn
 void PinsListWarning::didRefuseHostsAndPinsList(pinning::IHTTPPublicKeyPinningService& /*service*/,
                                                 const pinning::RefusedHostsAndPins& refusal)
 {
+    // The kept copy is an earlier download: a fault that both have, such as a setting whose host no list names, is one.
+    if (refusal.source != HostsAndPinsSource::fallbackFile) {
+        const bool isNew = m_toldDownloadProblems.with([&](auto& told) { return told.insert(refusal.problem).second; });
+        if (!isNew) {
+            return;
+        }
+    }
     tellOnce(refusalLine(refusal, m_settings));
 }
 

@@ -36,6 +36,8 @@ private:
 
     const PinningSettings m_settings;
     Guarded<std::set<QString>> m_told;
+    /// The problems told of the downloaded list or of its kept copy, which are told of one of them only.
+    Guarded<std::set<QString>> m_toldDownloadProblems;
     /// One line for a wrong fallback file is enough to have it looked at.
     std::atomic<bool> m_hasToldUnfitFallback = false;
 };

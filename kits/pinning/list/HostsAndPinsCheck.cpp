@@ -4,6 +4,7 @@
 #include "platform/net/Origin.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace parvelo::pinning {
 
@@ -51,15 +52,42 @@ std::optional<QString> problemOf(const BRMSSLPinningPayload& entry, qsizetype in
     return std::nullopt;
 }
 
+QString leftOut(const HostsAndPinsRules::RequiredHost& required)
+{
+    if (required.settings.isEmpty()) {
+        return QStringLiteral("It leaves out the host %1, which must be pinned.").arg(quoted(required.host));
+    }
+    QStringList names;
+    for (const QString& setting : required.settings) {
+        names.append(quoted(setting));
+    }
+    const bool isOne = names.size() == 1;
+    const QString last = names.takeLast();
+    const QString settings = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("It leaves out %1, the host of %2, which must be pinned; if %3 a wrong host, mend %4.")
+        .arg(quoted(required.host), settings,
+             isOne ? QStringLiteral("that setting names") : QStringLiteral("those settings name"),
+             isOne ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
 } // namespace
 
-HostsAndPinsRules HostsAndPinsRules::pinning(const QList<QUrl>& servers)
+HostsAndPinsRules HostsAndPinsRules::pinning(const QList<std::pair<QString, QUrl>>& servers)
 {
     HostsAndPinsRules rules;
-    for (const QUrl& server : servers) {
-        const QString host = net::canonicalHost(server);
-        if (!host.isEmpty() && !rules.requiredHosts.contains(host, Qt::CaseInsensitive)) {
-            rules.requiredHosts.append(host);
+    for (const auto& [setting, address] : servers) {
+        const QString host = net::canonicalHost(address);
+        if (host.isEmpty()) {
+            continue;
+        }
+        const auto isIt = [&](const RequiredHost& required) { return isSameHost(required.host, host); };
+        auto found = std::ranges::find_if(rules.requiredHosts, isIt);
+        if (found == rules.requiredHosts.end()) {
+            rules.requiredHosts.append({.host = host});
+            found = std::prev(rules.requiredHosts.end());
+        }
+        if (!setting.isEmpty() && !found->settings.contains(setting)) {
+            found->settings.append(setting);
         }
     }
     return rules;
@@ -75,10 +103,10 @@ std::optional<QString> problemOf(const HostsAndPins& list, const HostsAndPinsRul
             return problem;
         }
     }
-    for (const QString& required : rules.requiredHosts) {
-        const auto namesIt = [&](const BRMSSLPinningPayload& entry) { return isSameHost(entry.host, required); };
+    for (const HostsAndPinsRules::RequiredHost& required : rules.requiredHosts) {
+        const auto namesIt = [&](const BRMSSLPinningPayload& entry) { return isSameHost(entry.host, required.host); };
         if (!std::ranges::any_of(list, namesIt)) {
-            return QStringLiteral("It leaves out the host %1, which must be pinned.").arg(quoted(required));
+            return leftOut(required);
         }
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace parvelo::pinning {
 
@@ -14,11 +15,21 @@ namespace parvelo::pinning {
 /// copy kept of the last one, or the fallback file. A list short of it would leave hosts unpinned without a word, or
 /// refuse every connection to them.
 struct HostsAndPinsRules {
-    /// Hosts that the list must pin, such as the backend's; matched without regard to letter case.
-    QStringList requiredHosts{};
+    /// A host that the list must pin, such as the backend's, and the settings whose addresses are on it, by which a
+    /// list that leaves it out is told: the list may be right and a setting name a wrong host.
+    struct RequiredHost {
+        QString host;
+        QStringList settings{};
 
-    /// Rules by which the servers at these addresses must be pinned.
-    [[nodiscard]] static HostsAndPinsRules pinning(const QList<QUrl>& servers);
+        bool operator==(const RequiredHost&) const = default;
+    };
+
+    /// Matched without regard to letter case.
+    QList<RequiredHost> requiredHosts{};
+
+    /// Rules by which the servers at these addresses must be pinned, each given with the name of the setting that holds
+    /// it.
+    [[nodiscard]] static HostsAndPinsRules pinning(const QList<std::pair<QString, QUrl>>& servers);
 };
 
 /// Past this a file of hosts and pins is not read, nor a download of them: it is no list that a deployment ships.

@@ -21,7 +21,7 @@ using namespace reliability;
 bool readPins(const QByteArray& body)
 {
     const auto configuration =
-        pinning::readPinsResponse({.statusCode = 200, .body = body}, {.requiredHosts = {"a.example"}});
+        pinning::readPinsResponse({.statusCode = 200, .body = body}, {.requiredHosts = {{.host = "a.example"}}});
     if (!configuration)
         return false;
     expectRoundTrip(configuration->payload);

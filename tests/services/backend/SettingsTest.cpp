@@ -193,7 +193,8 @@ TEST(SettingsTest, FilesThatExistAndRootsThatAreOnlyCertificatesAreTaken)
     pins.flush();
     const auto withoutSignOn = ParveloSettings::parse(settingsWith(changes.serialize()));
     ASSERT_FALSE(withoutSignOn);
-    EXPECT_TRUE(withoutSignOn.error().description().contains(R"(It leaves out the host "id.example", which must be )"))
+    EXPECT_TRUE(withoutSignOn.error().description().contains(
+        R"(It leaves out "id.example", the host of "sso.baseUrl", which must be )"))
         << withoutSignOn.error().description().toStdString();
 }
 

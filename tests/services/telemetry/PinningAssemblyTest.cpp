@@ -1,6 +1,7 @@
 #include "ParveloSDK/Model/ParveloSettings.h"
 #include "ParveloSDK/Model/Settings/SettingsJson.h"
 #include "ParveloSDK/Services/Pinning/ParveloSSLPinningServiceAssembly.h"
+#include "ParveloSDK/Services/Pinning/PinsListWarning.h"
 #include "platform/net/HttpSession.h"
 #include "platform/store/Files.h"
 #include "platform/store/UserDefaults.h"
@@ -37,7 +38,10 @@ protected:
     }
 
     /// The backend, which every list must pin, is played by "echo".
-    [[nodiscard]] QUrl backendUrl() const { return QUrl(sandbox.url("echo")); }
+    [[nodiscard]] std::pair<QString, QUrl> backendServer() const
+    {
+        return {"backend.baseUrl", QUrl(sandbox.url("echo"))};
+    }
 
     Sandbox sandbox;
     PinningSettings settings =
@@ -46,7 +50,7 @@ protected:
 
 TEST_F(PinningAssemblyTest, OneDownloadPutsThePinsIntoForce)
 {
-    ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
+    ParveloSSLPinningServiceAssembly assembly(settings, {backendServer()}, version);
     const auto service = assembly.httpPublicKeyPinningService();
     EXPECT_EQ(assembly.httpPublicKeyPinningService(), service);
     ASSERT_TRUE(awaitDownload());
@@ -88,7 +92,7 @@ TEST_F(PinningAssemblyTest, FallbackListHoldsBeforeAnyDownloadAndAServerItRefuse
     sandbox.script("pins", {.status = 500, .held = true});
     sandbox.script("pins", {.status = 500, .times = SandboxScript::always});
 
-    auto assembly = std::make_optional<ParveloSSLPinningServiceAssembly>(settings, QList{backendUrl()}, version);
+    auto assembly = std::make_optional<ParveloSSLPinningServiceAssembly>(settings, QList{backendServer()}, version);
     const auto service = assembly->httpPublicKeyPinningService();
     ASSERT_TRUE(sandbox.waitForRequests("pins"));
     EXPECT_FALSE(connects(service));
@@ -115,7 +119,7 @@ TEST_F(PinningAssemblyTest, AFallbackFileThatWouldRefuseAServerIsToldOnceWhileTh
         store::UserDefaults::standard()->remove(ParveloSSLPinningServiceAssembly::cachedHostsAndPinsDefaultsKey);
         const ConsoleMessages console;
 
-        ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
+        ParveloSSLPinningServiceAssembly assembly(settings, {backendServer()}, version);
         const auto service = assembly.httpPublicKeyPinningService();
         ASSERT_TRUE(awaitDownload());
         EXPECT_TRUE(connects(service));
@@ -133,7 +137,7 @@ TEST_F(PinningAssemblyTest, AnAnswerThatIsNoListIsToldNamingTheSettingAndTheSyst
 {
     const ConsoleMessages console;
     sandbox.script("pins", {.status = 200, .body = "no list"});
-    ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
+    ParveloSSLPinningServiceAssembly assembly(settings, {backendServer()}, version);
     const auto service = assembly.httpPublicKeyPinningService();
     ASSERT_TRUE(waitUntil([&] { return !console.lines().isEmpty(); }));
 
@@ -162,6 +166,9 @@ TEST_F(PinningAssemblyTest, ListsThatWouldLeaveTheBackendUnpinnedOrPinnedToNoKey
     settings.fallbackPinsFile = folder.filePath("hosts_and_pins.json");
     const QString fallbackFile =
         "ParveloSDK settings: \"pinning.fallbackPinsFile\", " + *settings.fallbackPinsFile + ", is not used: ";
+    const QString leftOutBackend = "It leaves out \"" + backend
+                                   + "\", the host of \"backend.baseUrl\", which must be pinned; if that setting names "
+                                     "a wrong host, mend it.";
 
     struct Case {
         QString stored;
@@ -176,8 +183,7 @@ TEST_F(PinningAssemblyTest, ListsThatWouldLeaveTheBackendUnpinnedOrPinnedToNoKey
          entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
          storedCopy + "The host \"" + backend + "\" has no pins."},
         {"[" + entry.arg("other.example", pin) + "]",
-         entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
-         storedCopy + "It leaves out the host \"" + backend + "\", which must be pinned."},
+         entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false, storedCopy + leftOutBackend},
         {"[" + entry.arg(backend, "not base64 !!") + "]",
          entry.arg(backend, sandbox.pin("echo", ServerCertificate::otherKey)), false,
          storedCopy + "The pin \"not base64 !!\" of the host \"" + backend
@@ -192,10 +198,7 @@ TEST_F(PinningAssemblyTest, ListsThatWouldLeaveTheBackendUnpinnedOrPinnedToNoKey
          true,
          fallbackFile + "The pin \"not base64 !!\" of the host \"" + backend
              + "\" is not the Base64 of a SHA-256 digest."},
-        {{},
-         entry.arg("other.example", pin),
-         true,
-         fallbackFile + "It leaves out the host \"" + backend + "\", which must be pinned."},
+        {{}, entry.arg("other.example", pin), true, fallbackFile + leftOutBackend},
     };
     for (const Case& row : cases) {
         const auto defaults = store::UserDefaults::standard();
@@ -211,7 +214,7 @@ TEST_F(PinningAssemblyTest, ListsThatWouldLeaveTheBackendUnpinnedOrPinnedToNoKey
         const std::size_t downloads = sandbox.requests("pins").size();
         const ConsoleMessages console;
 
-        ParveloSSLPinningServiceAssembly assembly(settings, {backendUrl()}, version);
+        ParveloSSLPinningServiceAssembly assembly(settings, {backendServer()}, version);
         const auto service = assembly.httpPublicKeyPinningService();
         ASSERT_TRUE(sandbox.waitForRequests("pins", "/v1", downloads + 1));
         EXPECT_EQ(connects(service), row.connects) << row.said.toStdString();
@@ -231,7 +234,10 @@ TEST_F(PinningAssemblyTest, AListThatLeavesOutAServerOfTheSettingsIsToldNamingIt
     const QString signOn = all.sso.baseUrl.host();
     const QString backendOnly =
         QString(R"([{"host": "%1", "pins": [{"serial": "01", "pin": "%2"}]}])").arg(backend, sandbox.pin("backend"));
-    const QString leftOut = "It leaves out the host \"" + signOn + "\", which must be pinned.";
+    // The list may be right and the setting wrong, so the setting is named.
+    const QString leftOut = "It leaves out \"" + signOn
+                            + "\", the host of \"sso.baseUrl\", which must be pinned; if that setting names a wrong "
+                              "host, mend it.";
     const auto defaults = store::UserDefaults::standard();
     const auto stored = [&] { return defaults->data(ParveloSSLPinningServiceAssembly::cachedHostsAndPinsDefaultsKey); };
 
@@ -249,8 +255,9 @@ TEST_F(PinningAssemblyTest, AListThatLeavesOutAServerOfTheSettingsIsToldNamingIt
         ParveloSSLPinningServiceAssembly assembly(settings, all.pinnedServers(), version);
         const auto service = assembly.httpPublicKeyPinningService();
         ASSERT_TRUE(awaitDownload());
-        for (const QUrl& server : all.pinnedServers()) {
-            EXPECT_TRUE(stored().value_or("").contains(server.host().toUtf8())) << server.host().toStdString();
+        for (const auto& server : all.pinnedServers()) {
+            const QString host = server.second.host();
+            EXPECT_TRUE(stored().value_or("").contains(host.toUtf8())) << host.toStdString();
         }
     }
     {
@@ -262,6 +269,33 @@ TEST_F(PinningAssemblyTest, AListThatLeavesOutAServerOfTheSettingsIsToldNamingIt
         ASSERT_TRUE(waitUntil([&] { return !console.linesWith(leftOut).isEmpty(); }));
         EXPECT_TRUE(console.linesWith(leftOut).first().startsWith("ParveloSDK: the copy of the last downloaded pins"));
     }
+}
+
+/// The kept copy is an earlier download, so a fault that both have, such as a setting whose host the service does not
+/// pin, is one fault and told once; the fallback file's own is told besides, as is another fault of the download.
+TEST_F(PinningAssemblyTest, AFaultOfBothTheDownloadAndItsKeptCopyIsToldOnce)
+{
+    ParveloSSLPinningServiceAssembly assembly(settings, {backendServer()}, version);
+    const auto service = assembly.httpPublicKeyPinningService();
+    PinsListWarning warning(settings);
+    const ConsoleMessages console;
+    using enum pinning::HostsAndPinsSource;
+    const QString both = "It lists the host \"x\" twice.";
+    const QString another = "It lists the host \"y\" twice.";
+    for (const auto& refusal : std::vector<pinning::RefusedHostsAndPins>{
+             {.source = storedCopy, .problem = both},
+             {.source = download, .problem = both},
+             {.source = fallbackFile, .problem = both},
+             {.source = download, .problem = another},
+             {.source = storedCopy, .problem = another},
+         }) {
+        warning.didRefuseHostsAndPinsList(*service, refusal);
+    }
+    const QStringList told = console.linesWith("twice.");
+    ASSERT_EQ(told.size(), 3) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith("ParveloSDK: the copy of the last downloaded pins list")) << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith("ParveloSDK settings: \"pinning.fallbackPinsFile\"")) << told[1].toStdString();
+    EXPECT_TRUE(told[2].startsWith("ParveloSDK settings: the answer of \"pinning.pinsUrl\"")) << told[2].toStdString();
 }
 
 } // namespace
