@@ -417,8 +417,9 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
         m_isAskingAboutPayment = false;
         const auto* none = std::get_if<unfinished_payment::None>(&payment);
         const bool goesOn = none || std::holds_alternative<unfinished_payment::Open>(payment);
-        // The look as the schedule opens tells at once only that the order is with the bank or paid; anything else
-        // that stands in the way is told at the next tap, so that the customer may still sign out for someone else.
+        // The look as the schedule opens tells at once that the order is with the bank or paid, or that this cannot be
+        // told; anything else that stands in the way is told at the next tap, so that the customer may still sign out
+        // for someone else.
         if (std::exchange(m_isLookingAtOpening, false) && !goesOn && !isToldAtOnce(payment)) {
             m_isCheckingPayments = false;
             m_foundAtOpening = payment;
@@ -457,7 +458,10 @@ void SchedulePresenter::lookAtOpening(const OrderStatus& orderStatus)
 bool SchedulePresenter::isToldAtOnce(const UnfinishedPayment& payment)
 {
     using namespace unfinished_payment;
-    return std::holds_alternative<Reported>(payment) || std::holds_alternative<WithTheBank>(payment);
+    // A look that could not tell whether the recorded payment took the money ends as it is found, too: the schedule
+    // would otherwise offer to pay an order whose money may be gone, with the failure shown only once pressed.
+    return std::holds_alternative<Reported>(payment) || std::holds_alternative<WithTheBank>(payment)
+           || std::holds_alternative<Unknown>(payment) || std::holds_alternative<Unchecked>(payment);
 }
 
 void SchedulePresenter::route(const UnfinishedPayment& payment, const std::function<void()>& offer)

@@ -134,8 +134,8 @@ private:
     void route(const UnfinishedPayment& payment, const std::function<void()>& offer);
     /// Looks at the order's earlier payment as the schedule opens, before its main button comes to rest.
     void lookAtOpening(const OrderStatus& orderStatus);
-    /// Whether the look as the schedule opens tells at once what it found: the order is with the bank, or its payment
-    /// took the money.
+    /// Whether the look as the schedule opens tells at once what it found: the order is with the bank, its payment
+    /// took the money, or whether it did cannot be told.
     [[nodiscard]] static bool isToldAtOnce(const UnfinishedPayment& payment);
     void dropOrderOfAnotherCustomer();
     /// An open payment that the look found is the customer's to finish: another customer's look begins afresh. An order
