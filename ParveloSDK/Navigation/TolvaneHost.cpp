@@ -225,6 +225,20 @@ void TolvaneHost::purge()
     m_heldScreen.reset();
     m_heldScreenDismissal = {};
     removeScreens(dropped.front());
+    focusScreenShownAgain(dropped.front());
+}
+
+/// The screen that a finished flow leaves on top is at rest again once the flow's screens have gone: it starts at its
+/// main button, not at the control that opened the flow, which may have done its work, as a logout has.
+void TolvaneHost::focusScreenShownAgain(const Frame& lowest)
+{
+    const auto previous = lowest.previousViewController.lock();
+    if (!previous || !m_state.notDead || lowest.state == FrameState::closedByHost)
+        return;
+    previous->afterTransition([shownAgain = std::weak_ptr(previous)] {
+        if (const auto screen = shownAgain.lock())
+            screen->focusDefaultControl();
+    });
 }
 
 bool TolvaneHost::holdScreens(const Frame& lowest, const std::function<void()>& close)

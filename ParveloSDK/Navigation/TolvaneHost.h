@@ -62,6 +62,7 @@ private:
                     const std::shared_ptr<ui::ViewController>& previous);
     void finishFrame(const CommonCoordinatorAny* coordinator, FrameState reason, const std::any& result);
     void purge();
+    void focusScreenShownAgain(const Frame& lowest);
     void removeScreens(const Frame& lowest);
     void pop(ui::NavigationController& navigationController, const std::shared_ptr<ui::ViewController>& target);
     [[nodiscard]] std::vector<Frame> dropFinishedFrames();

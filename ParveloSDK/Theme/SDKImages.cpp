@@ -20,6 +20,11 @@ ui::Image parveloLogo()
     return image(u"parvelo_logo"_s);
 }
 
+ui::Image paymentWaiting()
+{
+    return image(u"paymentWaiting"_s);
+}
+
 ui::Image infoBox()
 {
     return image(u"infoBox"_s);

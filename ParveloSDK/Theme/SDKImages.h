@@ -11,6 +11,8 @@ namespace parvelo::SDKImages {
 [[nodiscard]] ui::Image image(const QString& name);
 
 [[nodiscard]] ui::Image parveloLogo();
+/// A card and a clock: a payment that waits for the bank, which is no error.
+[[nodiscard]] ui::Image paymentWaiting();
 [[nodiscard]] ui::Image infoBox();
 /// The tick of the selected payment method (the asset is spelt so).
 [[nodiscard]] ui::Image paymentCheckox();

@@ -44,15 +44,15 @@ constexpr auto interruptedPurchase = "Покупка прервалась. Пр�
 
 /// What the customer is told of the last purchase: only what its result says, for a shop hears no more of it. A failure
 /// may come before any payment was tried, so it names none; a pending payment may be at the bank or in another
-/// purchase of the order.
+/// purchase of the order, and may yet be declined, so that the order has to be paid again once the bank has answered.
 const char* messageOf(Outcome result)
 {
     switch (result) {
     case Outcome::success: return "Спасибо! Заказ оплачен.";
     case Outcome::failure: return "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
     case Outcome::pending:
-        return "Оплата ещё не подтверждена, платить снова не нужно. Проверьте заказ позже: если деньги не спишутся, "
-               "его можно будет оплатить снова.";
+        return "Оплата ещё не подтверждена. Проверьте заказ, когда банк ответит: если платёж не пройдёт, заказ нужно "
+               "будет оплатить заново.";
     case Outcome::dismissed: return "Заказ ждёт вас в корзине.";
     }
     std::unreachable();

@@ -279,6 +279,30 @@ TEST_F(KeyboardPurchaseTest, ReturnOnAnInvalidFormSendsNothingAndGoesBackToTheFi
     EXPECT_TRUE(sandbox.requests("backend", "/fill").empty());
 }
 
+// A customer with a saved card who typed a new one, which the bank declined, is asked again how to pay: the new card's
+// way is offered first, and Return leads back to the card screen, never to a payment with the other card.
+TEST_F(KeyboardPurchaseTest, TheChoiceAfterATypedCardFailedOffersTheTypedCardFirst)
+{
+    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
+    reachPaymentStep();
+    customer.payWithNewCard(cards::noMoney);
+    customer.tap(L10n::errorChoosePaymentMethod());
+    customer.waitFor("the choice of a method", [this] { return host.find("paymentMethodsPopover") != nullptr; });
+    finishAnimations();
+    host.saveScreen("choice-after-typed-card");
+    const QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused && focused->isAncestorOf(host.findText(L10n::newCard()))) << focusChain();
+
+    host.press(Qt::Key_Return);
+    customer.waitFor("the card screen", [this] { return host.find(numberField) != nullptr; });
+    finishAnimations();
+    EXPECT_EQ(charges(), 0);
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectSettled({"paid"}, 1);
+}
+
 TEST_F(KeyboardPurchaseTest, SavedCardIsPaidOnceWithAHeldReturnInTheSmallestWindow)
 {
     sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});

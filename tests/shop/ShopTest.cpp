@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <gmock/gmock.h>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -40,8 +41,8 @@ using enum ParveloPaymentCoordinatorResult;
 constexpr char payButton[] = "Оплатить Парвело";
 constexpr char checkPayment[] = "checkPayment";
 constexpr char awaitingConfirmation[] =
-    "Оплата ещё не подтверждена, платить снова не нужно. Проверьте заказ позже: если деньги не спишутся, его можно будет "
-    "оплатить снова.";
+    "Оплата ещё не подтверждена. Проверьте заказ, когда банк ответит: если платёж не пройдёт, заказ нужно будет оплатить "
+    "заново.";
 constexpr char notBought[] = "Покупка не состоялась, деньги не списаны. Заказ ждёт вас в корзине.";
 
 /// As long a basket as the benchmarks buy, of lines that differ.
@@ -241,15 +242,21 @@ TEST_F(ShopTest, AfterEverySheetTheFocusIsOnTheButtonThatTheCustomerIsToPressNex
 }
 
 // What the shop says follows the SDK's result: a closed bank page is no refused payment, but one with the bank, whose
-// result may still come.
+// result may still come. As the sheet just shown, the shop tells that the bank may yet decline it, and that the order
+// is then to be paid again; it never says that paying again is not needed.
 TEST_F(ShopTest, AClosedBankPageIsAwaitedAsTheSdkToldIt)
 {
     openShopAndPay(shop::sampleOrder());
     customer.payWithNewCard(cards::challengeV2);
     customer.closeChallenge();
+    customer.waitForText(L10n::withTheBankTitle());
+    ASSERT_TRUE(host.shows("Оплатить заказ заново можно, когда банк ответит"));
     customer.returnToShop(L10n::withTheBankTitle());
     ASSERT_TRUE(printedResult("pending"));
     EXPECT_EQ(status(), awaitingConfirmation);
+    EXPECT_THAT(status().toStdString(),
+                testing::AllOf(testing::HasSubstr("когда банк ответит"), testing::HasSubstr("оплатить заново"),
+                               testing::Not(testing::HasSubstr("не нужно"))));
     host.saveScreen("shop-bank-page-closed");
     openShop(shop::sampleOrder());
     EXPECT_EQ(status(), awaitingConfirmation) << "as the shop started again reads it";

@@ -3,6 +3,7 @@
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewController.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+#include "kits/design/images/StaticImageResolver.h"
 #include "platform/core/Lifetime.h"
 
 namespace parvelo {
@@ -11,7 +12,8 @@ std::shared_ptr<ui::ViewController> makeSheet(CommonDIContext& di, const std::we
                                               const DoubleActionSheet& sheet)
 {
     const auto screen = std::make_shared<DoubleActionViewController>(DoubleActionViewModel{
-        .imageResolver = mainIconResolver(di, sheet.iconName),
+        .imageResolver = sheet.image ? std::make_shared<design::StaticImageResolver>(sheet.image)
+                                     : mainIconResolver(di, sheet.iconName),
         .primaryTitle = sheet.title,
         .secondaryTitle = sheet.text,
         .primaryActionButtonTitle = sheet.primary.title,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/drawing/Image.h"
 #include "platform/ui/screens/ViewController.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ struct SheetAction {
 struct DoubleActionSheet {
     /// A file among the main icons; empty for no image.
     QString iconName;
+    /// One of the SDK's own pictures, in place of the main icon.
+    std::optional<ui::Image> image{};
     QString title;
     QString text;
     SheetAction primary;

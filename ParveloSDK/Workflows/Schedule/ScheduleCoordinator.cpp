@@ -89,6 +89,7 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
 
 void ScheduleCoordinator::startAuth(const ScheduleAuthRequestedEvent& event)
 {
+    m_lastCardChoice = {};
     const auto completion = [this](const std::optional<AuthCoordinatorResult>& result) {
         if (result)
             handle(*result);
@@ -109,13 +110,14 @@ void ScheduleCoordinator::startScoring(const OrderStatus& orderStatus)
 
 void ScheduleCoordinator::startPaymentMethods(const OrderStatus& orderStatus)
 {
-    navigation().startNavigation(std::make_shared<PaymentMethodsCoordinator>(m_di, orderStatus),
+    navigation().startNavigation(std::make_shared<PaymentMethodsCoordinator>(m_di, orderStatus, m_lastCardChoice),
                                  std::make_shared<PaymentMethodsNavigationController>(), true,
                                  onResult([this, orderStatus](const auto& result) { handle(result, orderStatus); }));
 }
 
 void ScheduleCoordinator::startPayWithNewCard(const OrderStatus& orderStatus)
 {
+    m_lastCardChoice = payment_method_result::PayWithNewCardRequested{};
     navigation().startNavigation(std::make_shared<PayWithNewCardCoordinator>(m_di, orderStatus),
                                  std::make_shared<GlobalNavigationController>(), true,
                                  onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
@@ -196,6 +198,7 @@ void ScheduleCoordinator::handle(const PaymentMethodCoordinatorResult& result, c
     using namespace acquiring::payment_source;
     const Overloaded pay{
         [&](const PayWithExistingCardRequested& request) {
+            m_lastCardChoice = request;
             holdFinishedScreens();
             startPaymentProgress(orderStatus, BRMAPayMethod::card, ParentPayment{request.card.rebillId});
         },

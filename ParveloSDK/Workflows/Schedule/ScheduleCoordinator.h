@@ -67,6 +67,8 @@ private:
     const std::shared_ptr<CommonDIContext> m_di;
     /// Owned by its screen.
     std::weak_ptr<SchedulePresenter> m_schedulePresenter;
+    /// Of the customer signed in: a sign-in forgets it.
+    LastCardChoice m_lastCardChoice;
 };
 
 } // namespace parvelo

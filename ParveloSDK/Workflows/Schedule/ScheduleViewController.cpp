@@ -39,8 +39,11 @@ void ScheduleViewController::update(const ScheduleViewState& state)
 void ScheduleViewController::setCTALoading(bool loading)
 {
     m_ctaView->setLoading(loading);
-    if (!loading)
-        m_ctaView->setNote({});
+    if (loading)
+        return;
+    m_ctaView->setNote({});
+    // Where the screens that the wait led to have gone, the focus they had has gone with them.
+    settleFocus();
 }
 
 void ScheduleViewController::showEarlierPaymentLook()
@@ -110,6 +113,9 @@ void ScheduleViewController::showSchedule(const ScheduleDetailsViewModel& model)
     setCTALoading(false);
     m_loaderContainerView->hide();
     m_containerView->show();
+    // The schedule that replaces the spinner is at rest: it starts at its pay button, not at what the focus went to
+    // while the schedule was away.
+    focusDefaultControl();
 }
 
 } // namespace parvelo

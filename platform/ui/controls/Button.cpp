@@ -76,12 +76,19 @@ Image Button::image(ControlState state) const
 
 void Button::setImage(const std::optional<Image>& image, ControlState state)
 {
+    const Image before = this->image(state);
     if (image) {
         m_images[state] = *image;
     } else {
         m_images.erase(state);
     }
-    metricsDidChange();
+    // A select screen swaps the marks of all its options at every choice; the titles beside them measure as before.
+    const Image after = this->image(state);
+    if (before.isNull() != after.isNull() || before.size() != after.size()) {
+        geometryDidChange();
+    } else {
+        update();
+    }
 }
 
 void Button::setBackgroundColor(const Color& color, ControlState state)
@@ -116,7 +123,7 @@ void Button::setNumberOfLines(int lines)
 void Button::setContentInsets(const QMargins& insets)
 {
     setContentsMargins(insets);
-    metricsDidChange();
+    geometryDidChange();
 }
 
 void Button::setContentAlignment(TextAlignment alignment)
@@ -128,7 +135,7 @@ void Button::setContentAlignment(TextAlignment alignment)
 void Button::setImageSpacing(int spacing)
 {
     m_imageSpacing = spacing;
-    metricsDidChange();
+    geometryDidChange();
 }
 
 void Button::setImageTrailing(bool trailing)
@@ -159,13 +166,13 @@ int Button::heightForWidth(int width) const
         return Control::heightForWidth(width);
     }
     const QMargins margins = contentsMargins();
-    const QSize picture = image(state()).size();
-    const int room = std::max(1, width - margins.left() - margins.right() - picture.width() - gap());
-    const int text = m_wrappedTitleHeight.get(room, [&] {
-        const TextStyle style{.font = m_font, .numberOfLines = m_numberOfLines};
-        return TextBlock({title(state())}, style, room).size().height();
-    });
-    return std::max(picture.height(), text) + margins.top() + margins.bottom();
+    const int text = wrappedTitle(titleRoom(width)).first;
+    return std::max(image(state()).size().height(), text) + margins.top() + margins.bottom();
+}
+
+int Button::titleLineCount(int width) const
+{
+    return m_numberOfLines == 1 || title(state()).isEmpty() ? 1 : wrappedTitle(titleRoom(width)).second;
 }
 
 void Button::draw(QPainter& painter)
@@ -179,8 +186,10 @@ void Button::draw(QPainter& painter)
 
 void Button::stateDidChange()
 {
-    if (m_titles.size() > 1 || m_images.size() > 1) {
+    if (m_titles.size() > 1) {
         metricsDidChange();
+    } else if (m_images.size() > 1) {
+        geometryDidChange();
     }
 }
 
@@ -202,6 +211,20 @@ double Button::contentOpacity() const
     const bool hasOwnLook =
         m_titleColors.contains(current) || m_backgroundColors.contains(current) || m_images.contains(current);
     return isDimmedState && !hasOwnLook ? dimmedOpacity : 1;
+}
+
+int Button::titleRoom(int width) const
+{
+    const QMargins margins = contentsMargins();
+    return std::max(1, width - margins.left() - margins.right() - image(state()).size().width() - gap());
+}
+
+std::pair<int, int> Button::wrappedTitle(int room) const
+{
+    return m_wrappedTitle.get(room, [&] {
+        const TextBlock block({title(state())}, {.font = m_font, .numberOfLines = m_numberOfLines}, room);
+        return std::pair(block.size().height(), block.lineCount());
+    });
 }
 
 void Button::drawContent(QPainter& painter) const
@@ -266,7 +289,12 @@ QRectF Button::focusRingArea() const
 void Button::metricsDidChange()
 {
     m_naturalTitleSize.reset();
-    m_wrappedTitleHeight.forget();
+    m_wrappedTitle.forget();
+    geometryDidChange();
+}
+
+void Button::geometryDidChange()
+{
     updateGeometry();
     lookDidChange();
 }

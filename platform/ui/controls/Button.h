@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace parvelo::ui {
 
@@ -55,6 +56,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] int heightForWidth(int width) const override;
+    /// The lines that the title takes in a button of this width; a title kept on one line takes one.
+    [[nodiscard]] int titleLineCount(int width) const;
 
 protected:
     void draw(QPainter& painter) override;
@@ -65,12 +68,19 @@ private:
     [[nodiscard]] QSize fittedImageSize() const;
     [[nodiscard]] int gap() const;
     [[nodiscard]] double contentOpacity() const;
+    /// The room beside the image that a button of this width leaves its title.
+    [[nodiscard]] int titleRoom(int width) const;
+    /// The wrapped title's height and lines in that room.
+    [[nodiscard]] std::pair<int, int> wrappedTitle(int room) const;
     void drawContent(QPainter& painter) const;
     /// Hands over where the image goes, where the title starts and the title as it is drawn.
     void layOutContent(const std::function<void(QRect, QPoint, const TextBlock&)>& use) const;
     /// The title as it is drawn in this much room.
     [[nodiscard]] const TextBlock& drawnTitle(int room) const;
+    /// The title's measurements no longer hold.
     void metricsDidChange();
+    /// The title measures as before, but the room around it may not.
+    void geometryDidChange();
     void lookDidChange();
 
     std::map<ControlState, QString> m_titles;
@@ -87,7 +97,7 @@ private:
     // Layouts and repaints ask again and again, and shaping a title is the dearest thing a button does; a list of
     // wrapped options would otherwise shape each title many times in one pass.
     mutable std::optional<QSize> m_naturalTitleSize;
-    mutable LastResult<int, int, measuredWidthsKept> m_wrappedTitleHeight;
+    mutable LastResult<int, std::pair<int, int>, measuredWidthsKept> m_wrappedTitle;
     mutable LastResult<std::tuple<int, Appearance, ControlState, Color>, std::unique_ptr<TextBlock>> m_drawnTitle;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/application/KeyRepeats.h"
 #include "platform/ui/application/OrientationSource.h"
 #include "platform/ui/controls/Accessibility.h"
+#include "platform/ui/controls/Control.h"
 #include "platform/ui/gestures/GestureDispatcher.h"
 #include "platform/ui/screens/AreaGeometry.h"
 #include "platform/ui/screens/TabOrder.h"
@@ -187,10 +188,14 @@ bool Stage::focusNextPrevChild(bool next)
     if (!container)
         return View::focusNextPrevChild(next);
 
-    // Qt also asks when the focused widget is hidden or disabled; no field should begin editing then.
+    // Qt also asks when the focused widget is hidden or disabled, as a button does that turns into a spinner: the
+    // focus goes on to the next control that can act, never to nothing, and no field begins editing then.
     const QWidget* current = window()->focusWidget();
     if (current && !(current->isVisible() && current->isEnabled())) {
-        container->setFocus();
+        if (Control* control = nextWorkableControl(container, current))
+            control->setFocus(Qt::OtherFocusReason);
+        else
+            container->setFocus();
         return true;
     }
 

@@ -39,6 +39,9 @@ public:
     void setBackdropVisible(bool visible, bool animated);
     void setInputBlocked(bool blocked);
 
+    /// Whether the widget lies on the stage and on no screen that others cover.
+    [[nodiscard]] bool isReachable(const QWidget* widget) const;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +53,6 @@ private:
     [[nodiscard]] ContainerView* topContainer() const;
     /// Lets assistive tools see only the screen that the customer sees: the top one that is not leaving.
     void updateReaderView();
-    [[nodiscard]] bool isReachable(const QWidget* widget) const;
     /// What becomes of a key event for a key held down.
     enum class HeldKeyStroke { pass, drop, passAsRepeat };
     [[nodiscard]] HeldKeyStroke followHeldKey(const QKeyEvent& event);

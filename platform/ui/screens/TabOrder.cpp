@@ -1,6 +1,8 @@
 #include "platform/ui/screens/TabOrder.h"
 
+#include "platform/ui/controls/Control.h"
 #include "platform/ui/controls/View.h"
+#include "platform/ui/navigation/NavigationBar.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
 #include <QApplication>
@@ -23,6 +25,28 @@ void collectTabStops(QWidget* widget, std::vector<QWidget*>& stops)
     std::ranges::stable_sort(children, {}, [](const QWidget* child) { return std::pair(child->y(), child->x()); });
     for (QWidget* child : children)
         collectTabStops(child, stops);
+}
+
+/// Every widget at or below `root` that takes the focus by Tab when it can, shown or not, in reading order.
+void collectFocusTakers(QWidget* widget, std::vector<QWidget*>& takers)
+{
+    if (widget->isWindow())
+        return;
+    if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+        takers.push_back(widget);
+    QWidgetList children = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::ranges::stable_sort(children, {}, [](const QWidget* child) { return std::pair(child->y(), child->x()); });
+    for (QWidget* child : children)
+        collectFocusTakers(child, takers);
+}
+
+bool isInNavigationBar(const QWidget& widget)
+{
+    for (const QWidget* ancestor = widget.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (dynamic_cast<const NavigationBar*>(ancestor))
+            return true;
+    }
+    return false;
 }
 
 std::vector<QWidget*> rowsOf(const QWidget& list)
@@ -68,6 +92,28 @@ private:
 };
 
 } // namespace
+
+Control* nextWorkableControl(QWidget* root, const QWidget* current)
+{
+    std::vector<QWidget*> takers;
+    collectFocusTakers(root, takers);
+    const auto position = std::ranges::find(takers, current);
+    const std::size_t start = position == takers.end() ? 0 : std::size_t(position - takers.begin()) + 1;
+    const auto isWorkable = [current](const QWidget* taker) {
+        const auto* control = dynamic_cast<const Control*>(taker);
+        return control && control != current && acceptsInteraction(*control) && !isInNavigationBar(*control);
+    };
+    // The nearest part of the screen around `current` that holds one, so that the focus stays with what it was about.
+    const QWidget* part = current && root->isAncestorOf(current) ? current->parentWidget() : root;
+    for (; part; part = part == root ? nullptr : part->parentWidget()) {
+        for (std::size_t step = 0; step < takers.size(); ++step) {
+            QWidget* taker = takers[(start + step) % takers.size()];
+            if ((taker == part || part->isAncestorOf(taker)) && isWorkable(taker))
+                return static_cast<Control*>(taker);
+        }
+    }
+    return nullptr;
+}
 
 void moveFocusWithArrows(QWidget& list)
 {

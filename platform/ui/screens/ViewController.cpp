@@ -5,7 +5,9 @@
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/presentation/PresentationStack.h"
+#include "platform/ui/screens/ContainerView.h"
 #include "platform/ui/screens/ResizeWatcher.h"
+#include "platform/ui/screens/Stage.h"
 #include "platform/ui/screens/Window.h"
 
 #include <algorithm>
@@ -253,6 +255,45 @@ bool ViewController::activateDefaultControl()
     if (!isInPauseOnShow(*control))
         control->tap();
     return true;
+}
+
+namespace {
+
+/// The sheet that holds the widget, if the customer can reach it now: no other lies above it.
+ContainerView* reachableSheetOf(QWidget* widget)
+{
+    ContainerView* sheet = nullptr;
+    for (; widget; widget = widget->parentWidget()) {
+        if (!sheet)
+            sheet = dynamic_cast<ContainerView*>(widget);
+        if (const auto* stage = dynamic_cast<const Stage*>(widget))
+            return sheet && stage->isReachable(sheet) ? sheet : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool ViewController::focusDefaultControl()
+{
+    ContainerView* sheet = isViewLoaded() ? reachableSheetOf(m_view) : nullptr;
+    Control* control = sheet ? defaultControlOnShow() : nullptr;
+    if (!control || sheet->isLeaving())
+        return false;
+    const QWidget* focus = sheet->window()->focusWidget();
+    if (focus && focus != sheet && !sheet->isAncestorOf(focus))
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ViewController::settleFocus()
+{
+    const QWidget* focus = isViewLoaded() ? m_view->window()->focusWidget() : nullptr;
+    const bool restsOnNothing =
+        !focus || dynamic_cast<const ContainerView*>(focus) || !(focus->isVisible() && acceptsInteraction(*focus));
+    if (restsOnNothing)
+        focusDefaultControl();
 }
 
 bool ViewController::handleReturn()

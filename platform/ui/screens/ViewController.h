@@ -129,6 +129,15 @@ public:
     /// on show. False when it cannot be tapped.
     bool activateDefaultControl();
 
+    /// A screen back at rest starts at its main button, where a reader begins: the default control on show takes the
+    /// keyboard focus, unless this screen is covered or the focus lies outside its sheet, where the host has put it.
+    /// False when there is no such control.
+    bool focusDefaultControl();
+
+    /// As `focusDefaultControl`, but only while the focus rests on nothing that acts: the sheet itself, a widget that
+    /// has hidden or cannot be worked, or no widget. A control the customer has moved to keeps it.
+    void settleFocus();
+
     /// Called after the customer has swiped this sheet away.
     std::function<void()> onDismissedByUser;
 

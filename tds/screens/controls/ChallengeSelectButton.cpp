@@ -39,7 +39,7 @@ ChallengeSelectButton::ChallengeSelectButton(Style style, QString key, const QSt
 
 int ChallengeSelectButton::heightForWidth(int width) const
 {
-    return heightWithWrappedTitle(Button::heightForWidth(width), sizeHint().height());
+    return heightWithWrappedTitle(Button::heightForWidth(width), titleLineCount(width));
 }
 
 void ChallengeSelectButton::setChecked(bool checked)

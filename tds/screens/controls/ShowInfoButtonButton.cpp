@@ -28,7 +28,7 @@ ShowInfoButtonButton::ShowInfoButtonButton()
 
 int ShowInfoButtonButton::heightForWidth(int width) const
 {
-    return heightWithWrappedTitle(ChallengeButton::heightForWidth(width), sizeHint().height());
+    return heightWithWrappedTitle(ChallengeButton::heightForWidth(width), titleLineCount(width));
 }
 
 void ShowInfoButtonButton::setArrow(const ui::Image& image)

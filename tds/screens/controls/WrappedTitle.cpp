@@ -8,9 +8,9 @@ constexpr int titlePadding = 8;
 
 } // namespace
 
-int heightWithWrappedTitle(int heightForWidth, int oneLineHeight)
+int heightWithWrappedTitle(int heightForWidth, int titleLines)
 {
-    return heightForWidth > oneLineHeight ? heightForWidth + 2 * titlePadding : heightForWidth;
+    return titleLines > 1 ? heightForWidth + 2 * titlePadding : heightForWidth;
 }
 
 } // namespace parvelo::tds

@@ -32,6 +32,9 @@ SceneView::SceneView(SceneMetrics metrics)
 void SceneView::add(UiObject element, QWidget* widget)
 {
     widget->setParent(this);
+    // Shown in a parent without a layout, a widget that has never been resized is first given its natural size, which
+    // measures a text on one line that is never drawn; the column gives every widget its frame itself.
+    widget->setAttribute(Qt::WA_Resized);
     m_widgets[element] = widget;
     if (element != bankLogo && element != psLogo && element != warningImage) {
         m_column.push_back(element);
@@ -80,9 +83,11 @@ SceneView::Frames SceneView::framesFor(int width) const
     }
     for (const UiObject element : m_column) {
         if (shows(element)) {
-            QRect frame = rowFrame(element, width);
+            // A collapsed element takes no room, and what it holds is measured only as it opens.
+            const int heightLimit = m_widgets.at(element)->maximumHeight();
+            QRect frame = heightLimit > 0 ? rowFrame(element, width) : columnFrame(element, width);
             frame.moveTop(topOf(element, above, frames));
-            frame.setHeight(std::min(frame.height(), m_widgets.at(element)->maximumHeight()));
+            frame.setHeight(std::min(frame.height(), heightLimit));
             frames[element] = frame;
             above = {element};
         }
@@ -114,7 +119,7 @@ int SceneView::topOf(UiObject element, const std::vector<UiObject>& above, const
 }
 
 /// An element narrower than the room between its margins stands in the middle of it.
-QRect SceneView::rowFrame(UiObject element, int width) const
+QRect SceneView::columnFrame(UiObject element, int width) const
 {
     const bool isText = element == challengeInfoText;
     const int left = isText && shows(warningImage)
@@ -122,6 +127,14 @@ QRect SceneView::rowFrame(UiObject element, int width) const
                          : m_metrics.leading(element);
     const int room = std::max(0, width - left - m_metrics.trailing(element));
     const int rowWidth = m_metrics.width(element).value_or(room);
+    return {left + (room - rowWidth) / 2, 0, rowWidth, 0};
+}
+
+QRect SceneView::rowFrame(UiObject element, int width) const
+{
+    const bool isText = element == challengeInfoText;
+    QRect frame = columnFrame(element, width);
+    const int rowWidth = frame.width();
 
     const QWidget* widget = m_widgets.at(element);
     const int contentHeight =
@@ -131,7 +144,8 @@ QRect SceneView::rowFrame(UiObject element, int width) const
     const int rowHeight = !setHeight                         ? contentHeight + extraHeight
                           : m_metrics.isLeastHeight(element) ? std::max(*setHeight, contentHeight)
                                                              : *setHeight;
-    return {left + (room - rowWidth) / 2, 0, rowWidth, rowHeight};
+    frame.setHeight(rowHeight);
+    return frame;
 }
 
 QRect SceneView::warningFrame() const

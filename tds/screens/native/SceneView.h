@@ -33,6 +33,8 @@ private:
     [[nodiscard]] Frames framesFor(int width) const;
     [[nodiscard]] QRect logoFrame(UiObject logo, int width) const;
     [[nodiscard]] int topOf(UiObject element, const std::vector<UiObject>& above, const Frames& frames) const;
+    /// Where an element's row goes across the width, without a height.
+    [[nodiscard]] QRect columnFrame(UiObject element, int width) const;
     [[nodiscard]] QRect rowFrame(UiObject element, int width) const;
     [[nodiscard]] QRect warningFrame() const;
 

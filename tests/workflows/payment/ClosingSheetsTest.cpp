@@ -1,8 +1,13 @@
 #include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/SDKImages.h"
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/NoMoneyCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentOpenCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/PaymentsUncheckedCoordinator.h"
+#include "ParveloSDK/Workflows/Payment/PaymentFailure/WithTheBankCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
 #include "kits/design/images/ImageBinding.h"
 #include "platform/core/TransportError.h"
@@ -47,6 +52,50 @@ TEST_F(ClosingSheetsTest, SomethingWrongShowsTheCodeChainAndStaysForTheSupportCh
 
     tap(L10n::errorTryAgain());
     EXPECT_EQ(resultOf(results), SomethingWrongCoordinatorResult::retry);
+}
+
+// The sheet that cannot begin a payment, as the earlier ones could not be checked, sends the customer to the support
+// team: it offers the way there, and stays for the shop.
+TEST_F(ClosingSheetsTest, UncheckedPaymentsOfferTheSupportChatThatTheTextNames)
+{
+    prepareFlow();
+    const auto results = start(std::make_shared<PaymentsUncheckedCoordinator>(di()));
+    ASSERT_TRUE(waitForSheet(L10n::paymentsUncheckedText()));
+    ASSERT_TRUE(L10n::paymentsUncheckedText().contains("поддержку"));
+    host.saveScreen("payments-unchecked");
+
+    tap(L10n::errorCallSupport());
+    EXPECT_EQ(opener.opened, QList{QUrl(sandbox.url("configuration", "/placeholder.html?support"))});
+    EXPECT_TRUE(results->empty());
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(results->size(), 1U);
+}
+
+// A payment that waits for the bank is no error: its sheets show a card that waits, not the declined card with its red
+// mark, which a decline keeps.
+TEST_F(ClosingSheetsTest, SheetsOfAPaymentThatWaitsForTheBankShowAWaitNotAnError)
+{
+    prepareFlow();
+    const QString paymentId = "7001";
+    const std::optional<Seconds> timeLeft = std::chrono::minutes(3);
+    const auto picture = [this] { return host.find<ui::ImageView>("sheetImage")->image(); };
+
+    start(std::make_shared<WithTheBankCoordinator>(di(), paymentId, timeLeft));
+    ASSERT_TRUE(waitForSheet(L10n::withTheBankText(3)));
+    host.saveScreen("with-the-bank");
+    EXPECT_EQ(picture(), SDKImages::paymentWaiting());
+    tap(L10n::returnToPartner());
+
+    start(std::make_shared<PaymentOpenCoordinator>(di()));
+    ASSERT_TRUE(waitForSheet(L10n::paymentOpenText()));
+    host.saveScreen("payment-open");
+    EXPECT_EQ(picture(), SDKImages::paymentWaiting());
+    tap(L10n::returnToPartner());
+
+    start(std::make_shared<NoMoneyCoordinator>(di()));
+    ASSERT_TRUE(waitForSheet(L10n::errorNoMoneyText()));
+    ASSERT_TRUE(waitFor([&] { return !picture().isNull(); }));
+    EXPECT_NE(picture(), SDKImages::paymentWaiting());
 }
 
 TEST_F(ClosingSheetsTest, LinksToLocalFilesAreNotOpened)

@@ -2,12 +2,14 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Payment/PayWithNewCard/BNPLCardField.h"
 #include "ParveloSDK/Workflows/Payment/PayWithNewCard/PayWithNewCardCoordinator.h"
+#include "tests/support/ReaderView.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
 #include "platform/ui/controls/Label.h"
 
 #include <QAccessible>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace parvelo::test {
@@ -194,6 +196,26 @@ TEST_F(PayWithNewCardTest, AnInvalidCardStartsNothing)
 
     EXPECT_EQ(resultOf(results), std::nullopt);
     EXPECT_TRUE(sandbox.requests("backend", "/resume").empty());
+}
+
+// A reader walks the card screen as it shows, from the top: its title first, then the field, then the pay button.
+TEST_F(PayWithNewCardTest, AReaderMeetsTheTitleBeforeTheFieldAndThePayButton)
+{
+    open(payableOrder());
+    finishAnimations();
+    const std::vector<ReaderNode> nodes = readerView(host.widget()->window());
+    const auto indexOf = [&nodes](const std::function<bool(const ReaderNode&)>& matches) {
+        return std::ranges::find_if(nodes, matches) - nodes.begin();
+    };
+    const auto title = indexOf([](const ReaderNode& node) { return node.name == L10n::payCard(); });
+    const auto card = indexOf([this](const ReaderNode& node) {
+        return node.widget && (node.widget == &field() || field().isAncestorOf(node.widget));
+    });
+    const auto pay = indexOf(
+        [](const ReaderNode& node) { return node.widget && node.widget->objectName() == "payWithNewCardButton"; });
+    ASSERT_LT(pay, std::ssize(nodes)) << describe(nodes).toStdString();
+    EXPECT_LT(title, card) << describe(nodes).toStdString();
+    EXPECT_LT(card, pay) << describe(nodes).toStdString();
 }
 
 TEST_F(PayWithNewCardTest, WhatIsWrongWithTheCardIsSaidUnderItAndToAReader)

@@ -70,11 +70,14 @@ void CardInputViewController::viewDidLoad()
 {
     applyScreenChrome(*this, [this] { callIfSet(onClose); });
 
+    // Made in the order in which they are shown, which is the one that a reader follows: the title first.
+    auto* title = makeScreenTitle(L10n::payCard());
+    title->setParent(view());
     m_cardField = makeCardField();
-    m_button = makePayButton();
     m_error = makeErrorLabel();
+    m_button = makePayButton();
     updatePayButton();
-    layOut();
+    layOut(title);
     m_cardField->becomeFirstResponder();
 
     m_presenter->viewDidLoad();
@@ -122,10 +125,10 @@ CTAButtonView* CardInputViewController::makePayButton()
     return button;
 }
 
-void CardInputViewController::layOut()
+void CardInputViewController::layOut(ui::Label* title)
 {
     auto* column = design::makeColumn(view(), {0, topMargin, 0, 0});
-    column->addLayout(insetAtSides(makeScreenTitle(L10n::payCard())));
+    column->addLayout(insetAtSides(title));
     column->addSpacing(sectionSpacing);
     column->addWidget(m_cardField);
     column->addLayout(insetAtSides(makeSeparator()));

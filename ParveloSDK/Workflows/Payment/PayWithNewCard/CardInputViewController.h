@@ -35,7 +35,7 @@ private:
     [[nodiscard]] CTAButtonView* makePayButton();
     [[nodiscard]] ui::Label* makeErrorLabel();
     void showCardError();
-    void layOut();
+    void layOut(ui::Label* title);
     void updatePayButton();
     void pay();
 

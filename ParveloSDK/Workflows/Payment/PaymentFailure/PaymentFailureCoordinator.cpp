@@ -4,6 +4,7 @@
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/SDKImages.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
 
@@ -18,10 +19,12 @@ PaymentFailureCoordinator::PaymentFailureCoordinator(std::shared_ptr<CommonDICon
 }
 
 std::shared_ptr<ui::ViewController> PaymentFailureCoordinator::makeFailureSheet(const QString& title,
-                                                                                const QString& text)
+                                                                                const QString& text, Picture picture)
 {
+    const bool waits = picture == Picture::waiting;
     const DoubleActionSheet sheet{
-        .iconName = SheetIcon::error,
+        .iconName = waits ? QString() : SheetIcon::error,
+        .image = waits ? std::optional(SDKImages::paymentWaiting()) : std::nullopt,
         .title = title,
         .text = text,
         .primary = {L10n::errorChoosePaymentMethod(), [this] { chooseAnotherMethod(); }},

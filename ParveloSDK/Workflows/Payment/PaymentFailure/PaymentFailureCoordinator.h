@@ -20,7 +20,10 @@ protected:
     PaymentFailureCoordinator(std::shared_ptr<CommonDIContext> di, BRMAScreen screen);
 
     [[nodiscard]] CommonDIContext& di() const { return *m_di; }
-    [[nodiscard]] std::shared_ptr<ui::ViewController> makeFailureSheet(const QString& title, const QString& text);
+    /// A payment that waits for the bank shows a picture of waiting, not the one of a failure.
+    enum class Picture { failure, waiting };
+    [[nodiscard]] std::shared_ptr<ui::ViewController> makeFailureSheet(const QString& title, const QString& text,
+                                                                       Picture picture = Picture::failure);
 
 private:
     void chooseAnotherMethod();

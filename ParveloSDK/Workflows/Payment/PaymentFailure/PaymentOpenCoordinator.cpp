@@ -13,7 +13,7 @@ PaymentOpenCoordinator::PaymentOpenCoordinator(std::shared_ptr<CommonDIContext> 
 
 std::shared_ptr<ui::ViewController> PaymentOpenCoordinator::viewController()
 {
-    return makeFailureSheet(L10n::paymentOpenTitle(), L10n::paymentOpenText());
+    return makeFailureSheet(L10n::paymentOpenTitle(), L10n::paymentOpenText(), Picture::waiting);
 }
 
 } // namespace parvelo

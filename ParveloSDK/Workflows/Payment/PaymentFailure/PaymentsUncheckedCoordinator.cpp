@@ -4,6 +4,7 @@
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
+#include "ParveloSDK/Workflows/Errors/ExternalLinks.h"
 
 #include <utility>
 
@@ -21,6 +22,8 @@ std::shared_ptr<ui::ViewController> PaymentsUncheckedCoordinator::viewController
         .title = L10n::paymentsUncheckedTitle(),
         .text = L10n::paymentsUncheckedText(),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
+        // The text sends the customer to the support team, and this is the way there.
+        .secondary = SheetAction{L10n::errorCallSupport(), [this] { openSupportChat(*m_di); }},
         .onClose = [this] { finish(std::nullopt); },
     };
     return makeSheet(*m_di, weak_from_this(), sheet);

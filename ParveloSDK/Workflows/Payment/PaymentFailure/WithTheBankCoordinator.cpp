@@ -2,8 +2,8 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/SDKImages.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
-#include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
 #include "kits/acquiring/api/payment/PaymentJournal.h"
 
 #include <chrono>
@@ -32,7 +32,7 @@ std::shared_ptr<ui::ViewController> WithTheBankCoordinator::viewController()
     const std::optional<std::int64_t> minutes =
         m_timeLeft ? withTheBankMinutes(*m_timeLeft, m_di->settings().requestTimeout) : std::nullopt;
     const DoubleActionSheet sheet{
-        .iconName = SheetIcon::error,
+        .image = SDKImages::paymentWaiting(),
         .title = L10n::withTheBankTitle(),
         .text = minutes ? L10n::withTheBankText(*minutes) : L10n::withTheBankUntilItAnswersText(),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},

@@ -8,9 +8,11 @@
 
 namespace parvelo {
 
-PaymentMethodsCoordinator::PaymentMethodsCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus)
+PaymentMethodsCoordinator::PaymentMethodsCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
+                                                     LastCardChoice lastChoice)
     : m_di(std::move(di))
     , m_orderStatus(std::move(orderStatus))
+    , m_lastChoice(std::move(lastChoice))
 {
 }
 
@@ -19,7 +21,7 @@ std::shared_ptr<ui::ViewController> PaymentMethodsCoordinator::viewController()
     using namespace payment_method_result;
 
     const auto presenter = std::make_shared<PaymentMethodsPresenter>(m_orderStatus.orderStatusResponse.paymentInfo,
-                                                                     m_orderStatus.cards, m_di);
+                                                                     m_orderStatus.cards, m_di, m_lastChoice);
     const auto choose =
         ifAlive(weak_from_this(), [this](PaymentMethodCoordinatorResult choice) { finish(std::move(choice)); });
     presenter->navigation = {

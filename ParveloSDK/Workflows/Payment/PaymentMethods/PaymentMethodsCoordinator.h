@@ -32,11 +32,16 @@ using PaymentMethodCoordinatorResult =
     std::variant<payment_method_result::PayWithExistingCardRequested, payment_method_result::PayWithApplePayRequested,
                  payment_method_result::Closed, payment_method_result::PayWithNewCardRequested>;
 
+/// The card that the customer last paid with in this purchase, saved or typed, which the choice offers first.
+using LastCardChoice = std::variant<std::monostate, payment_method_result::PayWithExistingCardRequested,
+                                    payment_method_result::PayWithNewCardRequested>;
+
 /// Lets the customer choose how to pay the first part. It does not pay: the choice is its result.
 /// Start it in a `PaymentMethodsNavigationController`.
 class PaymentMethodsCoordinator : public NavigationCoordinator<PaymentMethodCoordinatorResult> {
 public:
-    PaymentMethodsCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus);
+    PaymentMethodsCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
+                              LastCardChoice lastChoice = {});
 
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
@@ -44,6 +49,7 @@ protected:
 private:
     std::shared_ptr<CommonDIContext> m_di;
     OrderStatus m_orderStatus;
+    LastCardChoice m_lastChoice;
 };
 
 } // namespace parvelo

@@ -68,7 +68,10 @@ void PaymentMethodsPopoverViewController::configure(const Model& model)
 
     m_payButton->setHidden(model.mainButtonType != Model::MainButtonType::pay);
     m_applePayButton->setHidden(model.mainButtonType != Model::MainButtonType::applePay);
-    if (model.mainButtonType == Model::MainButtonType::applePay)
+    ui::Control* offered = cardsList && model.offeredRow ? m_cardsListView->row(*model.offeredRow) : nullptr;
+    if (offered)
+        setDefaultControl(offered);
+    else if (model.mainButtonType == Model::MainButtonType::applePay)
         setDefaultControl(m_applePayButton);
     else
         setDefaultControl(m_payButton);

@@ -35,6 +35,9 @@ public:
         std::shared_ptr<design::IImageResolver> storeImageResolver;
         MainButtonType mainButtonType = MainButtonType::pay;
         BodyViewType bodyViewType;
+        /// The row of the list that Return works and the focus starts at, in place of the main button: the new
+        /// card's, where the customer last typed one. None for the main button.
+        std::optional<std::size_t> offeredRow;
     };
 
     void configure(const Model& model);

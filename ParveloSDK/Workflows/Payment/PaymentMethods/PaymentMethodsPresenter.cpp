@@ -13,6 +13,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Url.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace parvelo {
@@ -40,10 +41,11 @@ std::shared_ptr<design::IImageResolver> storeImageResolver(CommonDIContext& di)
 
 PaymentMethodsPresenter::PaymentMethodsPresenter(std::vector<BRKPaymentInfo> paymentInfo,
                                                  std::vector<ParveloPaymentCard> cards,
-                                                 std::shared_ptr<CommonDIContext> di)
+                                                 std::shared_ptr<CommonDIContext> di, LastCardChoice lastChoice)
     : m_paymentInfo(std::move(paymentInfo))
     , m_cards(std::move(cards))
     , m_di(std::move(di))
+    , m_lastChoice(std::move(lastChoice))
 {
 }
 
@@ -54,6 +56,7 @@ void PaymentMethodsPresenter::viewDidAppear()
     }
     m_phase = Phase::choosing;
     buildList();
+    offerLastChoiceFirst();
     updateView();
     if (const auto screen = view.lock()) {
         screen->showPopover();
@@ -111,6 +114,26 @@ void PaymentMethodsPresenter::buildList()
     m_paymentMethods.emplace_back(NewCard{});
 }
 
+/// The customer who paid with a card in this purchase, and is asked again, finds that card offered first: a saved one
+/// ticked, or the way to the card screen where they typed one. Return then pays with no other card than theirs.
+void PaymentMethodsPresenter::offerLastChoiceFirst()
+{
+    using namespace payment_method_result;
+    if (std::holds_alternative<PayWithNewCardRequested>(m_lastChoice)) {
+        m_offeredRow = m_paymentMethods.size() - 1;
+        return;
+    }
+    const auto* saved = std::get_if<PayWithExistingCardRequested>(&m_lastChoice);
+    if (!saved)
+        return;
+    const auto isLastCard = [saved](const ParveloPaymentMethod& method) {
+        const auto* card = std::get_if<ParveloPaymentCard>(&method);
+        return card && card->rebillId == saved->card.rebillId;
+    };
+    if (const auto found = std::ranges::find_if(m_paymentMethods, isLastCard); found != m_paymentMethods.end())
+        m_selectedPaymentMethodIndex = static_cast<std::size_t>(found - m_paymentMethods.begin());
+}
+
 void PaymentMethodsPresenter::updateView()
 {
     const auto screen = view.lock();
@@ -127,6 +150,7 @@ void PaymentMethodsPresenter::updateView()
         .mainButtonType =
             std::holds_alternative<ApplePay>(selected) ? Model::MainButtonType::applePay : Model::MainButtonType::pay,
         .bodyViewType = makeBody(),
+        .offeredRow = m_offeredRow,
     });
 }
 

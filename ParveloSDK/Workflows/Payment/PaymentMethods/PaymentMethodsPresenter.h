@@ -5,6 +5,7 @@
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
 #include "ParveloSDK/Workflows/Payment/PaymentMethods/IPaymentMethodsViewInput.h"
 #include "ParveloSDK/Workflows/Payment/PaymentMethods/IPaymentMethodsViewOutput.h"
+#include "ParveloSDK/Workflows/Payment/PaymentMethods/PaymentMethodsCoordinator.h"
 
 #include <QByteArray>
 #include <functional>
@@ -29,7 +30,7 @@ public:
     };
 
     PaymentMethodsPresenter(std::vector<BRKPaymentInfo> paymentInfo, std::vector<ParveloPaymentCard> cards,
-                            std::shared_ptr<CommonDIContext> di);
+                            std::shared_ptr<CommonDIContext> di, LastCardChoice lastChoice = {});
 
     void viewDidAppear() override;
     void payButtonPressed() override;
@@ -49,6 +50,7 @@ private:
     enum class Phase { waitingToAppear, choosing, leaving };
 
     void buildList();
+    void offerLastChoiceFirst();
     void updateView();
     [[nodiscard]] Model::BodyViewType makeBody() const;
     [[nodiscard]] PaymentMethodsCardView::Model makeCardViewModel(std::size_t index,
@@ -62,8 +64,10 @@ private:
     std::vector<BRKPaymentInfo> m_paymentInfo;
     std::vector<ParveloPaymentCard> m_cards;
     std::shared_ptr<CommonDIContext> m_di;
+    LastCardChoice m_lastChoice;
     std::vector<ParveloPaymentMethod> m_paymentMethods;
     std::size_t m_selectedPaymentMethodIndex = 0;
+    std::optional<std::size_t> m_offeredRow;
     Phase m_phase = Phase::waitingToAppear;
 };
 

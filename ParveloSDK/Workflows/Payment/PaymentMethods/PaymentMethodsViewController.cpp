@@ -33,7 +33,8 @@ void PaymentMethodsViewController::configure(const PaymentMethodsPopoverViewCont
 
 void PaymentMethodsViewController::showPopover()
 {
-    slidePopover(1, {});
+    // In place, the sheet starts at its default control, as every screen at rest does.
+    slidePopover(1, ifAlive(weak_from_this(), [this](bool) { m_popover->settleFocus(); }));
 }
 
 void PaymentMethodsViewController::hidePopover(std::function<void()> completion)

@@ -83,6 +83,9 @@ void ScheduleCTAView::configure(const ScheduleCTAViewModel& model)
 
 void ScheduleCTAView::setLoading(bool loading)
 {
+    // The logout goes first, so that the focus the spinning button hands on does not pass it by.
+    if (loading)
+        m_logoutButton->setEnabled(false);
     m_payButton->setState(loading ? CTAButtonView::State::loading : CTAButtonView::State::normal);
     m_logoutButton->setEnabled(!loading);
 }

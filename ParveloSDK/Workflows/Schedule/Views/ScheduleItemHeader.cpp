@@ -78,7 +78,8 @@ void ScheduleItemHeader::configure(const ScheduleDetailsViewModel& model)
     m_titleLabel->setText(model.totalAmount);
     const QString itemsCount = L10n::itemsCount(unitCount(model.items));
     m_subtitleLabel->setText(itemsCount + dotSeparator(m_subtitleLabel->font()) + model.companyName);
-    setAccessibleName(m_titleLabel->text() + ", " + m_subtitleLabel->text());
+    // Named with the dot that every font draws: a reader would spell out the wide one by its name.
+    setAccessibleName(m_titleLabel->text() + ", " + itemsCount + " · " + model.companyName);
 }
 
 void ScheduleItemHeader::setItemsHidden(bool hidden)

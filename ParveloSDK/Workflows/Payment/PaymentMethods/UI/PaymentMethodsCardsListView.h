@@ -19,6 +19,12 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
+    /// None past the last row.
+    [[nodiscard]] PaymentMethodsCardView* row(std::size_t index) const
+    {
+        return index < m_rows.size() ? m_rows[index] : nullptr;
+    }
+
     std::function<void(std::size_t index)> onItemSelect;
 
 protected:
