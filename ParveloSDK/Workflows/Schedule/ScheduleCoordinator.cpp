@@ -118,11 +118,7 @@ void ScheduleCoordinator::startPaymentMethods(const OrderStatus& orderStatus)
 void ScheduleCoordinator::startPayWithNewCard(const OrderStatus& orderStatus)
 {
     m_lastCardChoice = payment_method_result::PayWithNewCardRequested{};
-    const auto takeLook = [presenter = m_schedulePresenter]() -> std::optional<UnfinishedPayment> {
-        const auto schedule = presenter.lock();
-        return schedule ? schedule->takeLook() : std::nullopt;
-    };
-    navigation().startNavigation(std::make_shared<PayWithNewCardCoordinator>(m_di, orderStatus, takeLook),
+    navigation().startNavigation(std::make_shared<PayWithNewCardCoordinator>(m_di, orderStatus),
                                  std::make_shared<GlobalNavigationController>(), true,
                                  onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
 }
@@ -130,10 +126,8 @@ void ScheduleCoordinator::startPayWithNewCard(const OrderStatus& orderStatus)
 void ScheduleCoordinator::startPaymentProgress(const OrderStatus& orderStatus, BRMAPayMethod paymentMethod,
                                                acquiring::PaymentSourceData paymentSource)
 {
-    const auto schedule = m_schedulePresenter.lock();
     navigation().startNavigation(
-        std::make_shared<PaymentProgressCoordinator>(m_di, orderStatus, paymentMethod, std::move(paymentSource),
-                                                     schedule ? schedule->takeLook() : std::nullopt),
+        std::make_shared<PaymentProgressCoordinator>(m_di, orderStatus, paymentMethod, std::move(paymentSource)),
         makePaymentProgressSheet(), true, onResult([this, orderStatus](auto result) { handle(result, orderStatus); }));
 }
 

@@ -100,7 +100,6 @@ void SchedulePresenter::logoutTapped()
     if (m_isCheckingPayments)
         return;
     m_continuation.reset();
-    forgetCustomersLook();
     m_foundAtOpening.reset();
     // The verdict on this customer's order must not open a screen over the next one's sign-in.
     m_scoringService.reset();
@@ -223,14 +222,11 @@ void SchedulePresenter::rereadOrder()
 
 void SchedulePresenter::readStartRecord()
 {
-    // Read again only where the schedule holds nothing of the order yet, as after a configuration that came late.
-    if (m_looked)
-        return;
-    // An order whose record tells of nothing paying stays held from here, for the payment that may follow.
-    UnfinishedPaymentCheck::Ahead ahead =
+    // Whatever hold of the order the read took goes with it: the schedule keeps none while the customer signs in or
+    // fills in a form, since until a payment is opened the backend gives the order to whoever starts it last, and a
+    // hold kept here would only have that newer purchase give up on an order that nobody pays any more.
+    const UnfinishedPaymentCheck::Ahead ahead =
         m_di->unfinishedPaymentCheck()->lookAhead(paymentRecordOrderKey(m_di->partnerPaymentConfig()));
-    if (ahead.none)
-        m_looked = std::move(*ahead.none);
     if (!ahead.payment)
         m_startRecord = StartRecord::none;
     else
@@ -388,21 +384,11 @@ void SchedulePresenter::proceedToPayment(const OrderStatus& orderStatus)
     });
 }
 
-std::optional<UnfinishedPayment> SchedulePresenter::takeLook()
-{
-    return std::exchange(m_looked, std::nullopt);
-}
-
 void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const std::function<void()>& offer)
 {
     // The look under way goes on where it leads; this offer waits for a tap like a schedule that cannot go on.
     if (m_isCheckingPayments) {
         callIfSet(navigation.onWaitingForTap);
-        return;
-    }
-    // A look that let the order go on still holds it: nobody else can have paid it meanwhile.
-    if (m_looked) {
-        offer();
         return;
     }
     // What the look as the schedule opened found stands in the way is told now.
@@ -417,8 +403,9 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
         m_isAskingAboutPayment = false;
         const auto* none = std::get_if<unfinished_payment::None>(&payment);
         const bool goesOn = none || std::holds_alternative<unfinished_payment::Open>(payment);
-        // The look as the schedule opens tells at once only that the order is with the bank or paid; anything else
-        // that stands in the way is told at the next tap, so that the customer may still sign out for someone else.
+        // The look as the schedule opens tells at once that the order is with the bank or paid, or that this cannot be
+        // told; anything else that stands in the way is told at the next tap, so that the customer may still sign out
+        // for someone else.
         if (std::exchange(m_isLookingAtOpening, false) && !goesOn && !isToldAtOnce(payment)) {
             m_isCheckingPayments = false;
             m_foundAtOpening = payment;
@@ -426,9 +413,6 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
             return;
         }
         m_isCheckingPayments = !goesOn;
-        // The look's hold of the order is kept for the payment step; one that could not lock the order holds nothing.
-        if (goesOn && (!none || none->claim))
-            m_looked = payment;
         setCTALoading(false);
         route(payment, offer);
     };
@@ -448,7 +432,7 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
 
 void SchedulePresenter::lookAtOpening(const OrderStatus& orderStatus)
 {
-    if (m_isCheckingPayments || m_looked || m_foundAtOpening)
+    if (m_isCheckingPayments || m_foundAtOpening)
         return;
     m_isLookingAtOpening = true;
     offerUnlessPaying(orderStatus, [] {});
@@ -457,7 +441,10 @@ void SchedulePresenter::lookAtOpening(const OrderStatus& orderStatus)
 bool SchedulePresenter::isToldAtOnce(const UnfinishedPayment& payment)
 {
     using namespace unfinished_payment;
-    return std::holds_alternative<Reported>(payment) || std::holds_alternative<WithTheBank>(payment);
+    // A look that could not tell whether the recorded payment took the money ends as it is found, too: the schedule
+    // would otherwise offer to pay an order whose money may be gone, with the failure shown only once pressed.
+    return std::holds_alternative<Reported>(payment) || std::holds_alternative<WithTheBank>(payment)
+           || std::holds_alternative<Unknown>(payment) || std::holds_alternative<Unchecked>(payment);
 }
 
 void SchedulePresenter::route(const UnfinishedPayment& payment, const std::function<void()>& offer)
@@ -514,15 +501,8 @@ void SchedulePresenter::dropOrderOfAnotherCustomer()
 {
     if (m_orderStatus && m_orderStatus->phoneNumber != m_di->ssoCredentialsStorage()->phoneNumber()) {
         m_orderStatus.reset();
-        forgetCustomersLook();
         m_foundAtOpening.reset();
     }
-}
-
-void SchedulePresenter::forgetCustomersLook()
-{
-    if (m_looked && std::holds_alternative<unfinished_payment::Open>(*m_looked))
-        m_looked.reset();
 }
 
 bool SchedulePresenter::isSignedIn() const

@@ -92,12 +92,6 @@ public:
     /// The schedule shows an order that the backend holds as paid, and its button leads back to the shop.
     [[nodiscard]] bool showsPaidOrder() const;
 
-    /// What the look at the order's earlier payment let go on to a payment (`None` or `Open`), with the look's hold of
-    /// the order, for the payment step that starts now to pay under: the order is neither let go nor locked and read
-    /// again in between. None where no look holds the order. Until it is taken, the schedule keeps the hold for its
-    /// next offer of a payment, and lets go of it as the customer changes or the purchase ends.
-    [[nodiscard]] std::optional<UnfinishedPayment> takeLook();
-
     Navigation navigation;
     std::weak_ptr<IScheduleViewInput> view;
 
@@ -118,8 +112,7 @@ private:
     /// read again before anything is offered: a refusal that stands is shown at once, in place of a payment that could
     /// only be refused again, and a paid order's schedule says so and offers no payment.
     void rereadOrder();
-    /// Reads, once as the schedule opens and under the order's lock, what the order's record tells: `m_startRecord`,
-    /// and, where it tells of nothing paying, the order's hold for the payment (`m_looked`).
+    /// Reads, as the schedule opens and under the order's lock, what the order's record tells: `m_startRecord`.
     void readStartRecord();
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
@@ -134,13 +127,10 @@ private:
     void route(const UnfinishedPayment& payment, const std::function<void()>& offer);
     /// Looks at the order's earlier payment as the schedule opens, before its main button comes to rest.
     void lookAtOpening(const OrderStatus& orderStatus);
-    /// Whether the look as the schedule opens tells at once what it found: the order is with the bank, or its payment
-    /// took the money.
+    /// Whether the look as the schedule opens tells at once what it found: the order is with the bank, its payment
+    /// took the money, or whether it did cannot be told.
     [[nodiscard]] static bool isToldAtOnce(const UnfinishedPayment& payment);
     void dropOrderOfAnotherCustomer();
-    /// An open payment that the look found is the customer's to finish: another customer's look begins afresh. An order
-    /// held for a payment of nobody's yet stays held.
-    void forgetCustomersLook();
 
     [[nodiscard]] bool isSignedIn() const;
     /// The phone number of whoever is signed in, empty if it was not kept; none when nobody is.
@@ -176,8 +166,6 @@ private:
     bool m_isAskingAboutPayment = false;
     /// While the order is read again, as `rereadOrder` does.
     bool m_isRereading = false;
-    /// What the last look let go on to a payment, holding the order, until the payment step takes it.
-    std::optional<UnfinishedPayment> m_looked;
     /// What the order's record told as the schedule opened.
     enum class StartRecord {
         /// No record, or one that cannot be read, which the look tells of when a payment is offered.

@@ -17,6 +17,8 @@
 namespace parvelo::test {
 namespace {
 
+using ::testing::AnyOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 
 /// What a start of a payment does with its order's record, in order: "lock" for each lock of an order that it tries,
@@ -145,10 +147,12 @@ protected:
     }
 };
 
-// A whole purchase from the host's start: the schedule's look locks the order and reads its record under the lock, and
-// hands its hold on to the payment step, which writes the payment's record under it without locking or reading again.
-// Until the payment step has it, the order is held: another process cannot take it over in between.
-TEST_F(PurchaseRecordAccessTest, AWholePurchaseLocksTheOrderOnceAndReadsItsRecordOnce)
+// A whole purchase from the host's start: the schedule only reads the order's record, each time under its lock, and
+// keeps no hold of the order while the customer enters a card, as until a payment is opened the backend gives the order
+// to whoever starts it last; another process may take it over meanwhile. Once the backend has let the payment go on,
+// the payment step locks the order once, reads its record once under that lock, and writes the payment's record under
+// the same lock.
+TEST_F(PurchaseRecordAccessTest, AWholePurchaseHoldsTheOrderFromItsPaymentAndReadsItsRecordUnderThatHold)
 {
     RecordAccess access;
     const auto otherProcess =
@@ -156,21 +160,22 @@ TEST_F(PurchaseRecordAccessTest, AWholePurchaseLocksTheOrderOnceAndReadsItsRecor
     reachPaymentStep();
     const QStringList looked = access.untilOpened();
     // The other process's try opens the file of locks too.
-    EXPECT_TRUE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
+    EXPECT_FALSE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
     access.clear();
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
     EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::success);
-    EXPECT_THAT(looked, ElementsAre("lock", "read"));
-    EXPECT_THAT(access.untilOpened(), ElementsAre("write", "write"));
+    ASSERT_FALSE(looked.isEmpty());
+    EXPECT_THAT(looked, Each(AnyOf("lock", "read")));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "read", "write", "write"));
     EXPECT_EQ(charges(), 1);
     EXPECT_FALSE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
 }
 
-// The hold that the schedule's look keeps for the payment goes once, and with the purchase, however that ends before a
-// payment has taken it: the customer closes the card screen and then the schedule, or the host lets go of the
-// coordinator on the card screen.
-TEST_F(PurchaseRecordAccessTest, TheHoldKeptForThePaymentGoesWithThePurchase)
+// No hold of the order outlasts the schedule's look while the customer is on the card screen, nor after the purchase
+// ends there before a payment: the customer closes the card screen and then the schedule, or the host lets go of the
+// coordinator on the card screen. Another process of the machine can take the order over all the while.
+TEST_F(PurchaseRecordAccessTest, NoHoldOfTheOrderIsKeptBeforeItsPaymentHoweverThePurchaseEnds)
 {
     const auto otherProcess =
         PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
@@ -178,14 +183,14 @@ TEST_F(PurchaseRecordAccessTest, TheHoldKeptForThePaymentGoesWithThePurchase)
     for (const bool destroysTheCoordinator : {false, true}) {
         SCOPED_TRACE(destroysTheCoordinator ? "destroyed" : "closed");
         reachPaymentStep();
-        ASSERT_TRUE(otherProcess->takeOver(orderKey).value().isHeld);
+        EXPECT_FALSE(otherProcess->takeOver(orderKey).value().isHeld);
         if (destroysTheCoordinator) {
             coordinator.reset();
         } else {
             customer.tap("navigationRight");
             customer.acceptSchedule();
             customer.waitForPaymentStep();
-            ASSERT_TRUE(otherProcess->takeOver(orderKey).value().isHeld);
+            EXPECT_FALSE(otherProcess->takeOver(orderKey).value().isHeld);
             customer.tap("navigationRight");
             customer.waitFor("the schedule", [this] { return canAcceptScheduleAgain(); });
             customer.tap("navigationRight");

@@ -257,7 +257,8 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
 
 // A start whose order's record tells of an opened payment asks the acquirer about it as soon as the order has been
 // read again, with no tap, and never offers to pay meanwhile. Here the acquirer does not know the payment, so whether
-// it took the money cannot be checked: that is told at the tap, the look is not made again, and nothing is paid.
+// it took the money cannot be checked: that is told as soon as the look ends, with no offer to pay in between, the look
+// is not made again, and nothing is paid.
 TEST_F(SchedulePresenterTest, AnOpenedPaymentIsLookedAtAsTheScheduleOpensWithoutOfferingAPayment)
 {
     notePaymentOf(createOrder(phones::scored));
@@ -272,11 +273,14 @@ TEST_F(SchedulePresenterTest, AnOpenedPaymentIsLookedAtAsTheScheduleOpensWithout
     ASSERT_TRUE(waitForText(L10n::checkingEarlierPayment()));
     EXPECT_FALSE(host.find<ui::Button>("schedulePay")->isEnabled());
     sandbox.release("acquiring");
-    ASSERT_TRUE(waitFor([this] { return host.find<ui::Button>("schedulePay")->isEnabled(); }));
+    ASSERT_TRUE(passTimeUntil([&] {
+        if (!outcomes.isEmpty())
+            return true;
+        const auto* pay = host.find<ui::Button>("schedulePay");
+        offered = offered || (pay && pay->isVisible() && pay->isEnabled());
+        return false;
+    }));
     EXPECT_FALSE(offered);
-    EXPECT_TRUE(outcomes.isEmpty());
-    host.click("schedulePay");
-    ASSERT_TRUE(passTimeUntil([this] { return !outcomes.isEmpty(); }));
     EXPECT_EQ(outcomes, QStringList{"unchecked"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1U);
 }
