@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace parvelo::test {
 
@@ -24,13 +25,17 @@ void launch(const LaunchStep& launched, int step)
     const QString ownFolder = QDir::home().filePath(QString(testName).replace('/', '-'));
     // The test's process runs as a host that makes GLib's criticals fatal, where one of ours, at exit too, is a crash;
     // the daemons of the session run as they are.
+    std::map<QString, QString> environment{{launchVariable, QString::number(step)},
+                                           {"XDG_DATA_HOME", ownFolder + "/data"},
+                                           {"XDG_CONFIG_HOME", ownFolder + "/config"}};
+    // The libraries that a window on a display brings in are let go of as the process ends, and the leak checker can
+    // name neither them nor what they kept; the launches without a display check the same code for leaks.
+    if (launched.hasADisplay)
+        environment.emplace("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0");
     const LaunchOutcome outcome =
         runInALaunch(launched.keyring, "env",
                      {"G_DEBUG=fatal-criticals", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName},
-                     {{launchVariable, QString::number(step)},
-                      {"XDG_DATA_HOME", ownFolder + "/data"},
-                      {"XDG_CONFIG_HOME", ownFolder + "/config"}},
-                     launched.hasADisplay);
+                     environment, launched.hasADisplay);
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
     // A critical that comes once the process has begun to end may not stop it, but is still one of ours.
     EXPECT_FALSE(outcome.output.contains("-CRITICAL **")) << outcome.output.constData();
