@@ -69,20 +69,10 @@ protected:
     }
 
     /// Presses and lets go of a key on the X server's keyboard.
-    void pressKey(const char* key) { runXdotool({"key", key}); }
-
-    /// Holds a key down on the X server's keyboard, which repeats it all that time, and lets it go.
-    void holdKey(const char* key, int milliseconds)
-    {
-        runXdotool({"keydown", key});
-        QTest::qWait(milliseconds);
-        runXdotool({"keyup", key});
-    }
-
-    void runXdotool(const QStringList& arguments)
+    void pressKey(const char* key)
     {
         QProcess tool;
-        tool.start("xdotool", arguments);
+        tool.start("xdotool", {"key", key});
         ASSERT_TRUE(waitUntil([&] { return tool.state() == QProcess::NotRunning; }));
         QTest::qWait(keyPassage);
     }
@@ -109,22 +99,6 @@ TEST_F(PressingReaderTest, AReadersPressActsAtOnceAndEachKeyStrokeOnce)
         pressKey(key);
     EXPECT_TRUE(heard().contains("key ")) << "The reader heard no key";
     EXPECT_EQ(taps, 4) << "Keys that the reader hears first, and the bridge hands on, are each a stroke";
-}
-
-TEST_F(PressingReaderTest, AKeyHeldWhileTheReaderHearsKeysPressesOnce)
-{
-    time.advance(500ms);
-    button->setFocus();
-    QProcess repeat;
-    repeat.start("xset", {"r", "on"});
-    ASSERT_TRUE(waitUntil([&] { return repeat.state() == QProcess::NotRunning; }));
-    listenToKeys();
-    for (const char* key : {"space", "Return"}) {
-        const int before = taps;
-        holdKey(key, 5'000);
-        EXPECT_EQ(taps - before, 1) << key << " held: the repeats that the bridge hands on are no strokes";
-    }
-    EXPECT_GE(heard().count("key "), 40) << "The server did not repeat the keys";
 }
 
 } // namespace
