@@ -211,6 +211,23 @@ bool View::isPausingInput() const
     return m_pausesInputOnShow && isVisible() && uptime() - m_shownAt < inputPauseOnShow;
 }
 
+void View::restartInputPauses()
+{
+    const Seconds now = uptime();
+    const auto restart = [now](View& view) {
+        if (view.m_pausesInputOnShow && view.isVisible()) {
+            view.m_shownAt = now;
+        }
+    };
+    restart(*this);
+    // A view is no QObject of its own kind, so that finding children as views would take every widget for one.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (auto* view = dynamic_cast<View*>(child)) {
+            restart(*view);
+        }
+    }
+}
+
 bool View::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && m_pausesInputOnShow) {

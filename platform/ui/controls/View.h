@@ -74,6 +74,9 @@ public:
     void setPausesInputOnShow(bool pauses);
     /// Whether the view is in that pause now.
     [[nodiscard]] bool isPausingInput() const;
+    /// Starts the pause again for the view and every pausing view in it that is on screen, as a screen that slid or
+    /// faded in comes to rest: only from then on can the customer have seen its buttons where they stay.
+    void restartInputPauses();
 
     /// Asks for `layoutSubviews()` on a later turn of the event loop.
     void setNeedsLayout();

@@ -152,6 +152,8 @@ void NavigationController::finishTransition()
     if (!std::exchange(m_isInTransition, false))
         return;
     m_navigationView->endSlide();
+    // The screen that slid in has come to rest: its pauses on show count from here. The hooks below may take it away.
+    m_navigationView->restartInputPauses();
     if (const auto leaving = std::exchange(m_leaving, nullptr)) {
         leaving->adoptAppearance(Appearance::disappeared);
         release(leaving);

@@ -99,6 +99,10 @@ void Presentation::installViews()
 void Presentation::didEnter()
 {
     layout();
+    // The pause on show counts from here, where the sheet has come to rest, and not from the start of its slide. The
+    // hooks below may take the sheet away again, so it is done before them.
+    if (m_container)
+        m_container->restartInputPauses();
     m_presentationController->presentationTransitionDidEnd();
     m_controller->endAppearanceTransition();
     if (const auto below = presenter(); below && m_coversPresenter)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
+#include <algorithm>
 
 namespace parvelo::test {
 namespace {
@@ -410,6 +411,33 @@ TEST_F(PresentationTest, ASheetOverAScreenTakesNoKeyOrClickInItsFirstHalfSecond)
     clickAtOnce();
     QTest::keyClick(handle, Qt::Key_Return);
     EXPECT_THAT(settle(), ElementsAre("sheet.tap", "sheet.tap"));
+}
+
+TEST_F(PresentationTest, ASheetThatSlidesInTakesNoClickUntilItHasBeenInPlaceHalfASecond)
+{
+    const auto a = shown("a");
+    const auto sheet = screen("sheet");
+    a->present(sheet, true, noting("presented"));
+    auto arrival = 0ms;
+    for (; !std::ranges::count(events, "presented") && arrival < 2s; arrival += 10ms)
+        time.advance(10ms);
+    ASSERT_GT(arrival, 0ms) << "The sheet came without sliding in";
+    events.clear();
+    const QPoint onButton = window.frameOf(sheet->button).center();
+    const auto click = [&] {
+        window.mouseDown(onButton);
+        window.mouseUp(onButton);
+    };
+
+    // The customer has seen the sheet's button where it stays for less than half a second.
+    time.advance(450ms);
+    click();
+    EXPECT_THAT(std::exchange(events, {}), IsEmpty()) << "A click " << arrival.count() + 450
+                                                      << " ms after the sheet began to slide in, 450 ms after it "
+                                                         "came to rest";
+    time.advance(100ms);
+    click();
+    EXPECT_THAT(settle(), ElementsAre("sheet.tap"));
 }
 
 /// A host whose own field has the focus under the flow, and a Return held down on the flow's last screen.
