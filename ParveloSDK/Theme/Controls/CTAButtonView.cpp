@@ -3,8 +3,6 @@
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "platform/ui/animation/Animation.h"
 
-#include <utility>
-
 namespace parvelo {
 
 namespace {
@@ -42,17 +40,8 @@ void CTAButtonView::setState(State state)
     } else {
         showTitle(isUnavailable ? ProductPalette::unavailableButtonTitle : ProductPalette::buttonTitle);
     }
-    const bool hadFocus = hasFocus();
     setUserInteractionEnabled(state != State::inactive && !isUnavailable);
     setEnabled(state != State::loading && !isUnavailable);
-    if (state == State::loading) {
-        if (hadFocus)
-            m_focusHandedTo = window()->focusWidget();
-        return;
-    }
-    const QPointer<QWidget> handedTo = std::exchange(m_focusHandedTo, nullptr);
-    if (handedTo && window()->focusWidget() == handedTo && ui::acceptsInteraction(*this))
-        setFocus(Qt::OtherFocusReason);
 }
 
 void CTAButtonView::layoutSubviews()

@@ -19,6 +19,8 @@ constexpr Seconds rotationCycle{2};
 constexpr int frameMilliseconds = 16;
 constexpr double fullTurn = 360;
 constexpr double topAngle = -90;
+/// In shares of a turn.
+constexpr double shortestStroke = 0.05;
 
 /// The stroked part of the circle, in shares of a turn.
 struct Stroke {
@@ -31,10 +33,12 @@ double phaseOf(Seconds startTime, Seconds cycle)
     return std::fmod((Clock::current()->uptime() - startTime) / cycle, 1.0);
 }
 
-/// The stroke grows during the first half of its cycle and is erased during the second.
+/// The stroke grows during the first half of its cycle and is erased during the second, but never below its shortest:
+/// the spinner shows from its first frame, which a still screen may keep for long, and at the turn of every cycle.
 Stroke strokeAt(double phase)
 {
-    return {std::max(2 * phase - 1, 0.0), std::min(2 * phase, 1.0)};
+    const double start = std::max(2 * phase - 1, 0.0);
+    return {start, std::max(std::min(2 * phase, 1.0), start + shortestStroke)};
 }
 
 ui::Timing fadeTiming(bool animated)

@@ -124,6 +124,30 @@ TEST_F(ControlsTest, ASpinnerTurnsWhileOnScreen)
     EXPECT_TRUE(spinner->isAnimating());
 }
 
+TEST_F(ControlsTest, ASpinnerShowsSomeOfItsCircleAtEveryMoment)
+{
+    auto* spinner = place(new BDKActivityIndicatorView(spinnerStyle), {0, 0, 32, 32});
+    const auto inkedPixels = [&] {
+        const QImage image = page->grab(spinner->geometry()).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+        return count;
+    };
+    page->setBackgroundColor(Qt::white);
+
+    // As it starts, with no time gone by: a still clock must not leave an empty button behind.
+    EXPECT_TRUE(spinner->isAnimating());
+    EXPECT_GT(inkedPixels(), 0);
+
+    // Where the line has just been erased, one cycle of the stroke later.
+    time.advance(3s - 1ms);
+    EXPECT_GT(inkedPixels(), 0);
+    time.advance(1ms);
+    EXPECT_GT(inkedPixels(), 0);
+}
+
 TEST_F(ControlsTest, ASpinnerStopsOnlyWhenItsFadeIsNotCutShort)
 {
     auto* spinner = place(new BDKActivityIndicatorView(spinnerStyle), {0, 0, 32, 32});
