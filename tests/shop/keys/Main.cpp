@@ -5,6 +5,15 @@
 #include <cstdio>
 #include <gmock/gmock.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// The libraries that a window on the X server brings in are let go of as the program ends, and the leak checker can
+/// name neither them nor what they kept; the shop's other tests check the same code for leaks.
+extern "C" const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
