@@ -2,8 +2,8 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Theme/SDKImages.h"
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
-#include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
 
 #include <utility>
 
@@ -17,7 +17,7 @@ InAnotherWindowCoordinator::InAnotherWindowCoordinator(std::shared_ptr<CommonDIC
 std::shared_ptr<ui::ViewController> InAnotherWindowCoordinator::viewController()
 {
     const DoubleActionSheet sheet{
-        .iconName = SheetIcon::error,
+        .image = SDKImages::paymentWaiting(),
         .title = L10n::inAnotherWindowTitle(),
         .text = L10n::inAnotherWindowText(),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
