@@ -1,17 +1,12 @@
 #include "platform/ui/application/HeldKey.h"
 
+#include "platform/ui/application/KeyRepeats.h"
+
 #include <QKeyEvent>
-#include <chrono>
 
 namespace parvelo::ui {
 
 namespace {
-
-using namespace std::chrono_literals;
-
-/// Between the release and the press of one repeat the window system takes no time but that of reading its clock
-/// twice; a hand takes tens of milliseconds to lift a key and press it again.
-constexpr std::chrono::milliseconds longestRepeatGap = 5ms;
 
 bool isPress(const QKeyEvent& event)
 {
@@ -39,7 +34,8 @@ HeldKey::Stroke HeldKey::follow(const QKeyEvent& event)
         m_lastRelease = KeyRelease{event.nativeScanCode(), event.timestamp()};
         return Stroke::release;
     }
-    if (!m_lastRelease || event.nativeScanCode() != m_scanCode || !m_lastRelease->isFollowedAtOnceBy(event))
+    if (!m_lastRelease || event.nativeScanCode() != m_scanCode
+        || !(m_lastRelease->isFollowedAtOnceBy(event) || isRepeatedPress(event)))
         return Stroke::other;
     m_isDown = true;
     return Stroke::repeat;
@@ -50,7 +46,7 @@ bool KeyRelease::isFollowedAtOnceBy(const QKeyEvent& press) const
     if (scanCode == 0 || press.nativeScanCode() != scanCode || !isPress(press))
         return false;
     // Without a time, as the accessibility bridge delivers each key again once the desktop's listeners have seen it,
-    // a fresh press could not be told from a repeat; it is taken for fresh.
+    // only what the server sent tells a repeat from a fresh press.
     if (timestamp == 0 || press.timestamp() == 0)
         return false;
     // Unsigned, so that a press stamped before the release is far from it.

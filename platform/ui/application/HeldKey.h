@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QEvent>
+#include <chrono>
 #include <optional>
 
 class QKeyEvent;
 
 namespace parvelo::ui {
+
+/// Between the release and the press of one repeat the window system takes no time but that of reading its clock
+/// twice; a hand takes tens of milliseconds to lift a key and press it again.
+inline constexpr std::chrono::milliseconds longestRepeatGap{5};
 
 /// A key's release, as the window system stamped it.
 struct KeyRelease {
@@ -14,7 +19,7 @@ struct KeyRelease {
 
     /// Whether the press is the rest of a repeat that this release began: the same physical key down again within a
     /// few milliseconds of its release, which no hand can do. A press made by a program names no physical key, and one
-    /// delivered again without its time cannot be placed: neither is one.
+    /// delivered again without its time cannot be placed: by their times, neither is one.
     [[nodiscard]] bool isFollowedAtOnceBy(const QKeyEvent& press) const;
 };
 
@@ -23,8 +28,9 @@ struct KeyRelease {
 /// X11 repeats a held key as a release and a press that follow each other at once. Qt marks the two as a repeat only
 /// when the press has already arrived as it reads the release; otherwise they come as a plain release and a fresh
 /// press. Such a press is told from a fresh one by the same physical key going down again within a few milliseconds of
-/// its release, which no hand can do. An event made by a program rather than the window system names no physical key,
-/// so only its own mark makes it a repeat.
+/// its release, which no hand can do, or, where the event has lost its time on the way, by what the server sent (see
+/// `isRepeatedPress`). An event made by a program rather than the window system names no physical key, so only its own
+/// mark makes it a repeat.
 class HeldKey {
 public:
     /// What a key event is to the held key.

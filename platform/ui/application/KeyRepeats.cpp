@@ -1,52 +1,87 @@
 #include "platform/ui/application/KeyRepeats.h"
 
 #include "platform/ui/application/HeldKey.h"
+#include "platform/ui/application/ServerKeyLog.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <xcb/xcb.h>
 
 namespace parvelo::ui {
 
 namespace {
 
-/// The last release of each physical key. A release comes by once for each object that it passes on its way from the
-/// window to the widgets, always with the same stamp; filters installed later than this one may take it on the way,
-/// but only after the window has had it.
-class ReleaseLog final : public QObject {
+/// Set in the type of an event that a client sent rather than the server.
+constexpr std::uint8_t sentEventFlag = 0x80;
+
+/// The last release of each physical key, and on X11 the key events as the server sent them.
+///
+/// A key event comes by once for each object that it passes on its way from the window to the widgets. Each key event
+/// read from the server moves this filter before any other of the application's, so that it sees every key event
+/// enter its window before the accessibility bridge or another filter may take it there.
+class KeyEventLog final : public QObject, public QAbstractNativeEventFilter {
 public:
-    ReleaseLog()
+    KeyEventLog()
         : QObject(QCoreApplication::instance())
     {
         QCoreApplication::instance()->installEventFilter(this);
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     [[nodiscard]] bool isRepeat(const QKeyEvent& press) const
     {
+        if (const std::optional<bool> sent = m_server.isRepeat(press))
+            return *sent;
         const auto release = m_releases.constFind(press.nativeScanCode());
         return release != m_releases.cend() && KeyRelease{release.key(), *release}.isFollowedAtOnceBy(press);
     }
 
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
     {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto& release = static_cast<const QKeyEvent&>(*event);
-            if (release.nativeScanCode() != 0)
-                m_releases.insert(release.nativeScanCode(), release.timestamp());
-        }
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const auto type = static_cast<std::uint8_t>(event->response_type & ~sentEventFlag);
+        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+            return false;
+        // A press and a release have the same layout.
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        m_server.noteSent(type == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease, key->detail, key->time,
+                          ServerKeyLog::Clock::now());
+        QCoreApplication::instance()->installEventFilter(this);
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched->isWindowType())
+            m_server.noteEntry(key, ServerKeyLog::Clock::now());
+        else if (watched->isWidgetType())
+            m_server.noteDelivery(key);
+        // The same release always comes with the same stamp.
+        if (event->type() == QEvent::KeyRelease && key.nativeScanCode() != 0)
+            m_releases.insert(key.nativeScanCode(), key.timestamp());
         return false;
     }
 
 private:
     QHash<quint32, quint64> m_releases;
+    ServerKeyLog m_server;
 };
 
 /// Cleared by Qt when the log, a child of the application object, is deleted.
-QPointer<ReleaseLog>& releaseLog()
+QPointer<KeyEventLog>& keyEventLog()
 {
-    static QPointer<ReleaseLog> log;
+    static QPointer<KeyEventLog> log;
     return log;
 }
 
@@ -54,13 +89,13 @@ QPointer<ReleaseLog>& releaseLog()
 
 bool isRepeatedPress(const QKeyEvent& press)
 {
-    return press.isAutoRepeat() || (releaseLog() && releaseLog()->isRepeat(press));
+    return press.isAutoRepeat() || (keyEventLog() && keyEventLog()->isRepeat(press));
 }
 
 void followKeyRepeats()
 {
-    if (!releaseLog() && QCoreApplication::instance())
-        releaseLog() = new ReleaseLog;
+    if (!keyEventLog() && QCoreApplication::instance())
+        keyEventLog() = new KeyEventLog;
 }
 
 } // namespace parvelo::ui

@@ -1,4 +1,5 @@
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/text/TextField.h"
 #include "tests/purchase/reader/ReaderFixture.h"
 
 #include <QProcess>
@@ -69,10 +70,23 @@ protected:
     }
 
     /// Presses and lets go of a key on the X server's keyboard.
-    void pressKey(const char* key)
+    void pressKey(const char* key) { runXdotool({"key", key}); }
+
+    /// Holds a key down on the X server's keyboard, which repeats it all that time, and lets it go.
+    void holdKey(const char* key, int milliseconds)
+    {
+        runXdotool({"keydown", key});
+        QTest::qWait(milliseconds);
+        runXdotool({"keyup", key});
+    }
+
+    void runXdotool(const QStringList& arguments) { runXTool(QStringList{"xdotool"} + arguments); }
+
+    /// Runs an X tool while the application goes on answering the reader, and gives the keys it sends their time.
+    void runXTool(const QStringList& command)
     {
         QProcess tool;
-        tool.start("xdotool", {"key", key});
+        tool.start(command.front(), command.sliced(1));
         ASSERT_TRUE(waitUntil([&] { return tool.state() == QProcess::NotRunning; }));
         QTest::qWait(keyPassage);
     }
@@ -99,6 +113,45 @@ TEST_F(PressingReaderTest, AReadersPressActsAtOnceAndEachKeyStrokeOnce)
         pressKey(key);
     EXPECT_TRUE(heard().contains("key ")) << "The reader heard no key";
     EXPECT_EQ(taps, 4) << "Keys that the reader hears first, and the bridge hands on, are each a stroke";
+}
+
+TEST_F(PressingReaderTest, AKeyHeldWhileTheReaderHearsKeysPressesOnce)
+{
+    time.advance(500ms);
+    button->setFocus();
+    runXTool({"xset", "r", "on"});
+    listenToKeys();
+    for (const char* key : {"space", "Return"}) {
+        const int before = taps;
+        holdKey(key, 5'000);
+        EXPECT_EQ(taps - before, 1) << key << " held: the repeats that the bridge hands on are no strokes";
+    }
+    EXPECT_GE(heard().count("key "), 40) << "The server did not repeat the keys";
+}
+
+TEST_F(PressingReaderTest, KeysThatTheReaderHearsReachAFieldEachOnceAndAHeldDigitRepeats)
+{
+    auto* field = new ui::TextField(button->parentWidget());
+    field->setGeometry(0, 100, 300, 44);
+    field->show();
+    field->becomeFirstResponder();
+    runXTool({"xset", "r", "on"});
+    listenToKeys();
+
+    runXdotool({"type", "--delay", "40", "12 34"});
+    EXPECT_EQ(field->text(), "12 34");
+    std::ignore = heard();
+    holdKey("5", 2'000);
+    // The reader hears the keys at its own pace.
+    QByteArray keys;
+    const auto pressesHeard = [&] {
+        keys += heard();
+        return static_cast<int>(keys.count("KEY_PRESSED_EVENT of type Atspi.EventType> '5'"));
+    };
+    EXPECT_TRUE(waitUntil([&] { return pressesHeard() == field->text().count('5'); }, 5s))
+        << "Each press that the server sent types once, repeats too: " << field->text().count('5') << " typed, "
+        << pressesHeard() << " heard";
+    EXPECT_GE(pressesHeard(), 10) << "The server did not repeat the key";
 }
 
 } // namespace
