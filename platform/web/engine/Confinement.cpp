@@ -67,7 +67,7 @@ private:
 /// reaches them by name, and each document that such a frame loads afterwards by the `load` listener on its element,
 /// which its window adds as it is confined; and a `javascript:` address there, also in markup that the page writes
 /// with `document.write`, does not run at all, as the empty document that the frame holds requires Trusted Types and
-/// has no default policy.
+/// has no default policy; but for a page whose own policies allow no default policy.
 ///
 /// The page may change what the script calls later, so it holds on to each of its own realm's natives, and loops over
 /// arrays by index: a changed array iterator would skip what it deletes.
@@ -253,8 +253,11 @@ constexpr char withoutHiddenWaysOut[] = R"js((() => {
         document.appendChild(root);
         root.remove();
     };
-    quietly(requireTrustedTypes);
     confine(window);
+    // A page whose own policies allow no default policy keeps to them: Trusted Types required without one would break
+    // each of its sinks.
+    if (window.trustedTypes && window.trustedTypes.defaultPolicy)
+        quietly(requireTrustedTypes);
 })();)js";
 
 QWebEngineScript hiddenWaysOutRemoval()

@@ -95,6 +95,19 @@ TEST_F(WebViewTest, APageThatRequiresTrustedTypesOfItselfKeepsItsOwnDefaultPolic
     EXPECT_EQ(evaluate("document.title"), "SHOWN AS THE PAGE HAS IT, X");
 }
 
+TEST_F(WebViewTest, APageWhosePoliciesAllowNoDefaultPolicyOfTrustedTypesIsNotMadeToRequireThem)
+{
+    sandbox.script("echo",
+                   {.path = "/page",
+                    .status = 200,
+                    .headers = {{"Content-Type", "text/html"}, {"Content-Security-Policy", "trusted-types mine"}},
+                    .body = "<!doctype html><body><script>document.body.innerHTML = '<p>shown</p>';"
+                            "document.title = document.body.textContent;</script>"});
+    ASSERT_EQ(load(sandbox.url("echo", "/page")), "finished");
+
+    EXPECT_EQ(evaluate("document.title"), "shown");
+}
+
 TEST_F(WebViewTest, CancelledSubmissionOfAnHtmlStringReachesNoServer)
 {
     QStringList asked;
