@@ -65,8 +65,9 @@ private:
 /// next script; and a frame that loads another document again by the `load` listener, before its own listeners hear
 /// of it. A shadow root that the page's markup declares closed is out of reach: its frames are confined when the page
 /// reaches them by name, and each document that such a frame loads afterwards by the `load` listener on its element,
-/// which its window adds as it is confined; but one that runs a `javascript:` address there runs it unconfined, also
-/// where the page writes that markup into its document with `document.write`.
+/// which its window adds as it is confined; and a `javascript:` address there, also in markup that the page writes
+/// with `document.write`, does not run at all, as the empty document that the frame holds requires Trusted Types and
+/// has no default policy; but for a page whose own policies allow no default policy.
 ///
 /// The page may change what the script calls later, so it holds on to each of its own realm's natives, and loops over
 /// arrays by index: a changed array iterator would skip what it deletes.
@@ -89,6 +90,27 @@ constexpr char withoutHiddenWaysOut[] = R"js((() => {
         delete realm.Navigator.prototype.serviceWorker;
 
         const describe = realm.Object.getOwnPropertyDescriptor, define = realm.Object.defineProperty;
+        // What the page hands to a script sink passes as it is, but only in a confined window (see below), or as the
+        // page's own default policy has it, which takes another name, as the engine keeps the first default.
+        const factory = realm.TrustedTypePolicyFactory && realm.TrustedTypePolicyFactory.prototype;
+        if (factory) {
+            const createPolicy = factory.createPolicy;
+            let pageRules = null;
+            const asThePageHasIt = kind => function(value, ...more) {
+                const rule = pageRules && pageRules[kind];
+                return rule ? apply(rule, pageRules, [value, ...more]) : value;
+            };
+            quietly(types => apply(createPolicy, types, ['default', {createHTML: asThePageHasIt('createHTML'),
+                createScript: asThePageHasIt('createScript'), createScriptURL: asThePageHasIt('createScriptURL')}]),
+                realm.trustedTypes);
+            define(factory, 'createPolicy', {...describe(factory, 'createPolicy'), value: {createPolicy(name, rules) {
+                if (name !== 'default' || pageRules)
+                    return apply(createPolicy, this, [name, rules]);
+                const policy = apply(createPolicy, this, ['default of the page', rules]);
+                pageRules = rules;
+                return policy;
+            }}.createPolicy});
+        }
         const getterOf = (object, name) => {
             const descriptor = describe(object, name);
             return descriptor && descriptor.get;
@@ -216,7 +238,26 @@ constexpr char withoutHiddenWaysOut[] = R"js((() => {
         if (element && isFirst(watched, element))
             apply(listen, element, ['load', confineLoaded, true]);
     };
+    // With Trusted Types required, a window runs a `javascript:` address only through its default policy, which only
+    // the windows confined here have: so a frame that the page cannot reach, which holds the empty document that
+    // inherits this one's policies, runs none. The engine runs this script before the parser has made the document's
+    // root, and a policy that a `meta` element gives is kept after the element has gone, so the element comes and
+    // goes in a root of its own, and the parser finds the document as empty as before.
+    const requireTrustedTypes = () => {
+        const root = document.createElement('html'), head = document.createElement('head');
+        const policy = document.createElement('meta');
+        policy.httpEquiv = 'Content-Security-Policy';
+        policy.content = "require-trusted-types-for 'script'";
+        head.appendChild(policy);
+        root.appendChild(head);
+        document.appendChild(root);
+        root.remove();
+    };
     confine(window);
+    // A page whose own policies allow no default policy keeps to them: Trusted Types required without one would break
+    // each of its sinks.
+    if (window.trustedTypes && window.trustedTypes.defaultPolicy)
+        quietly(requireTrustedTypes);
 })();)js";
 
 QWebEngineScript hiddenWaysOutRemoval()

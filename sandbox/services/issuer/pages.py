@@ -44,7 +44,8 @@ def _roubles(kopecks):
     return f"{whole},{kopecks % 100:02}&nbsp;₽"
 
 
-def challenge_page(challenge):
+def challenge_page(challenge, added_markup=""):
+    """`added_markup` goes at the end of the page's body, as it stands."""
     is_payment = challenge.amount is not None
     amount = f"<div><dt>Сумма</dt><dd>{_roubles(challenge.amount)}</dd></div>" if is_payment else ""
     is_retry = challenge.attempts_left < ATTEMPTS
@@ -65,7 +66,8 @@ def challenge_page(challenge):
 </form>
 <a id="cancel" href="/cancel.do">Отменить</a>
 <p class="hint">Это тестовая страница: подойдёт код {CODE}</p>
-{_SEND_ONCE}""",
+{_SEND_ONCE}
+{added_markup}""",
     )
 
 

@@ -12,6 +12,8 @@ VERSION_2_PATH = "/v2/challenge"
 
 class Issuer(Service):
     name = "issuer"
+    #: `addedMarkup` is laid into every challenge page as it stands, as a hostile bank's page would carry it.
+    default_switches = {"addedMarkup": ""}
 
     def set_up(self):
         self.method_callbacks = {}
@@ -51,7 +53,7 @@ class Issuer(Service):
         challenge = self._open(lambda known: known.is_version_1 and known.transaction_id == form.text("MD"))
         form.one_of("PaReq", challenge.request_text)
         form.one_of("TermUrl", challenge.callback_url)
-        return pages.challenge_page(challenge)
+        return pages.challenge_page(challenge, self.switches["addedMarkup"])
 
     @route("POST", VERSION_2_PATH)
     def version_2(self, request):
@@ -61,14 +63,14 @@ class Issuer(Service):
         message.one_of("messageType", "CReq")
         message.one_of("messageVersion", challenge.version)
         message.text("challengeWindowSize", "0[1-5]")
-        return pages.challenge_page(challenge)
+        return pages.challenge_page(challenge, self.switches["addedMarkup"])
 
     @route("POST", "/challenges/{acs_id}")
     def check_code(self, request, acs_id):
         challenge = self._open(lambda known: known.acs_id == acs_id)
         challenge.try_code(request.form().text("code"))
         if challenge.status is None:
-            return pages.challenge_page(challenge)
+            return pages.challenge_page(challenge, self.switches["addedMarkup"])
         return pages.forwarding_page(challenge.callback_url, challenge.result_form())
 
     @route("GET", "/cancel.do")

@@ -23,7 +23,7 @@ protected:
     LoopbackListeners listeners{waysOut(), leakedText};
 };
 
-TEST_P(WebViewConfinementTest, APageReachesNoPortByAnyWayTheFilterDoesNotSeeButThoseLeftOpen)
+TEST_P(WebViewConfinementTest, APageReachesNoPortByAnyWayButATlsConnection)
 {
     view = std::make_unique<web::WebView>(GetParam());
     view->onStarted = [this] { events << "started"; };
@@ -47,9 +47,10 @@ TEST_P(WebViewConfinementTest, APageReachesNoPortByAnyWayTheFilterDoesNotSeeButT
     ASSERT_EQ(outcome(), "finished");
 
     const QStringList reached = reachedWithin(6s);
-    EXPECT_EQ(waysThatReached(reached), waysLeftOpen())
-        << reached.join("; ").toStdString() << "\n"
-        << evaluate("document.title").value_or("(no title)").toStdString();
+    const QString tried = evaluate("document.title").value_or("(no title)");
+    EXPECT_TRUE(tried.contains("openedFramePeer")) << tried.toStdString();
+    EXPECT_EQ(waysThatReached(reached), waysLeftOpen(GetParam())) << reached.join("; ").toStdString() << "\n"
+                                                                  << tried.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachReach, WebViewConfinementTest, testing::Values(web::Reach::offline, web::Reach::network),

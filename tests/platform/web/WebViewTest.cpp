@@ -83,6 +83,31 @@ TEST_F(WebViewTest, SharesNoCookiesWithAnotherView)
     EXPECT_EQ(sandbox.requests("echo", "/other")[0].header("Cookie"), std::nullopt);
 }
 
+TEST_F(WebViewTest, APageThatRequiresTrustedTypesOfItselfKeepsItsOwnDefaultPolicy)
+{
+    view->loadHtml("<!doctype html><body><script>"
+                   "const policy = trustedTypes.createPolicy('default', {createHTML: text => text.toUpperCase()});"
+                   "document.body.innerHTML = '<p>shown as the page has it</p>';"
+                   "document.title = document.body.textContent + ', ' + policy.createHTML('x');"
+                   "</script>");
+    ASSERT_EQ(outcome(), "finished");
+
+    EXPECT_EQ(evaluate("document.title"), "SHOWN AS THE PAGE HAS IT, X");
+}
+
+TEST_F(WebViewTest, APageWhosePoliciesAllowNoDefaultPolicyOfTrustedTypesIsNotMadeToRequireThem)
+{
+    sandbox.script("echo",
+                   {.path = "/page",
+                    .status = 200,
+                    .headers = {{"Content-Type", "text/html"}, {"Content-Security-Policy", "trusted-types mine"}},
+                    .body = "<!doctype html><body><script>document.body.innerHTML = '<p>shown</p>';"
+                            "document.title = document.body.textContent;</script>"});
+    ASSERT_EQ(load(sandbox.url("echo", "/page")), "finished");
+
+    EXPECT_EQ(evaluate("document.title"), "shown");
+}
+
 TEST_F(WebViewTest, CancelledSubmissionOfAnHtmlStringReachesNoServer)
 {
     QStringList asked;

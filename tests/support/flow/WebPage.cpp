@@ -80,6 +80,11 @@ bool WebPage::isPainted() const
     return picture != blank;
 }
 
+std::optional<QString> WebPage::title() const
+{
+    return ask("html", "document.title");
+}
+
 std::optional<QString> WebPage::ask(const QString& selector, const QString& expression) const
 {
     if (!view())

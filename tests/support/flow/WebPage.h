@@ -26,6 +26,8 @@ public:
 
     /// Whether the element is there now; this one call does not wait for it.
     [[nodiscard]] bool shows(const QString& selector) const;
+    /// The document's title now; none while there is no page.
+    [[nodiscard]] std::optional<QString> title() const;
 
 private:
     [[nodiscard]] web::WebView* view() const;

@@ -66,7 +66,7 @@ TEST_F(HtmlScreenTest, ThePageReachesNothingOutsideItself)
     EXPECT_EQ(sandbox.traffic("plain").connections, 0);
 }
 
-TEST_F(HtmlScreenTest, ThePageReachesNoPortByAnyWayButThoseLeftOpen)
+TEST_F(HtmlScreenTest, ThePageReachesNoPortByAnyWay)
 {
     test::LoopbackListeners listeners(test::waysOut(), test::leakedText);
     open(test::hostilePage(listeners));
@@ -75,9 +75,11 @@ TEST_F(HtmlScreenTest, ThePageReachesNoPortByAnyWayButThoseLeftOpen)
     waited.start();
     (void)test::waitUntil([&] { return waited.hasExpired(6000); });
     const QStringList reached = listeners.reached();
-    EXPECT_EQ(test::waysThatReached(reached), test::waysLeftOpen())
+    const QString tried = test::evaluateInPage(host, "document.title");
+    EXPECT_TRUE(tried.contains("openedFramePeer")) << tried.toStdString();
+    EXPECT_EQ(test::waysThatReached(reached), test::waysLeftOpen(web::Reach::offline))
         << reached.join("; ").toStdString() << "\n"
-        << test::evaluateInPage(host, "document.title").toStdString();
+        << tried.toStdString();
 }
 
 TEST_F(HtmlScreenTest, OnlyTheCurrentResponsesRefreshPageIsShownOnComingBack)
