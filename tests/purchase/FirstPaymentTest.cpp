@@ -1,6 +1,7 @@
 #include "ParveloSDK/Records/PaymentRecord.h"
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/View.h"
 #include "platform/ui/screens/ContainerView.h"
@@ -283,6 +284,58 @@ INSTANTIATE_TEST_SUITE_P(, WrongChallengeCodesTest, ::testing::Values(cards::cha
                          [](const auto& info) {
                              return info.param == cards::challengeV1 ? "VersionOne" : "VersionTwo";
                          });
+
+/// A challenge that the customer comes back to late.
+struct LateChallenge {
+    std::string name;
+    const char* card;
+    /// How long the page has been open when the customer acts on it.
+    Seconds open;
+    /// Whether the customer then closes the page, or gives the right code on it.
+    bool closes;
+    /// The words of the sheet that follows.
+    QString text;
+};
+
+class LateChallengeTest : public FirstPaymentTest, public ::testing::WithParamInterface<LateChallenge> {};
+
+// The acquirer ends a challenge that nobody completed in time as REJECTED. Whether the customer then closes the page or
+// gives the right code, the card was not at fault: the sheet says that the bank's time ran out and that nothing was
+// taken. A bank that declines a payment just in time is told as a decline. Either way the host hears the decline's
+// `failure`.
+TEST_P(LateChallengeTest, IsToldAsTheBanksTimeRunningOutOnceItHas)
+{
+    const LateChallenge& late = GetParam();
+    const ConsoleMessages console;
+    reachPaymentStep();
+    customer.payWithNewCard(late.card);
+    WebPage(host).waitForElement("#code");
+    time.advance(late.open);
+    sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(late.open.count())}});
+    if (late.closes)
+        customer.closeChallenge();
+    else
+        customer.passChallenge();
+
+    customer.waitForText(late.text);
+    host.saveScreen(QString::fromStdString("payment-late-challenge-" + late.name));
+    EXPECT_EQ(charges(), 0);
+    customer.returnToShop(L10n::errorEacqTitle());
+    EXPECT_EQ(waitForResult(), failure);
+    expectSettled({"payment"}, 0);
+    EXPECT_EQ(console.linesWith("the purchase ended with failure: paymentFailed").size(), 1U)
+        << console.lines().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LateChallengeTest,
+    ::testing::Values(LateChallenge{"TimedOutThenClosed", cards::challengeV2, acquiring::challengeTimeout, true,
+                                    L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
+                      LateChallenge{"TimedOutThenAnswered", cards::challengeV1, acquiring::challengeTimeout, false,
+                                    L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
+                      LateChallenge{"DeclinedJustInTime", cards::challengeV2ThenDeclined,
+                                    acquiring::challengeTimeout - 1s, false, L10n::errorEacqText()}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FirstPaymentTest, OrderThatStaysInPaymentIsPendingAfterOneCharge)
 {
