@@ -191,6 +191,39 @@ TEST_F(FirstPaymentTest, NoFrameAfterReturningToTheShopShowsThePayingScreen)
     expectSettled({"paid"}, 1);
 }
 
+// Once the bank's page has sent its result, it covers itself with a spinner and has nothing more to show than the
+// paying screen beneath it, as white: it goes at once. Slid away, all that would show of it is its close button, a lone
+// × travelling down over «Проводим платёж».
+TEST_F(FirstPaymentTest, BankPageThatHasSentItsResultLeavesNoLoneCloseButtonOverThePayingScreen)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV2WithoutMethod);
+    customer.enterChallengeCode();
+    QWidget* pageScreen = host.find("threeDSWebView");
+    while (pageScreen && !dynamic_cast<ui::ContainerView*>(pageScreen))
+        pageScreen = pageScreen->parentWidget();
+    ASSERT_NE(pageScreen, nullptr);
+    const QPointer<QWidget> close = pageScreen->findChild<QWidget*>("navigationRight");
+    ASSERT_TRUE(close && isSeen(close));
+    const QRect resting = host.frameOf(close);
+    customer.confirmCode();
+
+    constexpr auto frame = std::chrono::milliseconds(8);
+    std::vector<int> moved;
+    for (int frames = 0; frames < 2000 && !host.shows(L10n::orderPaidTitle()); ++frames) {
+        EXPECT_TRUE(waitForQuietNetwork());
+        if (close && isSeen(close) && host.frameOf(close) != resting) {
+            moved.push_back(frames);
+            if (moved.size() % 8 == 1)
+                host.saveFrame(QString("bank-page-close-button-moved-%1").arg(moved.size(), 2, 10, QChar('0')));
+        }
+        time.advance(frame);
+        runMainLoop();
+    }
+    EXPECT_THAT(moved, IsEmpty()) << "frames in which the close button is seen away from where it rests";
+    expectPaidOnce();
+}
+
 enum class Way { choiceToCard, choiceToPaying, declineToChoice };
 
 class WayBetweenPaymentScreensTest : public FirstPaymentTest, public ::testing::WithParamInterface<Way> {};
