@@ -322,8 +322,10 @@ INSTANTIATE_TEST_SUITE_P(, WrongChallengeCodesTest, ::testing::Values(cards::cha
 struct LateChallenge {
     std::string name;
     const char* card;
-    /// How long the page has been open when the customer acts on it.
+    /// How long the page has been open when the customer acts on it, on this machine's clock.
     Seconds open;
+    /// The same on the acquirer's clock, which runs on with the real one as the customer acts.
+    Seconds openAtTheAcquirer;
     /// Whether the customer then closes the page, or gives the right code on it.
     bool closes;
     /// The words of the sheet that follows.
@@ -334,8 +336,8 @@ class LateChallengeTest : public FirstPaymentTest, public ::testing::WithParamIn
 
 // The acquirer ends a challenge that nobody completed in time as REJECTED. Whether the customer then closes the page or
 // gives the right code, the card was not at fault: the sheet says that the bank's time ran out and that nothing was
-// taken. A bank that declines a payment just in time is told as a decline. Either way the host hears the decline's
-// `failure`.
+// taken. A bank that declines a payment in time is told as a decline, also when its answer is read just short of the
+// time-out. Either way the host hears the decline's `failure`.
 TEST_P(LateChallengeTest, IsToldAsTheBanksTimeRunningOutOnceItHas)
 {
     const LateChallenge& late = GetParam();
@@ -344,7 +346,7 @@ TEST_P(LateChallengeTest, IsToldAsTheBanksTimeRunningOutOnceItHas)
     customer.payWithNewCard(late.card);
     WebPage(host).waitForElement("#code");
     time.advance(late.open);
-    sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(late.open.count())}});
+    sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(late.openAtTheAcquirer.count())}});
     if (late.closes)
         customer.closeChallenge();
     else
@@ -362,12 +364,17 @@ TEST_P(LateChallengeTest, IsToldAsTheBanksTimeRunningOutOnceItHas)
 
 INSTANTIATE_TEST_SUITE_P(
     , LateChallengeTest,
-    ::testing::Values(LateChallenge{"TimedOutThenClosed", cards::challengeV2, acquiring::challengeTimeout, true,
-                                    L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
-                      LateChallenge{"TimedOutThenAnswered", cards::challengeV1, acquiring::challengeTimeout, false,
-                                    L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
-                      LateChallenge{"DeclinedJustInTime", cards::challengeV2ThenDeclined,
-                                    acquiring::challengeTimeout - 1s, false, L10n::errorEacqText()}),
+    ::testing::Values(
+        LateChallenge{"TimedOutThenClosed", cards::challengeV2, acquiring::challengeTimeout,
+                      acquiring::challengeTimeout, true,
+                      L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
+        LateChallenge{"TimedOutThenAnswered", cards::challengeV1, acquiring::challengeTimeout,
+                      acquiring::challengeTimeout, false,
+                      L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
+        // The acquirer's clock is kept well clear of the time-out, which it would otherwise pass as the code is typed.
+        LateChallenge{"DeclinedJustShortOfTheTimeOut", cards::challengeV2ThenDeclined, acquiring::challengeTimeout - 1s,
+                      acquiring::challengeTimeout - 1min, false,
+                      L10n::errorEacqText() + '\n' + L10n::commonErrorCode("PPP3-AF0-KE123002")}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FirstPaymentTest, OrderThatStaysInPaymentIsPendingAfterOneCharge)
