@@ -347,6 +347,11 @@ QString errorNotAuthenticatedText()
     return tr(u"error_not_authenticated_text"_s);
 }
 
+QString errorChallengeTimedOutText()
+{
+    return tr(u"error_challenge_timed_out_text"_s);
+}
+
 QString errorBankPageTitle()
 {
     return tr(u"error_bank_page_title"_s);

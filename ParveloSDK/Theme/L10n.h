@@ -95,6 +95,7 @@ namespace parvelo::L10n {
 [[nodiscard]] QString errorEacqTitle();
 [[nodiscard]] QString errorEacqText();
 [[nodiscard]] QString errorNotAuthenticatedText();
+[[nodiscard]] QString errorChallengeTimedOutText();
 [[nodiscard]] QString errorBankPageTitle();
 [[nodiscard]] QString errorBankPageText();
 [[nodiscard]] QString errorBankPageClosedTitle();

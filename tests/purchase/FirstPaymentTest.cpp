@@ -1,6 +1,7 @@
 #include "ParveloSDK/Records/PaymentRecord.h"
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/View.h"
 #include "platform/ui/screens/ContainerView.h"
@@ -190,6 +191,39 @@ TEST_F(FirstPaymentTest, NoFrameAfterReturningToTheShopShowsThePayingScreen)
     expectSettled({"paid"}, 1);
 }
 
+// Once the bank's page has sent its result, it covers itself with a spinner and has nothing more to show than the
+// paying screen beneath it, as white: it goes at once. Slid away, all that would show of it is its close button, a lone
+// × travelling down over «Проводим платёж».
+TEST_F(FirstPaymentTest, BankPageThatHasSentItsResultLeavesNoLoneCloseButtonOverThePayingScreen)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV2WithoutMethod);
+    customer.enterChallengeCode();
+    QWidget* pageScreen = host.find("threeDSWebView");
+    while (pageScreen && !dynamic_cast<ui::ContainerView*>(pageScreen))
+        pageScreen = pageScreen->parentWidget();
+    ASSERT_NE(pageScreen, nullptr);
+    const QPointer<QWidget> close = pageScreen->findChild<QWidget*>("navigationRight");
+    ASSERT_TRUE(close && isSeen(close));
+    const QRect resting = host.frameOf(close);
+    customer.confirmCode();
+
+    constexpr auto frame = std::chrono::milliseconds(8);
+    std::vector<int> moved;
+    for (int frames = 0; frames < 2000 && !host.shows(L10n::orderPaidTitle()); ++frames) {
+        EXPECT_TRUE(waitForQuietNetwork());
+        if (close && isSeen(close) && host.frameOf(close) != resting) {
+            moved.push_back(frames);
+            if (moved.size() % 8 == 1)
+                host.saveFrame(QString("bank-page-close-button-moved-%1").arg(moved.size(), 2, 10, QChar('0')));
+        }
+        time.advance(frame);
+        runMainLoop();
+    }
+    EXPECT_THAT(moved, IsEmpty()) << "frames in which the close button is seen away from where it rests";
+    expectPaidOnce();
+}
+
 enum class Way { choiceToCard, choiceToPaying, declineToChoice };
 
 class WayBetweenPaymentScreensTest : public FirstPaymentTest, public ::testing::WithParamInterface<Way> {};
@@ -283,6 +317,65 @@ INSTANTIATE_TEST_SUITE_P(, WrongChallengeCodesTest, ::testing::Values(cards::cha
                          [](const auto& info) {
                              return info.param == cards::challengeV1 ? "VersionOne" : "VersionTwo";
                          });
+
+/// A challenge that the customer comes back to late.
+struct LateChallenge {
+    std::string name;
+    const char* card;
+    /// How long the page has been open when the customer acts on it, on this machine's clock.
+    Seconds open;
+    /// The same on the acquirer's clock, which runs on with the real one as the customer acts.
+    Seconds openAtTheAcquirer;
+    /// Whether the customer then closes the page, or gives the right code on it.
+    bool closes;
+    /// The words of the sheet that follows.
+    QString text;
+};
+
+class LateChallengeTest : public FirstPaymentTest, public ::testing::WithParamInterface<LateChallenge> {};
+
+// The acquirer ends a challenge that nobody completed in time as REJECTED. Whether the customer then closes the page or
+// gives the right code, the card was not at fault: the sheet says that the bank's time ran out and that nothing was
+// taken. A bank that declines a payment in time is told as a decline, also when its answer is read just short of the
+// time-out. Either way the host hears the decline's `failure`.
+TEST_P(LateChallengeTest, IsToldAsTheBanksTimeRunningOutOnceItHas)
+{
+    const LateChallenge& late = GetParam();
+    const ConsoleMessages console;
+    reachPaymentStep();
+    customer.payWithNewCard(late.card);
+    WebPage(host).waitForElement("#code");
+    time.advance(late.open);
+    sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(late.openAtTheAcquirer.count())}});
+    if (late.closes)
+        customer.closeChallenge();
+    else
+        customer.passChallenge();
+
+    customer.waitForText(late.text);
+    host.saveScreen(QString::fromStdString("payment-late-challenge-" + late.name));
+    EXPECT_EQ(charges(), 0);
+    customer.returnToShop(L10n::errorEacqTitle());
+    EXPECT_EQ(waitForResult(), failure);
+    expectSettled({"payment"}, 0);
+    EXPECT_EQ(console.linesWith("the purchase ended with failure: paymentFailed").size(), 1U)
+        << console.lines().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LateChallengeTest,
+    ::testing::Values(
+        LateChallenge{"TimedOutThenClosed", cards::challengeV2, acquiring::challengeTimeout,
+                      acquiring::challengeTimeout, true,
+                      L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
+        LateChallenge{"TimedOutThenAnswered", cards::challengeV1, acquiring::challengeTimeout,
+                      acquiring::challengeTimeout, false,
+                      L10n::errorChallengeTimedOutText() + '\n' + L10n::commonErrorCode("PPP3-AF5-")},
+        // The acquirer's clock is kept well clear of the time-out, which it would otherwise pass as the code is typed.
+        LateChallenge{"DeclinedJustShortOfTheTimeOut", cards::challengeV2ThenDeclined, acquiring::challengeTimeout - 1s,
+                      acquiring::challengeTimeout - 1min, false,
+                      L10n::errorEacqText() + '\n' + L10n::commonErrorCode("PPP3-AF0-KE123002")}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FirstPaymentTest, OrderThatStaysInPaymentIsPendingAfterOneCharge)
 {

@@ -189,6 +189,12 @@ void AcquiringFacade::reportFailure(const Error& error) const
                                     + QString::number(unanswered->cause.code()) + "), and the acquirer has it as NEW");
         return;
     }
+    // The backend hears the state in which the acquirer ended the payment.
+    if (error.is<ChallengeTimedOutError>()) {
+        receiver->handleAcquiringFinished(AcquiringFacadeError(challengeTimedOut, error), m_openedPaymentId,
+                                          wireName(PaymentStatus::rejected));
+        return;
+    }
     if (error.is(ThreeDSPresentationError::pageNotLoaded)) {
         receiver->handleAcquiringFinished(AcquiringFacadeError(bankPageNotLoaded, error), m_openedPaymentId,
                                           localErrorCode);

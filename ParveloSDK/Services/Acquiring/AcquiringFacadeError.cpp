@@ -14,6 +14,7 @@ WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode)
         {noMoney, "noMoney"},
         {bankPageNotLoaded, "bankPageNotLoaded"},
         {notAuthenticated, "notAuthenticated"},
+        {challengeTimedOut, "challengeTimedOut"},
     };
 }
 

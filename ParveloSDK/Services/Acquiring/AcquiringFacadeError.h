@@ -16,6 +16,8 @@ enum class AcquiringFacadeErrorCode {
     bankPageNotLoaded,
     /// The issuer did not confirm the customer in its 3-D Secure check, as after too many wrong codes.
     notAuthenticated,
+    /// The acquirer ended the 3-D Secure challenge at its time-out, before the issuer's result reached it.
+    challengeTimedOut,
 };
 
 [[nodiscard]] WireNames<AcquiringFacadeErrorCode> wireNames(AcquiringFacadeErrorCode);

@@ -86,7 +86,12 @@ class ThreeDSCalls:
     def _end_challenge(self, transaction_id, claimed_status):
         payment_id = next((known for known, each in self.transaction_ids.items() if each == transaction_id), None)
         if payment_id in self.payments:
-            self.end_if_timed_out(self.payments[payment_id])
+            payment = self.payments[payment_id]
+            self.end_if_timed_out(payment)
+            # A result that comes once the challenge has ended, as at its time-out, is answered as a late paying
+            # request is: with the payment's state, and nothing done.
+            if transaction_id not in self.challenges and payment.status != "3DS_CHECKING":
+                return answers.failure(answers.WRONG_STATE, payment.members())
         require(transaction_id in self.challenges, "no such challenge is open")
         challenge, on_result = self.challenges[transaction_id]
         require(claimed_status == challenge.status, "the result is not the issuer's")

@@ -26,6 +26,8 @@ QString failureText(AcquiringFacadeErrorCode failure)
     case AcquiringFacadeErrorCode::bankPageNotLoaded: return L10n::errorBankPageText();
     // The card was right; the customer's answer to the bank was not.
     case AcquiringFacadeErrorCode::notAuthenticated: return L10n::errorNotAuthenticatedText();
+    // Nor was the card at fault: the bank's time ran out.
+    case AcquiringFacadeErrorCode::challengeTimedOut: return L10n::errorChallengeTimedOutText();
     default: return L10n::errorEacqText();
     }
 }

@@ -9,7 +9,8 @@
 namespace parvelo {
 
 /// Tells the customer that the payment failed for any reason but lack of money, with a code to quote. A bank page that
-/// did not load, and a bank that did not confirm the customer, are named as such.
+/// did not load, a bank that did not confirm the customer, and a bank whose time for the confirmation ran out, are
+/// named as such.
 class PaymentErrorCoordinator : public PaymentFailureCoordinator {
 public:
     PaymentErrorCoordinator(const ParveloChainableError& error, QString eacqErrorCode,

@@ -46,8 +46,8 @@ BRMAResult analyticsResult(PaymentConfirmationResult result)
 }
 
 /// Whether the payment is known to have taken no money: the acquirer refused it, the issuer's challenge was never
-/// answered, the payment's last state was a bad end (rejected, expired, or its money handed back), or the acquirer had
-/// not acted on a request whose answer was lost by that request's deadline.
+/// answered or the acquirer ended it at its time-out, the payment's last state was a bad end (rejected, expired, or its
+/// money handed back), or the acquirer had not acted on a request whose answer was lost by that request's deadline.
 bool isRefusal(const AcquiringFacadeError& error)
 {
     using enum AcquiringFacadeErrorCode;
@@ -55,7 +55,8 @@ bool isRefusal(const AcquiringFacadeError& error)
     case noMoney:
     case unsuccessfulPaymentControllerStatus:
     case bankPageNotLoaded:
-    case notAuthenticated: return true;
+    case notAuthenticated:
+    case challengeTimedOut: return true;
     case paymentControllerFailed:
         return (error.apiError() && error.apiError()->failureError) || error.firstError<acquiring::KorvoError>();
     }

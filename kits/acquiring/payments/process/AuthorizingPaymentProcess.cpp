@@ -1,5 +1,7 @@
 #include "kits/acquiring/payments/process/AuthorizingPaymentProcess.h"
 
+#include "kits/acquiring/api/errors/APIError.h"
+#include "kits/acquiring/api/errors/KorvoError.h"
 #include "kits/acquiring/api/threeds/ThreeDSURLRequestBuilder.h"
 #include "kits/acquiring/payments/process/FlowCustomer.h"
 #include "kits/acquiring/payments/status/PaymentStateTable.h"
@@ -25,6 +27,19 @@ std::optional<QString> unshownChallenge(const Error& error)
         return "the bank's challenge could not be shown in the app";
     }
     return std::nullopt;
+}
+
+/// The state that the acquirer tells of the payment in an outcome: the state read, or that which its refusal names.
+std::optional<PaymentStatus> toldStatus(const Result<GetPaymentStatePayload>& outcome)
+{
+    if (outcome) {
+        return outcome->status;
+    }
+    const auto* api = outcome.error().as<APIError>();
+    if (!api || !api->failureError || !api->failureError->status) {
+        return std::nullopt;
+    }
+    return paymentStatusFrom(*api->failureError->status);
 }
 
 } // namespace
@@ -55,6 +70,7 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
     const auto self = shared_from_this();
     if (!std::holds_alternative<finish_status::Done>(payload.responseStatus)
         && !std::holds_alternative<finish_status::Unknown>(payload.responseStatus)) {
+        m_challengeBegan = Clock::current()->uptime();
         noteChallengeBegan();
     }
     const auto onClosedPage = closedPageReport(payload.paymentState);
@@ -100,7 +116,7 @@ Completion<GetPaymentStatePayload> AuthorizingPaymentProcess::confirmationReport
         } else if (unshown) {
             askAfterLostPage(state, *unshown);
         } else {
-            report(outcome);
+            reportChallengeEnd(outcome);
         }
     });
 }
@@ -116,11 +132,25 @@ void AuthorizingPaymentProcess::askAfterLostPage(const GetPaymentStatePayload& b
         if (now.status == PaymentStatus::checking3ds && outlook.money == PaymentMoney::mayMove) {
             report(std::unexpected(ChallengeWithTheBankError{now.paymentId, how}));
         } else {
-            report(now);
+            reportChallengeEnd(now);
         }
     };
     const auto onFailure = [this, before](const Error& /*lookError*/) { report(before); };
     send(paymentsService(), &IAcquiringPaymentsService::getPaymentState, {before.paymentId}, onState, onFailure);
+}
+
+// The acquirer ends a challenge that its result did not reach in time as REJECTED, and says so of every result that
+// comes later. Once the challenge's time has passed since it was opened, such a rejection is that end: the card was not
+// at fault, nor did the issuer refuse it. A refusal that names no state is told as it is.
+void AuthorizingPaymentProcess::reportChallengeEnd(const Result<GetPaymentStatePayload>& outcome)
+{
+    const bool hasTimedOut = m_challengeBegan && Clock::current()->uptime() - *m_challengeBegan >= challengeTimeout;
+    if (!hasTimedOut || toldStatus(outcome) != PaymentStatus::rejected) {
+        report(outcome);
+        return;
+    }
+    const Error cause = outcome ? Error(KorvoError{KorvoError::Code::rejected}) : outcome.error();
+    report(std::unexpected(ChallengeTimedOutError{*paymentId(), cause}));
 }
 
 } // namespace parvelo::acquiring

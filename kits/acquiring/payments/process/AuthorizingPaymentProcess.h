@@ -23,6 +23,13 @@ private:
     /// Asks the acquirer once for the state of a payment whose challenge page went before its result was sent (`how`
     /// tells how), and reports it as with the bank while the acquirer still has it in the challenge.
     void askAfterLostPage(const GetPaymentStatePayload& before, const QString& how);
+    /// Reports how the challenge ended: as ended at its time-out where the acquirer tells of a rejection once the
+    /// challenge's time has passed, and as it is otherwise.
+    void reportChallengeEnd(const Result<GetPaymentStatePayload>& outcome);
+
+    /// When, on the clock's uptime, the acquirer's answer that opened the challenge was read: the acquirer opened it
+    /// earlier still, so its time-out has passed by this moment and the challenge's time.
+    std::optional<Seconds> m_challengeBegan;
 };
 
 } // namespace parvelo::acquiring

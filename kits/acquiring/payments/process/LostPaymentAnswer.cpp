@@ -83,4 +83,14 @@ ErrorInfo ChallengeWithTheBankError::errorInfo() const
     };
 }
 
+ErrorInfo ChallengeTimedOutError::errorInfo() const
+{
+    return {
+        .domain = "ChallengeTimedOutError",
+        .code = 1,
+        .localizedDescription = "The acquirer ended the challenge of the payment " + paymentId + " at its time-out",
+        .underlying = cause,
+    };
+}
+
 } // namespace parvelo::acquiring

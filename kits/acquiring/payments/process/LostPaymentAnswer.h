@@ -47,4 +47,16 @@ struct ChallengeWithTheBankError {
     [[nodiscard]] ErrorInfo errorInfo() const;
 };
 
+/// The acquirer ended the payment's challenge at its time-out, without the money: its result did not come in time,
+/// whatever became of the page afterwards (closed, or answered too late). Nothing was wrong with the card, and the
+/// order may be paid anew.
+struct ChallengeTimedOutError {
+    QString paymentId;
+    /// What the acquirer said of the payment once the challenge's time had passed: its state, or its refusal of the
+    /// result that came too late.
+    Error cause;
+
+    [[nodiscard]] ErrorInfo errorInfo() const;
+};
+
 } // namespace parvelo::acquiring

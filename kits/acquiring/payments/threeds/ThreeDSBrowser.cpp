@@ -53,7 +53,10 @@ void ThreeDSBrowser::closeChallenge(std::function<void()> action)
         return;
     }
     screen->onResultReceived = nullptr;
-    screen->dismissFromPresenter(true, std::move(action));
+    // A screen that shows nothing but a spinner since its pages sent the result says no more than the paying screen
+    // beneath, which is as white: slid away, all that would show of it is its close button travelling down over that
+    // screen. It goes at once instead.
+    screen->dismissFromPresenter(!screen->hasSentResult(), std::move(action));
 }
 
 } // namespace parvelo::acquiring

@@ -34,6 +34,10 @@ public:
     /// The customer has left the pages: a cancellation, unless the challenge's result is on its way to the acquirer.
     void reportClosed();
 
+    /// Whether the pages have sent the challenge's result and the screen shows nothing but its spinner and its close
+    /// button since.
+    [[nodiscard]] bool hasSentResult() const { return m_hasSentResult; }
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
