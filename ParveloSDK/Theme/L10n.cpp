@@ -120,9 +120,19 @@ QString textPaymentSchedulePaid()
     return tr(u"text_payment_schedule_paid"_s);
 }
 
+QString textPaymentScheduleWithTheBank()
+{
+    return tr(u"text_payment_schedule_with_the_bank"_s);
+}
+
 QString checkingEarlierPayment()
 {
     return tr(u"checking_earlier_payment"_s);
+}
+
+QString checkPayment()
+{
+    return tr(u"check_payment"_s);
 }
 
 QString textPaymentDate()

@@ -40,8 +40,13 @@ namespace parvelo::L10n {
 [[nodiscard]] QString titlePaymentScheduleWithName(const FormatArgument& firstName);
 [[nodiscard]] QString textPaymentSchedule();
 [[nodiscard]] QString textPaymentSchedulePaid();
+/// Where this machine's record of the order tells of a payment that the bank may still confirm.
+[[nodiscard]] QString textPaymentScheduleWithTheBank();
 /// While the acquirer is asked what became of the order's earlier payment.
 [[nodiscard]] QString checkingEarlierPayment();
+/// The schedule's button while the order's earlier payment is with the bank: it leads to what became of it, never to
+/// a payment.
+[[nodiscard]] QString checkPayment();
 /// When the first part is due.
 [[nodiscard]] QString textPaymentDate();
 [[nodiscard]] QString textPaymentDatePaid();

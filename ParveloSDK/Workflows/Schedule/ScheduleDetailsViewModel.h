@@ -43,7 +43,13 @@ struct ScheduleCTAViewModel {
     struct Unathorized {};
     /// The order is paid: nothing is offered but the way back to the shop.
     struct Paid {};
-    using State = std::variant<AuthorizedData, Unathorized, Paid>;
+    /// The order's payment is with the bank: no payment is offered, only the way to what became of it, through the
+    /// sign-in where it is needed.
+    struct WithTheBank {
+        /// Of a customer who is known, who may sign out.
+        std::optional<QString> firstName;
+    };
+    using State = std::variant<AuthorizedData, Unathorized, Paid, WithTheBank>;
 
     State state = Unathorized{};
     /// In hexadecimal, as the partner wrote it.

@@ -20,6 +20,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Overloaded.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/time/Clock.h"
 
 #include <utility>
 
@@ -229,8 +230,23 @@ void SchedulePresenter::readStartRecord()
         m_di->unfinishedPaymentCheck()->lookAhead(paymentRecordOrderKey(m_di->partnerPaymentConfig()));
     if (!ahead.payment)
         m_startRecord = StartRecord::none;
+    else if (ahead.payment->settledAt)
+        m_startRecord = StartRecord::paid;
+    else if (const auto left = ahead.payment->arrivalTimeLeft(*Clock::current().get()); left && *left > Seconds::zero())
+        m_startRecord = StartRecord::withTheBank;
     else
-        m_startRecord = ahead.payment->settledAt ? StartRecord::paid : StartRecord::payment;
+        m_startRecord = StartRecord::payment;
+}
+
+RecordedFirstPart SchedulePresenter::recordedFirstPart() const
+{
+    switch (m_startRecord) {
+    case StartRecord::none:
+    case StartRecord::payment: return RecordedFirstPart::none;
+    case StartRecord::withTheBank: return RecordedFirstPart::withTheBank;
+    case StartRecord::paid: return RecordedFirstPart::paid;
+    }
+    std::unreachable();
 }
 
 bool SchedulePresenter::showsPaidOrder() const
@@ -267,13 +283,14 @@ void SchedulePresenter::showSchedule(const std::optional<OrderStatus>& orderStat
     // The preview asked for before the order was read again, and answered after it, shows the order as it was read.
     const bool hasReadOrder = m_orderStatus && m_orderStatus->orderStatusResponse.stage != BRKOrderStage::rejected
                               && m_orderStatus->phoneNumber == m_shownCustomer;
+    const RecordedFirstPart recorded = recordedFirstPart();
     if (!orderStatus && hasReadOrder)
-        m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *m_orderStatus, userInfo);
+        m_viewModel =
+            m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *m_orderStatus, userInfo, recorded);
     else if (orderStatus)
-        m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *orderStatus, userInfo);
+        m_viewModel = m_viewModelFactory->makeOrderViewModel(order, *m_serverConfig, *orderStatus, userInfo, recorded);
     else
-        m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo,
-                                                               m_startRecord == StartRecord::paid);
+        m_viewModel = m_viewModelFactory->makePreviewViewModel(order, *m_serverConfig, userInfo, recorded);
     updateView(*m_viewModel);
     // A schedule comes with its button at rest, although a look-up that began during its reload still runs.
     if (m_isAskingAboutPayment)
@@ -413,6 +430,13 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
             return;
         }
         m_isCheckingPayments = !goesOn;
+        // The bank has answered the payment that the record told of, which no longer stands in the way: the schedule
+        // that the customer may come back to offers a payment again.
+        if (goesOn && m_startRecord == StartRecord::withTheBank) {
+            m_startRecord = StartRecord::payment;
+            if (m_viewModel)
+                showSchedule(std::nullopt, m_shownUserInfo);
+        }
         setCTALoading(false);
         route(payment, offer);
     };

@@ -173,11 +173,17 @@ private:
         /// A payment that the acquirer opened, which is looked at as soon as the order has been read again: the
         /// schedule offers no payment before the look has said that none stands in the way.
         payment,
+        /// As `payment`, whose record tells that what was sent for it, its challenge or its paying request, may still
+        /// reach the acquirer: its schedule says that it is with the bank, even before anyone has signed in, until a
+        /// look lets a payment go on.
+        withTheBank,
         /// A payment of this machine that took the money, and whose order is settled here: its schedule says that the
         /// first part is paid, even before anyone has signed in.
         paid,
     };
     StartRecord m_startRecord = StartRecord::none;
+    /// What the schedule tells of the first part from `m_startRecord`.
+    [[nodiscard]] RecordedFirstPart recordedFirstPart() const;
     /// While the look runs that began as the schedule opened.
     bool m_isLookingAtOpening = false;
     /// What that look found to stand in the way, other than a payment with the bank or a paid order: told at the

@@ -64,9 +64,13 @@ ScheduleViewModelFactory::ScheduleViewModelFactory(std::shared_ptr<IImageResolve
 ScheduleDetailsViewModel ScheduleViewModelFactory::makePreviewViewModel(const Order& order,
                                                                         const PartnerServerConfig& serverConfig,
                                                                         const std::optional<BRKUserInfo>& userInfo,
-                                                                        bool isPaid) const
+                                                                        RecordedFirstPart recorded) const
 {
-    Schedule schedule{.parts = makeLocalPayments(order.amount - order.prepaidAmount), .isPaid = isPaid};
+    Schedule schedule{
+        .parts = makeLocalPayments(order.amount - order.prepaidAmount),
+        .isPaid = recorded == RecordedFirstPart::paid,
+        .isWithTheBank = recorded == RecordedFirstPart::withTheBank,
+    };
     schedule.firstAmount = schedule.parts.front().amount;
     if (isKnownCustomer(userInfo))
         schedule.firstName = userInfo->firstName.value_or(QString());
@@ -76,14 +80,17 @@ ScheduleDetailsViewModel ScheduleViewModelFactory::makePreviewViewModel(const Or
 ScheduleDetailsViewModel ScheduleViewModelFactory::makeOrderViewModel(const Order& order,
                                                                       const PartnerServerConfig& serverConfig,
                                                                       const OrderStatus& orderStatus,
-                                                                      const std::optional<BRKUserInfo>& userInfo) const
+                                                                      const std::optional<BRKUserInfo>& userInfo,
+                                                                      RecordedFirstPart recorded) const
 {
     const auto& paymentInfo = orderStatus.orderStatusResponse.paymentInfo;
+    const bool isPaid = orderStatus.orderStatusResponse.stage == BRKOrderStage::paid;
     const Schedule schedule{
         .parts = makeServerPayments(paymentInfo),
         .firstAmount = paymentInfo.empty() ? std::nullopt : std::optional(firstPaymentAmount(paymentInfo).value_or(0)),
         .firstName = isKnownCustomer(userInfo) ? userInfo->firstName : contactFirstName(orderStatus),
-        .isPaid = orderStatus.orderStatusResponse.stage == BRKOrderStage::paid,
+        .isPaid = isPaid,
+        .isWithTheBank = !isPaid && recorded == RecordedFirstPart::withTheBank,
     };
     return makeViewModel(order, serverConfig, userInfo, schedule);
 }
@@ -121,7 +128,9 @@ ScheduleDetailsViewModel ScheduleViewModelFactory::makeViewModel(const Order& or
     const auto iconUrl = parseUrl(serverConfig.storeIconUrl);
     return {
         .title = L10n::titlePaymentScheduleWithName(schedule.firstName.value_or(QString())),
-        .subtitle = schedule.isPaid ? L10n::textPaymentSchedulePaid() : L10n::textPaymentSchedule(),
+        .subtitle = schedule.isPaid          ? L10n::textPaymentSchedulePaid()
+                    : schedule.isWithTheBank ? L10n::textPaymentScheduleWithTheBank()
+                                             : L10n::textPaymentSchedule(),
         .companyName = serverConfig.storeName,
         .companyIconResolver = iconUrl ? m_imageResolverFactory->makeResolver(absoluteString(*iconUrl)) : nullptr,
         .totalAmount = AmountFormatter().string(order.amount),
@@ -157,6 +166,8 @@ ScheduleCTAViewModel ScheduleViewModelFactory::makeCTA(const Schedule& schedule)
     ScheduleCTAViewModel cta{.tintColor = m_customTintColor};
     if (schedule.isPaid)
         cta.state = ScheduleCTAViewModel::Paid{};
+    else if (schedule.isWithTheBank)
+        cta.state = ScheduleCTAViewModel::WithTheBank{schedule.firstName};
     else if (schedule.firstName)
         cta.state = ScheduleCTAViewModel::AuthorizedData{schedule.firstAmount, *schedule.firstName};
     return cta;

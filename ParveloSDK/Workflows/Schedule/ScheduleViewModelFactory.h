@@ -15,13 +15,14 @@ public:
 
     void setCustomTintColor(const std::optional<QString>& color) override { m_customTintColor = color; }
 
-    [[nodiscard]] ScheduleDetailsViewModel makePreviewViewModel(const Order& order,
-                                                                const PartnerServerConfig& serverConfig,
-                                                                const std::optional<BRKUserInfo>& userInfo,
-                                                                bool isPaid = false) const override;
+    [[nodiscard]] ScheduleDetailsViewModel
+    makePreviewViewModel(const Order& order, const PartnerServerConfig& serverConfig,
+                         const std::optional<BRKUserInfo>& userInfo,
+                         RecordedFirstPart recorded = RecordedFirstPart::none) const override;
     [[nodiscard]] ScheduleDetailsViewModel
     makeOrderViewModel(const Order& order, const PartnerServerConfig& serverConfig, const OrderStatus& orderStatus,
-                       const std::optional<BRKUserInfo>& userInfo) const override;
+                       const std::optional<BRKUserInfo>& userInfo,
+                       RecordedFirstPart recorded = RecordedFirstPart::none) const override;
 
 private:
     struct Part {
@@ -38,6 +39,8 @@ private:
         std::optional<QString> firstName;
         /// The backend holds the order as paid.
         bool isPaid = false;
+        /// A payment of the first part is with the bank, which may still confirm it: none is offered.
+        bool isWithTheBank = false;
     };
 
     [[nodiscard]] static std::vector<Part> makeLocalPayments(const Decimal& amount);

@@ -45,9 +45,11 @@ TEST_F(ScheduleReaderTest, FindsWhatTheScheduleWaitsForWhileTheEarlierPaymentIsL
     EXPECT_EQ(waitForResult(), pending);
 }
 
-// A restart whose customer signs in by SMS, as after a logout or where no keyring keeps the sign-in, asks the acquirer
-// about the payment left on the bank's page once the code is in. While the acquirer holds its answer, the schedule is
-// on show again, and a reader finds the words that say what the wait is for, not a bare spinner on the SMS page.
+// A restart whose customer signs in by SMS, as after a logout or where no keyring keeps the sign-in, tells from its
+// first screen, to a reader too, that the payment left on the bank's page waits for the bank, and offers no payment:
+// its button leads to the sign-in. It asks the acquirer about the payment once the code is in. While the acquirer holds
+// its answer, the schedule is on show again, and a reader finds the words that say what the wait is for, not a bare
+// spinner on the SMS page.
 TEST_F(ScheduleReaderTest, FindsWhatTheScheduleWaitsForOnceTheCustomerHasSignedInBySms)
 {
     reachPaymentStep();
@@ -60,6 +62,11 @@ TEST_F(ScheduleReaderTest, FindsWhatTheScheduleWaitsForOnceTheCustomerHasSignedI
     sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .held = true});
     const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
     startPurchase();
+    customer.waitForText(L10n::textPaymentScheduleWithTheBank());
+    expectReaderFinds({"«" + L10n::textPaymentScheduleWithTheBank() + "»", "«" + L10n::checkPayment() + "»"});
+    EXPECT_FALSE(host.shows(L10n::textPaymentSchedule()));
+    EXPECT_FALSE(host.shows(L10n::pay()));
+    host.saveScreen("schedule-with-the-bank-before-sms-sign-in");
     customer.acceptSchedule();
     customer.signIn(phones::scored);
     // The schedule goes on to the payment a moment after the order's schedule has come.

@@ -75,6 +75,8 @@ private:
                     outcomes.append("anotherCustomer " + paymentId.value_or("at the backend")
                                     + (isPaid ? ", paid" : ""));
                 },
+            .onWithTheBank = [this](const QString& paymentId,
+                                    std::optional<Seconds>) { outcomes.append("withTheBank " + paymentId); },
             .onPaymentsUnchecked = plain("unchecked"),
             .onInAnotherPurchase = plain("inAnotherPurchase"),
             .onPaidOrderLeft = plain("paidLeft"),

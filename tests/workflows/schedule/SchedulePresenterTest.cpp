@@ -43,7 +43,8 @@ protected:
 
     std::size_t requestCount(const QString& path) const { return sandbox.requests("backend", path).size(); }
 
-    /// Records an opened payment of the order, as an earlier purchase on this machine leaves it.
+    /// Records an opened payment of the order, as an earlier purchase on this machine leaves it: its paying request's
+    /// window has just passed.
     PaymentRecord notePaymentOf(const OrderStatus& order)
     {
         const BRKOrderStatusResponse& response = order.orderStatusResponse;
@@ -58,7 +59,7 @@ protected:
         const auto claim = di()->paymentRecords()->claim(record);
         EXPECT_TRUE(claim && *claim);
         if (claim && *claim) {
-            EXPECT_TRUE((*claim)->noteOpened("700001", QDateTime::currentDateTimeUtc()));
+            EXPECT_TRUE((*claim)->noteOpened("700001", Clock::current()->now()));
         }
         return record;
     }
@@ -301,6 +302,83 @@ TEST_F(SchedulePresenterTest, AnOrderPaidHereIsShownPaidBeforeAnySignIn)
     host.saveScreen("schedule-paid-before-sign-in");
     host.click("schedulePay");
     EXPECT_EQ(outcomes, QStringList{"paidLeft"});
+}
+
+// What the order's record alone tells is on the first screen, before anyone has signed in, as after a sign-in that was
+// not kept: a payment whose challenge, or paying request, may still reach the acquirer is with the bank, and the
+// schedule offers no payment, only the way to sign in and have it checked. One opened with nothing sent, or whose
+// window has passed, is the acquirer's to tell, which the look at the tap after the sign-in asks.
+TEST_F(SchedulePresenterTest, ARecordOfAPaymentWithTheBankIsToldBeforeAnySignIn)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const PaymentRecord record = notePaymentOf(order);
+    di()->ssoCredentialsStorage()->clear();
+    const struct {
+        const char* name;
+        std::optional<std::chrono::seconds> left;
+        bool isWithTheBank;
+    } notes[] = {
+        {"a challenge within its life", 4min, true},
+        {"a paying request within its window", 20s, true},
+        {"nothing sent", std::nullopt, false},
+        {"a window that has passed", -1s, false},
+    };
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.name);
+        {
+            const auto taken = di()->paymentRecords()->takeOver(record.orderKey);
+            ASSERT_TRUE(taken && taken->claim);
+            const auto deadline =
+                note.left ? std::optional(Clock::current()->now().addSecs(note.left->count())) : std::nullopt;
+            ASSERT_TRUE(taken->claim->noteOpened("700001", deadline));
+        }
+        outcomes.clear();
+        openLoaded();
+        EXPECT_EQ(host.shows(L10n::textPaymentScheduleWithTheBank()), note.isWithTheBank);
+        EXPECT_EQ(host.shows(L10n::textPaymentSchedule()), !note.isWithTheBank);
+        EXPECT_EQ(host.find<ui::Button>("schedulePay")->title(),
+                  note.isWithTheBank ? L10n::checkPayment() : L10n::commonContinue());
+        if (note.isWithTheBank)
+            host.saveScreen("schedule-with-the-bank-before-sign-in");
+        host.click("schedulePay");
+        EXPECT_EQ(outcomes, QStringList{"auth"});
+    }
+    EXPECT_TRUE(sandbox.requests("acquiring", "/GetState").empty());
+    EXPECT_TRUE(sandbox.requests("acquiring", "/Init").empty());
+}
+
+// A customer who is signed in reads the same on the first screen while the order is read again and its payment looked
+// at. The bank has declined it meanwhile: once the look has said so, the schedule offers to pay, and the tap pays.
+TEST_F(SchedulePresenterTest, ARecordOfAPaymentWithTheBankGivesWayOnceTheLookFindsItDeclined)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const PaymentRecord record = notePaymentOf(order);
+    {
+        const auto taken = di()->paymentRecords()->takeOver(record.orderKey);
+        ASSERT_TRUE(taken && taken->claim);
+        ASSERT_TRUE(taken->claim->noteOpened("700001", Clock::current()->now().addSecs(240)));
+    }
+    const QByteArray declined = R"({"Success": true, "ErrorCode": "0", "TerminalKey": "terminal",
+        "PaymentId": "700001", "OrderId": "order-1", "Amount": 312250, "Status": "REJECTED"})";
+    sandbox.script("acquiring", {.method = "POST", .path = "/GetState", .status = 200, .body = declined, .held = true});
+    open();
+    ASSERT_TRUE(waitForText(L10n::textPaymentScheduleWithTheBank()));
+    EXPECT_FALSE(host.shows(L10n::textPaymentSchedule()));
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "/GetState"));
+    EXPECT_EQ(host.find<ui::Button>("schedulePay")->title(), L10n::checkPayment());
+    EXPECT_FALSE(host.find("schedulePay")->isEnabled());
+    sandbox.release("acquiring");
+    ASSERT_TRUE(waitForText(backendFirstPart));
+    EXPECT_TRUE(host.shows(L10n::textPaymentSchedule()));
+    EXPECT_FALSE(host.shows(L10n::textPaymentScheduleWithTheBank()));
+    ASSERT_TRUE(waitFor([this] { return host.find("schedulePay")->isEnabled(); }));
+    EXPECT_TRUE(outcomes.isEmpty());
+    host.click("schedulePay");
+    ASSERT_TRUE(passTimeUntil([this] { return !outcomes.isEmpty(); }));
+    EXPECT_THAT(outcomes, ::testing::ElementsAre(::testing::AnyOf("newCard " + order.orderStatusResponse.appId,
+                                                                  "methods " + order.orderStatusResponse.appId)));
+    EXPECT_FALSE(di()->paymentRecords()->find(record.orderKey).value());
+    EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1U);
 }
 
 // Another process of the application holds the order, as a second window that pays it does: this one sends nothing,

@@ -1,5 +1,7 @@
 #include "ParveloSDK/Workflows/Schedule/ScheduleViewModelFactory.h"
 
+#include "ParveloSDK/Theme/L10n.h"
+
 #include "tests/support/ManualTime.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +128,47 @@ TEST_F(ScheduleViewModelFactoryTest, NameComesFromUserInfoUnlessThatIsMissingOrS
         EXPECT_EQ(ordered.title, each.orderName ? *each.orderName + ", ваш график платежей" : "График платежей");
         EXPECT_EQ(preview.orderCreationRequiresAuth, each.requiresAuth);
         EXPECT_EQ(ordered.orderCreationRequiresAuth, each.requiresAuth);
+    }
+}
+
+/// What the button offers, as a word.
+QString offer(const ScheduleDetailsViewModel& model)
+{
+    if (const auto* withTheBank = std::get_if<ScheduleCTAViewModel::WithTheBank>(&model.cta.state))
+        return "check, logout " + withTheBank->firstName.value_or("none");
+    if (std::holds_alternative<ScheduleCTAViewModel::Paid>(model.cta.state))
+        return "back";
+    return std::holds_alternative<AuthorizedData>(model.cta.state) ? "pay" : "continue";
+}
+
+// A payment that the record tells is with the bank is said to be, and no payment is offered, on the preview and on the
+// order's schedule alike, with the logout of a customer who is known; a paid order is the backend's to tell, and so is
+// the order's schedule once the backend has read it: a record of a paid order adds nothing there.
+TEST_F(ScheduleViewModelFactoryTest, WhatTheRecordTellsOfTheFirstPartGivesWayToAPaidOrder)
+{
+    using enum RecordedFirstPart;
+    const struct {
+        std::optional<BRKOrderStage> stage;
+        RecordedFirstPart recorded;
+        std::optional<BRKUserInfo> userInfo;
+        QString subtitle;
+        QString offer;
+    } cases[] = {
+        {std::nullopt, withTheBank, anna, L10n::textPaymentScheduleWithTheBank(), "check, logout Анна"},
+        {std::nullopt, withTheBank, std::nullopt, L10n::textPaymentScheduleWithTheBank(), "check, logout none"},
+        {std::nullopt, paid, anna, L10n::textPaymentSchedulePaid(), "back"},
+        {BRKOrderStage::payment, withTheBank, anna, L10n::textPaymentScheduleWithTheBank(), "check, logout Анна"},
+        {BRKOrderStage::paid, withTheBank, anna, L10n::textPaymentSchedulePaid(), "back"},
+        {BRKOrderStage::payment, paid, anna, L10n::textPaymentSchedule(), "pay"},
+        {BRKOrderStage::payment, none, anna, L10n::textPaymentSchedule(), "pay"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.offer.toStdString());
+        status.orderStatusResponse.stage = each.stage.value_or(BRKOrderStage::payment);
+        const auto model = each.stage ? factory.makeOrderViewModel(order, config, status, each.userInfo, each.recorded)
+                                      : factory.makePreviewViewModel(order, config, each.userInfo, each.recorded);
+        EXPECT_EQ(model.subtitle, each.subtitle);
+        EXPECT_EQ(offer(model), each.offer);
     }
 }
 

@@ -117,7 +117,7 @@ UnfinishedPaymentCheck::Ahead UnfinishedPaymentCheck::lookAhead(const QString& o
     // Nothing that could pay was sent before the payment's id had been noted, if there is a record at all.
     claim->settleUnpaid();
     claim->handOn();
-    return {.none = None{claim}};
+    return {};
 }
 
 void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& customer,

@@ -34,17 +34,15 @@ public:
 
     /// What the order's record tells before it is known who would pay, as a purchase opens.
     struct Ahead {
-        /// Where the record tells of no payment sent, the order taken over and held for the next payment, as `check`
-        /// hands it over: whoever has it pays without looking or reading again.
-        std::optional<unfinished_payment::None> none;
         /// The record of a payment that the acquirer opened, or of one that took the money, which only `check` can
-        /// judge: the order is not held for it.
+        /// judge.
         std::optional<PaymentRecord> payment;
     };
 
-    /// Takes the order over and reads its record once under its lock, as `check` begins. Nothing is held, and nothing
-    /// told, where a purchase of this or another process holds the order or its record cannot be read: `check` tells
-    /// of that when a payment is offered.
+    /// Takes the order over and reads its record once under its lock, as `check` begins, and lets it go again: until
+    /// a payment is opened the backend gives the order to whoever starts it last, so no hold is kept for a payment
+    /// that may follow. A record that tells of no payment sent goes. Nothing is told where a purchase of this or
+    /// another process holds the order or its record cannot be read: `check` tells of that when a payment is offered.
     [[nodiscard]] Ahead lookAhead(const QString& orderKey);
 
 private:

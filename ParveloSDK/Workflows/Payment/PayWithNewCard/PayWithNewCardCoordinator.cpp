@@ -13,11 +13,9 @@
 
 namespace parvelo {
 
-PayWithNewCardCoordinator::PayWithNewCardCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
-                                                     LookTaker takeLook)
+PayWithNewCardCoordinator::PayWithNewCardCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus)
     : m_di(std::move(di))
     , m_orderStatus(std::move(orderStatus))
-    , m_takeLook(std::move(takeLook))
 {
 }
 
@@ -44,8 +42,8 @@ void PayWithNewCardCoordinator::pay(const design::BRMCardInfo& cardInfo)
         .expDate = digitsOnly(cardInfo.date),
         .cvv = cardInfo.cvc,
     };
-    const auto payment = std::make_shared<PaymentProgressCoordinator>(m_di, m_orderStatus, BRMAPayMethod::newCard, card,
-                                                                      m_takeLook ? m_takeLook() : std::nullopt);
+    const auto payment =
+        std::make_shared<PaymentProgressCoordinator>(m_di, m_orderStatus, BRMAPayMethod::newCard, card);
     const auto completion = [this](std::optional<PaymentProgressCoordinatorResult> result) {
         paymentDidFinish(result);
     };

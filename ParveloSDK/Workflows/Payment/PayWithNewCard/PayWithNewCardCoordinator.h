@@ -4,7 +4,6 @@
 #include "ParveloSDK/Navigation/Coordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentProgress/PaymentProgressCoordinator.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,11 +30,7 @@ enum class PayWithNewCardCoordinatorResult {
 /// Takes the data of a card that is not saved, and pays the first part with it.
 class PayWithNewCardCoordinator : public NavigationCoordinator<PayWithNewCardCoordinatorResult> {
 public:
-    /// What the schedule's look let go on to a payment, with its hold of the order, as its starter hands it over when
-    /// the card is paid with: none where no look holds the order.
-    using LookTaker = std::function<std::optional<UnfinishedPayment>()>;
-
-    PayWithNewCardCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus, LookTaker takeLook = {});
+    PayWithNewCardCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus);
 
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
@@ -50,7 +45,6 @@ private:
 
     std::shared_ptr<CommonDIContext> m_di;
     OrderStatus m_orderStatus;
-    LookTaker m_takeLook;
     /// A second tap must not start a second payment.
     bool m_isPaying = false;
 };

@@ -53,20 +53,18 @@ auto PaymentProgressCoordinator::finishingAfterDecline()
 
 PaymentProgressCoordinator::PaymentProgressCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
                                                        BRMAPayMethod analyticsPaymentMethod,
-                                                       acquiring::PaymentSourceData paymentSource,
-                                                       std::optional<UnfinishedPayment> looked)
+                                                       acquiring::PaymentSourceData paymentSource)
     : m_di(std::move(di))
     , m_orderStatus(std::move(orderStatus))
     , m_analyticsPaymentMethod(analyticsPaymentMethod)
     , m_paymentSource(std::move(paymentSource))
-    , m_looked(std::move(looked))
 {
 }
 
 std::shared_ptr<ui::ViewController> PaymentProgressCoordinator::viewController()
 {
-    const auto presenter = std::make_shared<PaymentProgressPresenter>(
-        m_di, m_paymentSource, m_analyticsPaymentMethod, m_orderStatus, std::exchange(m_looked, std::nullopt));
+    const auto presenter =
+        std::make_shared<PaymentProgressPresenter>(m_di, m_paymentSource, m_analyticsPaymentMethod, m_orderStatus);
     const auto screen = std::make_shared<PaymentProgressViewController>(presenter);
     presenter->view = screen;
     connect(*presenter);

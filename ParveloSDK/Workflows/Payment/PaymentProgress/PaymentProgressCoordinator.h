@@ -2,7 +2,6 @@
 
 #include "ParveloSDK/Model/Order/OrderStatus.h"
 #include "ParveloSDK/Navigation/Coordinator.h"
-#include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
 #include "ParveloSDK/Telemetry/AnalyticsParameters.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Payment/PaymentResult/PaymentResultCoordinator.h"
@@ -43,11 +42,8 @@ class GlobalNavigationController;
 /// Pays the order's first part behind the progress screen, and shows the sheet that the outcome calls for.
 class PaymentProgressCoordinator : public NavigationCoordinator<PaymentProgressCoordinatorResult> {
 public:
-    /// `looked` is what the schedule's look let go on, with its hold of the order, which the payment takes over; none
-    /// has the payment look at the order's earlier payment itself.
     PaymentProgressCoordinator(std::shared_ptr<CommonDIContext> di, OrderStatus orderStatus,
-                               BRMAPayMethod analyticsPaymentMethod, acquiring::PaymentSourceData paymentSource,
-                               std::optional<UnfinishedPayment> looked = std::nullopt);
+                               BRMAPayMethod analyticsPaymentMethod, acquiring::PaymentSourceData paymentSource);
 
 protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
@@ -89,8 +85,6 @@ private:
     OrderStatus m_orderStatus;
     BRMAPayMethod m_analyticsPaymentMethod;
     acquiring::PaymentSourceData m_paymentSource;
-    /// Handed to the presenter as its screen is made.
-    std::optional<UnfinishedPayment> m_looked;
     std::weak_ptr<PaymentProgressPresenter> m_presenter;
     std::weak_ptr<ui::ViewController> m_screen;
     std::weak_ptr<ui::ViewController> m_presentedAlert;

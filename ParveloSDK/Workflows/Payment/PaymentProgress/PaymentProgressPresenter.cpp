@@ -72,13 +72,11 @@ std::int64_t millisecondsSince(Seconds start)
 
 PaymentProgressPresenter::PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di,
                                                    acquiring::PaymentSourceData paymentSource,
-                                                   BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus,
-                                                   std::optional<UnfinishedPayment> looked)
+                                                   BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus)
     : m_di(std::move(di))
     , m_paymentSource(std::move(paymentSource))
     , m_analyticsPaymentMethod(analyticsPaymentMethod)
     , m_orderStatus(std::move(orderStatus))
-    , m_looked(std::move(looked))
 {
 }
 
@@ -209,8 +207,6 @@ void PaymentProgressPresenter::payIfDue(const OrderResult& result)
         startAcquiringPayment(order.autofill ? order.autofill->contact.email : std::nullopt);
         return;
     }
-    // No payment follows: the order goes to whoever starts it next.
-    m_looked.reset();
     if (!reportIfSettled(order)) {
         callIfSet(navigation.onSomethingWrong, PaymentProgressPresenterError(Code::incorrectOrderStage));
     }
@@ -254,11 +250,6 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
         return;
     }
 
-    // The schedule's look, which holds the order still, has let the payment go on.
-    if (auto looked = std::exchange(m_looked, std::nullopt)) {
-        payAfterEarlierPayment(*looked, email);
-        return;
-    }
     // An earlier payment of the order that no purchase runs, such as one of this purchase whose bank page the customer
     // has just closed, may still take the money: it is asked about first, as a start of the order would. The look
     // holds the order from then on, and hands its hold to the payment that it lets go on.

@@ -61,11 +61,8 @@ public:
         std::function<void()> onInAnotherPurchase;
     };
 
-    /// `looked` is what the schedule's look let go on (`None` or `Open`), with its hold of the order, under which the
-    /// payment goes on without looking again; none has the payment look at the order's earlier payment first.
     PaymentProgressPresenter(std::shared_ptr<CommonDIContext> di, acquiring::PaymentSourceData paymentSource,
-                             BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus,
-                             std::optional<UnfinishedPayment> looked = std::nullopt);
+                             BRMAPayMethod analyticsPaymentMethod, OrderStatus orderStatus);
     /// A payment still on its way is named as left, as when the host lets go of the purchase's coordinator.
     ~PaymentProgressPresenter() override;
     PaymentProgressPresenter(const PaymentProgressPresenter&) = delete;
@@ -147,8 +144,6 @@ private:
     PaymentProgressPresenterState m_state;
     /// From just before the payment starts until its end has been heard.
     std::shared_ptr<PaymentClaim> m_claim;
-    /// The schedule's look, holding the order, until the payment goes on from it or the order is found settled.
-    std::optional<UnfinishedPayment> m_looked;
     /// The console has named the payment as left on its way.
     bool m_isLeftNamed = false;
 };

@@ -70,13 +70,18 @@ ScheduleCTAView::ScheduleCTAView(QWidget* parent)
 void ScheduleCTAView::configure(const ScheduleCTAViewModel& model)
 {
     const auto* customer = std::get_if<ScheduleCTAViewModel::AuthorizedData>(&model.state);
+    const auto* withTheBank = std::get_if<ScheduleCTAViewModel::WithTheBank>(&model.state);
     const bool isPaid = std::holds_alternative<ScheduleCTAViewModel::Paid>(model.state);
-    m_payButton->setTitle(isPaid     ? L10n::returnToPartner()
-                          : customer ? payTitle(customer->amount)
-                                     : L10n::commonContinue());
-    m_logoutButton->setVisible(customer != nullptr);
-    if (customer)
-        m_logoutButton->setTitle(logoutTitle(customer->firstName));
+    m_payButton->setTitle(isPaid        ? L10n::returnToPartner()
+                          : withTheBank ? L10n::checkPayment()
+                          : customer    ? payTitle(customer->amount)
+                                        : L10n::commonContinue());
+    const std::optional<QString> logoutName = customer      ? std::optional(customer->firstName)
+                                              : withTheBank ? withTheBank->firstName
+                                                            : std::nullopt;
+    m_logoutButton->setVisible(logoutName.has_value());
+    if (logoutName)
+        m_logoutButton->setTitle(logoutTitle(*logoutName));
     if (const auto tint = ScheduleStyle::tint(model.tintColor))
         m_payButton->setBackgroundColor(*tint);
 }
