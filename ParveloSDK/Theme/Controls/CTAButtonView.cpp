@@ -3,6 +3,8 @@
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "platform/ui/animation/Animation.h"
 
+#include <utility>
+
 namespace parvelo {
 
 namespace {
@@ -40,8 +42,18 @@ void CTAButtonView::setState(State state)
     } else {
         showTitle(isUnavailable ? ProductPalette::unavailableButtonTitle : ProductPalette::buttonTitle);
     }
+    // The window's focus, which is this button's whether or not the window is active.
+    const bool hadFocus = window()->focusWidget() == this;
     setUserInteractionEnabled(state != State::inactive && !isUnavailable);
     setEnabled(state != State::loading && !isUnavailable);
+    if (state == State::loading) {
+        if (hadFocus)
+            m_focusHandedTo = window()->focusWidget();
+        return;
+    }
+    const QPointer<QWidget> handedTo = std::exchange(m_focusHandedTo, nullptr);
+    if (handedTo && window()->focusWidget() == handedTo && ui::acceptsInteraction(*this))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void CTAButtonView::layoutSubviews()

@@ -3,6 +3,7 @@
 #include "kits/design/spinners/BDKActivityIndicatorView.h"
 #include "platform/ui/controls/Button.h"
 
+#include <QPointer>
 #include <cstdint>
 
 namespace parvelo {
@@ -32,6 +33,8 @@ public:
 
     explicit CTAButtonView(QWidget* parent = nullptr, const CTASpinnerStyle& spinnerStyle = {});
 
+    /// A focused button that turns into a spinner hands the focus on to the next control that can act, and takes it
+    /// back when it shows its title again, unless the customer has moved it meanwhile.
     void setState(State state);
 
     [[nodiscard]] design::BDKActivityIndicatorView* spinner() const { return m_spinner; }
@@ -44,6 +47,7 @@ private:
     void showTitle(const ui::Color& color);
 
     design::BDKActivityIndicatorView* m_spinner;
+    QPointer<QWidget> m_focusHandedTo;
 };
 
 } // namespace parvelo

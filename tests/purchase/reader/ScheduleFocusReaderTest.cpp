@@ -92,6 +92,30 @@ TEST_P(EscapeFocusReaderTest, LeavesTheFocusOnPay)
     expectReturnToOpenThePaymentStep();
 }
 
+// A start that finds the order's payment left on the bank's page looks at it as the schedule opens, its pay button
+// spinning meanwhile. Once the acquirer has said that the payment took nothing, the schedule is at rest: the focus
+// that the spinner handed on to the order's button comes back to pay.
+TEST_F(ScheduleFocusReaderTest, ScheduleAfterTheLookAtAnEarlierPaymentStartsAtPay)
+{
+    reachPaymentStep();
+    customer.payWithNewCard(cards::challengeV2);
+    customer.closeChallenge();
+    customer.returnToShop(L10n::withTheBankTitle());
+    EXPECT_EQ(waitForResult(), pending);
+    // The challenge that nobody completes ends as declined.
+    sandbox.call("acquiring", "pass_time", {{"seconds", 600}});
+
+    const std::size_t looksBefore = sandbox.requests("acquiring", "/GetState").size();
+    startPurchase();
+    // With no window manager, nothing gives the window back the activation that the bank's page has taken.
+    host.widget()->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return sandbox.requests("acquiring", "/GetState").size() > looksBefore; }));
+    waitForScheduleAtRest();
+    host.saveScreen("schedule-focus-after-look");
+    expectFocusOnPay();
+    expectReturnToOpenThePaymentStep();
+}
+
 // The logout button has done its work once the next customer has signed in, and the payment step that their sign-in
 // has opened is left: Return on the schedule must not sign them out.
 TEST_F(ScheduleFocusReaderTest, ScheduleOfTheNextCustomerStartsAtPay)
