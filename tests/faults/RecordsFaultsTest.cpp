@@ -4,6 +4,7 @@
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
 #include "tests/records/PlantedObjects.h"
+#include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/SmallDisk.h"
 
@@ -451,6 +452,101 @@ TEST_F(SecondProcessTest, AnIdNotedWhileAnotherProcessWritesTheFileAWhileWaitsFo
     EXPECT_EQ(waitForResult(), success);
     expectNoScreenLeft();
     expectOneChargeOnceTheBackendHears();
+}
+
+/// Turns the main loop for that long, and tells how often it turned.
+int mainLoopTurnsWithin(std::chrono::milliseconds span)
+{
+    int turns = 0;
+    static_cast<void>(waitUntil(
+        [&] {
+            ++turns;
+            return false;
+        },
+        span));
+    return turns;
+}
+
+// Another process holds the records file's write lock as the payment step, once the backend has let the payment go
+// on, writes the claim that must be in the file before Init: the claim waits for the file off the main thread, which
+// goes on turning under the payment's progress, sends nothing meanwhile, and the payment goes on once the file is free.
+TEST_F(SecondProcessTest, AClaimWhileAnotherProcessWritesTheFileWaitsForItOffTheMainThreadAndThePaymentGoesOn)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        // Longer than SQLite's own wait, after which a claim on the main thread refused the payment.
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
+        EXPECT_EQ(buyer.errorCount(), 0);
+        EXPECT_EQ(screenOf(host), Screen::paymentProgress);
+        EXPECT_TRUE(results.empty());
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// The other process that pays is killed while its claim waits for the file that a third one holds: nothing was sent,
+// nothing of the claim is left to stand in the way, and the order is paid once.
+TEST_F(SecondProcessTest, AProcessKilledWhileItsClaimWaitsForTheFileLeavesTheOrderToBePaidOnce)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("backend", "/resume").empty(); }, std::chrono::minutes(3)));
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        static_cast<void>(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout));
+        ASSERT_TRUE(payer->isRunning()) << "The claim did not wait for the file: " << payer->result().toStdString();
+        payer->kill();
+    }
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U);
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// A payment's note waits off the main thread for a records file whose write lock another process holds, and the
+// payment is settled meanwhile, as its purchase hears how it ended: the settling follows the note there rather than
+// make the main thread wait for it, and is told once it is in the file, after the note, once the other process has let
+// go.
+TEST_F(SecondProcessTest, ASettlingWhileANoteWaitsForTheFileFollowsItOffTheMainThread)
+{
+    QDir().mkpath(recordsFolder());
+    const auto records = PaymentRecords::open(recordsFile());
+    const auto claim = records->claim(sample_record::sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    QStringList heard;
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        claim->notePaymentOpened("700001", [&](const Result<void>& noted) {
+            heard << (noted ? "noted" : "not noted: " + noted.error().localizedDescription());
+        });
+        claim->settle([&] { heard << "settled"; });
+        EXPECT_EQ(heard, QStringList()) << "The settling waited for the note";
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1);
+        EXPECT_EQ(heard, QStringList());
+    }
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (QStringList{"noted", "settled"}));
+    const auto mark = PaymentRecords::open(recordsFile())->find(sample_record::orderKey).value();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->paymentId, "700001");
+    EXPECT_TRUE(mark->settledAt) << "The record was not kept as the order's settled mark";
 }
 
 // The record of a payment whose id could not be noted stays in the file while the file is still busy as it goes: it
