@@ -1059,7 +1059,12 @@ void PaymentRecords::settleRecord(std::shared_ptr<const PaymentClaim> claim, boo
     // for here, and settles the record as that note leaves it, with its payment's id.
     m_openingWaiters.push_back(
         [self = shared_from_this(), claim = std::move(claim), isPaid, settled = std::move(settled)]() mutable {
-            self->settleInTheBackground(claim->record(), isPaid, std::move(settled));
+            // The claim, with the order's lock, is held until the record is written.
+            self->settleInTheBackground(claim->record(), isPaid, [claim, settled = std::move(settled)] {
+                if (settled) {
+                    settled();
+                }
+            });
         });
 }
 

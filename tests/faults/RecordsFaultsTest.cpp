@@ -1,6 +1,7 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
 #include "platform/store/Directories.h"
+#include "platform/store/KeyLock.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
 #include "tests/records/PlantedObjects.h"
@@ -515,6 +516,33 @@ TEST_F(SecondProcessTest, AProcessKilledWhileItsClaimWaitsForTheFileLeavesTheOrd
         ASSERT_TRUE(payer->isRunning()) << "The claim did not wait for the file: " << payer->result().toStdString();
         payer->kill();
     }
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U);
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// The host destroys the coordinator while the claim waits for the file that another process holds: the claim that
+// comes once the file is free sends nothing and leaves no record, and the order is paid once.
+TEST_F(SecondProcessTest, APurchaseDestroyedWhileItsClaimWaitsForTheFileSendsNothing)
+{
+    QDir().mkpath(recordsFolder());
+    const auto records = PaymentRecords::open(recordsFile());
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        static_cast<void>(mainLoopTurnsWithin(2 * PaymentRecords::busyTimeout));
+        coordinator.reset();
+    }
+    const QString orderKey = paymentRecordOrderKey(configuration);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto found = records->find(orderKey);
+        const auto lock = store::KeyLock::tryLock(recordsFile() + "-claims", orderKey.toUtf8());
+        return found && !*found && lock && *lock;
+    })) << "The claim's record or its lock stayed";
+    EXPECT_TRUE(waitForQuietNetwork());
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U);
     payTheSameOrder();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
