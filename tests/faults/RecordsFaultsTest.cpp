@@ -620,6 +620,47 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
     expectOneChargeOnceTheBackendHears();
 }
 
+// Three processes start one order at once, and reach its payment step while a fourth holds the records file: the one
+// that holds the order waits for the file to write its claim, the others give way to it or find the order paid, and
+// the order is charged once.
+TEST_F(SecondProcessTest, ThreeProcessesPayingOneOrderWhileTheFileIsHeldChargeItOnce)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true, .times = 3});
+    std::vector<std::unique_ptr<HostProcess>> payers;
+    for (int each = 0; each < 3; ++each)
+        payers.push_back(HostProcess::buying(sandbox, configuration.customer.phone.value()));
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("backend", "/resume").empty(); }, std::chrono::minutes(3)));
+    // One that meets the order held by another at its schedule waits there for that one's end, and so may never reach
+    // its payment step while the first is held.
+    static_cast<void>(waitUntil(
+        [&] {
+            const auto ended = std::ranges::count_if(payers, [](const auto& payer) { return !payer->isRunning(); });
+            return sandbox.requests("backend", "/resume").size() + std::size_t(ended) == payers.size();
+        },
+        std::chrono::seconds(20)));
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        static_cast<void>(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout));
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
+    }
+    QStringList results;
+    for (const auto& payer : payers) {
+        ASSERT_TRUE(payer->waitForEnd());
+        results << payer->result();
+    }
+    // Those that gave way end pending, or, having waited for the order's end, find it paid.
+    EXPECT_EQ(results.filter(QRegularExpression("^(success|pending)$")), results);
+    EXPECT_GE(results.count("success"), 1) << results.join(' ').toStdString();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_TRUE(waitForQuietNetwork());
+    expectOneChargeOnceTheBackendHears();
+}
+
 // The machine's two customers start one order id at once, the second while the first one's payment step asks for the
 // order, before anything is paid: the second one's application takes the order and pays it, and the first customer,
 // whose application gave way, finds the order's payment taken on this machine and is not charged.
