@@ -5,6 +5,7 @@
 #include "ParveloSDK/Services/Orders/RefusedOrders.h"
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/CustomerIdStorage.h"
+#include "ParveloSDK/Services/Session/DeviceIDProvider.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Guarded.h"
 #include "platform/net/cookies/CookieStore.h"
@@ -61,8 +62,10 @@ void Parvelo::configure(ParveloSettings settings)
     m_private->settings.set(std::move(settings));
     PaymentRecords::warnOnceOfAnApplicationWithoutAnId();
     // An application configures the SDK as it starts: this is where a logout left to the next launch is done, off the
-    // host's main thread, since the keyring may first have to start its daemon.
+    // host's main thread, since the keyring may first have to start its daemon, and where the device's id is read,
+    // since its file may be locked by another process.
     openProductKeychain();
+    DeviceIDProvider::load();
 }
 
 std::optional<ParveloSettings> Parvelo::settings() const

@@ -248,7 +248,14 @@ void PaymentRecords::whenOpened(std::function<void()> then)
         then();
         return;
     }
-    m_openingWaiters.push_back(std::move(then));
+    // Asked again once the work has been joined: a write that followed it may run by then.
+    m_openingWaiters.push_back([self = weak_from_this(), then = std::move(then)]() mutable {
+        if (const auto records = self.lock()) {
+            records->whenOpened(std::move(then));
+        } else {
+            then();
+        }
+    });
 }
 
 void PaymentRecords::reopenIfGone()
@@ -648,11 +655,15 @@ Result<void> PaymentRecords::dropWhatIsNotOurs()
 Result<void> PaymentRecords::writable()
 {
     joinOpening();
+    return openForWriting();
+}
+
+Result<void> PaymentRecords::openForWriting()
+{
     // A file that could not be written may have been mended since, or have room again.
-    if (m_unwritable) {
+    if (m_unwritable || !m_database || !m_database->isFileInPlace()) {
         openFile();
     }
-    reopenIfGone();
     if (m_unwritable) {
         return std::unexpected(*m_unwritable);
     }
@@ -819,7 +830,7 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
         lock = std::move(*locked);
     }
     // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
-    const auto inserted = insertClaimed(record);
+    const auto inserted = insertClaimed(record, markPastItsTimeValues(*Clock::current().get()));
     if (!inserted) {
         return std::unexpected(inserted.error());
     }
@@ -829,16 +840,96 @@ Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord&
     return hold(record, false, std::move(lock));
 }
 
-Result<bool> PaymentRecords::insertClaimed(const PaymentRecord& record)
+void PaymentRecords::claimWhenTheFileAllows(const PaymentRecord& record, Claimed claimed)
+{
+    if (isUnderWay(record.orderKey)) {
+        DispatchQueue::main().async([claimed = std::move(claimed)] { claimed(nullptr); });
+        return;
+    }
+    // The clock is read here, on the main thread.
+    const auto written = std::make_shared<Result<ClaimWritten>>();
+    writeInTheBackground([this, record, pastItsTime = markPastItsTimeValues(*Clock::current().get()),
+                          written] { *written = writeClaim(record, false, pastItsTime); },
+                         [self = shared_from_this(), record, written, claimed = std::move(claimed)] {
+                             if (!*written) {
+                                 claimed(std::unexpected((*written).error()));
+                                 return;
+                             }
+                             // Another purchase of this process that claimed it meanwhile holds its lock, and so wrote
+                             // nothing here.
+                             if (!(*written)->isWritten || self->isUnderWay(record.orderKey)) {
+                                 claimed(nullptr);
+                                 return;
+                             }
+                             claimed(self->hold(record, false, std::move((*written)->lock)));
+                         });
+}
+
+Result<PaymentRecords::ClaimWritten> PaymentRecords::writeClaim(const PaymentRecord& record, bool isLocked,
+                                                                const std::vector<store::SqlValue>& pastItsTime)
+{
+    if (auto ready = openForWriting(); !ready) {
+        return std::unexpected(ready.error());
+    }
+    std::unique_ptr<store::KeyLock> lock;
+    if (!isLocked && m_path != inMemory) {
+        auto locked = lockOrder(record.orderKey);
+        if (!locked) {
+            const Error& error = locked.error();
+            return std::unexpected(told(error, error.localizedDescription()));
+        }
+        if (!*locked) {
+            return ClaimWritten{};
+        }
+        lock = std::move(*locked);
+    }
+    ClaimWritten claimed{.lock = std::move(lock)};
+    const auto done = waitingForTheFile([&]() -> Result<void> {
+        const auto inserted = insertClaimed(record, pastItsTime);
+        if (!inserted) {
+            return std::unexpected(inserted.error());
+        }
+        claimed.isWritten = *inserted;
+        return {};
+    });
+    if (!done) {
+        return std::unexpected(done.error());
+    }
+    return claimed;
+}
+
+Result<void> PaymentRecords::waitingForTheFile(const std::function<Result<void>()>& write)
+{
+    // Real time, as SQLite's own wait for the file is: another process holds it, whatever the clock of the queues.
+    const auto start = std::chrono::steady_clock::now();
+    const bool wasUnwritable = m_unwritable.has_value();
+    for (;;) {
+        auto written = write();
+        if (written || !store::Database::isBusy(written.error())) {
+            return written;
+        }
+        // A file that was only busy is not one that cannot be written.
+        if (!wasUnwritable) {
+            m_unwritable.reset();
+        }
+        if (std::chrono::steady_clock::now() - start >= longestWaitForTheFile) {
+            return std::unexpected(
+                told(written.error(), QString("%1, for longer than the %2 s that a write of a payment waits for it")
+                                          .arg(written.error().localizedDescription())
+                                          .arg(longestWaitForTheFile.count())));
+        }
+    }
+}
+
+Result<bool> PaymentRecords::insertClaimed(const PaymentRecord& record, const std::vector<store::SqlValue>& pastItsTime)
 {
     std::vector<store::SqlValue> values = insertValues(record);
-    const std::vector<store::SqlValue> pastItsTime = markPastItsTimeValues(*Clock::current().get());
     values.insert(values.end(), pastItsTime.begin(), pastItsTime.end());
     auto inserted = change(claimRecord, values);
     if (!inserted && isUnreadable(inserted.error()) && m_path != inMemory) {
         // Spoilt since it was opened: the new file takes the claim.
         openFile();
-        if (auto ready = writable(); !ready) {
+        if (auto ready = openForWriting(); !ready) {
             return std::unexpected(ready.error());
         }
         inserted = change(claimRecord, values);
@@ -924,17 +1015,24 @@ void PaymentRecords::notePaid(const QString& orderKey, const QByteArray& custome
     }
 }
 
+std::pair<QString, std::vector<store::SqlValue>> PaymentRecords::settling(const PaymentRecord& record, bool isPaid)
+{
+    // A mark of a payment that has no id would hold the order with nothing to look at.
+    if (!isPaid || !record.paymentId) {
+        return {deleteRecord, {record.orderKey, sqlValue(record.paymentId)}};
+    }
+    const auto clock = Clock::current().get();
+    const BootTime boot = clock->bootTime();
+    return {updateSettled,
+            {clock->now().toMSecsSinceEpoch(), QString::fromLatin1(boot.bootId), qint64(boot.sinceBoot.count()),
+             record.orderKey, sqlValue(record.paymentId)}};
+}
+
 void PaymentRecords::keepAsMark(const PaymentRecord& record)
 {
-    if (!record.paymentId) {
-        return erase(record);
-    }
     if (writable()) {
-        const auto clock = Clock::current().get();
-        const BootTime boot = clock->bootTime();
-        static_cast<void>(
-            change(updateSettled, {clock->now().toMSecsSinceEpoch(), QString::fromLatin1(boot.bootId),
-                                   qint64(boot.sinceBoot.count()), record.orderKey, sqlValue(record.paymentId)}));
+        const auto [sql, values] = settling(record, true);
+        static_cast<void>(change(sql, values));
     }
 }
 
@@ -943,13 +1041,70 @@ void PaymentRecords::keepAsMark(const PaymentRecord& record)
 void PaymentRecords::erase(const PaymentRecord& record)
 {
     if (writable()) {
-        static_cast<void>(change(deleteRecord, {record.orderKey, sqlValue(record.paymentId)}));
+        const auto [sql, values] = settling(record, false);
+        static_cast<void>(change(sql, values));
     }
+}
+
+void PaymentRecords::settleRecord(std::shared_ptr<const PaymentClaim> claim, bool isPaid, std::function<void()> settled)
+{
+    if (!m_opening) {
+        isPaid ? keepAsMark(claim->record()) : erase(claim->record());
+        if (settled) {
+            settled();
+        }
+        return;
+    }
+    // A note that waits off the main thread for a file that another process writes is followed there, never waited
+    // for here, and settles the record as that note leaves it, with its payment's id.
+    m_openingWaiters.push_back(
+        [self = shared_from_this(), claim = std::move(claim), isPaid, settled = std::move(settled)]() mutable {
+            // The claim, with the order's lock, is held until the record is written.
+            self->settleInTheBackground(claim->record(), isPaid, [claim, settled = std::move(settled)] {
+                if (settled) {
+                    settled();
+                }
+            });
+        });
+}
+
+void PaymentRecords::settleInTheBackground(const PaymentRecord& record, bool isPaid, std::function<void()> settled)
+{
+    const auto outcome = std::make_shared<Result<void>>();
+    writeInTheBackground(
+        [this, statement = settling(record, isPaid), outcome] {
+            if (auto ready = openForWriting(); !ready) {
+                *outcome = std::unexpected(ready.error());
+                return;
+            }
+            *outcome = waitingForTheFile([&]() -> Result<void> {
+                const auto changed = change(statement.first, statement.second);
+                return changed ? Result<void>() : std::unexpected(changed.error());
+            });
+        },
+        [paymentId = record.paymentId, outcome, settled = std::move(settled)] {
+            // It stays, and is looked at again before the order is paid anew.
+            if (!*outcome) {
+                qCWarning(developerLog).noquote()
+                    << QString("ParveloSDK: the record of the payment %1 could not be settled, so the next start of "
+                               "its order asks the acquirer about it again: %2")
+                           .arg(paymentId.value_or("without an id"), outcome->error().localizedDescription());
+            }
+            if (settled) {
+                settled();
+            }
+        });
 }
 
 void PaymentRecords::writeInTheBackground(std::function<void()> work, std::function<void()> then)
 {
-    joinOpening();
+    if (m_opening) {
+        m_openingWaiters.push_back(
+            [self = shared_from_this(), work = std::move(work), then = std::move(then)]() mutable {
+                self->writeInTheBackground(std::move(work), std::move(then));
+            });
+        return;
+    }
     m_heldLines.emplace();
     m_opening = WorkItem(std::move(work));
     // Held until `then` has run: the claim that waits for it keeps the object too.
@@ -1149,11 +1304,64 @@ void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
     static_cast<void>(noteOpened(paymentId));
 }
 
-Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
+std::optional<Error> PaymentClaim::renewalRefusal(const PaymentRecord& fresh) const
 {
     if (!m_isUnpaid || fresh.orderKey != m_record.orderKey) {
-        return std::unexpected(
-            Error(errorDomain, earlierPaymentUnsettled, "the order's earlier payment has not been settled unpaid"));
+        return Error(errorDomain, earlierPaymentUnsettled, "the order's earlier payment has not been settled unpaid");
+    }
+    return std::nullopt;
+}
+
+void PaymentClaim::renewed(const PaymentRecord& fresh)
+{
+    m_record = fresh;
+    m_isSettled = false;
+    m_isUnpaid = false;
+    if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
+        found->second.isSettling = false;
+    }
+}
+
+void PaymentClaim::renewWhenTheFileAllows(const PaymentRecord& fresh, Renewed renewed)
+{
+    if (const auto refusal = renewalRefusal(fresh)) {
+        DispatchQueue::main().async(
+            [renewed = std::move(renewed), refusal = *refusal] { renewed(std::unexpected(refusal)); });
+        return;
+    }
+    // The lock, if the claim has one, stays the claim's meanwhile; one that it lacks is taken there.
+    const auto written = std::make_shared<Result<PaymentRecords::ClaimWritten>>();
+    const bool hasLock = m_lock || m_records->m_path == inMemory;
+    m_records->writeInTheBackground(
+        [records = m_records.get(), fresh, hasLock, pastItsTime = markPastItsTimeValues(*Clock::current().get()),
+         written] { *written = records->writeClaim(fresh, hasLock, pastItsTime); },
+        [self = shared_from_this(), fresh, written, renewed = std::move(renewed)] {
+            if (!*written) {
+                renewed(std::unexpected((*written).error()));
+                return;
+            }
+            if ((*written)->lock) {
+                self->m_lock = std::move((*written)->lock);
+            }
+            if (!self->m_lock && self->m_records->m_path != inMemory) {
+                renewed(std::unexpected(self->m_records->inFile(
+                    Error(errorDomain, orderHeldElsewhere, "another purchase holds the order"))));
+                return;
+            }
+            if (!(*written)->isWritten) {
+                renewed(std::unexpected(self->m_records->inFile(
+                    Error(errorDomain, recordOfAnotherPayment, "the order's record is another payment's"))));
+                return;
+            }
+            self->renewed(fresh);
+            renewed({});
+        });
+}
+
+Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
+{
+    if (const auto refusal = renewalRefusal(fresh)) {
+        return std::unexpected(*refusal);
     }
     if (auto ready = m_records->writable(); !ready) {
         return std::unexpected(ready.error());
@@ -1170,7 +1378,7 @@ Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
         }
         m_lock = std::move(*locked);
     }
-    const auto inserted = m_records->insertClaimed(fresh);
+    const auto inserted = m_records->insertClaimed(fresh, markPastItsTimeValues(*Clock::current().get()));
     if (!inserted) {
         return std::unexpected(inserted.error());
     }
@@ -1178,28 +1386,31 @@ Result<void> PaymentClaim::renew(const PaymentRecord& fresh)
         return std::unexpected(
             m_records->inFile(Error(errorDomain, recordOfAnotherPayment, "the order's record is another payment's")));
     }
-    m_record = fresh;
-    m_isSettled = false;
-    m_isUnpaid = false;
-    if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
-        found->second.isSettling = false;
-    }
+    renewed(fresh);
     return {};
 }
 
-void PaymentClaim::settleUnpaid()
+void PaymentClaim::settleUnpaid(Settled settled)
 {
-    if (!std::exchange(m_isSettled, true)) {
-        m_isUnpaid = true;
-        m_records->erase(m_record);
+    if (std::exchange(m_isSettled, true)) {
+        if (settled) {
+            settled();
+        }
+        return;
     }
+    m_isUnpaid = true;
+    m_records->settleRecord(shared_from_this(), false, std::move(settled));
 }
 
-void PaymentClaim::settle()
+void PaymentClaim::settle(Settled settled)
 {
-    if (!std::exchange(m_isSettled, true)) {
-        m_records->keepAsMark(m_record);
+    if (std::exchange(m_isSettled, true)) {
+        if (settled) {
+            settled();
+        }
+        return;
     }
+    m_records->settleRecord(shared_from_this(), true, std::move(settled));
 }
 
 } // namespace parvelo

@@ -34,16 +34,19 @@ class PaymentClaim;
 ///
 /// Opening a file takes as long as SQLite takes to read its schema, which another program may have made large: the host
 /// application's file is opened on a background queue, and every call that needs it first waits for that to end. So
-/// does a note that a payment needs to go on, which waits there for a file that another process writes.
+/// does a note that a payment needs to go on, which waits there for a file that another process writes. So does every
+/// write that the main thread asks for and need not wait for (the claim, a settling), each in the order asked, after
+/// whatever runs there already.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
     static constexpr int formatVersion = records_table::formatVersion;
     /// How long a call waits for a file that another process writes: past it, the file counts as one that cannot be
-    /// written, so the main thread never stalls for longer.
+    /// written, so a call made on the main thread never stalls for longer.
     static constexpr std::chrono::milliseconds busyTimeout{200};
-    /// How long a note that a payment needs to go on waits, off the main thread, for a file that another process
-    /// writes, before the payment stops without it.
+    /// How long a write made off the main thread (a claim, a note that a payment needs to go on, a settling) waits
+    /// there for a file that another process writes, before it is given up: the payment then stops without it, and a
+    /// record that could not be settled stays, to be looked at again.
     static constexpr std::chrono::seconds longestWaitForTheFile{20};
 
     /// The host application's records, opened in the background. A later call, as at the start of a later purchase,
@@ -88,6 +91,13 @@ public:
     /// The payment must not start without a claim.
     [[nodiscard]] Result<std::shared_ptr<PaymentClaim>> claim(const PaymentRecord& record);
 
+    /// What `claimWhenTheFileAllows` gives: a claim, null, or an error, as `claim` does.
+    using Claimed = std::function<void(const Result<std::shared_ptr<PaymentClaim>>&)>;
+    /// As `claim`, with the record written off the main thread, after whatever is written there already, waiting for a
+    /// file that another process writes for as long as `longestWaitForTheFile`; `claimed` follows on a later turn of
+    /// the main queue. Nothing is held meanwhile but the order's lock, which goes with a claim that nobody takes.
+    void claimWhenTheFileAllows(const PaymentRecord& record, Claimed claimed);
+
     /// What `takeOver` finds once no one else can change the order's record.
     struct Takeover {
         /// The order's record as it is then, to settle; null when another holds it. Where there is none, the claim
@@ -123,8 +133,23 @@ private:
     /// Opens the file on a background queue; nothing that the opening changes may be touched until it is joined.
     void startOpening();
     /// Runs the work on a background queue as an opening runs, which every call that touches the file joins, and then
-    /// `then` on the main queue.
+    /// `then` on the main queue. Work that runs there already is followed, never waited for here.
     void writeInTheBackground(std::function<void()> work, std::function<void()> then);
+    /// Runs the write again while another process holds the file, for as long as `longestWaitForTheFile`; past it, the
+    /// error names that bound. Off the main thread, as a background opening runs.
+    [[nodiscard]] Result<void> waitingForTheFile(const std::function<Result<void>()>& write);
+    /// What a claim made off the main thread found: the order's lock, and whether its record was written.
+    struct ClaimWritten {
+        std::unique_ptr<store::KeyLock> lock;
+        bool isWritten = false;
+    };
+    /// Locks the order unless the claim holds it already, and writes its record as a claim does, waiting for a busy
+    /// file; the lock is the one taken here, if any. Off the main thread, as a background opening runs.
+    [[nodiscard]] Result<ClaimWritten> writeClaim(const PaymentRecord& record, bool isLocked,
+                                                  const std::vector<store::SqlValue>& pastItsTime);
+    /// Opens the file again where it is not open, could not be written or is no longer the one at the path; why it
+    /// cannot be written if so. Joins no opening: off the main thread, or once it has been joined.
+    [[nodiscard]] Result<void> openForWriting();
     /// Notes the payment's id and deadline in the claim's record as it was, waiting for a busy file for as long as
     /// `longestWaitForTheFile`; the deadline moves on by as long as the wait took. Off the main thread, as a background
     /// opening runs.
@@ -190,10 +215,21 @@ private:
     [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
     /// Writes the record of a payment about to start, in place of none, one without an id, or a mark past its time;
     /// false if the order holds another. The order must be held.
-    [[nodiscard]] Result<bool> insertClaimed(const PaymentRecord& record);
+    [[nodiscard]] Result<bool> insertClaimed(const PaymentRecord& record,
+                                             const std::vector<store::SqlValue>& pastItsTime);
     void erase(const PaymentRecord& record);
     /// Keeps the record of a payment that took the money as its order's settled mark; one without an id goes.
     void keepAsMark(const PaymentRecord& record);
+    /// Keeps the claim's record as a settled mark (`isPaid`) or erases it, and then calls `settled`: at once where
+    /// nothing runs off the main thread, or else there, after what runs, with the record as the notes ahead of it have
+    /// left it, waiting for a file that another process writes for as long as `longestWaitForTheFile`, and `settled`
+    /// on the main queue once it is written or given up. The claim lives until then.
+    void settleRecord(std::shared_ptr<const PaymentClaim> claim, bool isPaid, std::function<void()> settled);
+    void settleInTheBackground(const PaymentRecord& record, bool isPaid, std::function<void()> settled);
+    /// The statement and values that keep the record as a settled mark at the current moment of both clocks, or erase
+    /// it; read on the main thread, as the clock is.
+    [[nodiscard]] static std::pair<QString, std::vector<store::SqlValue>> settling(const PaymentRecord& record,
+                                                                                   bool isPaid);
 
     /// What a purchase of this process does with an order's record.
     struct Hold {
@@ -267,6 +303,10 @@ public:
     /// As a paying request's window, the challenge's life is kept as the record's deadline.
     void noteChallengeBegan(const QString& paymentId, Seconds life) override;
 
+    /// Called once what `settle` or `settleUnpaid` writes is in the file, or has been given up, which may wait off the
+    /// main thread for a file that another process writes; on the main queue, and even once the claim has gone.
+    using Settled = std::function<void()>;
+
     /// The settling has found that the payment took money and is about to report it: whoever waits for the settling
     /// hears so now, rather than once the report has ended.
     void noteTaken();
@@ -275,16 +315,22 @@ public:
     void handOn();
 
     /// The payment took the money and its end has been reported to the backend: the record stays as the order's
-    /// settled mark, for `settledMarkLifetime`.
-    void settle();
+    /// settled mark, for `settledMarkLifetime`. Written off the main thread.
+    void settle(Settled settled = {});
     /// The payment is known to have taken no money: the record goes, and the order stays held until the claim goes or
-    /// is renewed.
-    void settleUnpaid();
+    /// is renewed. Written off the main thread.
+    void settleUnpaid(Settled settled = {});
     /// After `settleUnpaid`, or on a claim of an order without a record, records the order's next payment under the
     /// same hold, so that the order is neither let go nor locked and read again between the two. A hold made without
     /// the order's lock, whose file could not be opened then, takes it now. An error if the lock or the file does not
     /// take it: nothing may be sent then.
     [[nodiscard]] Result<void> renew(const PaymentRecord& fresh);
+    /// Whether `renewWhenTheFileAllows` recorded the next payment: as `renew` tells.
+    using Renewed = std::function<void(const Result<void>&)>;
+    /// As `renew`, with the record written off the main thread, after whatever is written there already, waiting for
+    /// a file that another process writes for as long as `PaymentRecords::longestWaitForTheFile`; `renewed` follows on
+    /// a later turn of the main queue.
+    void renewWhenTheFileAllows(const PaymentRecord& fresh, Renewed renewed);
 
 private:
     friend class PaymentRecords;
@@ -293,6 +339,11 @@ private:
     /// a file that another process writes, for as long as `PaymentRecords::longestWaitForTheFile`; `noted` follows on
     /// the main queue, or at once where the claim can take no note.
     void noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted);
+
+    /// Why the claim cannot be renewed for that record now, if so.
+    [[nodiscard]] std::optional<Error> renewalRefusal(const PaymentRecord& fresh) const;
+    /// The record is the claim's now, and its payment runs.
+    void renewed(const PaymentRecord& fresh);
 
     const std::shared_ptr<PaymentRecords> m_records;
     PaymentRecord m_record;

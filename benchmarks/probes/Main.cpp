@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         {"backend", probeBackendCall},
         {"stalls", [&] { return probeStalls(application); }},
         {"idle", probeIdle},
-        {"records", probeRecords},
+        {"records", [&] { return probeRecords(application); }},
         {"endurance", probeEndurance},
         {"basket", [&] { return probeBasket(application); }},
         {"configure", probeConfigure},

@@ -26,8 +26,9 @@ namespace parvelo::benchmarks {
 [[nodiscard]] Figures probeIdle();
 
 /// A claim of a payment's record on the main thread, while the file is free and while another process holds its write
-/// lock.
-[[nodiscard]] Figures probeRecords();
+/// lock; and one made off the main thread, as the payment step makes it, while the file is free and while another
+/// process holds it for a second: the longest turn of the main loop meanwhile, and when the claim came.
+[[nodiscard]] Figures probeRecords(StallMeter& meter);
 
 /// A purchase's records file, into which another program has put views, of several counts, each beside a file without
 /// any, opened as a purchase's start opens it: the longest stall until the first claim has been made, and when the

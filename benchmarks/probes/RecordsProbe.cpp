@@ -6,6 +6,7 @@
 #include "platform/store/Database.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -83,6 +84,45 @@ double claimMilliseconds(PaymentRecords& records, bool isHeld)
     return median(samples);
 }
 
+/// How long the other process holds the file while a claim is made as the payment step makes it.
+constexpr std::chrono::milliseconds holding{1000};
+
+/// A claim as the payment step makes it, off the main thread, with another process holding the file's write lock for
+/// `holding` if `isHeld`: the longest turn of the main loop from the ask until the claim has come, and when it came.
+struct QueuedClaim {
+    Stall stall;
+    Milliseconds claimed{};
+};
+
+QueuedClaim queuedClaim(StallMeter& meter, const QString& path, bool isHeld)
+{
+    const auto records = PaymentRecords::open(path);
+    std::optional<LockHolder> holder;
+    if (isHeld)
+        holder.emplace(path);
+    QTimer::singleShot(holding, [&] { holder.reset(); });
+    std::optional<bool> isClaimed;
+    Milliseconds start{};
+    Milliseconds claimed{};
+    static_cast<void>(meter.takeLongest());
+    DispatchQueue::main().async([&] {
+        start = wallTime();
+        records->claimWhenTheFileAllows(recordOf(0), [&](const Result<std::shared_ptr<PaymentClaim>>& claim) {
+            claimed = wallTime();
+            isClaimed = claim && *claim;
+            if (claim && *claim)
+                (*claim)->settleUnpaid();
+        });
+    });
+    runUntil([&] { return isClaimed.has_value(); });
+    const QueuedClaim measured{.stall = meter.takeLongest(), .claimed = claimed - start};
+    // Left to let go, so that the next claim starts on a free file.
+    runUntil([&] { return !holder.has_value(); });
+    if (!*isClaimed)
+        throw std::runtime_error("The claim made off the main thread failed");
+    return measured;
+}
+
 /// A records file into which another program has put that many views.
 void plantViews(const QString& path, int views)
 {
@@ -151,7 +191,7 @@ Figures probePlantedViews(StallMeter& meter)
     return figures;
 }
 
-Figures probeRecords()
+Figures probeRecords(StallMeter& meter)
 {
     const QTemporaryDir folder;
     const double free = claimMilliseconds(*PaymentRecords::open(folder.filePath("free.sqlite")), false);
@@ -160,9 +200,24 @@ Figures probeRecords()
     {
         const auto made = PaymentRecords::open(path);
     }
-    const LockHolder holder(path);
-    const double held = claimMilliseconds(*PaymentRecords::open(path), true);
-    return {{"freeMs", free}, {"heldMs", held}};
+    double held = 0;
+    {
+        const LockHolder holder(path);
+        held = claimMilliseconds(*PaymentRecords::open(path), true);
+    }
+    meter.startMeasuring();
+    const QueuedClaim queuedFree = queuedClaim(meter, folder.filePath("queued-free.sqlite"), false);
+    const QString queuedPath = folder.filePath("queued-held.sqlite");
+    {
+        const auto made = PaymentRecords::open(queuedPath);
+    }
+    const QueuedClaim queuedHeld = queuedClaim(meter, queuedPath, true);
+    return {{"freeMs", free},
+            {"heldMs", held},
+            {"queuedFreeTurnMs", queuedFree.stall.own.count()},
+            {"queuedHeldTurnMs", queuedHeld.stall.own.count()},
+            {"queuedHeldClaimedMs", queuedHeld.claimed.count()},
+            {"holdingMs", double(holding.count())}};
 }
 
 } // namespace parvelo::benchmarks

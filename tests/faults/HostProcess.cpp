@@ -53,13 +53,27 @@ bool HostProcess::waitForLine(const QString& line, std::chrono::milliseconds lim
 
 std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
 {
-    std::unique_ptr<HostProcess> holder(new HostProcess({"hold", path}));
+    return held(std::unique_ptr<HostProcess>(new HostProcess({"hold", path})));
+}
+
+std::unique_ptr<HostProcess> HostProcess::holdingTheFolderOf(const QString& path)
+{
+    return held(std::unique_ptr<HostProcess>(new HostProcess({"lock-folder", path})));
+}
+
+std::unique_ptr<HostProcess> HostProcess::readingTheDeviceId()
+{
+    return std::unique_ptr<HostProcess>(new HostProcess({"device-id", HostApplication::current()->identifier()}));
+}
+
+std::unique_ptr<HostProcess> HostProcess::held(std::unique_ptr<HostProcess> holder)
+{
     if (!waitUntil([&] {
             holder->readOutput();
             return holder->m_output.contains("held\n") || !holder->isRunning();
         })
         || !holder->m_output.contains("held\n"))
-        throw std::runtime_error("The file's lock was not taken: " + holder->m_output.toStdString());
+        throw std::runtime_error("The lock was not taken: " + holder->m_output.toStdString());
     return holder;
 }
 

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] static std::unique_ptr<HostProcess> loggingOut(const Sandbox& sandbox);
     /// Holds the file's write lock until it goes; it holds it once this returns.
     [[nodiscard]] static std::unique_ptr<HostProcess> holding(const QString& path);
+    /// Holds the lock by which processes take turns at the files of the file's folder until it goes; it holds it once
+    /// this returns.
+    [[nodiscard]] static std::unique_ptr<HostProcess> holdingTheFolderOf(const QString& path);
+    /// Learns the device's id of the test's host application as a purchase's start does, and prints it as its result.
+    [[nodiscard]] static std::unique_ptr<HostProcess> readingTheDeviceId();
     /// Records the payments of one order after another in the file, through the SDK's records, until `stopWriting`.
     [[nodiscard]] static std::unique_ptr<HostProcess> writing(const QString& path);
 
@@ -59,6 +64,8 @@ public:
 
 private:
     explicit HostProcess(const QStringList& arguments, const QString& wallClockShift = {});
+    /// The holder, once it has printed that it holds its lock.
+    [[nodiscard]] static std::unique_ptr<HostProcess> held(std::unique_ptr<HostProcess> holder);
     void readOutput();
 
     QProcess m_process;

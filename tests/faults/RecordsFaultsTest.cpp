@@ -1,9 +1,11 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
 #include "platform/store/Directories.h"
+#include "platform/store/KeyLock.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
 #include "tests/records/PlantedObjects.h"
+#include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/SmallDisk.h"
 
@@ -453,6 +455,128 @@ TEST_F(SecondProcessTest, AnIdNotedWhileAnotherProcessWritesTheFileAWhileWaitsFo
     expectOneChargeOnceTheBackendHears();
 }
 
+/// Turns the main loop for that long, and tells how often it turned.
+int mainLoopTurnsWithin(std::chrono::milliseconds span)
+{
+    int turns = 0;
+    static_cast<void>(waitUntil(
+        [&] {
+            ++turns;
+            return false;
+        },
+        span));
+    return turns;
+}
+
+// Another process holds the records file's write lock as the payment step, once the backend has let the payment go
+// on, writes the claim that must be in the file before Init: the claim waits for the file off the main thread, which
+// goes on turning under the payment's progress, sends nothing meanwhile, and the payment goes on once the file is free.
+TEST_F(SecondProcessTest, AClaimWhileAnotherProcessWritesTheFileWaitsForItOffTheMainThreadAndThePaymentGoesOn)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        // Longer than SQLite's own wait, after which a claim on the main thread refused the payment.
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
+        EXPECT_EQ(buyer.errorCount(), 0);
+        EXPECT_EQ(screenOf(host), Screen::paymentProgress);
+        EXPECT_TRUE(results.empty());
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// The other process that pays is killed while its claim waits for the file that a third one holds: nothing was sent,
+// nothing of the claim is left to stand in the way, and the order is paid once.
+TEST_F(SecondProcessTest, AProcessKilledWhileItsClaimWaitsForTheFileLeavesTheOrderToBePaidOnce)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("backend", "/resume").empty(); }, std::chrono::minutes(3)));
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        static_cast<void>(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout));
+        ASSERT_TRUE(payer->isRunning()) << "The claim did not wait for the file: " << payer->result().toStdString();
+        payer->kill();
+    }
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U);
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// The host destroys the coordinator while the claim waits for the file that another process holds: the claim that
+// comes once the file is free sends nothing and leaves no record, and the order is paid once.
+TEST_F(SecondProcessTest, APurchaseDestroyedWhileItsClaimWaitsForTheFileSendsNothing)
+{
+    QDir().mkpath(recordsFolder());
+    const auto records = PaymentRecords::open(recordsFile());
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        static_cast<void>(mainLoopTurnsWithin(2 * PaymentRecords::busyTimeout));
+        coordinator.reset();
+    }
+    const QString orderKey = paymentRecordOrderKey(configuration);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto found = records->find(orderKey);
+        const auto lock = store::KeyLock::tryLock(recordsFile() + "-claims", orderKey.toUtf8());
+        return found && !*found && lock && *lock;
+    })) << "The claim's record or its lock stayed";
+    EXPECT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U);
+    payTheSameOrder();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// A payment's note waits off the main thread for a records file whose write lock another process holds, and the
+// payment is settled meanwhile, as its purchase hears how it ended: the settling follows the note there rather than
+// make the main thread wait for it, and is told once it is in the file, after the note, once the other process has let
+// go.
+TEST_F(SecondProcessTest, ASettlingWhileANoteWaitsForTheFileFollowsItOffTheMainThread)
+{
+    QDir().mkpath(recordsFolder());
+    const auto records = PaymentRecords::open(recordsFile());
+    const auto claim = records->claim(sample_record::sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    QStringList heard;
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        claim->notePaymentOpened("700001", [&](const Result<void>& noted) {
+            heard << (noted ? "noted" : "not noted: " + noted.error().localizedDescription());
+        });
+        claim->settle([&] { heard << "settled"; });
+        EXPECT_EQ(heard, QStringList()) << "The settling waited for the note";
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1);
+        EXPECT_EQ(heard, QStringList());
+    }
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (QStringList{"noted", "settled"}));
+    const auto mark = PaymentRecords::open(recordsFile())->find(sample_record::orderKey).value();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->paymentId, "700001");
+    EXPECT_TRUE(mark->settledAt) << "The record was not kept as the order's settled mark";
+}
+
 // The record of a payment whose id could not be noted stays in the file while the file is still busy as it goes: it
 // tells of nothing sent, so the retry on the error screen pays at once.
 TEST_F(SecondProcessTest, AnIdThatCouldNotBeNotedLeavesTheOrderToBePaidAgainInTheSameProcess)
@@ -492,6 +616,47 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
     sandbox.release("acquiring");
     ASSERT_TRUE(first->waitForEnd());
     EXPECT_EQ(first->result(), "success");
+    EXPECT_TRUE(waitForQuietNetwork());
+    expectOneChargeOnceTheBackendHears();
+}
+
+// Three processes start one order at once, and reach its payment step while a fourth holds the records file: the one
+// that holds the order waits for the file to write its claim, the others give way to it or find the order paid, and
+// the order is charged once.
+TEST_F(SecondProcessTest, ThreeProcessesPayingOneOrderWhileTheFileIsHeldChargeItOnce)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true, .times = 3});
+    std::vector<std::unique_ptr<HostProcess>> payers;
+    for (int each = 0; each < 3; ++each)
+        payers.push_back(HostProcess::buying(sandbox, configuration.customer.phone.value()));
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("backend", "/resume").empty(); }, std::chrono::minutes(3)));
+    // One that meets the order held by another at its schedule waits there for that one's end, and so may never reach
+    // its payment step while the first is held.
+    static_cast<void>(waitUntil(
+        [&] {
+            const auto ended = std::ranges::count_if(payers, [](const auto& payer) { return !payer->isRunning(); });
+            return sandbox.requests("backend", "/resume").size() + std::size_t(ended) == payers.size();
+        },
+        std::chrono::seconds(20)));
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
+        static_cast<void>(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout));
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
+    }
+    QStringList results;
+    for (const auto& payer : payers) {
+        ASSERT_TRUE(payer->waitForEnd());
+        results << payer->result();
+    }
+    // Those that gave way end pending, or, having waited for the order's end, find it paid.
+    EXPECT_EQ(results.filter(QRegularExpression("^(success|pending)$")), results);
+    EXPECT_GE(results.count("success"), 1) << results.join(' ').toStdString();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     EXPECT_TRUE(waitForQuietNetwork());
     expectOneChargeOnceTheBackendHears();
 }

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Records/RecordsError.h"
 #include "platform/store/Directories.h"
+#include "platform/store/KeyLock.h"
 #include "tests/records/PlantedObjects.h"
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
@@ -96,6 +97,110 @@ TEST(PaymentRecordsTest, ANoteThatThePaymentNeedsWaitsForABusyFileOffTheMainThre
     EXPECT_EQ(claim->record().paymentId, "700001");
     EXPECT_GE(record->payingDeadline->wallTime, noteBegan.addMSecs(30'000 + holding.count() / 2))
         << "The deadline was not moved on by the wait";
+}
+
+/// Another connection of this process that holds the file's write lock for a while, as another process may.
+class BusyFile {
+public:
+    BusyFile(const QString& path, std::chrono::milliseconds holding)
+        : m_holder([this, path, holding] {
+            const auto database = store::Database::open(path).value();
+            EXPECT_TRUE(database->transaction([&]() -> Result<void> {
+                m_isHeld = true;
+                std::this_thread::sleep_for(holding);
+                return {};
+            }));
+        })
+    {
+        while (!m_isHeld)
+            std::this_thread::yield();
+    }
+    ~BusyFile() { m_holder.join(); }
+    BusyFile(const BusyFile&) = delete;
+    BusyFile& operator=(const BusyFile&) = delete;
+
+private:
+    std::atomic<bool> m_isHeld = false;
+    std::thread m_holder;
+};
+
+// The claim of a payment about to start, and the next payment's under the same hold once the first took nothing, wait
+// off the main thread for a file that another connection writes for longer than a call on the main thread waits, each
+// in the order asked: a second claim of the order asked meanwhile finds it held by the first.
+TEST(PaymentRecordsTest, AClaimAndItsRenewalWaitForABusyFileOffTheMainThreadInTheOrderAsked)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    const auto countTurnsUntil = [](const std::function<bool()>& condition) {
+        int turns = 0;
+        EXPECT_TRUE(waitUntil([&] {
+            ++turns;
+            return condition();
+        }));
+        return turns;
+    };
+    QStringList heard;
+    std::shared_ptr<PaymentClaim> claim;
+    {
+        const BusyFile busy(path, 3 * PaymentRecords::busyTimeout);
+        records->claimWhenTheFileAllows(sampleRecord(), [&](const Result<std::shared_ptr<PaymentClaim>>& claimed) {
+            heard << (!claimed ? "refused: " + claimed.error().localizedDescription() : *claimed ? "claimed" : "held");
+            claim = claimed.value_or(nullptr);
+        });
+        records->claimWhenTheFileAllows(sampleRecord(), [&](const Result<std::shared_ptr<PaymentClaim>>& claimed) {
+            heard << (!claimed ? "refused: " + claimed.error().localizedDescription() : *claimed ? "claimed" : "held");
+        });
+        EXPECT_EQ(heard, QStringList()) << "The claim was written on the main thread";
+        EXPECT_GT(countTurnsUntil([&] { return heard.size() == 2; }), 10)
+            << "The main queue did not turn while the claim waited";
+    }
+    EXPECT_EQ(heard, (QStringList{"claimed", "held"}));
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(records->isUnderWay(orderKey));
+    EXPECT_FALSE(store::KeyLock::tryLock(path + "-claims", orderKey.toUtf8()).value()) << "The order is not locked";
+    EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey).value());
+
+    claim->settleUnpaid();
+    ASSERT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
+    PaymentRecord next = sampleRecord();
+    next.appId = "order-2";
+    std::optional<Result<void>> renewed;
+    {
+        const BusyFile busy(path, 3 * PaymentRecords::busyTimeout);
+        claim->renewWhenTheFileAllows(next, [&](const Result<void>& each) { renewed = each; });
+        EXPECT_FALSE(renewed) << "The renewal was written on the main thread";
+        EXPECT_GT(countTurnsUntil([&] { return renewed.has_value(); }), 10);
+    }
+    ASSERT_TRUE(renewed && *renewed) << renewed->error().localizedDescription().toStdString();
+    EXPECT_EQ(claim->record().appId, "order-2");
+    const auto record = PaymentRecords::open(path)->find(orderKey).value();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->appId, "order-2");
+}
+
+// A payment settled while its note still waits for a busy file, as when the purchase hears the payment's end: the
+// settling follows the note off the main thread, with the id that the note leaves, and is told once it is written.
+TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    QStringList heard;
+    {
+        const BusyFile busy(path, 3 * PaymentRecords::busyTimeout);
+        claim->notePaymentOpened("700001", [&](const Result<void>& noted) { heard << (noted ? "noted" : "refused"); });
+        claim->settle([&] { heard << "settled"; });
+        EXPECT_EQ(heard, QStringList()) << "The settling waited for the note on the main thread";
+        EXPECT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    }
+    EXPECT_EQ(heard, (QStringList{"noted", "settled"}));
+    const auto mark = PaymentRecords::open(path)->find(orderKey).value();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->paymentId, "700001");
+    EXPECT_TRUE(mark->settledAt);
 }
 
 // Support tells the records' refusals apart by their codes, which the console and the logged error carry.

@@ -59,10 +59,13 @@ SchedulePresenter::SchedulePresenter(std::shared_ptr<CommonDIContext> di,
 
 void SchedulePresenter::viewDidLoad()
 {
-    // The keyring may first have the desktop ask the customer to unlock it: the window goes on meanwhile, with the
-    // spinner over the schedule, for as long as the keychain's bound.
+    // The keyring may first have the desktop ask the customer to unlock it, and the device id's file may be locked by
+    // another process: the window goes on meanwhile, with the spinner over the schedule, for as long as the keychain's
+    // bound.
     updateView(ScheduleActivityIndicator{});
-    m_di->customerIdStorage()->checkCustomerId(ifAlive(weak_from_this(), [this] { startWithStoredSession(); }));
+    m_di->customerIdStorage()->checkCustomerId(ifAlive(weak_from_this(), [this] {
+        m_di->deviceIdService()->whenKnown(ifAlive(weak_from_this(), [this] { startWithStoredSession(); }));
+    }));
 }
 
 void SchedulePresenter::startWithStoredSession()

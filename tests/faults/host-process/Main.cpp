@@ -1,7 +1,9 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "ParveloSDK/Services/Session/DeviceIDService.h"
 #include "platform/store/Database.h"
+#include "platform/store/FileLock.h"
 #include "platform/store/secrets/SecretStore.h"
 #include "tests/faults/UnguidedCustomer.h"
 #include "tests/support/FilePermissions.h"
@@ -33,6 +35,11 @@
 //         when its standard input closes.
 //     faults_host_process hold <records file>
 //         holds the file's write lock, prints "held", and lets go when its standard input closes.
+//     faults_host_process lock-folder <file>
+//         takes the lock by which processes take turns at the files of that file's folder, prints "held", and lets go
+//         when its standard input closes.
+//     faults_host_process device-id <application id>
+//         prints "result <id>" once the device's id of that application is known, as a purchase's start learns it.
 //     faults_host_process write <records file>
 //         claims one order after another and notes each as opened, printing "written <n>" once the note has been
 //         taken, or "refused <n> <cause>", until its standard input closes or says "stop"; then prints "stopped".
@@ -153,6 +160,29 @@ int hold(const QString& path)
     return held ? 0 : 1;
 }
 
+int lockFolder(const QString& path)
+{
+    const store::FileLock lock(path);
+    say("held");
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}
+
+int readDeviceId(const QString& applicationId)
+{
+    const ScopedApplicationId application(applicationId);
+    bool isKnown = false;
+    DeviceIDService().whenKnown([&] { isKnown = true; });
+    if (!waitUntil([&] { return isKnown; })) {
+        say("result none");
+        return 1;
+    }
+    say("result " + DeviceIDService().deviceId());
+    return 0;
+}
+
 /// The order of each payment that the writer records, by its number.
 QString writtenOrderKey(int number)
 {
@@ -207,6 +237,10 @@ int main(int argc, char** argv)
             return parvelo::test::logOut(arguments[2], arguments[3]);
         if (arguments.size() == 3 && arguments[1] == "hold")
             return parvelo::test::hold(arguments[2]);
+        if (arguments.size() == 3 && arguments[1] == "lock-folder")
+            return parvelo::test::lockFolder(arguments[2]);
+        if (arguments.size() == 3 && arguments[1] == "device-id")
+            return parvelo::test::readDeviceId(arguments[2]);
         if (arguments.size() == 3 && arguments[1] == "write")
             return parvelo::test::write(arguments[2]);
     } catch (const std::exception& error) {

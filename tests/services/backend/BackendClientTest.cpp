@@ -21,6 +21,7 @@ protected:
 struct Identity final : IClientIdProvider, IDeviceIDService {
     QString clientId() const override { return "client-1"; }
     QString deviceId() const override { return "_"; }
+    void whenKnown(std::function<void()> then) const override { then(); }
 };
 
 TEST_F(BackendClientTest, ARefusedTokenIsRenewedAndTheSameBodySentAgain)

@@ -141,15 +141,16 @@ void PaymentProgressPresenter::handleAcquiringFinished(const AcquiringFacadeErro
     m_di->analyticsService()->checkPaymentEACQError(partnerId(), eacqErrorCode, m_analyticsPaymentMethod);
     m_di->loggingService()->logError(PaymentProgressPresenterError(Code::paymentFailed, acquiringError));
     // Where the answer was lost the record stays, and the next offer of a payment asks the acquirer first.
-    releasePayment(isRefusal(acquiringError) ? Release::unpaid : Release::keep);
-    notifyBackendOfPaymentFailure({acquiringError, paymentId, eacqErrorCode});
+    releasePayment(isRefusal(acquiringError) ? Release::unpaid : Release::keep,
+                   [this, failed = FailedPayment{acquiringError, paymentId, eacqErrorCode}] {
+                       notifyBackendOfPaymentFailure(failed);
+                   });
 }
 
 // The customer cancelled the app-based challenge, and its ACS answered the cancel: no result of it will come.
 void PaymentProgressPresenter::handleAcquiringCancelled()
 {
-    releasePayment(Release::unpaid);
-    callIfSet(navigation.onBankPageClosed);
+    releasePayment(Release::unpaid, [this] { callIfSet(navigation.onBankPageClosed); });
 }
 
 // Nothing has been taken yet, and nothing is final: the record keeps the payment for the retry, which finishes it.
@@ -174,17 +175,14 @@ void PaymentProgressPresenter::handleAcquiringWithTheBank(const QString& payment
 // The acquirer has the payment, opened and never paid: the console names it, so that it can be told from the retry's.
 void PaymentProgressPresenter::handleAcquiringNotRecorded(const QString& paymentId, const Error& cause)
 {
-    if (const auto claim = std::exchange(m_claim, nullptr)) {
-        claim->settleUnpaid();
-    }
     const QString description = QString("the acquirer opened the payment %1, which was never paid, but ").arg(paymentId)
                                 + cause.localizedDescription();
-    reportNotRecorded(Error(ErrorInfo{
-        .domain = cause.domain(),
-        .code = cause.code(),
-        .localizedDescription = description,
-        .reason = description,
-    }));
+    releasePayment(Release::unpaid, [this, notRecorded = Error(ErrorInfo{
+                                               .domain = cause.domain(),
+                                               .code = cause.code(),
+                                               .localizedDescription = description,
+                                               .reason = description,
+                                           })] { reportNotRecorded(notRecorded); });
 }
 
 // A failure reported to the backend might let the customer pay again while this payment still goes through.
@@ -355,11 +353,7 @@ void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email,
     const auto phone = m_di->ssoCredentialsStorage()->phoneNumber();
     const QString deviceId = m_di->deviceIdService()->deviceId();
     const auto options = makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, deviceId);
-
-    if (!claimPayment(std::move(held))) {
-        return;
-    }
-    pay(acquiring::payment_flow::Full{options});
+    claimPayment(std::move(held), [this, options] { pay(acquiring::payment_flow::Full{options}); });
 }
 
 void PaymentProgressPresenter::pay(const acquiring::PaymentFlow& flow)
@@ -370,7 +364,7 @@ void PaymentProgressPresenter::pay(const acquiring::PaymentFlow& flow)
     facade->payment(view, order.terminal, order.publicKey, m_paymentSource, flow, m_claim);
 }
 
-bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
+void PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held, std::function<void()> pay)
 {
     const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
@@ -383,22 +377,48 @@ bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
         .kind = paymentKindOf(m_paymentSource),
         .maskedPan = maskedCardNumber(m_paymentSource),
     };
-    if (held) {
-        if (auto renewed = held->renew(record); !renewed) {
-            reportNotRecorded(renewed.error());
+    const auto self = weak_from_this();
+    // Nothing has been sent for a claim that comes once the purchase has gone, which gives the order up again.
+    const auto isGone = [self](const std::shared_ptr<PaymentClaim>& claim) {
+        const auto presenter = self.lock();
+        if (presenter && !presenter->view.expired()) {
             return false;
         }
-        m_claim = std::move(held);
+        if (claim) {
+            claim->settleUnpaid();
+        }
         return true;
+    };
+    if (held) {
+        held->renewWhenTheFileAllows(record, [self, held, isGone, pay = std::move(pay)](const Result<void>& renewed) {
+            if (isGone(renewed ? held : nullptr)) {
+                return;
+            }
+            self.lock()->payClaimed(
+                renewed ? Result<std::shared_ptr<PaymentClaim>>(held) : std::unexpected(renewed.error()), {}, pay);
+        });
+        return;
     }
-    auto claim = m_di->paymentRecords()->claim(record);
+    m_di->paymentRecords()->claimWhenTheFileAllows(record,
+                                                   [self, isGone, orderKey = record.orderKey, pay = std::move(pay)](
+                                                       const Result<std::shared_ptr<PaymentClaim>>& claim) {
+                                                       if (isGone(claim ? *claim : nullptr)) {
+                                                           return;
+                                                       }
+                                                       self.lock()->payClaimed(claim, orderKey, pay);
+                                                   });
+}
+
+void PaymentProgressPresenter::payClaimed(const Result<std::shared_ptr<PaymentClaim>>& claim, const QString& orderKey,
+                                          const std::function<void()>& pay)
+{
     if (!claim) {
         reportNotRecorded(claim.error());
-        return false;
+        return;
     }
-    m_claim = std::move(*claim);
+    m_claim = *claim;
     if (!m_claim) {
-        const auto found = m_di->paymentRecords()->find(record.orderKey);
+        const auto found = m_di->paymentRecords()->find(orderKey);
         const PaymentRecord* const held = found && *found ? &**found : nullptr;
         if (held && held->settledAt) {
             m_di->pendingPaymentNote()->note(held->paymentId, "it has taken the money for the order");
@@ -408,9 +428,9 @@ bool PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held)
                                              unfinished_payment::InAnotherPurchase::reason);
             callIfSet(navigation.onInAnotherPurchase);
         }
-        return false;
+        return;
     }
-    return true;
+    pay();
 }
 
 // Nothing was paid, and the backend has nothing to hear: the order stays as it was for the retry.
@@ -425,16 +445,19 @@ void PaymentProgressPresenter::reportNotRecorded(const Error& cause)
     callIfSet(navigation.onOrderResumeError, error);
 }
 
-void PaymentProgressPresenter::releasePayment(Release release)
+void PaymentProgressPresenter::releasePayment(Release release, std::function<void()> then)
 {
     const auto claim = std::exchange(m_claim, nullptr);
-    if (!claim) {
+    if (!claim || release == Release::keep) {
+        callIfSet(then);
         return;
     }
-    switch (release) {
-    case Release::keep: return;
-    case Release::unpaid: return claim->settleUnpaid();
-    case Release::reported: return claim->settle();
+    // The record is written whether or not the purchase is still there to hear it.
+    auto settled = ifAlive(weak_from_this(), [then = std::move(then)] { callIfSet(then); });
+    if (release == Release::unpaid) {
+        claim->settleUnpaid(std::move(settled));
+    } else {
+        claim->settle(std::move(settled));
     }
 }
 
@@ -452,8 +475,7 @@ void PaymentProgressPresenter::reportPaymentStatus(const PaymentConfirmationDeta
         m_di->pendingPaymentNote()->note(m_claim ? m_claim->record().paymentId : std::nullopt,
                                          "it took the money, but the backend has not confirmed the order");
     }
-    releasePayment(isPending ? Release::keep : Release::reported);
-    routeConfirmation(details);
+    releasePayment(isPending ? Release::keep : Release::reported, [this, details] { routeConfirmation(details); });
 }
 
 void PaymentProgressPresenter::routeConfirmation(const PaymentConfirmationDetails& details)

@@ -118,10 +118,13 @@ private:
     void reportDeclined(const FailedPayment& payment);
     void notifyAgainIfDue(const FailedPayment& payment, const OrderResult& result);
 
-    /// Claims the order's payment for this purchase, or renews the claim that the look handed over; false, with the
-    /// pending end reported, if another payment of it is under way or has yet to be settled, and with the error
-    /// reported if its record cannot be written.
-    [[nodiscard]] bool claimPayment(std::shared_ptr<PaymentClaim> held);
+    /// Claims the order's payment for this purchase, or renews the claim that the look handed over, and then pays by
+    /// `pay`. The record is written off the main thread, while the screen shows the payment's progress; the pending
+    /// end is reported instead if another payment of it is under way or has yet to be settled, and the error if its
+    /// record cannot be written. A claim that comes once the purchase has gone is settled unpaid: nothing was sent.
+    void claimPayment(std::shared_ptr<PaymentClaim> held, std::function<void()> pay);
+    void payClaimed(const Result<std::shared_ptr<PaymentClaim>>& claim, const QString& orderKey,
+                    const std::function<void()>& pay);
     void reportNotRecorded(const Error& cause);
     /// What the payment's end, as this purchase heard it, does with its record.
     enum class Release {
@@ -132,7 +135,9 @@ private:
         /// The payment took the money and the backend has been told: the record stays as the order's settled mark.
         reported,
     };
-    void releasePayment(Release release);
+    /// Lets the claim go, and settles its record as the release says; `then` follows once the record is written, which
+    /// may wait off the main thread for a file that another process writes, unless the purchase has gone by then.
+    void releasePayment(Release release, std::function<void()> then = {});
 
     [[nodiscard]] const QString& orderId() const { return m_orderStatus.orderStatusResponse.appId; }
     [[nodiscard]] const QString& partnerId() const;
