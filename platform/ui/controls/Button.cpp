@@ -166,13 +166,13 @@ int Button::heightForWidth(int width) const
         return Control::heightForWidth(width);
     }
     const QMargins margins = contentsMargins();
-    const int text = wrappedTitle(titleRoom(width)).first;
+    const int text = wrappedTitle(titleRoom(width))->size().height();
     return std::max(image(state()).size().height(), text) + margins.top() + margins.bottom();
 }
 
 int Button::titleLineCount(int width) const
 {
-    return m_numberOfLines == 1 || title(state()).isEmpty() ? 1 : wrappedTitle(titleRoom(width)).second;
+    return m_numberOfLines == 1 || title(state()).isEmpty() ? 1 : wrappedTitle(titleRoom(width))->lineCount();
 }
 
 void Button::draw(QPainter& painter)
@@ -219,11 +219,12 @@ int Button::titleRoom(int width) const
     return std::max(1, width - margins.left() - margins.right() - image(state()).size().width() - gap());
 }
 
-std::pair<int, int> Button::wrappedTitle(int room) const
+std::shared_ptr<const TextBlock> Button::wrappedTitle(int room) const
 {
-    return m_wrappedTitle.get(room, [&] {
-        const TextBlock block({title(state())}, {.font = m_font, .numberOfLines = m_numberOfLines}, room);
-        return std::pair(block.size().height(), block.lineCount());
+    const QString& text = title(state());
+    return m_wrappedTitle.get({room, text}, [&] {
+        return std::make_shared<const TextBlock>(AttributedText{text},
+                                                 TextStyle{.font = m_font, .numberOfLines = m_numberOfLines}, room);
     });
 }
 
@@ -231,7 +232,7 @@ void Button::drawContent(QPainter& painter) const
 {
     layOutContent([&](QRect picture, QPoint textOrigin, const TextBlock& block) {
         image(state()).draw(painter, picture, tintColor().resolved(this));
-        block.draw(painter, textOrigin);
+        block.draw(painter, textOrigin, titleColor(state()).resolved(this));
     });
 }
 
@@ -251,21 +252,22 @@ void Button::layOutContent(const std::function<void(QRect, QPoint, const TextBlo
 
 const TextBlock& Button::drawnTitle(int room) const
 {
-    const Appearance appearance = appearanceOf(this);
-    const Color color = titleColor(state());
-    return *m_drawnTitle.get({room, appearance, state(), color}, [&] {
+    return *m_drawnTitle.get({room, state()}, [&]() -> std::shared_ptr<const TextBlock> {
         const AttributedText text{title(state())};
-        const TextStyle style{.font = m_font, .color = color, .numberOfLines = m_numberOfLines};
-        const TextStyle fitted = m_numberOfLines == 1 ? shrunkToFit(text, style, room, m_minimumScaleFactor) : style;
-        auto measured = std::make_unique<TextBlock>(text, fitted, room, appearance);
+        const TextStyle style{.font = m_font, .numberOfLines = m_numberOfLines};
+        // A wrapped title is drawn as the layout measured it.
+        auto measured =
+            m_numberOfLines == 1
+                ? std::make_shared<const TextBlock>(text, shrunkToFit(text, style, room, m_minimumScaleFactor), room)
+                : wrappedTitle(room);
         // The lines of a wrapped title line up with one another as the whole title does in the button; a title of
         // one line, or of lines that start on the left, is drawn as it was measured.
         if (measured->lineCount() <= 1 || m_alignment == TextAlignment::left) {
             return measured;
         }
-        TextStyle aligned = fitted;
+        TextStyle aligned = style;
         aligned.alignment = m_alignment;
-        return std::make_unique<TextBlock>(text, aligned, measured->size().width(), appearance);
+        return std::make_shared<const TextBlock>(text, aligned, measured->size().width());
     });
 }
 

@@ -70,8 +70,8 @@ private:
     [[nodiscard]] double contentOpacity() const;
     /// The room beside the image that a button of this width leaves its title.
     [[nodiscard]] int titleRoom(int width) const;
-    /// The wrapped title's height and lines in that room.
-    [[nodiscard]] std::pair<int, int> wrappedTitle(int room) const;
+    /// The title wrapped in that room, in no colour of its own.
+    [[nodiscard]] std::shared_ptr<const TextBlock> wrappedTitle(int room) const;
     void drawContent(QPainter& painter) const;
     /// Hands over where the image goes, where the title starts and the title as it is drawn.
     void layOutContent(const std::function<void(QRect, QPoint, const TextBlock&)>& use) const;
@@ -97,8 +97,8 @@ private:
     // Layouts and repaints ask again and again, and shaping a title is the dearest thing a button does; a list of
     // wrapped options would otherwise shape each title many times in one pass.
     mutable std::optional<QSize> m_naturalTitleSize;
-    mutable LastResult<int, std::pair<int, int>, measuredWidthsKept> m_wrappedTitle;
-    mutable LastResult<std::tuple<int, Appearance, ControlState, Color>, std::unique_ptr<TextBlock>> m_drawnTitle;
+    mutable LastResult<std::pair<int, QString>, std::shared_ptr<const TextBlock>, measuredWidthsKept> m_wrappedTitle;
+    mutable LastResult<std::tuple<int, ControlState>, std::shared_ptr<const TextBlock>> m_drawnTitle;
 };
 
 } // namespace parvelo::ui

@@ -127,8 +127,7 @@ int Label::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
     const int room = width - margins.left() - margins.right();
-    const QSize size = m_wrappedSize.get(room, [&] { return TextBlock(m_text, m_style, room).size(); });
-    return size.grownBy(margins).height();
+    return wrappedBlock(room, appearanceOf(this))->size().grownBy(margins).height();
 }
 
 void Label::draw(QPainter& painter)
@@ -167,10 +166,19 @@ const TextBlock& Label::fittedBlock() const
 {
     const int room = contentsRect().width();
     const Appearance appearance = appearanceOf(this);
-    return *m_fittedBlock.get({room, appearance}, [&] {
+    return *m_fittedBlock.get({room, appearance}, [&]() -> std::shared_ptr<const TextBlock> {
         const TextStyle style = shrunkToFit(m_text, m_style, room, m_minimumScaleFactor);
-        return std::make_unique<TextBlock>(m_text, style, room, appearance);
+        if (style.font == m_style.font) {
+            return wrappedBlock(room, appearance);
+        }
+        return std::make_shared<const TextBlock>(m_text, style, room, appearance);
     });
+}
+
+std::shared_ptr<const TextBlock> Label::wrappedBlock(int room, Appearance appearance) const
+{
+    return m_wrappedBlock.get({room, appearance},
+                              [&] { return std::make_shared<const TextBlock>(m_text, m_style, room, appearance); });
 }
 
 QPointF Label::originOf(const TextBlock& block) const
@@ -208,13 +216,14 @@ void Label::openLink(const QString& link)
 void Label::metricsDidChange()
 {
     m_naturalSize.reset();
-    m_wrappedSize.forget();
     updateGeometry();
     lookDidChange();
 }
 
 void Label::lookDidChange()
 {
+    // The measured blocks are the drawn ones, in the look they were made with.
+    m_wrappedBlock.forget();
     m_fittedBlock.forget();
     update();
 }

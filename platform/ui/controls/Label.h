@@ -57,6 +57,7 @@ protected:
 
 private:
     [[nodiscard]] const TextBlock& fittedBlock() const;
+    [[nodiscard]] std::shared_ptr<const TextBlock> wrappedBlock(int room, Appearance appearance) const;
     [[nodiscard]] QPointF originOf(const TextBlock& block) const;
     [[nodiscard]] std::optional<QString> linkAt(QPointF point) const;
     [[nodiscard]] std::optional<QString> firstLink() const;
@@ -69,10 +70,11 @@ private:
     double m_minimumScaleFactor = 1;
     std::optional<QString> m_pressedLink;
 
-    // Layouts and repaints ask again and again, and shaping text is the dearest thing a screen does.
+    // Layouts and repaints ask again and again, and shaping text is the dearest thing a screen does: the text that a
+    // layout measured at a width is the text drawn at that width.
     mutable std::optional<QSize> m_naturalSize;
-    mutable LastResult<int, QSize, measuredWidthsKept> m_wrappedSize;
-    mutable LastResult<std::pair<int, Appearance>, std::unique_ptr<TextBlock>> m_fittedBlock;
+    mutable LastResult<std::pair<int, Appearance>, std::shared_ptr<const TextBlock>, measuredWidthsKept> m_wrappedBlock;
+    mutable LastResult<std::pair<int, Appearance>, std::shared_ptr<const TextBlock>> m_fittedBlock;
 };
 
 } // namespace parvelo::ui

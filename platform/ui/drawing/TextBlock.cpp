@@ -79,8 +79,13 @@ std::optional<int> TextBlock::characterAt(QPointF point) const
 
 void TextBlock::draw(QPainter& painter, QPointF topLeft) const
 {
+    draw(painter, topLeft, m_color);
+}
+
+void TextBlock::draw(QPainter& painter, QPointF topLeft, const QColor& color) const
+{
     painter.save();
-    painter.setPen(m_color);
+    painter.setPen(color);
     m_layout.draw(&painter, topLeft);
     painter.restore();
 }

@@ -45,6 +45,9 @@ public:
     [[nodiscard]] std::optional<int> characterAt(QPointF point) const;
 
     void draw(QPainter& painter, QPointF topLeft) const;
+    /// Draws the text in another colour than its style's, where its runs have none of their own; so one block that was
+    /// measured serves every state of a control.
+    void draw(QPainter& painter, QPointF topLeft, const QColor& color) const;
 
 private:
     void breakLines(const QString& text);

@@ -100,6 +100,36 @@ TEST_F(ControlsTest, ALabelWrapsUpToItsLineLimitOrShrinksToFit)
     EXPECT_FALSE(label->isTruncated());
 }
 
+TEST_F(ControlsTest, AWrappedTextIsDrawnWithTheTitleAndColourOfTheMomentWhateverALayoutMeasuredBefore)
+{
+    const auto wrapped = [this](auto* control) {
+        control->setNumberOfLines(0);
+        return control;
+    };
+    auto* button = wrapped(add<Button>(88));
+    button->setTitle(terms);
+    button->setTitleColor(Color(Qt::black));
+    button->setTitle(u"Другой ответ, тоже в две строки, если места мало"_s, ControlState::highlighted);
+    button->setTitleColor(Color(Qt::red), ControlState::highlighted);
+    auto* label = wrapped(add<Label>(88));
+    label->setText(terms);
+    for (QWidget* measured : std::initializer_list<QWidget*>{button, label}) {
+        static_cast<void>(measured->heightForWidth(measured->width()));
+    }
+    static_cast<void>(page->grab());
+
+    button->setHighlighted(true);
+    label->setTextColor(Color(Qt::blue));
+    auto* highlightedLook = wrapped(add<Button>(88));
+    highlightedLook->setTitle(button->title(ControlState::highlighted));
+    highlightedLook->setTitleColor(Color(Qt::red));
+    auto* blueLook = wrapped(add<Label>(88));
+    blueLook->setText(terms);
+    blueLook->setTextColor(Color(Qt::blue));
+    EXPECT_EQ(button->grab().toImage(), highlightedLook->grab().toImage());
+    EXPECT_EQ(label->grab().toImage(), blueLook->grab().toImage());
+}
+
 TEST_F(ControlsTest, OnlyTheLinkOfALabelIsTappable)
 {
     auto* label = add<Label>();
