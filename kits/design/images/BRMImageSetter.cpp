@@ -19,6 +19,7 @@ struct Delivery {
     std::weak_ptr<IImageSetter> setter;
     ui::ContentMode contentMode;
     std::function<void()> completion;
+    std::function<void()> failure;
 
     [[nodiscard]] bool isWanted() const
     {
@@ -52,6 +53,13 @@ struct Delivery {
             callIfSet(completion);
         }
     }
+
+    void fail() const
+    {
+        if (isWanted()) {
+            callIfSet(failure);
+        }
+    }
 };
 
 /// Empty when the image is to stay as it is, as for a view that has not been laid out yet.
@@ -69,16 +77,17 @@ BRMImageSetter::BRMImageSetter(AppearenceAnimationBlock block)
 }
 
 void BRMImageSetter::setImage(const std::shared_ptr<IImageResolver>& resolver, ui::ImageView& imageView,
-                              std::function<void()> completion)
+                              std::function<void()> completion, std::function<void()> failure)
 {
     const ui::ContentMode mode = resolver->contentMode().value_or(imageView.contentMode());
     const QSize size = targetSize(imageView, mode);
-    const Delivery delivery{&imageView, resolver, weak_from_this(), mode, std::move(completion)};
+    const Delivery delivery{&imageView, resolver, weak_from_this(), mode, std::move(completion), std::move(failure)};
     resolver->resolve([delivery, size](std::optional<ImageResolverResult> result, const std::optional<Error>& error) {
-        if (!result || error) {
+        if (!result || !result->image || error) {
+            DispatchQueue::main().runOrAsync([delivery] { delivery.fail(); });
             return;
         }
-        if (result->image && !size.isEmpty()) {
+        if (!size.isEmpty()) {
             result->image = resized(*result->image, size);
         }
         DispatchQueue::main().runOrAsync([delivery, result = *std::move(result)] { delivery.show(result); });

@@ -11,7 +11,7 @@ public:
     explicit BRMImageSetter(AppearenceAnimationBlock block = {});
 
     void setImage(const std::shared_ptr<IImageResolver>& resolver, ui::ImageView& imageView,
-                  std::function<void()> completion) override;
+                  std::function<void()> completion, std::function<void()> failure) override;
 };
 
 } // namespace parvelo::design

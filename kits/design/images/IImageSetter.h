@@ -17,9 +17,10 @@ class IImageSetter {
 public:
     virtual ~IImageSetter() = default;
 
-    /// The completion runs on the main thread, and only if the result was shown.
+    /// The completion runs on the main thread, and only if the result was shown; the failure runs there instead when
+    /// the resolver has no image, while the view is still bound to it.
     virtual void setImage(const std::shared_ptr<IImageResolver>& resolver, ui::ImageView& imageView,
-                          std::function<void()> completion) = 0;
+                          std::function<void()> completion, std::function<void()> failure) = 0;
 
     AppearenceAnimationBlock appearenceAnimationBlock;
 };

@@ -14,6 +14,8 @@ public:
 
     std::shared_ptr<IImageResolver> resolver;
     std::function<void()> completion;
+    /// The view was hidden because the resolver had no image for it.
+    bool hidView = false;
 };
 
 AssociatedObject* associatedObject(const ui::ImageView& view)
@@ -38,7 +40,11 @@ void setImage(ui::ImageView& view, std::shared_ptr<IImageResolver> resolver, std
     if (showSameImage(resolver.get(), boundResolver(view).get())) {
         return;
     }
-    delete associatedObject(view);
+    const AssociatedObject* bound = associatedObject(view);
+    if (bound && bound->hidView) {
+        view.show();
+    }
+    delete bound;
     view.setImage(std::nullopt);
     view.setBackgroundColor({});
     if (!resolver) {
@@ -48,7 +54,12 @@ void setImage(ui::ImageView& view, std::shared_ptr<IImageResolver> resolver, std
     object->resolver = resolver;
     object->completion = std::move(completion);
     const auto setter = resolver->imageSetter();
-    setter->setImage(resolver, view, ifAlive(object, [object] { callIfSet(object->completion); }));
+    const auto hide = [object, &view] {
+        object->hidView = true;
+        view.hide();
+    };
+    setter->setImage(resolver, view, ifAlive(object, [object] { callIfSet(object->completion); }),
+                     ifAlive(object, hide));
 }
 
 std::shared_ptr<IImageResolver> boundResolver(const ui::ImageView& view)

@@ -1,5 +1,6 @@
 #include "kits/design/images/ImageBinding.h"
 #include "kits/design/images/BRMImageSetter.h"
+#include "kits/design/images/ImageResolverError.h"
 #include "kits/design/images/LocalImageResolver.h"
 #include "kits/design/images/ScalyImageView.h"
 #include "kits/design/images/StaticImageResolver.h"
@@ -33,6 +34,13 @@ public:
     void finishOnAnotherThread() const
     {
         std::thread([this] { pending(ImageResolverResult{picture()}, std::nullopt); }).join();
+    }
+
+    void failOnAnotherThread() const
+    {
+        std::thread([this] {
+            pending(ImageResolverResult::empty(), Error(ImageResolverError::noDataForImageResolverResult));
+        }).join();
     }
 
     Completion pending;
@@ -83,6 +91,35 @@ TEST_F(ImageBindingTest, ASlowImageNeverLandsOnAViewThatWasReboundOrDestroyed)
     time.advance({});
     EXPECT_FALSE(view.image().isNull());
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ImageBindingTest, AViewLeftWithoutItsImageIsHiddenUntilItIsBoundAgain)
+{
+    ui::View parent;
+    auto& icon = *new ui::ImageView(&parent);
+    const auto shown = [&] { return icon.isVisibleTo(&parent); };
+    const auto failing = std::make_shared<SlowResolver>();
+    setImage(icon, failing, count);
+    EXPECT_TRUE(shown()) << "hidden while it loads";
+    failing->failOnAnotherThread();
+    time.advance({});
+    EXPECT_FALSE(shown());
+
+    // A failure that comes after the view was given another image leaves it alone.
+    const auto late = std::make_shared<SlowResolver>();
+    setImage(icon, late, count);
+    EXPECT_TRUE(shown());
+    setImage(icon, std::make_shared<StaticImageResolver>(picture()), count);
+    late->failOnAnotherThread();
+    time.advance({});
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(icon.image().isNull());
+    EXPECT_EQ(completions, 1);
+
+    // Only the binding's own hiding is undone: a view that its owner hid stays hidden.
+    icon.hide();
+    setImage(icon, std::make_shared<StaticImageResolver>(picture(QSize(4, 4))), count);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(ImageBindingTest, TheSameIdentifierIsNotResolvedTwice)

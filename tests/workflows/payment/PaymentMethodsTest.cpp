@@ -108,6 +108,23 @@ TEST_F(PaymentMethodsTest, TheChosenCardIsChargedByItsRebillIdForTheLowestPart)
     EXPECT_EQ(charges(), 1);
 }
 
+TEST_F(PaymentMethodsTest, PicturesThatCannotBeLoadedLeaveNoBlanks)
+{
+    const QString nowhere = sandbox.url("configuration", "/icons/nowhere/");
+    sandbox.setSwitch("configuration", "overrides",
+                      QJsonObject{{"storeIconUrl", nowhere + "Store.png"}, {"sdkCardIconsIOS", nowhere}});
+    saveCard(cards::approved);
+    const auto results = open(payableOrder());
+    ASSERT_TRUE(waitForText("МИР *0004"));
+
+    // Shown blank as long as they load, and then hidden with the disc that holds the store's.
+    EXPECT_TRUE(waitFor([this] { return !host.find("storeImage") && !host.find("storeDisc"); }));
+    const QWidget* card = host.findText("МИР *0004");
+    EXPECT_TRUE(waitFor([&] { return host.frameOf(card).left() == host.frameOf(card->parentWidget()).left(); }))
+        << "the card's name takes the place of its logo";
+    host.saveScreen("payment-methods-without-pictures");
+}
+
 TEST_F(PaymentMethodsTest, ArrowKeysMoveThroughTheMethodsAsInAListAndReturnPicks)
 {
     wallet->isAvailable = true;

@@ -2,6 +2,7 @@
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleItemCell.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleStyle.h"
 #include "platform/ui/controls/ImageView.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/drawing/SystemColors.h"
@@ -129,6 +130,31 @@ TEST_F(ScheduleScreenTest, PartnerColorPaintsTheArcsAndThePayButton)
                                             "Выйти из профиля (Анна)"}));
     EXPECT_EQ(ring(1).front(), QColor(0x3D5AFE));
     EXPECT_EQ(colorAt("schedulePay", {20, 20}), QColor(0x3D5AFE));
+}
+
+TEST_F(ScheduleScreenTest, AStoreIconThatCannotBeLoadedLeavesNoGapBeforeTheTotal)
+{
+    sandbox.presentCertificate("suggestions", ServerCertificate::unknownRoot);
+    const struct {
+        const char* name;
+        QString url;
+    } icons[] = {
+        {"an address that is not found", sandbox.url("configuration", "/icons/ios/Nowhere.png")},
+        {"a page that is no image", sandbox.url("configuration", "/placeholder.html")},
+        {"a server under a root that is not trusted", sandbox.url("suggestions", "/icons/ios/Store.png")},
+        {"no server at all", "https://127.0.0.1:1/Store.png"},
+    };
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        sandbox.setSwitch("configuration", "overrides", QJsonObject{{"storeIconUrl", icon.url}});
+        openLoaded();
+        // Shown blank as long as it loads, and then hidden.
+        EXPECT_TRUE(waitFor([this] { return host.find("itemsHeader") && !host.find("storeIcon"); }));
+        finishAnimations();
+        const QRect header = host.frameOf(host.find("itemsHeader"));
+        EXPECT_EQ(host.frameOf(host.findText("12 490 ₽")).left(), header.left() + ScheduleStyle::sideInset);
+    }
+    host.saveScreen("schedule-without-store-icon");
 }
 
 TEST_F(ScheduleScreenTest, CustomerWithoutANameLeavesNoGapInTheTexts)

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/Separator.h"
 #include "platform/ui/drawing/Font.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace parvelo {
@@ -49,6 +50,24 @@ CTAButtonView* makeButton(const QString& title)
     button->setFixedHeight(CTAButtonView::standardHeight);
     return button;
 }
+
+/// Shows and hides its parent with the widget that it watches.
+class VisibilityFollower final : public QObject {
+public:
+    VisibilityFollower(QWidget* follower, QWidget* watched)
+        : QObject(follower)
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            static_cast<QWidget*>(parent())->setVisible(event->type() == QEvent::ShowToParent);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -161,6 +180,7 @@ void PaymentMethodsPopoverViewController::makeMainButtons()
 void PaymentMethodsPopoverViewController::addStoreImage()
 {
     auto* disc = new ui::View(view());
+    disc->setObjectName("storeDisc");
     disc->setBackgroundColor(ProductPalette::background);
     disc->setCornerRadius(discRadius);
     disc->setFixedSize(discSize, discSize);
@@ -171,6 +191,8 @@ void PaymentMethodsPopoverViewController::addStoreImage()
     m_storeImageView->setContentMode(ui::ContentMode::scaleAspectFill);
     m_storeImageView->setCornerRadius(storeImageSize / 2.0);
     m_storeImageView->setGeometry(storeImageInset, storeImageInset, storeImageSize, storeImageSize);
+    // A store image that cannot be loaded is hidden, and leaves no empty disc above the sheet.
+    new VisibilityFollower(disc, m_storeImageView);
 }
 
 } // namespace parvelo

@@ -61,12 +61,16 @@ ScheduleItemHeader::ScheduleItemHeader(QWidget* parent)
     texts->addWidget(m_titleLabel);
     texts->addWidget(m_subtitleLabel);
 
+    // The icon's spacing goes with it when the icon is hidden, as it is when it cannot be loaded.
+    auto* store = new QHBoxLayout;
+    store->setSpacing(iconSpacing);
+    store->addWidget(m_iconView, 0, Qt::AlignTop);
+    store->addLayout(texts, 1);
+
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(sideInset, rowInset, sideInset, rowInset);
     row->setSpacing(0);
-    row->addWidget(m_iconView, 0, Qt::AlignTop);
-    row->addSpacing(iconSpacing);
-    row->addLayout(texts, 1);
+    row->addLayout(store, 1);
     row->addSpacing(arrowSpacing);
     row->addWidget(m_arrowView, 0, Qt::AlignVCenter);
 }

@@ -19,6 +19,8 @@ std::optional<QUuid> CellImageLoader::loadImage(const QUrl& url, ui::ImageView* 
     const auto show = [imageView](const Result<ui::Image>& image) {
         if (image) {
             imageView->setImage(*image);
+        } else if (imageView->image().isNull()) {
+            imageView->hide();
         }
     };
     return m_imageLoader->loadImage(url, processing, ifAlive(imageView, show));

@@ -16,7 +16,8 @@ public:
 
     explicit CellImageLoader(std::shared_ptr<ImageLoader> imageLoader, Processors imageProcessors = {});
 
-    /// If the load fails the view keeps what it shows. The view may be deleted meanwhile.
+    /// If the load fails the view keeps what it shows, and one that shows nothing is hidden, so that its row closes up
+    /// instead of leaving a blank. The view may be deleted meanwhile.
     std::optional<QUuid> loadImage(const QUrl& url, ui::ImageView* imageView);
     void cancelLoad(const QUuid& identifier);
 

@@ -79,6 +79,22 @@ TEST_F(ImageLoadingTest, CellsGetTheProcessedImageFromOneDownload)
     EXPECT_EQ(network->downloads.front()->cancels, 0) << "a finished download is forgotten";
 }
 
+TEST_F(ImageLoadingTest, ACellWhoseImageCannotBeLoadedHidesAnEmptyViewAndKeepsAShownImage)
+{
+    CellImageLoader cells(loader);
+    ui::View row;
+    auto* empty = new ui::ImageView(&row);
+    auto* shown = new ui::ImageView(ui::Image::fromBitmap(QImage(4, 4, QImage::Format_RGB32)), &row);
+    cells.loadImage(url, empty);
+    answer(std::unexpected(TransportError{TransportErrorCode::cannotConnectToHost}));
+    EXPECT_FALSE(empty->isVisibleTo(&row));
+
+    cells.loadImage(url, shown);
+    answer(QByteArray("<html>"));
+    EXPECT_TRUE(shown->isVisibleTo(&row));
+    EXPECT_FALSE(shown->image().isNull());
+}
+
 TEST_F(ImageLoadingTest, FailuresAreReportedAndCancellationsAreSilent)
 {
     const QUuid identifier = load().value();

@@ -59,7 +59,8 @@ void PaymentMethodsCardView::layoutSubviews()
     const int iconHeight = m_iconView->heightForWidth(iconWidth);
     m_iconView->setGeometry(0, (height() - iconHeight) / 2, iconWidth, iconHeight);
 
-    const int descriptionLeft = iconWidth + gap;
+    // A logo that cannot be loaded is hidden, and the description takes its place.
+    const int descriptionLeft = m_iconView->isVisibleTo(this) ? iconWidth + gap : 0;
     const int descriptionWidth = width() - descriptionLeft - gap - rightSlotSize;
     m_descriptionLabel->setGeometry(descriptionLeft, descriptionTop, descriptionWidth,
                                     m_descriptionLabel->sizeHint().height());

@@ -64,6 +64,9 @@ SBPBankCell* SBPBankListTableManager::makeCell(std::size_t index)
     });
     if (bank.logoURL) {
         loadLogo(*bank.logoURL, cell->logoImageView());
+    } else {
+        // The name takes the place of a logo that the bank does not have.
+        cell->logoImageView()->hide();
     }
     return cell;
 }
