@@ -6,6 +6,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace parvelo::fields {
@@ -97,10 +100,28 @@ QString afterDeleting(const QString& text)
     return length == dayFilled || length == monthFilled ? withoutLast(text) : text;
 }
 
-/// The words for a whole date that the full-date check refuses: a year before the earliest, or a day that its month
-/// lacks, the 29th of February in a year without it as much as the 31st of February in any.
-const QString& refusalOfWholeDate(const QString& text)
+/// The words for a day or a month that no date has, as a date put in whole brings one: "32.01." or "12.13.".
+std::optional<QString> refusalOfPart(const QString& text)
 {
+    static const QRegularExpression wrongDay{R"(^(00|3[2-9]|[4-9]\d)\.)"};
+    static const QRegularExpression wrongMonth{R"(^\d\d\.(00|1[3-9]|[2-9]\d)\.)"};
+    if (wrongDay.match(text).hasMatch()) {
+        return BRFLocalizable::Common::DateDayRange();
+    }
+    if (wrongMonth.match(text).hasMatch()) {
+        return BRFLocalizable::Common::DateMonthRange();
+    }
+    return std::nullopt;
+}
+
+/// The words for a whole date that the full-date check refuses: a day or a month that no date has, a year before the
+/// earliest, or a day that its month lacks, the 29th of February in a year without it as much as the 31st of
+/// February in any.
+QString refusalOfWholeDate(const QString& text)
+{
+    if (std::optional<QString> words = refusalOfPart(text)) {
+        return *std::move(words);
+    }
     const bool hasItsDay = containsMatch(graphemePrefix(text, monthClosed), dayMonthPattern);
     if (hasItsDay && graphemeSuffix(text, yearDigits).toInt() < earliestYear) {
         return BRFLocalizable::Common::DateTooEarly();
@@ -122,12 +143,27 @@ TextFormattingResult checked(const QString& text)
 {
     const int length = graphemeCount(text);
     if (length == monthClosed && !containsMatch(text, dayMonthPattern)) {
-        return TextFormattingResult::interrupted(text, BRFLocalizable::Common::DateMonthError());
+        return TextFormattingResult::interrupted(
+            text, refusalOfPart(text).value_or(BRFLocalizable::Common::DateMonthError()));
     }
     if (length == yearFilled && !containsMatch(text, fullDatePattern)) {
         return TextFormattingResult::interrupted(text, refusalOfWholeDate(text));
     }
     return TextFormattingResult::completed(text);
+}
+
+/// Whether the text is the earlier one with one character put in somewhere, as a key types it.
+bool isOneCharacterMore(const QString& text, const QString& earlier)
+{
+    const QStringList characters = graphemes(text);
+    const QStringList earlierCharacters = graphemes(earlier);
+    if (characters.size() != earlierCharacters.size() + 1) {
+        return false;
+    }
+    const auto firstDifferent = std::ranges::mismatch(earlierCharacters, characters).in2;
+    return std::ranges::equal(std::next(firstDifferent), characters.end(),
+                              earlierCharacters.begin() + (firstDifferent - characters.begin()),
+                              earlierCharacters.end());
 }
 
 } // namespace
@@ -139,12 +175,19 @@ DateMaskFormatter::DateMaskFormatter(std::shared_ptr<ITextFormatter> maskFormatt
 
 TextFormattingResult DateMaskFormatter::format(const QString& text)
 {
+    // What is typed after a refused digit was meant to follow it, so none of it makes a date without it: "32.01.1990"
+    // would become 03.01.1990. Deleting, or putting other text in place, is the customer's correction.
+    if (m_refusal && isOneCharacterMore(text, m_previousData)) {
+        return TextFormattingResult::interrupted(m_previousData, *m_refusal);
+    }
+    m_refusal.reset();
     const QString masked = m_maskFormatter->format(withShortPartsPadded(text)).formattedData;
     const bool isTyping = graphemeCount(m_previousData) < graphemeCount(masked);
     m_previousData = isTyping ? afterTyping(masked) : afterDeleting(masked);
     // A digit that can begin or end no day, month or year is dropped, but the customer is told why it did not appear.
     if (isTyping && graphemeCount(m_previousData) < graphemeCount(masked)) {
-        return TextFormattingResult::interrupted(m_previousData, refusalOfDigit(graphemeCount(masked)));
+        m_refusal = refusalOfDigit(graphemeCount(masked));
+        return TextFormattingResult::interrupted(m_previousData, m_refusal);
     }
     return checked(m_previousData);
 }

@@ -5,14 +5,22 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QWidget>
+#include <chrono>
 
 namespace parvelo::test {
 namespace {
 
+using namespace std::chrono_literals;
+
+/// Long enough for a form sent to reach the sandbox.
+constexpr auto noRequestWithin = 1500ms;
+
 struct TypedDate {
     const char* keys;
     QString shown;
+    /// Empty for a date that the field refuses: it then names what is wrong and sends nothing.
     QString sent;
+    QString words = {};
 };
 
 /// Keys pressed on the desktop's keyboard: the X server's own events, as a customer's keyboard makes them.
@@ -36,10 +44,11 @@ protected:
 };
 
 // A birth date typed key by key as people write it, with a dot after a day or a month of one digit, shows and is
-// sent for scoring as it was meant; a digit that can begin no day is refused and shifts nothing into the month.
+// sent for scoring as it was meant. A digit that can begin no day or month is refused, and so is every key after it:
+// nothing is made of them that the customer did not write, and the words stay as the field is left and the form sent.
 TEST_P(DesktopKeyboardTest, BirthDateIsShownAndSentAsWritten)
 {
-    const auto& [keys, shown, sent] = GetParam();
+    const auto& [keys, shown, sent, words] = GetParam();
     startPurchase();
     customer.acceptSchedule();
     customer.signIn(phones::newCustomer);
@@ -59,6 +68,15 @@ TEST_P(DesktopKeyboardTest, BirthDateIsShownAndSentAsWritten)
     ASSERT_TRUE(waitUntil([&] { return !date->isFirstResponder(); }));
     finishAnimations();
     host.saveScreen(QString("desktop-keys-date-%1").arg(keys));
+    if (sent.isEmpty()) {
+        EXPECT_EQ(date->state(), fields::TextSmartFieldViewState::error);
+        EXPECT_TRUE(host.shows(words)) << host.texts().join(" | ").toStdString();
+        customer.submitScoringForm();
+        EXPECT_FALSE(waitUntil([this] { return !sandbox.requests("backend", "/fill").empty(); }, noRequestWithin));
+        EXPECT_TRUE(host.shows(words));
+        EXPECT_EQ(date->textView().text(), shown);
+        return;
+    }
     customer.submitScoringForm();
 
     ASSERT_TRUE(sandbox.waitForRequests("backend", "/fill"));
@@ -70,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Dates, DesktopKeyboardTest,
                          testing::Values(TypedDate{"3.05.1985", "03.05.1985", "1985-05-03"},
                                          TypedDate{"1.06.1990", "01.06.1990", "1990-06-01"},
                                          TypedDate{"1.6.1990", "01.06.1990", "1990-06-01"},
-                                         TypedDate{"32.01.1990", "03.01.1990", "1990-01-03"}));
+                                         TypedDate{"32.01.1990", "3", {}, "День должен быть от 01 до 31"},
+                                         TypedDate{"1.13.1990", "01.1", {}, "Месяц должен быть от 01 до 12"},
+                                         TypedDate{"31.4.1990", "31.04.1990", {}, "В этом месяце нет такого дня"}));
 
 } // namespace
 } // namespace parvelo::test

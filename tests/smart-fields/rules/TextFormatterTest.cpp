@@ -101,12 +101,20 @@ TEST(DateMaskFormatter, NamesWhatIsWrongWithEachRefusedDateAndKeepsTheText)
         {"00", TextFormattingResult::interrupted("0", dayRange)},
         {"1213", TextFormattingResult::interrupted("12.1", monthRange)},
         {"1200", TextFormattingResult::interrupted("12.0", monthRange)},
-        // The refused digit shifts nothing: what follows goes to its own part.
-        {"32.01.1990", TextFormattingResult::completed("03.01.1990")},
-        {"12.13.1990", TextFormattingResult::completed("12.01.1990")},
+        // Nothing typed after a refused digit is taken, a separator no more than a digit, and its words stay.
+        {"32.01.1990", TextFormattingResult::interrupted("3", dayRange)},
+        {"321", TextFormattingResult::interrupted("3", dayRange)},
+        {"1.13.1990", TextFormattingResult::interrupted("01.1", monthRange)},
+        {"12.13.1990", TextFormattingResult::interrupted("12.1", monthRange)},
         {"12055", TextFormattingResult::interrupted("12.05.", yearStart)},
         {"010130", TextFormattingResult::interrupted("01.01.", yearStart)},
-        {"0101302", TextFormattingResult::completed("01.01.2")},
+        {"0101302", TextFormattingResult::interrupted("01.01.", yearStart)},
+        // Deleting ends the refusal.
+        {"32<1", TextFormattingResult::completed("1")},
+        {"12.13<3", TextFormattingResult::completed("12.03.")},
+        {"32<3.01.1990", TextFormattingResult::completed("03.01.1990")},
+        // A wrong day of a month that is kept refuses nothing that follows.
+        {"31.4.1990", TextFormattingResult::interrupted("31.04.1990", noSuchDay)},
     };
     for (const auto& [keys, expected] : typed) {
         EXPECT_EQ(typeDate(keys), expected) << keys.toStdString();
@@ -115,6 +123,38 @@ TEST(DateMaskFormatter, NamesWhatIsWrongWithEachRefusedDateAndKeepsTheText)
     EXPECT_EQ(makeDateFormatter()->format("15.06.1990"), TextFormattingResult::completed("15.06.1990"));
     EXPECT_EQ(makeDateFormatter()->format("1.6.1990"), TextFormattingResult::completed("01.06.1990"));
     EXPECT_EQ(makeDateFormatter()->format("31.4.1990"), TextFormattingResult::interrupted("31.04.1990", noSuchDay));
+    // A whole date is named by the part that can be no day or month, and kept as it came.
+    EXPECT_EQ(makeDateFormatter()->format("32.01.1990"), TextFormattingResult::interrupted("32.01.1990", dayRange));
+    EXPECT_EQ(makeDateFormatter()->format("00.01.1990"), TextFormattingResult::interrupted("00.01.1990", dayRange));
+    EXPECT_EQ(makeDateFormatter()->format("12.13.1990"), TextFormattingResult::interrupted("12.13.1990", monthRange));
+    EXPECT_EQ(makeDateFormatter()->format("12.00."), TextFormattingResult::interrupted("12.00.", monthRange));
+}
+
+// After a refused digit, a text that is more than one key typed, or fewer characters, is the customer's correction:
+// it is formatted as it comes.
+TEST(DateMaskFormatter, TakesACorrectionAfterARefusedDigit)
+{
+    const QString dayRange = "День должен быть от 01 до 31";
+    const struct {
+        QString correction;
+        TextFormattingResult expected;
+    } cases[] = {
+        {"01.01.1990", TextFormattingResult::completed("01.01.1990")},
+        {"3.01.1990", TextFormattingResult::completed("03.01.1990")},
+        // One digit put in place of the selected one.
+        {"1", TextFormattingResult::completed("1")},
+        {"", TextFormattingResult::completed("")},
+        // A paste over the selected text; this one is no day either.
+        {"35.01.", TextFormattingResult::interrupted("35.01.", dayRange)},
+        {"39.01.1990", TextFormattingResult::interrupted("39.01.1990", dayRange)},
+    };
+    for (const auto& [correction, expected] : cases) {
+        const auto formatter = makeDateFormatter();
+        ASSERT_EQ(formatter->format("3"), TextFormattingResult::completed("3"));
+        ASSERT_EQ(formatter->format("32"), TextFormattingResult::interrupted("3", dayRange));
+        ASSERT_EQ(formatter->format("3."), TextFormattingResult::interrupted("3", dayRange));
+        EXPECT_EQ(formatter->format(correction), expected) << correction.toStdString();
+    }
 }
 
 // A whole date put over another, as a paste over the selected text is, counts as no typing, and still comes out

@@ -500,7 +500,9 @@ TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
         {"31021990", "В этом месяце нет такого дня"},
         {"29022023", "В этом месяце нет такого дня"},
         {"010130", "Год должен начинаться с 1 или 2"},
-        {"01013020", "Введите дату полностью"},
+        // The keys typed after a refused digit are refused too, and its words stay.
+        {"01013020", "Год должен начинаться с 1 или 2"},
+        {"32.01.1990", "День должен быть от 01 до 31"},
         {"0101", "Введите дату полностью"},
         {"01012999", "Дата не может быть в будущем"},
     };
@@ -522,22 +524,29 @@ TEST_F(ScoringTest, EachWrongBirthDateIsNamedInRedAndReturnStaysOnIt)
     host.saveScreen("scoring-form-date-refused");
 }
 
+constexpr auto dayRange = "День должен быть от 01 до 31";
+constexpr auto monthRange = "Месяц должен быть от 01 до 12";
+constexpr auto yearStart = "Год должен начинаться с 1 или 2";
+constexpr auto noSuchDay = "В этом месяце нет такого дня";
+
 struct WrittenDate {
     const char* keys;
     QString shown;
+    /// Null for a date that the field refuses: it then sends nothing and names what is wrong.
     const char* sent;
     /// Put over the date that the field holds, as a paste over the selected text is, in place of typed key by key.
     bool isPasted = false;
+    QString words = {};
 };
 
 class WrittenBirthDateTest : public ScoringTest, public testing::WithParamInterface<WrittenDate> {};
 
 // A birth date typed key by key as people write it, a day or a month of one digit closed by its dot, is sent as it
-// was meant, and so is one pasted whole; a digit that can begin no day or month is refused, and what follows it stays
-// in its own part.
+// was meant, and so is one pasted whole. A digit that can begin no day or month is refused, and so is every key
+// after it: the field keeps its words and makes no date of what follows, nor sends one once it is left.
 TEST_P(WrittenBirthDateTest, IsShownAndSentAsWritten)
 {
-    const auto& [keys, shown, sent, isPasted] = GetParam();
+    const auto& [keys, shown, sent, isPasted, words] = GetParam();
     open();
     edit(dateRow);
     if (isPasted) {
@@ -553,6 +562,15 @@ TEST_P(WrittenBirthDateTest, IsShownAndSentAsWritten)
     const auto& input = dynamic_cast<const fields::SFTextInputView&>(*field(dateRow)->view());
     EXPECT_FALSE(input.isFirstResponder());
     EXPECT_EQ(input.textView().text(), shown);
+    if (!sent) {
+        EXPECT_EQ(input.state(), fields::TextSmartFieldViewState::error);
+        EXPECT_TRUE(host.shows(words)) << host.texts().join(" | ").toStdString();
+        host.saveScreen(QString("scoring-form-date-refused-%1%2").arg(keys).arg(isPasted ? "-pasted" : ""));
+        click("scoringDone");
+        EXPECT_TRUE(host.shows(words));
+        EXPECT_EQ(backendCalls("/fill"), 0U);
+        return;
+    }
     ASSERT_NE(input.state(), fields::TextSmartFieldViewState::error) << host.texts().join(" | ").toStdString();
     click("scoringDone");
 
@@ -566,8 +584,11 @@ INSTANTIATE_TEST_SUITE_P(Dates, WrittenBirthDateTest,
                                          WrittenDate{"1.6.1990", "01.06.1990", "1990-06-01"},
                                          WrittenDate{"1.1.1990", "01.01.1990", "1990-01-01"},
                                          WrittenDate{"12.1.1990", "12.01.1990", "1990-01-12"},
-                                         WrittenDate{"32.01.1990", "03.01.1990", "1990-01-03"},
-                                         WrittenDate{"12.13.1990", "12.01.1990", "1990-01-12"},
+                                         WrittenDate{.keys = "32.01.1990", .shown = "3", .words = dayRange},
+                                         WrittenDate{.keys = "1.13.1990", .shown = "01.1", .words = monthRange},
+                                         WrittenDate{.keys = "12.13.1990", .shown = "12.1", .words = monthRange},
+                                         WrittenDate{.keys = "01.01.3", .shown = "01.01.", .words = yearStart},
+                                         WrittenDate{.keys = "31.4.1990", .shown = "31.04.1990", .words = noSuchDay},
                                          // The separator key of a Russian keypad types a comma.
                                          WrittenDate{"3,5,1985", "03.05.1985", "1985-05-03"},
                                          WrittenDate{"07111985", "07.11.1985", "1985-11-07"},
@@ -575,7 +596,9 @@ INSTANTIATE_TEST_SUITE_P(Dates, WrittenBirthDateTest,
                                          WrittenDate{"1.6.1990", "01.06.1990", "1990-06-01", true},
                                          WrittenDate{"15,06,1990", "15.06.1990", "1990-06-15", true},
                                          // As copied from a line of a letter.
-                                         WrittenDate{" 1.6.1990\n", "01.06.1990", "1990-06-01", true}));
+                                         WrittenDate{" 1.6.1990\n", "01.06.1990", "1990-06-01", true},
+                                         WrittenDate{"32.01.1990", "32.01.1990", nullptr, true, dayRange},
+                                         WrittenDate{"12.13.1990", "12.13.1990", nullptr, true, monthRange}));
 
 /// The scoring form in a window of the given size.
 class BirthDateWordsTest : public ScoringTest, public testing::WithParamInterface<QSize> {
