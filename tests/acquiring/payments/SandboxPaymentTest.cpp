@@ -264,17 +264,25 @@ TEST_F(IssuerPageTest, TheAcquirersAnswerIsNeverShown)
         enterCode();
 
         // The answer's text would stand at the top of the page, dark on white, as long as the screen is there; a frame
-        // is grabbed every 20 ms or so.
+        // is grabbed every 20 ms or so, for 1.5 s from when the page has reached the answer, however long the code's
+        // sending takes on a busy machine, or until the page has gone.
         int framesOfTheAnswer = 0;
         int darkFrames = 0;
         QElapsedTimer watched;
         watched.start();
-        while (!watched.hasExpired(1500)) {
+        QElapsedTimer sinceTheAnswer;
+        while (!watched.hasExpired(20'000) && !(sinceTheAnswer.isValid() && sinceTheAnswer.hasExpired(1500))) {
             QElapsedTimer frame;
             frame.start();
             (void)test::waitUntil([&] { return frame.hasExpired(20); });
-            if (!page || !page->url().path().contains("Submit3DSAuthorization")) {
+            if (!page) {
+                break;
+            }
+            if (!page->url().path().contains("Submit3DSAuthorization")) {
                 continue;
+            }
+            if (!sinceTheAnswer.isValid()) {
+                sinceTheAnswer.start();
             }
             if (++framesOfTheAnswer == 5) {
                 host.saveFrame(QString("acquiring-3ds-v%1-answer").arg(name));
