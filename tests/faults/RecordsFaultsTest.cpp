@@ -89,6 +89,7 @@ const std::vector<Spoiling> spoilings{
     // No retry can change that: this device cannot pay until someone takes it away.
     {"PipeInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     {"FolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
+    {"ReadOnlyFolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
@@ -170,8 +171,10 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         ASSERT_TRUE(file.open(QFile::WriteOnly));
     } else if (name == "PipeInItsPlace") {
         ASSERT_EQ(mkfifo(QFile::encodeName(recordsFile()).constData(), 0600), 0);
-    } else if (name == "FolderInItsPlace") {
+    } else if (name == "FolderInItsPlace" || name == "ReadOnlyFolderInItsPlace") {
         ASSERT_TRUE(QDir().mkpath(recordsFile()));
+        if (name == "ReadOnlyFolderInItsPlace")
+            ASSERT_TRUE(QFile::setPermissions(recordsFile(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (name != "ReadOnlyFolderWithoutTheFile") {
         const auto made = PaymentRecords::open(recordsFile());
     }
@@ -215,7 +218,7 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         disk->makeRoom();
     if (name == "PipeInItsPlace") {
         ASSERT_TRUE(QFile::remove(recordsFile()));
-    } else if (name == "FolderInItsPlace") {
+    } else if (name == "FolderInItsPlace" || name == "ReadOnlyFolderInItsPlace") {
         ASSERT_TRUE(QDir(recordsFile()).removeRecursively());
     }
     if (name == "LaterVersion") {
