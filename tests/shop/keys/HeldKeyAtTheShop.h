@@ -51,11 +51,14 @@ public:
 struct HeldKey {
     /// As the X tools name it.
     const char* name;
+    /// Where a screen reader listens: whether it hears each key before the application, or follows the focus and the
+    /// controls' states alone.
+    bool readerHearsKeys = true;
 };
 
 inline void PrintTo(const HeldKey& key, std::ostream* out)
 {
-    *out << key.name;
+    *out << key.name << (key.readerHearsKeys ? "" : " (no keys heard)");
 }
 
 /// A returning customer with a saved card at the example shop, the focus on its «Оплатить Парвело», under an X server
