@@ -858,6 +858,9 @@ TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasCo
         QDir().mkpath(recordsFolder());
         const auto made = PaymentRecords::open(recordsFile());
     }
+    // The bank's page never reaches the killed process's customer, so that no answer of theirs can take the money
+    // before this process, which a busy machine may make slow to see that the page was asked for, has killed it.
+    sandbox.script("issuer", {.path = killed.page, .held = true});
     auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, killed.card);
     int remakings = 0;
     QElapsedTimer sinceRemaking;
@@ -876,6 +879,7 @@ TEST_P(KilledOnTheBankPageTest, TheSameOrderStartedAgainIsPaidOnceTheResultHasCo
                                     << payer->consoleLinesWith("error").join('\n').toStdString();
     EXPECT_TRUE(!killed.isRemadeMeanwhile || remakings > 1) << remakings;
     payer->kill();
+    sandbox.release("issuer");
     ASSERT_TRUE(waitForQuietNetwork());
     ASSERT_EQ(charges(), 0);
     const QStringList payments = sandbox.state("acquiring")["payments"].toObject().keys();
