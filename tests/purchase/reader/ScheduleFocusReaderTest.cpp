@@ -155,6 +155,7 @@ TEST_F(ScheduleFocusReaderTest, AFilledInFormStartsAtItsButton)
     host.widget()->activateWindow();
     ASSERT_TRUE(waitUntil([this] { return host.widget()->isActiveWindow(); }));
     finishAnimations();
+    host.saveScreen("filled-form-at-rest");
 
     QWidget* done = host.find("scoringDone");
     ASSERT_NE(done, nullptr);
