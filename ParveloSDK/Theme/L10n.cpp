@@ -407,6 +407,11 @@ QString paymentsUncheckedText()
     return tr(u"payments_unchecked_text"_s);
 }
 
+QString supportChatUnopened(const FormatArgument& address)
+{
+    return tr(u"support_chat_unopened"_s, {address});
+}
+
 QString deviceCannotPayTitle()
 {
     return tr(u"device_cannot_pay_title"_s);

@@ -112,6 +112,8 @@ namespace parvelo::L10n {
 [[nodiscard]] QString withTheBankUntilItAnswersText();
 [[nodiscard]] QString paymentsUncheckedTitle();
 [[nodiscard]] QString paymentsUncheckedText();
+/// Where the support chat is, for a desktop that cannot open it.
+[[nodiscard]] QString supportChatUnopened(const FormatArgument& address);
 [[nodiscard]] QString deviceCannotPayTitle();
 [[nodiscard]] QString deviceCannotPayText();
 [[nodiscard]] QString inAnotherWindowTitle();

@@ -15,6 +15,13 @@ DoubleActionViewController::DoubleActionViewController(DoubleActionViewModel vie
 {
 }
 
+void DoubleActionViewController::setSecondaryTitle(const QString& text)
+{
+    m_viewModel.secondaryTitle = text;
+    if (m_content)
+        m_content->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);
+}
+
 void DoubleActionViewController::viewDidLoad()
 {
     applyScreenChrome(*this, [this] { callIfSet(onClose); });
@@ -23,7 +30,8 @@ void DoubleActionViewController::viewDidLoad()
     placeScrolling(body, *view());
 
     design::setImage(*body->contentView()->mainImageView(), m_viewModel.imageResolver);
-    body->contentView()->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);
+    m_content = body->contentView();
+    m_content->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);
 
     body->primaryButton()->button()->setTitle(m_viewModel.primaryActionButtonTitle);
     body->primaryButton()->onTap = ifAlive(weak_from_this(), [this] { callIfSet(onPrimaryActionTap); });

@@ -18,10 +18,19 @@ bool openExternalLink(const QString& link)
     return true;
 }
 
-void openSupportChat(CommonDIContext& di)
+void openSupportChat(CommonDIContext& di, std::function<void(const QString& address)> notOpened)
 {
     const auto config = di.configStorage()->config();
-    openExternalLink(config ? config->supportChat : di.configService()->defaultConfig().supportChat);
+    const QString link = config ? config->supportChat : di.configService()->defaultConfig().supportChat;
+    const auto url = parseUrl(link);
+    if (!url || !ui::UrlOpener::isAllowed(*url)) {
+        return;
+    }
+    ui::UrlOpener::current()->open(*url, [notOpened = std::move(notOpened), link](bool opened) {
+        if (!opened && notOpened) {
+            notOpened(link);
+        }
+    });
 }
 
 } // namespace parvelo

@@ -37,9 +37,10 @@ fields::SmartForm* FormViewController::makeForm(const fields::FieldModules& modu
 
 void FormViewController::viewDidAppear(bool /*animated*/)
 {
-    // A field chosen during the transition stays chosen.
-    if (m_form && !ui::firstResponderIn(view())) {
-        m_form->beginEditing();
+    // A field chosen during the transition stays chosen. A form that came filled in has no field left to begin with:
+    // it starts at its main button, which a reader names, not on the screen around it.
+    if (m_form && !ui::firstResponderIn(view()) && !m_form->beginEditing()) {
+        settleFocus();
     }
 }
 

@@ -109,7 +109,7 @@ void Presentation::didEnter()
         below->endAppearanceTransition();
     m_hasEntered = true;
     // A screen at rest that nothing on it has taken the focus of starts at its main button, where a reader begins.
-    if (m_container && m_container->window()->focusWidget() == m_container) {
+    if (const Stage* stage = m_container ? stageOf(m_container) : nullptr; stage && stage->isFocusAdrift()) {
         if (Control* control = m_controller->defaultControlOnShow())
             control->setFocus(Qt::OtherFocusReason);
     }

@@ -142,5 +142,27 @@ TEST_F(ScheduleFocusReaderTest, ScheduleOfTheNextCustomerStartsAtPay)
     expectReturnToOpenThePaymentStep();
 }
 
+// A form that the backend has filled in, pushed over the schedule, has no field that takes the focus: at rest it starts
+// at its button, which a reader names, and not on the screen around it, which a reader names as nothing.
+TEST_F(ScheduleFocusReaderTest, AFilledInFormStartsAtItsButton)
+{
+    startPurchase();
+    customer.acceptSchedule();
+    customer.signIn(phones::autofill);
+    customer.waitForText(L10n::customerDataTitle());
+    // The X server gives the window's activation to the SMS page's surface and, with no window manager to hand it
+    // back, leaves it with nobody once the page has gone.
+    host.widget()->activateWindow();
+    ASSERT_TRUE(waitUntil([this] { return host.widget()->isActiveWindow(); }));
+    finishAnimations();
+    host.saveScreen("filled-form-at-rest");
+
+    QWidget* done = host.find("scoringDone");
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), done) << focusedName().toStdString();
+    const QString name = QAccessible::queryAccessibleInterface(done)->text(QAccessible::Name);
+    expectReaderMatches({"\\[push button\\] «" + literally(name) + "»[^\n]*\\{[^}\n]*focused"});
+}
+
 } // namespace
 } // namespace parvelo::test

@@ -13,6 +13,7 @@
 #include "platform/core/TransportError.h"
 #include "platform/ui/controls/ImageView.h"
 #include "tests/support/RecordingUrlOpener.h"
+#include "tests/support/Wait.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
 #include <QJsonArray>
@@ -66,6 +67,24 @@ TEST_F(ClosingSheetsTest, UncheckedPaymentsOfferTheSupportChatThatTheTextNames)
 
     tap(L10n::errorCallSupport());
     EXPECT_EQ(opener.opened, QList{QUrl(sandbox.url("configuration", "/placeholder.html?support"))});
+    EXPECT_TRUE(results->empty());
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(results->size(), 1U);
+}
+
+// A desktop without a browser opens no chat: the press then says on the sheet where the chat is, and the sheet stays.
+TEST_F(ClosingSheetsTest, UncheckedPaymentsTellWhereTheSupportChatIsWhereNothingOpensIt)
+{
+    prepareFlow();
+    opener.schemes.clear();
+    const auto results = start(std::make_shared<PaymentsUncheckedCoordinator>(di()));
+    ASSERT_TRUE(waitForSheet(L10n::paymentsUncheckedText()));
+
+    tap(L10n::errorCallSupport());
+    const QString address = sandbox.url("configuration", "/placeholder.html?support");
+    EXPECT_TRUE(waitUntil([&] { return host.shows(L10n::supportChatUnopened(address)); }));
+    host.saveScreen("payments-unchecked-no-browser");
+    EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(results->empty());
     tap(L10n::returnToPartner());
     EXPECT_EQ(results->size(), 1U);

@@ -9,6 +9,7 @@
 #include "platform/ui/scrolling/OverflowFade.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <array>
 #include <gmock/gmock.h>
@@ -176,6 +177,11 @@ TEST_F(ScheduleScreenTest, ItemsStartCollapsedAndStayOpenAcrossAReload)
     openLoaded();
     EXPECT_FALSE(host.shows("<b>x</b>"));
     EXPECT_TRUE(host.shows("4 товара・") || host.shows("4 товара · "));
+    // A reader spells the wide dot out by its name: the header and its caption are read with the one every font draws.
+    const QAccessibleInterface* header = QAccessible::queryAccessibleInterface(host.find("itemsHeader"));
+    EXPECT_TRUE(header->text(QAccessible::Name).contains("4 товара · "));
+    for (int index = 0; index < header->childCount(); ++index)
+        EXPECT_FALSE(header->child(index)->text(QAccessible::Name).contains(u'・'));
     const int collapsedTop = host.frameOf(host.find("paymentIcon1")).top();
 
     host.click("itemsHeader");

@@ -82,8 +82,10 @@ void ScheduleItemHeader::configure(const ScheduleDetailsViewModel& model)
     m_titleLabel->setText(model.totalAmount);
     const QString itemsCount = L10n::itemsCount(unitCount(model.items));
     m_subtitleLabel->setText(itemsCount + dotSeparator(m_subtitleLabel->font()) + model.companyName);
-    // Named with the dot that every font draws: a reader would spell out the wide one by its name.
-    setAccessibleName(m_titleLabel->text() + ", " + itemsCount + " · " + model.companyName);
+    // Named with the dot that every font draws, the caption too: a reader would spell out the wide one by its name.
+    const QString readCaption = itemsCount + " · " + model.companyName;
+    m_subtitleLabel->setAccessibleName(readCaption);
+    setAccessibleName(m_titleLabel->text() + ", " + readCaption);
 }
 
 void ScheduleItemHeader::setItemsHidden(bool hidden)
