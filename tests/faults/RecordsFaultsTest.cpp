@@ -173,8 +173,9 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         ASSERT_EQ(mkfifo(QFile::encodeName(recordsFile()).constData(), 0600), 0);
     } else if (name == "FolderInItsPlace" || name == "ReadOnlyFolderInItsPlace") {
         ASSERT_TRUE(QDir().mkpath(recordsFile()));
-        if (name == "ReadOnlyFolderInItsPlace")
+        if (name == "ReadOnlyFolderInItsPlace") {
             ASSERT_TRUE(QFile::setPermissions(recordsFile(), QFile::ReadOwner | QFile::ExeOwner));
+        }
     } else if (name != "ReadOnlyFolderWithoutTheFile") {
         const auto made = PaymentRecords::open(recordsFile());
     }
