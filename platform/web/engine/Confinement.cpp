@@ -25,6 +25,21 @@ QUrl httpUrl(QUrl url)
     return url;
 }
 
+/// A document that a data address holds runs its own scripts before its embedder can reach it, and the engine runs the
+/// confinement below only in an HTML one: an SVG, XHTML or other XML document from such an address would keep every
+/// way out in its frame. So a frame loads no document but HTML from a data address; what an element such as an image
+/// takes from one is left as it is.
+bool isUnconfinedDocument(const QWebEngineUrlRequestInfo& info)
+{
+    using enum QWebEngineUrlRequestInfo::ResourceType;
+    const QUrl& url = info.requestUrl();
+    if (url.scheme() != "data"
+        || (info.resourceType() != ResourceTypeMainFrame && info.resourceType() != ResourceTypeSubFrame))
+        return false;
+    const QString mediaType = url.path().section(u',', 0, 0).section(u';', 0, 0).trimmed().toLower();
+    return mediaType != "text/html";
+}
+
 class RequestFilter final : public QWebEngineUrlRequestInterceptor {
 public:
     RequestFilter(Reach reach, std::function<void(const QUrl&)> onSecureRequest, QObject* parent)
@@ -37,7 +52,7 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QUrl url = httpUrl(info.requestUrl());
-        if (!staysInEngine(url, m_reach))
+        if (!staysInEngine(url, m_reach) || isUnconfinedDocument(info))
             info.block(true);
         else if (url.scheme() == "https")
             m_onSecureRequest(url);

@@ -108,6 +108,23 @@ TEST_F(WebViewTest, APageWhosePoliciesAllowNoDefaultPolicyOfTrustedTypesIsNotMad
     EXPECT_EQ(evaluate("document.title"), "shown");
 }
 
+// A frame still shows an HTML document from a data address, in which the engine confines the page's scripts as in any
+// other; those of an SVG one would run unconfined, and it is not loaded.
+TEST_F(WebViewTest, AFrameShowsAnHtmlDocumentFromADataAddressButNoSvgOne)
+{
+    const QString page = "<!doctype html><body><script>addEventListener('message', event => {"
+                         "    document.title += event.data; });</script>"
+                         "<iframe src=\"data:text/html,<script>parent.postMessage('html', '*')</script>\"></iframe>"
+                         "<iframe src=\"data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg'>"
+                         "<script>parent.postMessage(' svg', '*')</script></svg>\"></iframe>";
+    ASSERT_EQ(load(serve("/page", page)), "finished");
+
+    EXPECT_TRUE(waitUntil([&] { return evaluate("document.title") == "html"; }, 5s));
+    // What the SVG document would send comes, if at all, in about as long.
+    (void)waitUntil([&] { return evaluate("document.title") != "html"; }, 2s);
+    EXPECT_EQ(evaluate("document.title"), "html");
+}
+
 TEST_F(WebViewTest, CancelledSubmissionOfAnHtmlStringReachesNoServer)
 {
     QStringList asked;
