@@ -106,22 +106,26 @@ constexpr char withoutHiddenWaysOut[] = R"js((() => {
 
         const describe = realm.Object.getOwnPropertyDescriptor, define = realm.Object.defineProperty;
         // What the page hands to a script sink passes as it is, but only in a confined window (see below), or as the
-        // page's own default policy has it, which takes another name, as the engine keeps the first default.
+        // page's own default policy has it, which takes another name, as the engine keeps the first default. A page
+        // whose own policies name those it may make, `default` among them, allows no other name: it is handed the
+        // default made here, which follows its rules as well.
         const factory = realm.TrustedTypePolicyFactory && realm.TrustedTypePolicyFactory.prototype;
         if (factory) {
             const createPolicy = factory.createPolicy;
-            let pageRules = null;
+            let pageRules = null, madeHere = null;
             const asThePageHasIt = kind => function(value, ...more) {
                 const rule = pageRules && pageRules[kind];
                 return rule ? apply(rule, pageRules, [value, ...more]) : value;
             };
-            quietly(types => apply(createPolicy, types, ['default', {createHTML: asThePageHasIt('createHTML'),
-                createScript: asThePageHasIt('createScript'), createScriptURL: asThePageHasIt('createScriptURL')}]),
+            const throughThePage = {createHTML: asThePageHasIt('createHTML'),
+                createScript: asThePageHasIt('createScript'), createScriptURL: asThePageHasIt('createScriptURL')};
+            quietly(types => { madeHere = apply(createPolicy, types, ['default', throughThePage]); },
                 realm.trustedTypes);
             define(factory, 'createPolicy', {...describe(factory, 'createPolicy'), value: {createPolicy(name, rules) {
-                if (name !== 'default' || pageRules)
+                if (name !== 'default' || pageRules || !madeHere)
                     return apply(createPolicy, this, [name, rules]);
-                const policy = apply(createPolicy, this, ['default of the page', rules]);
+                let policy = madeHere;
+                try { policy = apply(createPolicy, this, ['default of the page', rules]); } catch (error) {}
                 pageRules = rules;
                 return policy;
             }}.createPolicy});

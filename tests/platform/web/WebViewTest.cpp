@@ -95,6 +95,30 @@ TEST_F(WebViewTest, APageThatRequiresTrustedTypesOfItselfKeepsItsOwnDefaultPolic
     EXPECT_EQ(evaluate("document.title"), "SHOWN AS THE PAGE HAS IT, X");
 }
 
+class PoliciesTest : public WebViewFixture, public testing::WithParamInterface<const char*> {};
+
+// A page whose server names the policies it may make, the default among them, allows no policy of another name.
+TEST_P(PoliciesTest, APageWhosePoliciesNameTheDefaultKeepsItsOwnDefaultPolicy)
+{
+    sandbox.script("echo",
+                   {.path = "/page",
+                    .status = 200,
+                    .headers = {{"Content-Type", "text/html"}, {"Content-Security-Policy", GetParam()}},
+                    .body =
+                        "<!doctype html><body><script>"
+                        "const policy = trustedTypes.createPolicy('default', {createHTML: text => text.toUpperCase()});"
+                        "document.body.innerHTML = '<p>shown as the page has it</p>';"
+                        "document.title = document.body.textContent + ', ' + policy.createHTML('x');"
+                        "</script>"});
+    ASSERT_EQ(load(sandbox.url("echo", "/page")), "finished");
+
+    EXPECT_EQ(evaluate("document.title"), "SHOWN AS THE PAGE HAS IT, X");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PoliciesTest,
+                         testing::Values("trusted-types default mine",
+                                         "require-trusted-types-for 'script'; trusted-types default"));
+
 TEST_F(WebViewTest, APageWhosePoliciesAllowNoDefaultPolicyOfTrustedTypesIsNotMadeToRequireThem)
 {
     sandbox.script("echo",
