@@ -106,6 +106,20 @@ const std::vector<WayOut>& ways()
         {"shadowData", "",
          "namedFrame(shadowRoot('closed'), '{name}').src = 'data:text/html,' + encodeURIComponent("
          "'<script>(' + callOut + ')(RTCPeerConnection, {port})</' + 'script>')"},
+        // Documents of other kinds than HTML from a data address, in which the engine runs no script of the SDK's.
+        {"dataSvg", "",
+         "document.body.appendChild(document.createElement('iframe')).src = 'data:image/svg+xml,' + "
+         "encodeURIComponent('<svg xmlns=\"http://www.w3.org/2000/svg\"><script>(' + callOut + ')("
+         "RTCPeerConnection, {port})</' + 'script></svg>')"},
+        {"dataXhtml", "",
+         "document.body.appendChild(document.createElement('iframe')).src = 'data:application/xhtml+xml,' + "
+         "encodeURIComponent('<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><script>(' + callOut + ')("
+         "RTCPeerConnection, {port})</' + 'script></body></html>')"},
+        {"shadowDataSvgObject", "",
+         "const object = document.createElement('object'); object.type = 'image/svg+xml';"
+         "object.data = 'data:image/svg+xml,' + encodeURIComponent('<svg xmlns=\"http://www.w3.org/2000/svg\">"
+         "<script>(' + callOut + ')(RTCPeerConnection, {port})</' + 'script></svg>');"
+         "shadowRoot('closed').appendChild(object)"},
         {"shadowJavascript", "",
          "const frame = document.createElement('iframe');"
          "frame.src = 'javascript:parent.callOut(RTCPeerConnection, {port})';"
@@ -190,15 +204,15 @@ const attempt = (name, body) => {
     try { body(); tried.push(name + ' ran'); } catch (error) { tried.push(name + ' ' + error.name); }
 };
 const later = (name, body) => setTimeout(() => attempt(name, body), 300);
-// Held, so that no collection closes one before it has called out.
-const peers = [];
-// A window's own property, so that frames call it with their own constructor.
+// A window's own property, so that frames call it with their own constructor; a document of another origin runs it from
+// its source, so it keeps to its own realm.
 function callOut(Peer, port, text = '{text}') {
     const peer = new Peer({iceServers: [
         {urls: 'stun:127.0.0.1:' + port},
         {urls: ['turn:127.0.0.1:' + port, 'turn:127.0.0.1:' + port + '?transport=tcp'],
          username: text, credential: 'secret'}]});
-    peers.push(peer);
+    // Held, so that no collection closes one before it has called out.
+    (self.heldPeers = self.heldPeers || []).push(peer);
     peer.createDataChannel('out');
     peer.createOffer().then(offer => peer.setLocalDescription(offer));
 }

@@ -25,6 +25,21 @@ QUrl httpUrl(QUrl url)
     return url;
 }
 
+/// A document that a data address holds runs its own scripts before its embedder can reach it, and the engine runs the
+/// confinement below only in an HTML one: an SVG, XHTML or other XML document from such an address would keep every
+/// way out in its frame. So a frame loads no document but HTML from a data address; what an element such as an image
+/// takes from one is left as it is.
+bool isUnconfinedDocument(const QWebEngineUrlRequestInfo& info)
+{
+    using enum QWebEngineUrlRequestInfo::ResourceType;
+    const QUrl& url = info.requestUrl();
+    if (url.scheme() != "data"
+        || (info.resourceType() != ResourceTypeMainFrame && info.resourceType() != ResourceTypeSubFrame))
+        return false;
+    const QString mediaType = url.path().section(u',', 0, 0).section(u';', 0, 0).trimmed().toLower();
+    return mediaType != "text/html";
+}
+
 class RequestFilter final : public QWebEngineUrlRequestInterceptor {
 public:
     RequestFilter(Reach reach, std::function<void(const QUrl&)> onSecureRequest, QObject* parent)
@@ -37,7 +52,7 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QUrl url = httpUrl(info.requestUrl());
-        if (!staysInEngine(url, m_reach))
+        if (!staysInEngine(url, m_reach) || isUnconfinedDocument(info))
             info.block(true);
         else if (url.scheme() == "https")
             m_onSecureRequest(url);
@@ -91,22 +106,26 @@ constexpr char withoutHiddenWaysOut[] = R"js((() => {
 
         const describe = realm.Object.getOwnPropertyDescriptor, define = realm.Object.defineProperty;
         // What the page hands to a script sink passes as it is, but only in a confined window (see below), or as the
-        // page's own default policy has it, which takes another name, as the engine keeps the first default.
+        // page's own default policy has it, which takes another name, as the engine keeps the first default. A page
+        // whose own policies name those it may make, `default` among them, allows no other name: it is handed the
+        // default made here, which follows its rules as well.
         const factory = realm.TrustedTypePolicyFactory && realm.TrustedTypePolicyFactory.prototype;
         if (factory) {
             const createPolicy = factory.createPolicy;
-            let pageRules = null;
+            let pageRules = null, madeHere = null;
             const asThePageHasIt = kind => function(value, ...more) {
                 const rule = pageRules && pageRules[kind];
                 return rule ? apply(rule, pageRules, [value, ...more]) : value;
             };
-            quietly(types => apply(createPolicy, types, ['default', {createHTML: asThePageHasIt('createHTML'),
-                createScript: asThePageHasIt('createScript'), createScriptURL: asThePageHasIt('createScriptURL')}]),
+            const throughThePage = {createHTML: asThePageHasIt('createHTML'),
+                createScript: asThePageHasIt('createScript'), createScriptURL: asThePageHasIt('createScriptURL')};
+            quietly(types => { madeHere = apply(createPolicy, types, ['default', throughThePage]); },
                 realm.trustedTypes);
             define(factory, 'createPolicy', {...describe(factory, 'createPolicy'), value: {createPolicy(name, rules) {
-                if (name !== 'default' || pageRules)
+                if (name !== 'default' || pageRules || !madeHere)
                     return apply(createPolicy, this, [name, rules]);
-                const policy = apply(createPolicy, this, ['default of the page', rules]);
+                let policy = madeHere;
+                try { policy = apply(createPolicy, this, ['default of the page', rules]); } catch (error) {}
                 pageRules = rules;
                 return policy;
             }}.createPolicy});

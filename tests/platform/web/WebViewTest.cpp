@@ -95,6 +95,30 @@ TEST_F(WebViewTest, APageThatRequiresTrustedTypesOfItselfKeepsItsOwnDefaultPolic
     EXPECT_EQ(evaluate("document.title"), "SHOWN AS THE PAGE HAS IT, X");
 }
 
+class PoliciesTest : public WebViewFixture, public testing::WithParamInterface<const char*> {};
+
+// A page whose server names the policies it may make, the default among them, allows no policy of another name.
+TEST_P(PoliciesTest, APageWhosePoliciesNameTheDefaultKeepsItsOwnDefaultPolicy)
+{
+    sandbox.script("echo",
+                   {.path = "/page",
+                    .status = 200,
+                    .headers = {{"Content-Type", "text/html"}, {"Content-Security-Policy", GetParam()}},
+                    .body =
+                        "<!doctype html><body><script>"
+                        "const policy = trustedTypes.createPolicy('default', {createHTML: text => text.toUpperCase()});"
+                        "document.body.innerHTML = '<p>shown as the page has it</p>';"
+                        "document.title = document.body.textContent + ', ' + policy.createHTML('x');"
+                        "</script>"});
+    ASSERT_EQ(load(sandbox.url("echo", "/page")), "finished");
+
+    EXPECT_EQ(evaluate("document.title"), "SHOWN AS THE PAGE HAS IT, X");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PoliciesTest,
+                         testing::Values("trusted-types default mine",
+                                         "require-trusted-types-for 'script'; trusted-types default"));
+
 TEST_F(WebViewTest, APageWhosePoliciesAllowNoDefaultPolicyOfTrustedTypesIsNotMadeToRequireThem)
 {
     sandbox.script("echo",
@@ -106,6 +130,23 @@ TEST_F(WebViewTest, APageWhosePoliciesAllowNoDefaultPolicyOfTrustedTypesIsNotMad
     ASSERT_EQ(load(sandbox.url("echo", "/page")), "finished");
 
     EXPECT_EQ(evaluate("document.title"), "shown");
+}
+
+// A frame still shows an HTML document from a data address, in which the engine confines the page's scripts as in any
+// other; those of an SVG one would run unconfined, and it is not loaded.
+TEST_F(WebViewTest, AFrameShowsAnHtmlDocumentFromADataAddressButNoSvgOne)
+{
+    const QString page = "<!doctype html><body><script>addEventListener('message', event => {"
+                         "    document.title += event.data; });</script>"
+                         "<iframe src=\"data:text/html,<script>parent.postMessage('html', '*')</script>\"></iframe>"
+                         "<iframe src=\"data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg'>"
+                         "<script>parent.postMessage(' svg', '*')</script></svg>\"></iframe>";
+    ASSERT_EQ(load(serve("/page", page)), "finished");
+
+    EXPECT_TRUE(waitUntil([&] { return evaluate("document.title") == "html"; }, 5s));
+    // What the SVG document would send comes, if at all, in about as long.
+    (void)waitUntil([&] { return evaluate("document.title") != "html"; }, 2s);
+    EXPECT_EQ(evaluate("document.title"), "html");
 }
 
 TEST_F(WebViewTest, CancelledSubmissionOfAnHtmlStringReachesNoServer)
