@@ -149,7 +149,7 @@ std::shared_ptr<PaymentRecords> PaymentRecords::standard()
 bool PaymentRecords::cannotHoldRecords(const Error& error)
 {
     for (const Error* link = &error; link; link = link->underlying() ? &*link->underlying() : nullptr) {
-        if (link->domain() == errorDomain && link->code() == notAFile) {
+        if (link->domain() == errorDomain && (link->code() == notAFile || link->code() == folderClosedToWriting)) {
             return true;
         }
     }
@@ -671,9 +671,15 @@ Result<void> PaymentRecords::openForWriting()
 }
 
 // The reason is what a chain of errors shows of its root, as the console line of an error screen does.
+// No retry can make what the folder refuses, whether the opening or a write meets it: the error tells so, with the
+// file's own cause in its description.
 Error PaymentRecords::inFile(const Error& error) const
 {
-    return told(error, m_path + ": " + error.localizedDescription());
+    const QString description = m_path + ": " + error.localizedDescription();
+    if (store::Database::isFolderClosedToWriting(m_path, error)) {
+        return told(Error(errorDomain, folderClosedToWriting), description);
+    }
+    return told(error, description);
 }
 
 Result<std::vector<store::SqlRow>>

@@ -59,8 +59,8 @@ public:
     static void warnOnceOfAnApplicationWithoutAnId();
 
     /// Whether the error tells of something that holds no file (a folder, a pipe) in the place of the records file or
-    /// of its logs: until someone takes it away, no payment can be recorded, and so none can start, however often it
-    /// is tried.
+    /// of its logs, or of a folder of the file that may not be written: until someone takes it away or opens the folder
+    /// to writing, no payment can be recorded, and so none can start, however often it is tried.
     [[nodiscard]] static bool cannotHoldRecords(const Error& error);
 
     /// Records in a file of that path, or in memory for ":memory:", opened before this returns.
