@@ -1293,21 +1293,36 @@ void PaymentClaim::notePaymentOpened(const QString& paymentId, Noted noted)
     noteWhenTheFileAllows(paymentId, std::nullopt, std::move(noted));
 }
 
+// The request goes once the note is written, after this moment.
 void PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window, Noted noted)
 {
+    m_payingRequestSince = Clock::current()->uptime();
+    m_challengeEarliestEnd.reset();
     noteWhenTheFileAllows(paymentId, window, std::move(noted));
 }
 
-// As a paying request's window, the challenge's life is kept as the record's deadline, on the wall clock.
+// As a paying request's window, the challenge's life is kept as the record's deadline, on the wall clock, from now:
+// the acquirer opened it before its answer was read. What the customer is told counts from the request's going.
 void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 {
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(life);
     static_cast<void>(noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count())));
+    m_challengeEarliestEnd = m_payingRequestSince ? std::optional<Seconds>(*m_payingRequestSince + life) : std::nullopt;
 }
 
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
 {
+    m_challengeEarliestEnd.reset();
     static_cast<void>(noteOpened(paymentId));
+}
+
+std::optional<Seconds> PaymentClaim::timeLeftToTell(const Clock& clock) const
+{
+    const std::optional<Seconds> left = m_record.arrivalTimeLeft(clock);
+    if (!left || !m_challengeEarliestEnd) {
+        return left;
+    }
+    return std::min(*left, std::max(*m_challengeEarliestEnd - clock.uptime(), Seconds::zero()));
 }
 
 std::optional<Error> PaymentClaim::renewalRefusal(const PaymentRecord& fresh) const
