@@ -1338,6 +1338,8 @@ void PaymentClaim::renewed(const PaymentRecord& fresh)
     m_record = fresh;
     m_isSettled = false;
     m_isUnpaid = false;
+    m_payingRequestSince.reset();
+    m_challengeEarliestEnd.reset();
     if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
         found->second.isSettling = false;
     }
