@@ -149,7 +149,7 @@ std::shared_ptr<PaymentRecords> PaymentRecords::standard()
 bool PaymentRecords::cannotHoldRecords(const Error& error)
 {
     for (const Error* link = &error; link; link = link->underlying() ? &*link->underlying() : nullptr) {
-        if (link->domain() == errorDomain && link->code() == notAFile) {
+        if (link->domain() == errorDomain && (link->code() == notAFile || link->code() == folderClosedToWriting)) {
             return true;
         }
     }
@@ -671,9 +671,15 @@ Result<void> PaymentRecords::openForWriting()
 }
 
 // The reason is what a chain of errors shows of its root, as the console line of an error screen does.
+// No retry can make what the folder refuses, whether the opening or a write meets it: the error tells so, with the
+// file's own cause in its description.
 Error PaymentRecords::inFile(const Error& error) const
 {
-    return told(error, m_path + ": " + error.localizedDescription());
+    const QString description = m_path + ": " + error.localizedDescription();
+    if (store::Database::isFolderClosedToWriting(m_path, error)) {
+        return told(Error(errorDomain, folderClosedToWriting), description);
+    }
+    return told(error, description);
 }
 
 Result<std::vector<store::SqlRow>>
@@ -1287,21 +1293,36 @@ void PaymentClaim::notePaymentOpened(const QString& paymentId, Noted noted)
     noteWhenTheFileAllows(paymentId, std::nullopt, std::move(noted));
 }
 
+// The request goes once the note is written, after this moment.
 void PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window, Noted noted)
 {
+    m_payingRequestSince = Clock::current()->uptime();
+    m_challengeEarliestEnd.reset();
     noteWhenTheFileAllows(paymentId, window, std::move(noted));
 }
 
-// As a paying request's window, the challenge's life is kept as the record's deadline, on the wall clock.
+// As a paying request's window, the challenge's life is kept as the record's deadline, on the wall clock, from now:
+// the acquirer opened it before its answer was read. What the customer is told counts from the request's going.
 void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 {
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(life);
     static_cast<void>(noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count())));
+    m_challengeEarliestEnd = m_payingRequestSince ? std::optional<Seconds>(*m_payingRequestSince + life) : std::nullopt;
 }
 
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
 {
+    m_challengeEarliestEnd.reset();
     static_cast<void>(noteOpened(paymentId));
+}
+
+std::optional<Seconds> PaymentClaim::timeLeftToTell(const Clock& clock) const
+{
+    const std::optional<Seconds> left = m_record.arrivalTimeLeft(clock);
+    if (!left || !m_challengeEarliestEnd) {
+        return left;
+    }
+    return std::min(*left, std::max(*m_challengeEarliestEnd - clock.uptime(), Seconds::zero()));
 }
 
 std::optional<Error> PaymentClaim::renewalRefusal(const PaymentRecord& fresh) const
@@ -1317,6 +1338,8 @@ void PaymentClaim::renewed(const PaymentRecord& fresh)
     m_record = fresh;
     m_isSettled = false;
     m_isUnpaid = false;
+    m_payingRequestSince.reset();
+    m_challengeEarliestEnd.reset();
     if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
         found->second.isSettling = false;
     }

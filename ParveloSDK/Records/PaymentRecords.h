@@ -59,8 +59,8 @@ public:
     static void warnOnceOfAnApplicationWithoutAnId();
 
     /// Whether the error tells of something that holds no file (a folder, a pipe) in the place of the records file or
-    /// of its logs: until someone takes it away, no payment can be recorded, and so none can start, however often it
-    /// is tried.
+    /// of its logs, or of a folder of the file that may not be written: until someone takes it away or opens the folder
+    /// to writing, no payment can be recorded, and so none can start, however often it is tried.
     [[nodiscard]] static bool cannotHoldRecords(const Error& error);
 
     /// Records in a file of that path, or in memory for ":memory:", opened before this returns.
@@ -303,6 +303,13 @@ public:
     /// As a paying request's window, the challenge's life is kept as the record's deadline.
     void noteChallengeBegan(const QString& paymentId, Seconds life) override;
 
+    /// How long from the clock's present moment what was sent for the payment may still reach the acquirer, as the
+    /// customer is told it: the record's `arrivalTimeLeft`, but that of a challenge opened for a paying request of this
+    /// claim counted from when the request went, the earliest moment at which the acquirer can have opened it. The
+    /// record keeps the later deadline, from when the answer that opened it was read, however long it travelled: the
+    /// order stays held for as long as the challenge may live, and no more is named than is left of it.
+    [[nodiscard]] std::optional<Seconds> timeLeftToTell(const Clock& clock) const;
+
     /// Called once what `settle` or `settleUnpaid` writes is in the file, or has been given up, which may wait off the
     /// main thread for a file that another process writes; on the main queue, and even once the claim has gone.
     using Settled = std::function<void()>;
@@ -350,6 +357,10 @@ private:
     std::unique_ptr<store::KeyLock> m_lock;
     bool m_isSettled = false;
     bool m_isUnpaid = false;
+    /// When the claim's last paying request was about to go, on the machine's clock.
+    std::optional<Seconds> m_payingRequestSince;
+    /// The earliest end of the life of the challenge that the acquirer opened for it, on the same clock.
+    std::optional<Seconds> m_challengeEarliestEnd;
 };
 
 } // namespace parvelo

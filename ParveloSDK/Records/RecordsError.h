@@ -30,6 +30,8 @@ enum Code : int {
     recordOfAnotherPayment = 10,
     /// Something that holds no file (a folder, a pipe) stands in the place of the file or of its logs.
     notAFile = 11,
+    /// The folder that holds the file may not be written, so the file's log cannot be made in it (nor the file).
+    folderClosedToWriting = 12,
 };
 
 } // namespace parvelo::records_error

@@ -8,8 +8,10 @@
 #include <QScopeGuard>
 #include <QUrl>
 #include <cerrno>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace parvelo::store {
@@ -176,6 +178,18 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
 bool Database::hasNonFileInPlace(const QString& path)
 {
     return path != inMemory && !requireRegularFiles(path);
+}
+
+bool Database::isFolderClosedToWriting(const QString& path, const Error& error)
+{
+    const int primary = error.code() & 0xff;
+    if (path == inMemory || error.domain() != errorDomain || (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN))
+        return false;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // As this process may write, whatever its real user could.
+    if (faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
 }
 
 bool Database::holdsNothing(const QString& path)

@@ -51,6 +51,10 @@ public:
     /// Whether something that is not a regular file (a folder, a pipe, a device) stands at the path or at its log's or
     /// index's, which no opening uses.
     [[nodiscard]] static bool hasNonFileInPlace(const QString& path);
+    /// Whether an opening failed with that error because the folder that holds the path may not be written (its
+    /// permissions, a read-only file system): the file's log cannot be made there, nor the file itself, until someone
+    /// opens the folder to writing. A file busy with another connection is never told so.
+    [[nodiscard]] static bool isFolderClosedToWriting(const QString& path, const Error& error);
 
     /// Whether no database can be at the path whatever becomes of its opening: there is nothing there, an empty file,
     /// or something that is not a regular file (a folder, a pipe), and beside it no log that holds anything.

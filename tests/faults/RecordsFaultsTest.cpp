@@ -82,10 +82,11 @@ struct Spoiling {
 
 const std::vector<Spoiling> spoilings{
     {"ReadOnlyFile", "attempt to write a readonly database"},
-    {"ReadOnlyFolder", "attempt to write a readonly database"},
     // Nothing in the file's place can hold a record, so none stands in the way, and the claim fails with its cause.
     {"EmptyReadOnlyFile", "attempt to write a readonly database"},
-    {"ReadOnlyFolderWithoutTheFile", "unable to open database file"},
+    // Nor can the file's log, or the file, be made in a folder that may not be written, however often it is tried.
+    {"ReadOnlyFolder", "attempt to write a readonly database", Screen::deviceCannotPay},
+    {"ReadOnlyFolderWithoutTheFile", "unable to open database file", Screen::deviceCannotPay},
     // No retry can change that: this device cannot pay until someone takes it away.
     {"PipeInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     {"FolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},

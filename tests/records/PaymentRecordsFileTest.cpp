@@ -81,12 +81,21 @@ TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhi
         std::string name;
         std::function<void(const QString& path, const QString& folder)> spoil;
         QString cause;
+        /// Whether no retry can help while the fault stays, so that the customer is told this device cannot pay.
+        bool isLasting = false;
     } faults[] = {
         {"read-only file", [](const QString& file, const QString&) { QFile::setPermissions(file, QFile::ReadOwner); },
          "readonly database"},
         {"read-only folder",
          [](const QString&, const QString& at) { QFile::setPermissions(at, QFile::ReadOwner | QFile::ExeOwner); },
-         "readonly database"},
+         "readonly database", true},
+        {"read-only folder without the file",
+         [](const QString& file, const QString& at) {
+             for (const QString suffix : {"", "-wal", "-shm"})
+                 QFile::remove(file + suffix);
+             QFile::setPermissions(at, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "unable to open database file", true},
         {"missing folder",
          [](const QString& file, const QString&) { QDir(QFileInfo(file).path()).removeRecursively(); },
          "unable to open database file"},
@@ -95,7 +104,7 @@ TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhi
              QFile::remove(file + "-wal");
              ASSERT_EQ(mkfifo(QFile::encodeName(file + "-wal").constData(), 0600), 0);
          },
-         "records.sqlite-wal is not a regular file"},
+         "records.sqlite-wal is not a regular file", true},
         {"later version",
          [](const QString& file, const QString&) {
              ASSERT_TRUE(store::Database::open(file).value()->execute("PRAGMA user_version = 7"));
@@ -120,6 +129,7 @@ TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhi
             << claim.error().localizedDescription().toStdString();
         EXPECT_TRUE(claim.error().localizedDescription().contains(fault.cause))
             << claim.error().localizedDescription().toStdString();
+        EXPECT_EQ(PaymentRecords::cannotHoldRecords(claim.error()), fault.isLasting);
     }
 }
 

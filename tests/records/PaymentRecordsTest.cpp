@@ -318,6 +318,45 @@ TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRe
     EXPECT_FALSE(records->isUnderWay(orderKey));
 }
 
+// The acquirer opened the challenge as it handled the paying request, before its answer, which a slow network held for
+// 40 s, was read: the customer is told the time left from the request's going, while the order stays held for the
+// challenge's life from the answer's reading.
+TEST(PaymentRecordsTest, AChallengesTimeLeftIsToldFromItsRequestsGoingAndHoldsTheOrderFromItsAnswersReading)
+{
+    ManualTime time;
+    const auto records = PaymentRecords::open(":memory:");
+    const auto claim = records->claim(sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    const Seconds window = acquiring::payingWindow(Seconds(40));
+    const Seconds life = acquiring::challengeLife(Seconds(40));
+    std::optional<Result<void>> noted;
+    claim->notePayingRequest("700001", window, [&](const Result<void>& each) { noted = each; });
+    ASSERT_TRUE(waitUntil([&] { return noted.has_value(); }));
+    ASSERT_TRUE(*noted);
+    const Seconds travel(40);
+    time.advance(travel);
+    claim->noteChallengeBegan("700001", life);
+
+    const auto near = [](std::optional<Seconds> left, Seconds expected) {
+        return left && std::abs((*left - expected).count()) < 0.01;
+    };
+    const Clock& clock = *Clock::current().get();
+    EXPECT_TRUE(near(claim->record().arrivalTimeLeft(clock), life));
+    EXPECT_TRUE(near(records->find(orderKey).value()->arrivalTimeLeft(clock), life));
+    EXPECT_TRUE(near(claim->timeLeftToTell(clock), life - travel)) << claim->timeLeftToTell(clock)->count();
+
+    // Past the challenge's earliest end nothing is left to tell, while the order stays held until its latest.
+    time.advance(life - travel + Seconds(1));
+    EXPECT_EQ(claim->timeLeftToTell(clock), Seconds::zero());
+    EXPECT_TRUE(near(claim->record().arrivalTimeLeft(clock), travel - Seconds(1)));
+    EXPECT_TRUE(records->find(orderKey).value()->isPayingRequestUnderWay(clock));
+
+    // A challenge whose paying request this claim never sent, as one that a later start finds, is told as noted.
+    const auto other = PaymentRecords::open(":memory:")->claim(sampleRecord()).value();
+    other->noteChallengeBegan("700001", life);
+    EXPECT_TRUE(near(other->timeLeftToTell(clock), life));
+}
+
 // Another process has made the file anew since this one opened it: the next purchase's start opens the new one, off the
 // main thread, and its records are read from it; while a claim holds the records, the start leaves the file to it.
 TEST(PaymentRecordsTest, ALaterStartReadsTheFileThatReplacedTheOneItOpened)

@@ -497,6 +497,29 @@ TEST_F(PaymentProgressTest, ClosingTheChallengeEndsTheSpinnerAndLeavesThePayment
     EXPECT_EQ(charges(), 0);
 }
 
+// The acquirer opened the challenge as it handled the paying request, whose answer came 35 s later: once its page has
+// shown for 30 s, at most 3 min 55 s are left of the challenge, which the sheet names as such, not as the 4 minutes
+// that would be left from the answer's reading.
+TEST_F(PaymentProgressTest, TheMinutesNamedOfAChallengeCountFromItsRequestsGoingNotItsSlowAnswer)
+{
+    sandbox.script("acquiring", {.path = "v2/FinishAuthorize", .held = true});
+    const auto results = pay(payableOrder(), cards::challengeV1);
+    ASSERT_TRUE(sandbox.waitForRequests("acquiring", "v2/FinishAuthorize"));
+    time.advance(35s);
+    const Seconds answered = time.clock().uptime();
+    sandbox.release("acquiring");
+    ASSERT_TRUE(passTimeUntil([this] { return host.find("threeDSWebView") != nullptr; }));
+    ASSERT_LT(time.clock().uptime() - answered, Seconds(30));
+    time.advance(Seconds(30) - (time.clock().uptime() - answered));
+    tap("navigationRight");
+
+    ASSERT_TRUE(waitForSheet(L10n::withTheBankTitle()));
+    EXPECT_TRUE(host.findText(L10n::withTheBankText(3)));
+    EXPECT_FALSE(host.findText(L10n::withTheBankText(4)));
+    tap(L10n::returnToPartner());
+    EXPECT_EQ(resultOf(results), Outcome::paymentPending);
+}
+
 } // namespace
 
 } // namespace parvelo::test

@@ -10,9 +10,9 @@ namespace parvelo {
 class CommonDIContext;
 
 /// Tells the customer that this device cannot pay now, since something that holds no file (a folder, a pipe) stands in
-/// the place of the payment records, without which a payment is not guarded against a second charge; a retry could not
-/// change that, so it offers only the way back to the shop. Whoever started the purchase hears `failure`: nothing was
-/// sent.
+/// the place of the payment records, or their folder may not be written, without which a payment is not guarded
+/// against a second charge; a retry could not change that, so it offers only the way back to the shop. Whoever
+/// started the purchase hears `failure`: nothing was sent.
 class DeviceCannotPayCoordinator : public ModalCoordinator<NoResult> {
 public:
     DeviceCannotPayCoordinator(Error error, std::shared_ptr<CommonDIContext> di);

@@ -162,10 +162,11 @@ void PaymentProgressPresenter::handleAcquiringOpen(const QString& paymentId, con
     callIfSet(navigation.onPaymentOpen);
 }
 
-// The record noted the challenge's life as it began, and keeps it: until then no new payment of the order opens.
+// The record noted the challenge's life as it began, and keeps it: until then no new payment of the order opens. The
+// customer is told no more than is left of it, however long the answer that opened it travelled.
 void PaymentProgressPresenter::handleAcquiringWithTheBank(const QString& paymentId, const QString& reason)
 {
-    const auto left = m_claim ? m_claim->record().arrivalTimeLeft(*Clock::current().get()) : std::nullopt;
+    const auto left = m_claim ? m_claim->timeLeftToTell(*Clock::current().get()) : std::nullopt;
     m_di->pendingPaymentNote()->note(paymentId, reason);
     m_di->analyticsService()->checkPaymentResult(partnerId(), BRMAResult::pending, m_analyticsPaymentMethod);
     releasePayment(Release::keep);

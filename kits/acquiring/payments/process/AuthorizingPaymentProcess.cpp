@@ -70,6 +70,8 @@ void AuthorizingPaymentProcess::follow(const FinishAuthorizePayload& payload, co
     const auto self = shared_from_this();
     if (!std::holds_alternative<finish_status::Done>(payload.responseStatus)
         && !std::holds_alternative<finish_status::Unknown>(payload.responseStatus)) {
+        // The acquirer opened it earlier, as it handled the request: counted from now, its time-out is never judged
+        // before it has passed, so that a card's refusal is never told as the challenge's end.
         m_challengeBegan = Clock::current()->uptime();
         noteChallengeBegan();
     }
