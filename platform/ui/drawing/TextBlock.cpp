@@ -12,13 +12,26 @@ namespace {
 
 constexpr double unlimitedWidth = 1e6;
 
-QList<QTextLayout::FormatRange> formatsOf(const AttributedText& text, Appearance appearance)
+/// Whether the text holds a script that no installed font has, and its fonts have each of its other characters: then
+/// no other font has a glyph that they lack.
+bool needsNoFontSearch(const AttributedText& text, const QFont& font)
+{
+    if (!holdsScriptWithoutFont(text.text) || !hasOwnGlyphsFor(font, text.text)) {
+        return false;
+    }
+    return std::ranges::all_of(text.runs, [&](const AttributedText::Run& run) {
+        const QStringView piece = QStringView(text.text).mid(run.range.location, run.range.length);
+        return !run.attributes.font || hasOwnGlyphsFor(*run.attributes.font, piece);
+    });
+}
+
+QList<QTextLayout::FormatRange> formatsOf(const AttributedText& text, Appearance appearance, bool isWithoutFontSearch)
 {
     QList<QTextLayout::FormatRange> formats;
     for (const auto& [range, attributes] : text.runs) {
         QTextCharFormat format;
         if (attributes.font) {
-            format.setFont(*attributes.font);
+            format.setFont(isWithoutFontSearch ? withoutFontSearch(*attributes.font) : *attributes.font);
         }
         if (attributes.color) {
             format.setForeground(attributes.color->resolved(appearance));
@@ -27,6 +40,18 @@ QList<QTextLayout::FormatRange> formatsOf(const AttributedText& text, Appearance
             format.setFontUnderline(true);
         }
         formats.append({range.location, range.length, format});
+    }
+    return formats;
+}
+
+/// The runs' formats, and over them boxes for the characters that no font has, as the search would have ended with.
+QList<QTextLayout::FormatRange> withBoxes(QList<QTextLayout::FormatRange> formats, const QString& text,
+                                          const QFont& font)
+{
+    for (const ScriptStretch& stretch : stretchesWithoutFont(text)) {
+        QTextCharFormat format;
+        format.setFont(boxesFor(font, stretch.script));
+        formats.append({static_cast<int>(stretch.start), static_cast<int>(stretch.length), format});
     }
     return formats;
 }
@@ -49,15 +74,24 @@ TextBlock::TextBlock(const AttributedText& text, const TextStyle& style, std::op
     option.setTextDirection(Qt::LeftToRight);
     m_layout.setTextOption(option);
     m_layout.setCacheEnabled(true);
-    m_layout.setFont(style.font);
-    m_layout.setFormats(formatsOf(text, appearance));
-
+    // Every block of this text is measured and drawn in the same font, whatever it is asked for, the ellipsis too.
+    m_isWithoutFontSearch = needsNoFontSearch(text, style.font);
+    if (m_isWithoutFontSearch) {
+        m_style.font = withoutFontSearch(style.font);
+    }
+    const QList<QTextLayout::FormatRange> formats = formatsOf(text, appearance, m_isWithoutFontSearch);
     const QString whole = QString(text.text).replace(u'\n', isSingleLine ? QChar::Space : QChar::LineSeparator);
+    m_layout.setFont(m_style.font);
+    m_layout.setFormats(m_isWithoutFontSearch ? withBoxes(formats, whole, style.font) : formats);
     breakLines(whole);
     const QTextLine last = m_layout.lineAt(lineCount() - 1);
     m_isTruncated = last.textStart() + last.textLength() < whole.size() || (width && m_size.width() > *width);
     if (m_isTruncated && style.elideMode != Qt::ElideNone) {
-        breakLines(truncated(whole));
+        const QString shown = truncated(whole);
+        if (m_isWithoutFontSearch) {
+            m_layout.setFormats(withBoxes(formats, shown, style.font));
+        }
+        breakLines(shown);
     }
 }
 
@@ -117,7 +151,20 @@ void TextBlock::breakLines(const QString& text)
 
 QString TextBlock::truncated(const QString& text) const
 {
-    const int start = m_layout.lineAt(lineCount() - 1).textStart();
+    const QTextLine last = m_layout.lineAt(lineCount() - 1);
+    const int start = last.textStart();
+    if (m_isWithoutFontSearch && m_style.elideMode == Qt::ElideRight) {
+        // The boxes are not in the font that an ellipsis is measured in: the line as it was laid out tells where the
+        // ellipsis goes.
+        const QString ellipsis(QChar(0x2026));
+        const double room = m_width.value_or(m_size.width()) - QFontMetricsF(m_style.font).horizontalAdvance(ellipsis);
+        // The nearest boundary may lie past the room; the one before it does not.
+        int end = std::max(start, last.xToCursor(std::max(0.0, room), QTextLine::CursorBetweenCharacters));
+        while (end > start && last.cursorToX(end) > room) {
+            end = m_layout.previousCursorPosition(end);
+        }
+        return text.left(end) + ellipsis;
+    }
     const QString rest = text.mid(start).replace(QChar::LineSeparator, QChar::Space);
     const double width = m_width.value_or(m_size.width());
     return text.left(start) + QFontMetricsF(m_style.font).elidedText(rest, m_style.elideMode, width);

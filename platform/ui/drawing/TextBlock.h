@@ -41,6 +41,9 @@ public:
     [[nodiscard]] double naturalWidth() const { return m_size.width(); }
     [[nodiscard]] int lineCount() const { return m_layout.lineCount(); }
     [[nodiscard]] bool isTruncated() const { return m_isTruncated; }
+    /// The style's font as the text was laid out in it: without the search of other fonts when the text holds a script
+    /// that no installed font has and its font has all the rest.
+    [[nodiscard]] const QFont& font() const { return m_style.font; }
     /// The index of the character under a point measured from the block's top left corner.
     [[nodiscard]] std::optional<int> characterAt(QPointF point) const;
 
@@ -59,6 +62,7 @@ private:
     QTextLayout m_layout;
     QSizeF m_size{0, 0};
     bool m_isTruncated = false;
+    bool m_isWithoutFontSearch = false;
 };
 
 /// How many widths a view keeps its text's measurements for: one pass of a layout may ask for a few in turn, the

@@ -4,8 +4,12 @@
 #include "platform/ui/drawing/TextBlock.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
+#include <QtMath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +26,26 @@ QByteArray encoded(const char* format)
     QBuffer buffer;
     bitmap.save(&buffer, format);
     return buffer.data();
+}
+
+/// Consonants of Khmer, each with one below it after a coeng.
+QString khmerClusters(int count)
+{
+    QString khmer;
+    for (int consonant = 0; consonant < count; ++consonant) {
+        khmer.append(QChar(char16_t(0x1780 + consonant % 30))).append(QChar(0x17D2)).append(QChar(0x1780));
+    }
+    return khmer;
+}
+
+bool isWithoutFontSearch(const TextBlock& block)
+{
+    return (block.font().styleStrategy() & QFont::NoFontMerging) != 0;
+}
+
+bool hasNoFontFor(QFontDatabase::WritingSystem system)
+{
+    return QFontDatabase::families(system).isEmpty();
 }
 
 QImage render(QWidget& view, int scale)
@@ -110,6 +134,103 @@ TEST(TextBlockTest, ShrinkingTakesTheLargestSizeThatFitsWithinAPixel)
                 EXPECT_TRUE(size == smallestSize || fitsAt(text, style, size, width));
             }
         }
+    }
+}
+
+TEST(TextBlockTest, OnlyATextOfAScriptWithoutAnyFontIsLaidOutWithoutSearchingTheInstalledFonts)
+{
+    using enum QFontDatabase::WritingSystem;
+    struct Case {
+        QString text;
+        /// The writing systems of its characters that the font lacks.
+        std::vector<QFontDatabase::WritingSystem> lacked;
+        /// Whether the font lacks some character of a script that is shared by many, as an emoji's.
+        bool lacksShared = false;
+    };
+    const QString khmer = khmerClusters(15);
+    const QString tamil = u"க்ஷ"_s.repeated(15);
+    const std::vector<Case> cases{
+        {u"Подтвердить покупку"_s, {}},
+        {u"Confirm, ﻿‍ then pay"_s, {}},
+        {khmer, {Khmer}},
+        {tamil, {Tamil}},
+        {khmer + u" Оплатить 6 990 "_s + tamil, {Khmer, Tamil}},
+        {u"ยืนยันการซื้อ"_s, {Thai}},
+        {u"تأكيد عملية الشراء"_s, {Arabic}},
+        {u"אישור הרכישה"_s, {Hebrew}},
+        {u"ဝယ်ယူမှုကို အတည်ပြုပါ"_s, {Myanmar}},
+        {khmer + u"ยืนยัน"_s, {Khmer, Thai}},
+        {khmer + u" 👨‍👩‍👧"_s, {Khmer}, true},
+    };
+    const TextStyle style{.font = systemFont(17, FontWeight::semibold)};
+    bool triedBoth[2] = {};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.text.toStdString());
+        const bool isSearchFutile =
+            !row.lacked.empty() && !row.lacksShared && std::ranges::all_of(row.lacked, hasNoFontFor);
+        triedBoth[isSearchFutile] = true;
+        for (const std::optional<double> width : {std::optional<double>(), std::optional(60.0)}) {
+            const TextBlock block(AttributedText{row.text}, style, width);
+            EXPECT_EQ(isWithoutFontSearch(block), isSearchFutile);
+            EXPECT_EQ(block.font().pixelSize(), 17);
+        }
+        // A stretch in a font of its own is laid out as the rest.
+        AttributedText attributed{row.text};
+        attributed.runs.push_back({{0, 2}, {.font = systemFont(13)}});
+        EXPECT_EQ(isWithoutFontSearch(TextBlock(attributed, style)), isSearchFutile);
+    }
+    if (!triedBoth[0] || !triedBoth[1]) {
+        GTEST_SKIP() << "every script here has a font, or none has";
+    }
+}
+
+TEST(TextBlockTest, AScriptWithoutAnyFontShrinksOrIsElidedAndDrawsAlikeWhateverFontsWereLoadedBefore)
+{
+    if (!hasNoFontFor(QFontDatabase::Khmer)) {
+        GTEST_SKIP() << "a font for Khmer is installed";
+    }
+    const TextStyle style{.font = systemFont(17, FontWeight::semibold)};
+    constexpr double width = 300;
+    constexpr double minimumScale = 0.5;
+    // A title that fits once shrunk, and one that does not fit at the smallest size either.
+    for (const auto& [words, isElided] : {std::pair(khmerClusters(8) + u" ОК"_s, false), {khmerClusters(45), true}}) {
+        SCOPED_TRACE(words.toStdString());
+        const AttributedText text{words};
+        const auto shrunkAndDrawn = [&] {
+            const TextStyle shrunk = shrunkToFit(text, style, width, minimumScale);
+            const TextBlock block(text, shrunk, width);
+            QImage picture(static_cast<int>(width) + 40, 40, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            block.draw(painter, {0, 0});
+            painter.end();
+            EXPECT_EQ(block.isTruncated(), isElided);
+            EXPECT_LE(block.size().width(), width);
+            // Nothing is drawn beyond the width.
+            for (int x = static_cast<int>(width) + 1; x < picture.width(); ++x) {
+                for (int y = 0; y < picture.height(); ++y) {
+                    EXPECT_EQ(picture.pixelColor(x, y), QColor(Qt::white)) << x << ", " << y;
+                }
+            }
+            return std::pair(shrunk.font.pixelSize(), picture);
+        };
+        const auto [size, picture] = shrunkAndDrawn();
+        EXPECT_EQ(size, isElided ? qCeil(17 * minimumScale) : size);
+        EXPECT_LT(size, 17);
+
+        // Qt's search through the installed fonts at every size that the text could be shrunk to.
+        for (int searched = 8; searched <= 17; ++searched) {
+            QTextLayout layout(text.text, withSize(style.font, searched));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+        }
+        const auto [sizeAgain, pictureAgain] = shrunkAndDrawn();
+        EXPECT_EQ(sizeAgain, size);
+        EXPECT_EQ(pictureAgain, picture);
+        QImage blank(picture.size(), picture.format());
+        blank.fill(Qt::white);
+        EXPECT_NE(picture, blank) << "nothing was drawn";
     }
 }
 
