@@ -35,8 +35,8 @@ class PaymentClaim;
 /// Opening a file takes as long as SQLite takes to read its schema, which another program may have made large: the host
 /// application's file is opened on a background queue, and every call that needs it first waits for that to end. So
 /// does a note that a payment needs to go on, which waits there for a file that another process writes. So does every
-/// write that the main thread asks for and need not wait for (the claim, a settling), each in the order asked, after
-/// whatever runs there already.
+/// other write of the records (the claim, the notes that nothing waits for, a settling), each in the order asked, after
+/// whatever runs there already: none waits for the file on the main thread.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
