@@ -263,7 +263,11 @@ void ParveloPaymentCoordinator::Private::refuse(const QString& reason, std::opti
 template <class Coordinator>
 void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonDIContext>& di)
 {
-    const auto report = ifAlive(m_lifetime, [this, di](Outcome outcome) { end(outcome, *di); });
+    // The end reads the order's record: it is told once nothing that the purchase wrote of it is still waiting off the
+    // main thread for the file, never waiting for that here.
+    const auto report = ifAlive(m_lifetime, [this, di](Outcome outcome) {
+        di->paymentRecords()->whenOpened(ifAlive(m_lifetime, [this, di, outcome] { end(outcome, *di); }));
+    });
     const auto ended = [report](Outcome outcome) {
         // Also when the host app has let go of us: the next flow would log everything twice.
         reliability::BrenmarLogger::shared()->reset();

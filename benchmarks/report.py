@@ -104,6 +104,11 @@ def records(programs):
               f"{figures['queuedHeldTurnMs']:.1f} ms (claimed after {figures['queuedHeldClaimedMs']:.0f} ms)",
               f"the file free: {figures['queuedFreeTurnMs']:.1f} ms",
               f"at most {FRAME_MS} ms more", figures["queuedHeldTurnMs"] - figures["queuedFreeTurnMs"] <= FRAME_MS)
+    yield Row(f"the longest main-loop turn of a paid payment's settling, off the main thread, while another process "
+              f"holds the file for {figures['holdingMs']:.0f} ms",
+              f"{figures['settlingHeldTurnMs']:.1f} ms (written after {figures['settlingHeldWrittenMs']:.0f} ms)",
+              f"the file free: {figures['settlingFreeTurnMs']:.1f} ms",
+              f"at most {FRAME_MS} ms more", figures["settlingHeldTurnMs"] - figures["settlingFreeTurnMs"] <= FRAME_MS)
 
 
 def views(programs):

@@ -990,7 +990,7 @@ Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKe
 bool PaymentRecords::afterSettling(const QString& orderKey, SettlingEnd then)
 {
     const auto found = m_underWay.find(orderKey);
-    if (found == m_underWay.end() || !found->second.isSettling) {
+    if (found == m_underWay.end() || (!found->second.isSettling && !found->second.isWritingItsEnd)) {
         return false;
     }
     if (found->second.isTaken) {
@@ -1010,6 +1010,15 @@ std::shared_ptr<PaymentClaim> PaymentRecords::hold(const PaymentRecord& record, 
 
 void PaymentRecords::notePaid(const QString& orderKey, const QByteArray& customer)
 {
+    // The purchase that runs it settles it.
+    if (isUnderWay(orderKey)) {
+        return;
+    }
+    // Read once what is written off the main thread has ended, never waiting for it here.
+    if (m_opening) {
+        afterWhatRuns([self = shared_from_this(), orderKey, customer] { self->notePaid(orderKey, customer); });
+        return;
+    }
     const auto found = find(orderKey);
     if (!found || !*found || (*found)->customer != customer || (*found)->settledAt) {
         return;
@@ -1034,39 +1043,21 @@ std::pair<QString, std::vector<store::SqlValue>> PaymentRecords::settling(const 
              record.orderKey, sqlValue(record.paymentId)}};
 }
 
-void PaymentRecords::keepAsMark(const PaymentRecord& record)
-{
-    if (writable()) {
-        const auto [sql, values] = settling(record, true);
-        static_cast<void>(change(sql, values));
-    }
-}
-
-// A record that stays is asked about again before the order's next payment. A write that failed before does not stop
-// this one: the file may take it now, or be opened afresh for it.
-void PaymentRecords::erase(const PaymentRecord& record)
-{
-    if (writable()) {
-        const auto [sql, values] = settling(record, false);
-        static_cast<void>(change(sql, values));
-    }
-}
-
 void PaymentRecords::settleRecord(std::shared_ptr<const PaymentClaim> claim, bool isPaid, std::function<void()> settled)
 {
-    if (!m_opening) {
-        isPaid ? keepAsMark(claim->record()) : erase(claim->record());
-        if (settled) {
-            settled();
-        }
-        return;
+    if (const auto found = m_underWay.find(claim->record().orderKey); found != m_underWay.end()) {
+        found->second.isWritingItsEnd = true;
     }
-    // A note that waits off the main thread for a file that another process writes is followed there, never waited
-    // for here, and settles the record as that note leaves it, with its payment's id.
-    m_openingWaiters.push_back(
+    // Written off the main thread after whatever runs there, never waited for here, with the record as the notes ahead
+    // of it leave it, with its payment's id.
+    afterWhatRuns(
         [self = shared_from_this(), claim = std::move(claim), isPaid, settled = std::move(settled)]() mutable {
-            // The claim, with the order's lock, is held until the record is written.
-            self->settleInTheBackground(claim->record(), isPaid, [claim, settled = std::move(settled)] {
+            // The claim, with the order's lock, is held until the record is written, and goes before `settled` is
+            // called, so that a purchase started from there finds the order free.
+            auto held = std::move(claim);
+            const PaymentRecord record = held->record();
+            self->settleInTheBackground(record, isPaid, [claim = std::move(held), settled]() mutable {
+                claim.reset();
                 if (settled) {
                     settled();
                 }
@@ -1074,6 +1065,18 @@ void PaymentRecords::settleRecord(std::shared_ptr<const PaymentClaim> claim, boo
         });
 }
 
+void PaymentRecords::afterWhatRuns(std::function<void()> step)
+{
+    if (!m_opening) {
+        step();
+        return;
+    }
+    m_openingWaiters.push_back(
+        [self = shared_from_this(), step = std::move(step)]() mutable { self->afterWhatRuns(std::move(step)); });
+}
+
+// A record that stays is asked about again before the order's next payment. A write that failed before does not stop
+// this one: the file may take it now, or be opened afresh for it.
 void PaymentRecords::settleInTheBackground(const PaymentRecord& record, bool isPaid, std::function<void()> settled)
 {
     const auto outcome = std::make_shared<Result<void>>();
@@ -1113,14 +1116,16 @@ void PaymentRecords::writeInTheBackground(std::function<void()> work, std::funct
     }
     m_heldLines.emplace();
     m_opening = WorkItem(std::move(work));
-    // Held until `then` has run: the claim that waits for it keeps the object too.
-    DispatchQueue::global().async([opening = *m_opening, self = shared_from_this(), then = std::move(then)] {
+    // Held until `then` has run: the claim that waits for it keeps the object too. Both are handed on to the main
+    // queue, so that neither goes on the background thread, where nothing of a purchase may be touched.
+    DispatchQueue::global().async([opening = *m_opening, self = shared_from_this(), then = std::move(then)]() mutable {
         opening.perform();
-        DispatchQueue::main().async([opening, self, then] {
+        DispatchQueue::main().async([opening, self = std::move(self), then = std::move(then)]() mutable {
             if (self->m_opening == opening) {
                 self->joinOpening();
             }
-            then();
+            // Let go of here, on the main thread, whatever the queue does with this closure later.
+            std::exchange(then, {})();
         });
     });
 }
@@ -1205,7 +1210,8 @@ PaymentClaim::~PaymentClaim()
     if (hold.empty()) {
         return;
     }
-    const bool isReported = m_isSettled && !m_isUnpaid;
+    // A payment's own end, once written, is for the next look to read: only a look reports what it found.
+    const bool isReported = hold.mapped().isSettling && m_isSettled && !m_isUnpaid;
     for (auto& waiter : hold.mapped().waiters) {
         DispatchQueue::main().async([waiter = std::move(waiter), isReported] { waiter(isReported); });
     }
@@ -1258,14 +1264,8 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
 
 void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted)
 {
-    m_records->joinOpening();
     if (m_isSettled) {
         noted(std::unexpected(Error(errorDomain, recordSettled, "the payment's record has already been settled")));
-        return;
-    }
-    if (!m_records->m_database) {
-        noted(std::unexpected(m_records->m_unwritable.value_or(m_records->inFile(
-            Error(errorDomain, fileClosedUnderClaim, "the file was closed under the payment's claim")))));
         return;
     }
     // The record outlives the process, and so keeps wall time. The clock is read here, on the main thread; the wait
@@ -1276,16 +1276,43 @@ void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(*window);
         *deadline = payingDeadlineAt(clock->now().addMSecs(milliseconds.count()), *clock);
     }
-    const auto outcome = std::make_shared<Result<void>>();
-    m_records->writeInTheBackground([records = m_records.get(), record = m_record, paymentId, deadline,
-                                     outcome] { *outcome = records->noteWaiting(record, paymentId, *deadline); },
-                                    [claim = weak_from_this(), paymentId, deadline, outcome, noted = std::move(noted)] {
-                                        if (const auto held = claim.lock(); held && *outcome) {
-                                            held->m_record.paymentId = paymentId;
-                                            held->m_record.payingDeadline = *deadline;
-                                        }
-                                        noted(*outcome);
-                                    });
+    // After the notes ahead of it, so that it changes the record as they leave it.
+    m_records->afterWhatRuns([claim = weak_from_this(), paymentId, deadline, noted = std::move(noted)]() mutable {
+        const auto held = claim.lock();
+        if (!held) {
+            noted(std::unexpected(Error(errorDomain, recordGone, "the payment's claim has gone")));
+            return;
+        }
+        const auto outcome = std::make_shared<Result<void>>();
+        held->m_records->writeInTheBackground(
+            [records = held->m_records.get(), record = held->m_record, paymentId, deadline, outcome] {
+                *outcome = records->noteWaiting(record, paymentId, *deadline);
+            },
+            [claim, paymentId, deadline, outcome, noted = std::move(noted)] {
+                if (const auto held = claim.lock(); held && *outcome) {
+                    held->m_record.paymentId = paymentId;
+                    held->m_record.payingDeadline = *deadline;
+                }
+                noted(*outcome);
+            });
+    });
+}
+
+void PaymentClaim::noteAside(const QString& paymentId, std::optional<Seconds> window)
+{
+    if (m_isSettled) {
+        return;
+    }
+    // This process judges the payment by the note at once; the file takes it after whatever is written ahead of it, and
+    // one that it cannot take only makes a later look ask the acquirer about a payment that had ended.
+    if (m_record.paymentId == paymentId) {
+        const auto clock = Clock::current().get();
+        m_record.payingDeadline =
+            window ? std::optional(payingDeadlineAt(
+                clock->now().addMSecs(std::chrono::ceil<std::chrono::milliseconds>(*window).count()), *clock))
+                   : std::nullopt;
+    }
+    noteWhenTheFileAllows(paymentId, window, [](const Result<void>&) {});
 }
 
 void PaymentClaim::notePaymentOpened(const QString& paymentId, Noted noted)
@@ -1305,15 +1332,14 @@ void PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window, N
 // the acquirer opened it before its answer was read. What the customer is told counts from the request's going.
 void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 {
-    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(life);
-    static_cast<void>(noteOpened(paymentId, Clock::current()->now().addMSecs(milliseconds.count())));
     m_challengeEarliestEnd = m_payingRequestSince ? std::optional<Seconds>(*m_payingRequestSince + life) : std::nullopt;
+    noteAside(paymentId, life);
 }
 
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
 {
     m_challengeEarliestEnd.reset();
-    static_cast<void>(noteOpened(paymentId));
+    noteAside(paymentId, std::nullopt);
 }
 
 std::optional<Seconds> PaymentClaim::timeLeftToTell(const Clock& clock) const
@@ -1342,6 +1368,7 @@ void PaymentClaim::renewed(const PaymentRecord& fresh)
     m_challengeEarliestEnd.reset();
     if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
         found->second.isSettling = false;
+        found->second.isWritingItsEnd = false;
     }
 }
 

@@ -35,8 +35,8 @@ class PaymentClaim;
 /// Opening a file takes as long as SQLite takes to read its schema, which another program may have made large: the host
 /// application's file is opened on a background queue, and every call that needs it first waits for that to end. So
 /// does a note that a payment needs to go on, which waits there for a file that another process writes. So does every
-/// write that the main thread asks for and need not wait for (the claim, a settling), each in the order asked, after
-/// whatever runs there already.
+/// other write of the records (the claim, the notes that nothing waits for, a settling), each in the order asked, after
+/// whatever runs there already: none waits for the file on the main thread.
 class PaymentRecords : public std::enable_shared_from_this<PaymentRecords> {
 public:
     /// The version of the file that this release writes.
@@ -116,13 +116,13 @@ public:
     /// of it or has been told.
     using SettlingEnd = std::function<void(bool isTaken)>;
 
-    /// While a purchase of this process settles the order's record, as `takeOver` let it, calls `then` on a later turn
-    /// of the main queue once that has ended or found the money taken, and is true. False, and nothing is called, when
-    /// no purchase does or a payment runs the order.
+    /// While a purchase of this process settles the order's record, as `takeOver` let it, or writes how its payment
+    /// ended, calls `then` on a later turn of the main queue once that has ended or found the money taken, and is true.
+    /// False, and nothing is called, when no purchase does or a payment runs the order.
     bool afterSettling(const QString& orderKey, SettlingEnd then);
 
     /// The backend holds the order as paid: that customer's record of it, unless a purchase of this or another process
-    /// runs it, is settled as one whose payment took the money.
+    /// runs it, is settled as one whose payment took the money, after whatever is written off the main thread.
     void notePaid(const QString& orderKey, const QByteArray& customer);
 
 private:
@@ -217,15 +217,15 @@ private:
     /// false if the order holds another. The order must be held.
     [[nodiscard]] Result<bool> insertClaimed(const PaymentRecord& record,
                                              const std::vector<store::SqlValue>& pastItsTime);
-    void erase(const PaymentRecord& record);
-    /// Keeps the record of a payment that took the money as its order's settled mark; one without an id goes.
-    void keepAsMark(const PaymentRecord& record);
-    /// Keeps the claim's record as a settled mark (`isPaid`) or erases it, and then calls `settled`: at once where
-    /// nothing runs off the main thread, or else there, after what runs, with the record as the notes ahead of it have
-    /// left it, waiting for a file that another process writes for as long as `longestWaitForTheFile`, and `settled`
-    /// on the main queue once it is written or given up. The claim lives until then.
+    /// Keeps the claim's record as a settled mark (`isPaid`) or erases it off the main thread, after what runs there,
+    /// with the record as the notes ahead of it have left it, waiting for a file that another process writes for as
+    /// long as `longestWaitForTheFile`, and calls `settled` on the main queue once it is written or given up. The
+    /// claim, and so the order's lock, lives until then.
     void settleRecord(std::shared_ptr<const PaymentClaim> claim, bool isPaid, std::function<void()> settled);
     void settleInTheBackground(const PaymentRecord& record, bool isPaid, std::function<void()> settled);
+    /// Runs the step now where nothing runs off the main thread, or else once what runs there has ended and been
+    /// joined, never waiting for it here, so that the step finds what the writes ahead of it have left.
+    void afterWhatRuns(std::function<void()> step);
     /// The statement and values that keep the record as a settled mark at the current moment of both clocks, or erase
     /// it; read on the main thread, as the clock is.
     [[nodiscard]] static std::pair<QString, std::vector<store::SqlValue>> settling(const PaymentRecord& record,
@@ -237,7 +237,9 @@ private:
         bool isSettling = false;
         /// The settling has found that the payment took money, and reports it.
         bool isTaken = false;
-        /// Who waits for the settling to end.
+        /// How the payment ended is being written, off the main thread.
+        bool isWritingItsEnd = false;
+        /// Who waits for the settling, or the writing of the end, to end.
         std::vector<SettlingEnd> waiters;
     };
 
@@ -299,8 +301,10 @@ public:
     void notePaymentOpened(const QString& paymentId, Noted noted) override;
     /// The paying request's deadline, on the wall clock, is its window from the moment the note is written.
     void notePayingRequest(const QString& paymentId, Seconds window, Noted noted) override;
+    /// Taken at once by the claim's record in memory, and written off the main thread, as `noteAside`.
     void notePayingAnswerRead(const QString& paymentId) override;
-    /// As a paying request's window, the challenge's life is kept as the record's deadline.
+    /// As a paying request's window, the challenge's life is kept as the record's deadline; taken at once by the
+    /// claim's record in memory, and written off the main thread, as `noteAside`.
     void noteChallengeBegan(const QString& paymentId, Seconds life) override;
 
     /// How long from the clock's present moment what was sent for the payment may still reach the acquirer, as the
@@ -342,10 +346,16 @@ public:
 private:
     friend class PaymentRecords;
 
-    /// As `noteOpened`, with a deadline `window` from the moment the note is written, waiting off the main thread for
-    /// a file that another process writes, for as long as `PaymentRecords::longestWaitForTheFile`; `noted` follows on
-    /// the main queue, or at once where the claim can take no note.
+    /// As `noteOpened`, with a deadline `window` from the moment the note is written, after what is written off the
+    /// main thread already, with the record as that leaves it, waiting there for a file that another process writes,
+    /// for as long as `PaymentRecords::longestWaitForTheFile`; `noted` follows on the main queue, or at once where the
+    /// claim can take no note.
     void noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted);
+
+    /// A note that nothing waits for: the claim's record in memory takes its deadline (`window` from now, or none) at
+    /// once, and the file takes it off the main thread, after what is written there already, as
+    /// `noteWhenTheFileAllows` does.
+    void noteAside(const QString& paymentId, std::optional<Seconds> window);
 
     /// Why the claim cannot be renewed for that record now, if so.
     [[nodiscard]] std::optional<Error> renewalRefusal(const PaymentRecord& fresh) const;

@@ -78,8 +78,13 @@ double claimMilliseconds(PaymentRecords& records, bool isHeld)
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (claim.has_value() == isHeld)
             throw std::runtime_error(isHeld ? "A claim passed the holder's lock" : "A claim failed");
-        if (claim && *claim)
-            (*claim)->settleUnpaid();
+        // Written off the main thread: waited for, so that no write runs as the next claim is timed or the holder
+        // is forked.
+        if (claim && *claim) {
+            bool isSettled = false;
+            (*claim)->settleUnpaid([&] { isSettled = true; });
+            runUntil([&] { return isSettled; });
+        }
     }
     return median(samples);
 }
@@ -102,6 +107,7 @@ QueuedClaim queuedClaim(StallMeter& meter, const QString& path, bool isHeld)
         holder.emplace(path);
     QTimer::singleShot(holding, [&] { holder.reset(); });
     std::optional<bool> isClaimed;
+    bool isSettled = false;
     Milliseconds start{};
     Milliseconds claimed{};
     static_cast<void>(meter.takeLongest());
@@ -111,15 +117,50 @@ QueuedClaim queuedClaim(StallMeter& meter, const QString& path, bool isHeld)
             claimed = wallTime();
             isClaimed = claim && *claim;
             if (claim && *claim)
-                (*claim)->settleUnpaid();
+                (*claim)->settleUnpaid([&] { isSettled = true; });
+            else
+                isSettled = true;
         });
     });
     runUntil([&] { return isClaimed.has_value(); });
     const QueuedClaim measured{.stall = meter.takeLongest(), .claimed = claimed - start};
     // Left to let go, so that the next claim starts on a free file.
-    runUntil([&] { return !holder.has_value(); });
+    runUntil([&] { return !holder.has_value() && isSettled; });
     if (!*isClaimed)
         throw std::runtime_error("The claim made off the main thread failed");
+    return measured;
+}
+
+/// A payment's end as its purchase writes it, off the main thread, with another process holding the file's write lock
+/// for `holding` if `isHeld`: the longest turn of the main loop from the ask until the end has been written, and when.
+QueuedClaim queuedSettling(StallMeter& meter, const QString& path, bool isHeld)
+{
+    const auto records = PaymentRecords::open(path);
+    auto claim = records->claim(recordOf(1)).value();
+    if (!claim || !claim->noteOpened("700001"))
+        throw std::runtime_error("The payment to settle could not be claimed");
+    std::optional<LockHolder> holder;
+    if (isHeld)
+        holder.emplace(path);
+    QTimer::singleShot(holding, [&] { holder.reset(); });
+    bool isSettled = false;
+    Milliseconds start{};
+    Milliseconds settled{};
+    static_cast<void>(meter.takeLongest());
+    DispatchQueue::main().async([&] {
+        start = wallTime();
+        claim->settle([&] {
+            settled = wallTime();
+            isSettled = true;
+        });
+        claim.reset();
+    });
+    runUntil([&] { return isSettled; });
+    const QueuedClaim measured{.stall = meter.takeLongest(), .claimed = settled - start};
+    runUntil([&] { return !holder.has_value(); });
+    const auto mark = records->find(recordOf(1).orderKey);
+    if (!mark || !*mark || !(*mark)->settledAt)
+        throw std::runtime_error("The payment's end made off the main thread was not written");
     return measured;
 }
 
@@ -212,7 +253,16 @@ Figures probeRecords(StallMeter& meter)
         const auto made = PaymentRecords::open(queuedPath);
     }
     const QueuedClaim queuedHeld = queuedClaim(meter, queuedPath, true);
+    const QueuedClaim settlingFree = queuedSettling(meter, folder.filePath("settling-free.sqlite"), false);
+    const QString settlingPath = folder.filePath("settling-held.sqlite");
+    {
+        const auto made = PaymentRecords::open(settlingPath);
+    }
+    const QueuedClaim settlingHeld = queuedSettling(meter, settlingPath, true);
     return {{"freeMs", free},
+            {"settlingFreeTurnMs", settlingFree.stall.own.count()},
+            {"settlingHeldTurnMs", settlingHeld.stall.own.count()},
+            {"settlingHeldWrittenMs", settlingHeld.claimed.count()},
             {"heldMs", held},
             {"queuedFreeTurnMs", queuedFree.stall.own.count()},
             {"queuedHeldTurnMs", queuedHeld.stall.own.count()},

@@ -1,4 +1,5 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "platform/store/KeyLock.h"
@@ -414,17 +415,22 @@ TEST_F(SecondProcessTest, AnIdThatCannotBeNotedWhileAnotherProcessWritesTheFileS
     EXPECT_EQ(other->result(), "failure");
     EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
     EXPECT_EQ(charges(), 0);
+    // The settling's, which waits as long for the file and leaves the record for the next start, and then the error
+    // screen's, which follows it and tells of the note.
     const QStringList lines = other->consoleLinesWith(recordsFile());
-    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines[0].contains("database is locked")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains(QString("for longer than the %1 s that a payment's note waits")
-                                      .arg(PaymentRecords::longestWaitForTheFile.count())))
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("could not be settled, so the next start of its order asks the acquirer about it "
+                                  "again"))
         << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("database is locked")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QString("for longer than the %1 s that a payment's note waits")
+                                      .arg(PaymentRecords::longestWaitForTheFile.count())))
+        << lines[1].toStdString();
     // The opened payment is named, so that the merchant can tell it from the one that pays the order.
     const QStringList opened = sandbox.state("acquiring")["payments"].toObject().keys();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(lines[0].contains("the acquirer opened the payment " + opened[0] + ", which was never paid"))
-        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("the acquirer opened the payment " + opened[0] + ", which was never paid"))
+        << lines[1].toStdString();
 
     payTheSameOrder();
 }
@@ -580,6 +586,113 @@ TEST_F(SecondProcessTest, ASettlingWhileANoteWaitsForTheFileFollowsItOffTheMainT
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_TRUE(mark->settledAt) << "The record was not kept as the order's settled mark";
+}
+
+/// A paying request whose answer comes while another process holds the records file's write lock, and what the
+/// customer sees once the file is free.
+struct AnswerWhileHeld {
+    std::string name;
+    Route route;
+    QString path;
+    Screen screen;
+};
+
+const std::vector<AnswerWhileHeld> answersWhileHeld{
+    {"Paid", routes::savedCard, "/Charge", Screen::paid},
+    {"Declined", routes::secondCard, "/FinishAuthorize", Screen::paymentFailed},
+    {"BankPageClosed", routes::challenge, "/FinishAuthorize", Screen::challenge},
+};
+
+class AnswerWhileHeldTest : public SecondProcessTest, public ::testing::WithParamInterface<AnswerWhileHeld> {
+protected:
+    void SetUp() override
+    {
+        prepare(GetParam().route);
+        sandbox.setSwitch("sso", "skipSmsStep", true);
+        sandbox.setSwitch("acquiring", "notification", "late");
+    }
+};
+
+// What the payment writes once the paying request's answer has come (that it was read, that the bank's page began,
+// how the payment ended) waits for the file off the main thread, which goes on turning under the payment's progress:
+// the customer and the host hear of a payment's end only once it is written, and the record then tells it.
+TEST_P(AnswerWhileHeldTest, WhatThePaymentWritesOfItsAnswerWaitsForTheFileOffTheMainThread)
+{
+    const AnswerWhileHeld& answer = GetParam();
+    sandbox.script("acquiring", {.method = "POST", .path = answer.path, .held = true});
+    startPurchase();
+    buyer.goOnUntil([&] { return !sandbox.requests("acquiring", answer.path).empty(); });
+    const QString orderKey = paymentRecordOrderKey(configuration);
+    const QDateTime released = time.now();
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("acquiring");
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 10) << "The main thread waited for the file";
+        EXPECT_EQ(buyer.errorCount(), 0);
+        EXPECT_TRUE(results.empty());
+        if (answer.screen != Screen::challenge)
+            EXPECT_EQ(screenOf(host), Screen::paymentProgress) << "The payment's end was told before it was written";
+        // The bank's page opens while the note of it waits. On the real clock: the test's clock moves only once every
+        // queue is idle, as this one is not until the file is free.
+        if (answer.screen == Screen::challenge)
+            EXPECT_TRUE(waitUntil([&] { return screenOf(host) == Screen::challenge; }));
+    }
+    const auto recordNow = [&] { return PaymentRecords::open(recordsFile())->find(orderKey).value(); };
+    switch (answer.screen) {
+    case Screen::paid: {
+        buyer.goOnTo(Screen::paid);
+        const auto mark = recordNow();
+        ASSERT_TRUE(mark);
+        EXPECT_TRUE(mark->paymentId);
+        EXPECT_TRUE(mark->settledAt) << "The paid payment was not kept as the order's settled mark";
+        buy();
+        EXPECT_EQ(waitForResult(), success);
+        break;
+    }
+    case Screen::paymentFailed:
+        buyer.goOnTo(Screen::paymentFailed);
+        EXPECT_EQ(recordNow(), std::nullopt) << "The declined payment's record stays, to be asked about again";
+        buy();
+        EXPECT_EQ(waitForResult(), success);
+        break;
+    default:
+        EXPECT_TRUE(waitUntil([&] {
+            const auto record = recordNow();
+            return record && record->payingDeadline
+                   && record->payingDeadline->wallTime > released.addSecs(acquiring::challengeTimeout.count());
+        })) << "The record does not keep the challenge's life";
+        buyer.leave();
+        EXPECT_EQ(waitForResult(), pending);
+        EXPECT_FALSE(recordNow()->settledAt);
+        break;
+    }
+    expectNoScreenLeft();
+    if (answer.screen != Screen::challenge)
+        expectOneChargeOnceTheBackendHears();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerWhileHeldTest, ::testing::ValuesIn(answersWhileHeld),
+                         [](const auto& info) { return info.param.name; });
+
+// The other process that pays is killed while the end of its payment waits for the file that a third one holds: the
+// record stays, is asked about at the next start, which finds the payment taken, and the order is charged once.
+TEST_F(SecondProcessTest, AProcessKilledWhileItsPaymentsEndWaitsForTheFileLeavesItChargedOnce)
+{
+    QDir().mkpath(recordsFolder());
+    sandbox.script("acquiring", {.method = "POST", .path = "/Charge", .held = true});
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("acquiring", "/Charge").empty(); }, std::chrono::minutes(3)));
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("acquiring");
+        static_cast<void>(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout));
+        ASSERT_TRUE(payer->isRunning()) << "The end did not wait for the file: " << payer->result().toStdString();
+        payer->kill();
+    }
+    const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration)).value();
+    ASSERT_TRUE(record && record->paymentId) << "The record of the charged payment was lost";
+    EXPECT_FALSE(record->settledAt);
+    startTheSameOrderAndExpectOneCharge();
 }
 
 // The record of a payment whose id could not be noted stays in the file while the file is still busy as it goes: it

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "platform/store/Database.h"
 #include "tests/records/PlantedObjects.h"
+#include "tests/records/SettleWritten.h"
 #include "tests/records/SyncWatch.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/FilePermissions.h"
@@ -267,7 +268,7 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakes
     expected.paymentId = "700001";
     expected.payingDeadline = PayingDeadline{.wallTime = deadline};
     ASSERT_EQ(records->find(orderKey).value(), expected);
-    records->takeOver(orderKey).value().claim->settle();
+    settleWritten(*records->takeOver(orderKey).value().claim);
     EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey).value()->settledAt);
     EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
               std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
@@ -391,8 +392,7 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     Result<void> noted;
     ASSERT_TRUE(other->transaction([&]() -> Result<void> {
         noted = claim->noteOpened("700001", deadline);
-        // The payment ends before the other connection lets go, so its record stays.
-        claim->settleUnpaid();
+        // The purchase goes before the other connection lets go, leaving its record as a process that ends does.
         claim.reset();
         return {};
     }));
@@ -427,10 +427,7 @@ TEST_F(PaymentRecordsFileTest, ASettledRecordIsWrittenAlthoughAnEarlierWriteFail
                 return {};
             }));
         }
-        if (isPaid)
-            claim->settle();
-        else
-            claim->settleUnpaid();
+        settleWritten(*claim, isPaid);
         const auto left = PaymentRecords::open(path)->find(claim->record().orderKey).value();
         EXPECT_EQ(left && left->settledAt, isPaid);
         EXPECT_EQ(left.has_value(), isPaid) << "The settled record stayed as it was";

@@ -4,6 +4,7 @@
 #include "platform/store/KeyLock.h"
 #include "tests/records/PlantedObjects.h"
 #include "tests/records/SampleRecord.h"
+#include "tests/records/SettleWritten.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
@@ -52,7 +53,7 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     EXPECT_EQ(takenOver.claim->record(), *found);
     const auto second = nextProcess->takeOver(orderKey).value();
     EXPECT_TRUE(second.isHeld && !second.claim);
-    takenOver.claim->settleUnpaid();
+    settleUnpaidWritten(*takenOver.claim);
     EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
 }
 
@@ -161,7 +162,7 @@ TEST(PaymentRecordsTest, AClaimAndItsRenewalWaitForABusyFileOffTheMainThreadInTh
     EXPECT_FALSE(store::KeyLock::tryLock(path + "-claims", orderKey.toUtf8()).value()) << "The order is not locked";
     EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey).value());
 
-    claim->settleUnpaid();
+    settleUnpaidWritten(*claim);
     ASSERT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
     PaymentRecord next = sampleRecord();
     next.appId = "order-2";
@@ -203,6 +204,60 @@ TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
     EXPECT_TRUE(mark->settledAt);
 }
 
+// With nothing else written off the main thread, a note that nothing waits for and a settling still wait there for a
+// file that another connection writes for longer than a call on the main thread waits: the claim's record takes the
+// note at once and the file once it is free, and the settling, which holds the order until it is written, is told then.
+TEST(PaymentRecordsTest, ANoteThatNothingWaitsForAndASettlingWaitForABusyFileOffTheMainThread)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    auto claim = openedPayment(*records, std::nullopt);
+    ASSERT_TRUE(claim);
+    const auto reader = store::Database::open(path).value();
+    const auto deadlineInTheFile = [&] {
+        const auto rows = reader->query("SELECT payingDeadline FROM payments WHERE orderKey = ?", {orderKey}).value();
+        return rows.empty() || !std::holds_alternative<qint64>(rows[0][0])
+                   ? std::nullopt
+                   : std::optional(QDateTime::fromMSecsSinceEpoch(std::get<qint64>(rows[0][0]), Qt::UTC));
+    };
+    const QDateTime began = QDateTime::currentDateTimeUtc();
+    int turns = 0;
+    {
+        const BusyFile busy(path, 3 * PaymentRecords::busyTimeout);
+        claim->noteChallengeBegan("700001", Seconds(300));
+        ASSERT_TRUE(claim->record().payingDeadline) << "The claim's record did not take the note at once";
+        EXPECT_GE(claim->record().payingDeadline->wallTime, began.addSecs(300));
+        EXPECT_EQ(deadlineInTheFile(), std::nullopt);
+        EXPECT_TRUE(waitUntil([&] {
+            ++turns;
+            const auto written = deadlineInTheFile();
+            return written && *written >= began.addSecs(300);
+        })) << "The note was never written";
+    }
+    EXPECT_GT(turns, 10) << "The main queue did not turn while the note waited";
+
+    bool isSettled = false;
+    turns = 0;
+    {
+        const BusyFile busy(path, 3 * PaymentRecords::busyTimeout);
+        claim->settle([&] { isSettled = true; });
+        claim.reset();
+        EXPECT_FALSE(isSettled) << "The settling was written on the main thread";
+        EXPECT_TRUE(waitUntil([&] {
+            ++turns;
+            EXPECT_TRUE(isSettled || records->isUnderWay(orderKey)) << "The order was let go before it was settled";
+            return isSettled;
+        }));
+    }
+    EXPECT_GT(turns, 10) << "The main queue did not turn while the settling waited";
+    EXPECT_FALSE(records->isUnderWay(orderKey)) << "The order stays held after its settling";
+    const auto mark = PaymentRecords::open(path)->find(orderKey).value();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->paymentId, "700001");
+    EXPECT_TRUE(mark->settledAt);
+}
+
 // Support tells the records' refusals apart by their codes, which the console and the logged error carry.
 TEST(PaymentRecordsTest, EachRefusalOfTheRecordsHasACodeOfItsOwn)
 {
@@ -219,7 +274,7 @@ TEST(PaymentRecordsTest, EachRefusalOfTheRecordsHasACodeOfItsOwn)
         {"a note after the record was settled",
          [&] {
              const auto claim = openedPayment(*records);
-             claim->settleUnpaid();
+             settleUnpaidWritten(*claim);
              return errorOf(claim->noteOpened("700002"));
          },
          records_error::recordSettled},
@@ -265,7 +320,7 @@ TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
     const QTemporaryDir folder;
     const QString path = folder.filePath("records.sqlite");
     const QDateTime settled = time.now();
-    openedPayment(*PaymentRecords::open(path))->settle();
+    settleWritten(*openedPayment(*PaymentRecords::open(path)));
 
     const auto records = PaymentRecords::open(path);
     const auto mark = records->find(orderKey).value();
@@ -281,7 +336,7 @@ TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
     }
     // A look at it that finds the money taken settles it again, and the day still counts from the first settling.
     time.clock().setNow(settled.addSecs(3600));
-    records->takeOver(orderKey).value().claim->settle();
+    settleWritten(*records->takeOver(orderKey).value().claim);
     EXPECT_EQ(records->find(orderKey).value()->settledAt, settled);
 
     // A wall clock set a day ahead does not end it, and a claim of another order on that clock leaves it in the file.
@@ -314,8 +369,9 @@ TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRe
     records->notePaid(orderKey, "other");
     EXPECT_FALSE(records->find(orderKey).value()->settledAt);
     records->notePaid(orderKey, owner);
+    // Written off the main thread, under the order's hold until then.
+    EXPECT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
     EXPECT_EQ(records->find(orderKey).value()->settledAt, time.now());
-    EXPECT_FALSE(records->isUnderWay(orderKey));
 }
 
 // The acquirer opened the challenge as it handled the paying request, before its answer, which a slow network held for

@@ -130,21 +130,25 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         return completion(Unchecked{"its record cannot be read: " + taken.error().localizedDescription()});
     }
     if (taken->isHeld) {
-        const auto held = m_records->find(orderKey);
-        const std::optional<QString> paymentId = held && *held ? (*held)->paymentId : std::nullopt;
-        // Another purchase is asking the acquirer about it. Once that has ended, this one looks afresh, unless money
-        // was taken: the order is being paid then, although the order this purchase read is not.
-        const auto again = [check = *this, orderKey, customer, completion, paymentId](bool isTaken) mutable {
+        // Read only once nothing is written of the order off the main thread, which a read here would wait for.
+        const auto heldPaymentId = [records = m_records, orderKey]() -> std::optional<QString> {
+            const auto held = records->find(orderKey);
+            return held && *held ? (*held)->paymentId : std::nullopt;
+        };
+        // Another purchase is asking the acquirer about it, or writing how its payment ended. Once that has ended,
+        // this one looks afresh, unless money was taken: the order is being paid then, although the order this
+        // purchase read is not.
+        const auto again = [check = *this, orderKey, customer, completion, heldPaymentId](bool isTaken) mutable {
             if (isTaken) {
-                return completion(UnderWay{paymentId, "another purchase of this app has found that it took the money, "
-                                                      "and reports it"});
+                return completion(UnderWay{heldPaymentId(), "another purchase of this app has found that it took the "
+                                                            "money, and reports it"});
             }
             check.check(orderKey, customer, std::move(completion));
         };
         if (m_records->afterSettling(orderKey, again)) {
             return;
         }
-        return completion(InAnotherPurchase{paymentId});
+        return completion(InAnotherPurchase{heldPaymentId()});
     }
     const std::shared_ptr<PaymentClaim> claim = taken->claim;
     if (!claim) {
