@@ -2,7 +2,6 @@
 
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/SSO/SSOErrorType.h"
-#include "ParveloSDK/Storage/ConfigStorage.h"
 #include "ParveloSDK/Telemetry/ParveloGeneratedAnalyticsService.h"
 #include "ParveloSDK/Telemetry/ShownErrorCode.h"
 #include "ParveloSDK/Theme/L10n.h"
@@ -53,6 +52,7 @@ std::shared_ptr<ui::ViewController> AuthErrorCoordinator::viewController()
         .secondaryActionButtonTitle =
             isCodeLimitExceeded(m_ssoErrorCode) ? L10n::errorAuthNewCode() : L10n::errorAuthNewNumber(),
     });
+    m_screen = screen;
     screen->onClose = ifAlive(weak_from_this(), [this] { closeTapped(); });
     screen->onPrimaryActionTap = ifAlive(weak_from_this(), [this] { callSupportTapped(); });
     screen->onSecondaryActionTap = ifAlive(weak_from_this(), [this] { changePhoneTapped(); });
@@ -82,10 +82,8 @@ void AuthErrorCoordinator::closeTapped()
 void AuthErrorCoordinator::callSupportTapped()
 {
     reportClosed(BRMAAuth::yes);
-    const auto config = m_di->configStorage()->config();
-    if (config && openExternalLink(config->supportChat)) {
-        finish(std::nullopt);
-    }
+    // The sheet goes once the chat is open; where nothing opens it, it stays and says where the chat is.
+    openSupportChat(*m_di, m_screen, ifAlive(weak_from_this(), [this] { finish(std::nullopt); }));
 }
 
 void AuthErrorCoordinator::changePhoneTapped()

@@ -11,6 +11,7 @@
 namespace parvelo {
 
 class CommonDIContext;
+class DoubleActionViewController;
 
 /// Closing the sheet leaves the purchase, as on every other error sheet. After too many wrong codes its other button
 /// asks for a new code for the same number. Its other actions, and a swipe, end it with no result, which leaves the
@@ -34,6 +35,7 @@ private:
     std::optional<Error> m_error;
     std::optional<QString> m_ssoErrorCode;
     std::shared_ptr<CommonDIContext> m_di;
+    std::weak_ptr<DoubleActionViewController> m_screen;
 };
 
 } // namespace parvelo

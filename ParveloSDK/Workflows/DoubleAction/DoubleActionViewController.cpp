@@ -15,11 +15,16 @@ DoubleActionViewController::DoubleActionViewController(DoubleActionViewModel vie
 {
 }
 
-void DoubleActionViewController::setSecondaryTitle(const QString& text)
+void DoubleActionViewController::setNote(const QString& note)
 {
-    m_viewModel.secondaryTitle = text;
+    m_note = note;
     if (m_content)
-        m_content->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);
+        m_content->configure(m_viewModel.primaryTitle, text());
+}
+
+QString DoubleActionViewController::text() const
+{
+    return m_note.isEmpty() ? m_viewModel.secondaryTitle : m_viewModel.secondaryTitle + "\n\n" + m_note;
 }
 
 void DoubleActionViewController::viewDidLoad()
@@ -31,7 +36,7 @@ void DoubleActionViewController::viewDidLoad()
 
     design::setImage(*body->contentView()->mainImageView(), m_viewModel.imageResolver);
     m_content = body->contentView();
-    m_content->configure(m_viewModel.primaryTitle, m_viewModel.secondaryTitle);
+    m_content->configure(m_viewModel.primaryTitle, text());
 
     body->primaryButton()->button()->setTitle(m_viewModel.primaryActionButtonTitle);
     body->primaryButton()->onTap = ifAlive(weak_from_this(), [this] { callIfSet(onPrimaryActionTap); });

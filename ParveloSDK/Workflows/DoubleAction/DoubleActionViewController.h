@@ -19,14 +19,17 @@ public:
     std::function<void()> onPrimaryActionTap;
     std::function<void()> onSecondaryActionTap;
 
-    /// Replaces the text under the title, on show or before.
-    void setSecondaryTitle(const QString& text);
+    /// A paragraph after the text, as where the support chat is when it cannot be opened; a later one replaces it.
+    void setNote(const QString& note);
 
 protected:
     void viewDidLoad() override;
 
 private:
+    [[nodiscard]] QString text() const;
+
     DoubleActionViewModel m_viewModel;
+    QString m_note;
     QPointer<DoubleActionContentView> m_content;
 };
 

@@ -3,6 +3,8 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Services/Configuration/IConfigService.h"
 #include "ParveloSDK/Storage/ConfigStorage.h"
+#include "ParveloSDK/Theme/L10n.h"
+#include "ParveloSDK/Workflows/DoubleAction/DoubleActionViewController.h"
 #include "platform/core/Url.h"
 #include "platform/ui/application/UrlOpener.h"
 
@@ -18,7 +20,8 @@ bool openExternalLink(const QString& link)
     return true;
 }
 
-void openSupportChat(CommonDIContext& di, std::function<void(const QString& address)> notOpened)
+void openSupportChat(CommonDIContext& di, const std::weak_ptr<DoubleActionViewController>& sheet,
+                     std::function<void()> opened)
 {
     const auto config = di.configStorage()->config();
     const QString link = config ? config->supportChat : di.configService()->defaultConfig().supportChat;
@@ -26,9 +29,13 @@ void openSupportChat(CommonDIContext& di, std::function<void(const QString& addr
     if (!url || !ui::UrlOpener::isAllowed(*url)) {
         return;
     }
-    ui::UrlOpener::current()->open(*url, [notOpened = std::move(notOpened), link](bool opened) {
-        if (!opened && notOpened) {
-            notOpened(link);
+    ui::UrlOpener::current()->open(*url, [sheet, opened = std::move(opened), link](bool wasOpened) {
+        if (wasOpened) {
+            if (opened) {
+                opened();
+            }
+        } else if (const auto screen = sheet.lock()) {
+            screen->setNote(L10n::supportChatUnopened(link));
         }
     });
 }

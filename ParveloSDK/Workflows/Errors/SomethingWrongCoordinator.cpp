@@ -7,7 +7,6 @@
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
 #include "ParveloSDK/Workflows/Errors/ErrorText.h"
-#include "ParveloSDK/Workflows/Errors/ExternalLinks.h"
 
 #include <utility>
 
@@ -58,19 +57,13 @@ std::shared_ptr<ui::ViewController> SomethingWrongCoordinator::viewController()
         .title = L10n::errorTitle(),
         .text = errorTextWithCode(m_error),
         .primary = {L10n::errorTryAgain(), [this] { retry(); }},
-        .secondary = SheetAction{L10n::errorCallSupport(), [this] { callSupport(); }},
+        // Reports count leaving for the chat as closing, although the sheet stays.
+        .secondary = supportChatAction([this] { reportClosed(BRMAAuth::yes); }),
         .onClose = [this] { close(); },
     };
     auto screen = makeSheet(*m_di, weak_from_this(), sheet);
     m_di->analyticsService()->errorScreenShown(m_di->partnerPaymentConfig().partner.id, analyticsSource(m_source));
     return screen;
-}
-
-void SomethingWrongCoordinator::callSupport()
-{
-    // Reports count leaving for the chat as closing, although the sheet stays.
-    reportClosed(BRMAAuth::yes);
-    openSupportChat(*m_di);
 }
 
 void SomethingWrongCoordinator::retry()

@@ -26,7 +26,6 @@ protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
 
 private:
-    void callSupport();
     void retry();
     void close();
     void reportClosed(BRMAAuth callSupport);

@@ -4,7 +4,6 @@
 #include "ParveloSDK/Workflows/DoubleAction/DoubleActionSheet.h"
 #include "ParveloSDK/Workflows/DoubleAction/RemoteIcons.h"
 #include "ParveloSDK/Workflows/Errors/ErrorText.h"
-#include "ParveloSDK/Workflows/Errors/ExternalLinks.h"
 
 #include <utility>
 
@@ -24,7 +23,7 @@ std::shared_ptr<ui::ViewController> TerminalErrorCoordinator::viewController()
         .title = L10n::errorTitle(),
         .text = errorTextWithCode(m_error),
         .primary = {L10n::returnToPartner(), [this] { finish(std::nullopt); }},
-        .secondary = SheetAction{L10n::errorCallSupport(), [this] { openSupportChat(*m_di); }},
+        .secondary = supportChatAction(),
         .onClose = [this] { finish(std::nullopt); },
     };
     return makeSheet(*m_di, weak_from_this(), sheet);

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Services/Orders/BRKOrderServiceError.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Theme/SDKImages.h"
+#include "ParveloSDK/Workflows/Auth/AuthErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SDKUnavailableErrorCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/TerminalErrorCoordinator.h"
@@ -72,22 +73,46 @@ TEST_F(ClosingSheetsTest, UncheckedPaymentsOfferTheSupportChatThatTheTextNames)
     EXPECT_EQ(results->size(), 1U);
 }
 
-// A desktop without a browser opens no chat: the press then says on the sheet where the chat is, and the sheet stays.
-TEST_F(ClosingSheetsTest, UncheckedPaymentsTellWhereTheSupportChatIsWhereNothingOpensIt)
+// A desktop without a browser opens no chat: each sheet that offers it then says where the chat is, stays, and its
+// other button still works.
+TEST_F(ClosingSheetsTest, SheetsTellWhereTheSupportChatIsWhereNothingOpensIt)
 {
+    struct Sheet {
+        const char* name;
+        /// Starts the sheet and gives whether it has ended.
+        std::function<std::function<bool()>()> start;
+        QString text;
+        QString otherButton;
+    };
+    const auto ended = [](const auto& results) { return [results] { return results->size() == 1U; }; };
+    const std::vector<Sheet> sheets{
+        {"payments-unchecked", [&] { return ended(start(std::make_shared<PaymentsUncheckedCoordinator>(di()))); },
+         L10n::paymentsUncheckedText(), L10n::returnToPartner()},
+        {"something-wrong", [&] { return ended(showSomethingWrong()); }, L10n::errorText(), L10n::errorTryAgain()},
+        {"terminal-error", [&] { return ended(start(std::make_shared<TerminalErrorCoordinator>(std::nullopt, di()))); },
+         L10n::errorText(), L10n::returnToPartner()},
+        {"sign-in-error",
+         [&] { return ended(start(std::make_shared<AuthErrorCoordinator>(std::nullopt, std::nullopt, di()))); },
+         L10n::errorAuthText(), L10n::errorAuthNewNumber()},
+    };
     prepareFlow();
     opener.schemes.clear();
-    const auto results = start(std::make_shared<PaymentsUncheckedCoordinator>(di()));
-    ASSERT_TRUE(waitForSheet(L10n::paymentsUncheckedText()));
-
-    tap(L10n::errorCallSupport());
     const QString address = sandbox.url("configuration", "/placeholder.html?support");
-    EXPECT_TRUE(waitUntil([&] { return host.shows(L10n::supportChatUnopened(address)); }));
-    host.saveScreen("payments-unchecked-no-browser");
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        const auto hasEnded = sheet.start();
+        ASSERT_TRUE(waitForSheet(sheet.text));
+        ASSERT_FALSE(host.shows(L10n::supportChatUnopened(address)));
+
+        tap(L10n::errorCallSupport());
+        EXPECT_TRUE(waitUntil([&] { return host.shows(sheet.text + "\n\n" + L10n::supportChatUnopened(address)); }));
+        host.saveScreen(QString(sheet.name) + "-no-browser");
+        EXPECT_FALSE(hasEnded());
+
+        tap(sheet.otherButton);
+        EXPECT_TRUE(waitFor(hasEnded));
+    }
     EXPECT_TRUE(opener.opened.isEmpty());
-    EXPECT_TRUE(results->empty());
-    tap(L10n::returnToPartner());
-    EXPECT_EQ(results->size(), 1U);
 }
 
 // A payment that waits for the bank is no error: its sheets show a card that waits, not the declined card with its red

@@ -7,7 +7,6 @@
 namespace parvelo {
 
 class CommonDIContext;
-class DoubleActionViewController;
 
 /// Tells the customer that whether the order was paid before cannot be checked, since the order's record cannot be
 /// read or the acquirer did not answer the look at its earlier payment, and so no new payment starts; it promises no
@@ -21,10 +20,7 @@ protected:
     [[nodiscard]] std::shared_ptr<ui::ViewController> viewController() override;
 
 private:
-    void callSupport();
-
     std::shared_ptr<CommonDIContext> m_di;
-    std::weak_ptr<DoubleActionViewController> m_screen;
 };
 
 } // namespace parvelo
