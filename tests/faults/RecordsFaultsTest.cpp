@@ -630,12 +630,14 @@ TEST_P(AnswerWhileHeldTest, WhatThePaymentWritesOfItsAnswerWaitsForTheFileOffThe
         EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 10) << "The main thread waited for the file";
         EXPECT_EQ(buyer.errorCount(), 0);
         EXPECT_TRUE(results.empty());
-        if (answer.screen != Screen::challenge)
+        if (answer.screen != Screen::challenge) {
             EXPECT_EQ(screenOf(host), Screen::paymentProgress) << "The payment's end was told before it was written";
+        }
         // The bank's page opens while the note of it waits. On the real clock: the test's clock moves only once every
         // queue is idle, as this one is not until the file is free.
-        if (answer.screen == Screen::challenge)
+        if (answer.screen == Screen::challenge) {
             EXPECT_TRUE(waitUntil([&] { return screenOf(host) == Screen::challenge; }));
+        }
     }
     const auto recordNow = [&] { return PaymentRecords::open(recordsFile())->find(orderKey).value(); };
     switch (answer.screen) {
