@@ -408,7 +408,12 @@ TEST(PaymentRecordsTest, AChallengesTimeLeftIsToldFromItsRequestsGoingAndHoldsTh
     EXPECT_TRUE(records->find(orderKey).value()->isPayingRequestUnderWay(clock));
 
     // A challenge whose paying request this claim never sent, as one that a later start finds, is told as noted.
-    const auto other = PaymentRecords::open(":memory:")->claim(sampleRecord()).value();
+    const auto otherRecords = PaymentRecords::open(":memory:");
+    const auto other = otherRecords->claim(sampleRecord()).value();
+    std::optional<Result<void>> opened;
+    other->notePaymentOpened("700001", [&](const Result<void>& each) { opened = each; });
+    ASSERT_TRUE(waitUntil([&] { return opened.has_value(); }));
+    ASSERT_TRUE(*opened);
     other->noteChallengeBegan("700001", life);
     EXPECT_TRUE(near(other->timeLeftToTell(clock), life));
 }
