@@ -10,6 +10,7 @@
 
 namespace parvelo::ui {
 
+class Control;
 class Stage;
 class ViewController;
 
@@ -48,6 +49,8 @@ public:
     void layout();
 
 private:
+    /// The control of the screen below that takes the focus as this one leaves, if that screen stays on the stage.
+    [[nodiscard]] Control* defaultControlBelow() const;
     void makePresentationController();
     void installViews();
     void didEnter();

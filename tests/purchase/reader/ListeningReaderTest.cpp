@@ -158,15 +158,25 @@ TEST_P(ListeningReaderTest, TheFocusGoesFromControlToControlAsSheetsComeAndGo)
     customer.waitForPaymentStep();
     ASSERT_NE(host.find("paymentMethodsPopover"), nullptr);
     finishAnimations();
-    host.press(Qt::Key_Escape);
-    waitForScheduleAtRest();
-
-    const QString pay = host.find<ui::Control>("schedulePay")->accessibleName();
-    const QRegularExpression onPay("\\] «" + literally(pay) + "»");
+    // At rest, the sheet's own button has the focus, and the reader hears it take it.
+    const auto* sheetPay = host.find<ui::Control>("payWithSavedCardButton");
+    ASSERT_EQ(QApplication::focusWidget(), sheetPay);
+    const QRegularExpression onSheetPay(".*\\] «" + literally(sheetPay->accessibleName()) + "»");
     QStringList heard;
     ASSERT_TRUE(waitUntil([&] {
         heard = focusesHeard();
-        return heard.filter(onPay).size() >= 2;
+        return heard.indexOf(onSheetPay) >= 0;
+    })) << heard.join('\n').toStdString();
+    host.press(Qt::Key_Escape);
+    waitForScheduleAtRest();
+
+    // As the sheet goes, the focus goes back to the schedule's pay button, and the reader hears nothing take it
+    // between.
+    const QString pay = host.find<ui::Control>("schedulePay")->accessibleName();
+    const QRegularExpression onPay(".*\\] «" + literally(pay) + "»");
+    ASSERT_TRUE(waitUntil([&] {
+        heard = focusesHeard();
+        return heard.filter(onPay).size() >= 2 && heard.lastIndexOf(onPay) > heard.indexOf(onSheetPay);
     })) << heard.join('\n').toStdString();
     const QRegularExpression nameless(": \\[[a-z ]+\\]$");
     const QString signOut = L10n::logout(QString("Анна"));
