@@ -1056,8 +1056,18 @@ void PaymentRecords::settleRecord(std::shared_ptr<const PaymentClaim> claim, boo
             // called, so that a purchase started from there finds the order free.
             auto held = std::move(claim);
             const PaymentRecord record = held->record();
-            self->settleInTheBackground(record, isPaid, [claim = std::move(held), settled]() mutable {
+            self->settleInTheBackground(record, isPaid, [self, claim = std::move(held), settled]() mutable {
+                const QString orderKey = claim->record().orderKey;
                 claim.reset();
+                // A claim handed on to the payment that follows still holds the order, now with its end written: a
+                // look that waited for that end finds the order held by that payment.
+                if (const auto found = self->m_underWay.find(orderKey);
+                    found != self->m_underWay.end() && found->second.isWritingItsEnd) {
+                    found->second.isWritingItsEnd = false;
+                    for (auto& waiter : std::exchange(found->second.waiters, {})) {
+                        DispatchQueue::main().async([waiter = std::move(waiter)] { waiter(false); });
+                    }
+                }
                 if (settled) {
                     settled();
                 }

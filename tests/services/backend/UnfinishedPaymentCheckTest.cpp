@@ -102,9 +102,10 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
         EXPECT_TRUE(open->claim && records->isUnderWay(orderKey));
     }
     outcomes.clear();
+    // The look's settling of the record is written off the main thread, and the order is held until it is.
+    ASSERT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
     const auto record = records->find(orderKey).value();
     EXPECT_EQ(record ? (record->settledAt ? Left::settledMark : Left::record) : Left::nothing, lookUp.left);
-    EXPECT_FALSE(records->isUnderWay(orderKey));
     ASSERT_EQ(payments->reports.size(), lookUp.isReported ? 1U : 0U);
     if (lookUp.isReported) {
         EXPECT_EQ(payments->reports[0].appId, "order-1");
@@ -302,7 +303,7 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     EXPECT_EQ(acquirer->askedFor.size(), look.looks);
     first.reset();
     second.reset();
-    EXPECT_FALSE(records->isUnderWay(orderKey));
+    EXPECT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLook, SecondLookTest,
