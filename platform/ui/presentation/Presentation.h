@@ -10,7 +10,6 @@
 
 namespace parvelo::ui {
 
-class Control;
 class Stage;
 class ViewController;
 
@@ -49,8 +48,6 @@ public:
     void layout();
 
 private:
-    /// The control of the screen below that takes the focus as this one leaves, if that screen stays on the stage.
-    [[nodiscard]] Control* defaultControlBelow() const;
     void makePresentationController();
     void installViews();
     void didEnter();

@@ -96,9 +96,7 @@ ContainerView* Stage::addContainer()
     container->onLeave = [this] { updateReaderView(); };
     container->installEventFilter(this);
     container->show();
-    const QWidget* focus = window()->focusWidget();
-    if (focus && (dynamic_cast<const ContainerView*>(focus) || focus->testAttribute(Qt::WA_InputMethodEnabled)))
-        container->setFocus();
+    container->setFocus();
     updateReaderView();
     return container;
 }
@@ -299,21 +297,6 @@ void Stage::stopFiltering()
     qApp->removeEventFilter(this);
     if (const auto held = std::exchange(m_heldKey, std::nullopt))
         catchRestOfHeldKey(held->key);
-}
-
-Stage* stageOf(QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (auto* stage = dynamic_cast<Stage*>(widget))
-            return stage;
-    }
-    return nullptr;
-}
-
-bool Stage::isFocusAdrift() const
-{
-    const QWidget* focus = window()->focusWidget();
-    return !focus || dynamic_cast<const ContainerView*>(focus) || !isReachable(focus);
 }
 
 /// Everything on the stage but the screens that others cover.

@@ -33,9 +33,7 @@ public:
 
     [[nodiscard]] View* area() const { return m_area; }
 
-    /// Shows the stage above all else in the window and puts a new top container on it. A control keeps the focus until
-    /// one on the new screen takes it, so that a reader hears no nameless screen between them; the keys go to the new
-    /// container meanwhile. A field or a container gives it to the new container at once.
+    /// Shows the stage above all else in the window and gives a new top container the focus.
     [[nodiscard]] ContainerView* addContainer();
 
     void setBackdropVisible(bool visible, bool animated);
@@ -43,9 +41,6 @@ public:
 
     /// Whether the widget lies on the stage and on no screen that others cover.
     [[nodiscard]] bool isReachable(const QWidget* widget) const;
-    /// Whether the window's focus is where no key works a control: nowhere, on a container itself, or on a widget that
-    /// is not reachable.
-    [[nodiscard]] bool isFocusAdrift() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -79,8 +74,5 @@ private:
     bool m_isFiltering = false;
     bool m_isEndingPress = false;
 };
-
-/// The stage that the widget lies on, if any.
-[[nodiscard]] Stage* stageOf(QWidget* widget);
 
 } // namespace parvelo::ui

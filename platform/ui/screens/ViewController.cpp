@@ -281,7 +281,7 @@ bool ViewController::focusDefaultControl()
     if (!control || sheet->isLeaving())
         return false;
     const QWidget* focus = sheet->window()->focusWidget();
-    if (focus && focus != sheet && !sheet->isAncestorOf(focus) && !stageOf(sheet)->isFocusAdrift())
+    if (focus && focus != sheet && !sheet->isAncestorOf(focus))
         return false;
     control->setFocus(Qt::OtherFocusReason);
     return true;
@@ -290,10 +290,8 @@ bool ViewController::focusDefaultControl()
 void ViewController::settleFocus()
 {
     const QWidget* focus = isViewLoaded() ? m_view->window()->focusWidget() : nullptr;
-    const Stage* stage = isViewLoaded() ? stageOf(m_view) : nullptr;
-    const bool restsOnNothing = !focus || dynamic_cast<const ContainerView*>(focus)
-                                || !(focus->isVisible() && acceptsInteraction(*focus))
-                                || (stage && stage->isFocusAdrift());
+    const bool restsOnNothing =
+        !focus || dynamic_cast<const ContainerView*>(focus) || !(focus->isVisible() && acceptsInteraction(*focus));
     if (restsOnNothing)
         focusDefaultControl();
 }

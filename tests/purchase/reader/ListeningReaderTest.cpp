@@ -1,10 +1,8 @@
 #include "ParveloSDK/Theme/L10n.h"
-#include "platform/ui/controls/Control.h"
 #include "tests/purchase/reader/ReaderFixture.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/SampleOrder.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -86,14 +84,6 @@ protected:
                          field, text);
     }
 
-    /// What the reader has heard take the focus so far, one line for each.
-    [[nodiscard]] QStringList focusesHeard()
-    {
-        std::ignore = waitUntil([&] { return m_reader.canReadLine(); }, 500ms);
-        m_heard += QString::fromUtf8(m_reader.readAllStandardOutput());
-        return m_heard.split('\n').filter(QRegularExpression("^object:state-changed:focused 1 "));
-    }
-
 private:
     void expectReaderLine(const QString& pattern, const QString& field, const QString& text)
     {
@@ -135,55 +125,6 @@ TEST_P(ListeningReaderTest, APhoneAndSmsCodeTypedAsTheReaderListensSignIn)
     customer.confirmCode();
 
     customer.waitForText(L10n::customerDataTitle());
-}
-
-// As the schedule opens at the purchase's start, and as the saved-card sheet over it opens and closes, the reader hears
-// the focus go from one control to the next, never to a screen's container, which it names as nothing, nor to the
-// sign-out button.
-TEST_P(ListeningReaderTest, TheFocusGoesFromControlToControlAsSheetsComeAndGo)
-{
-    sandbox.call("backend", "save_card", {{"phone", phones::scored}, {"number", cards::approved}});
-    signIn(phones::scored);
-    startPurchase();
-    const auto waitForScheduleAtRest = [this] {
-        customer.waitFor("the schedule at rest", [this] {
-            finishAnimations();
-            return customer.canAcceptSchedule();
-        });
-        finishAnimations();
-    };
-    waitForScheduleAtRest();
-    ASSERT_EQ(QApplication::focusWidget(), host.find("schedulePay"));
-    host.press(Qt::Key_Return);
-    customer.waitForPaymentStep();
-    ASSERT_NE(host.find("paymentMethodsPopover"), nullptr);
-    finishAnimations();
-    // At rest, the sheet's own button has the focus, and the reader hears it take it.
-    const auto* sheetPay = host.find<ui::Control>("payWithSavedCardButton");
-    ASSERT_EQ(QApplication::focusWidget(), sheetPay);
-    const QRegularExpression onSheetPay(".*\\] «" + literally(sheetPay->accessibleName()) + "»");
-    QStringList heard;
-    ASSERT_TRUE(waitUntil([&] {
-        heard = focusesHeard();
-        return heard.indexOf(onSheetPay) >= 0;
-    })) << heard.join('\n').toStdString();
-    host.press(Qt::Key_Escape);
-    waitForScheduleAtRest();
-
-    // As the sheet goes, the focus goes back to the schedule's pay button, and the reader hears nothing take it
-    // between.
-    const QString pay = host.find<ui::Control>("schedulePay")->accessibleName();
-    const QRegularExpression onPay(".*\\] «" + literally(pay) + "»");
-    ASSERT_TRUE(waitUntil([&] {
-        heard = focusesHeard();
-        return heard.filter(onPay).size() >= 2 && heard.lastIndexOf(onPay) > heard.indexOf(onSheetPay);
-    })) << heard.join('\n').toStdString();
-    const QRegularExpression nameless(": \\[[a-z ]+\\]$");
-    const QString signOut = L10n::logout(QString("Анна"));
-    for (const QString& line : heard) {
-        EXPECT_FALSE(nameless.match(line).hasMatch()) << line.toStdString();
-        EXPECT_FALSE(line.contains(signOut)) << line.toStdString();
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, ListeningReaderTest, testing::Values(Keys::left, Keys::heardFirst));
