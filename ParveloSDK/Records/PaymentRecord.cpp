@@ -115,6 +115,19 @@ std::optional<Seconds> PaymentRecord::arrivalTimeLeft(const Clock& clock) const
     return std::min<Seconds>(ahead, longestWait);
 }
 
+std::optional<Seconds> PaymentRecord::timeLeftToTell(const Clock& clock, Seconds challengeLife) const
+{
+    const std::optional<Seconds> left = arrivalTimeLeft(clock);
+    if (!left || !payingDeadline->bootTime || !payingDeadline->requestSinceBoot) {
+        return left;
+    }
+    // Both moments are of the start that noted them, on its machine's clock: how much later than the request's going
+    // the life was counted from is the answer's travel, however the wall clock was set meanwhile.
+    const Seconds fromRequest = payingDeadline->bootTime->sinceBoot - *payingDeadline->requestSinceBoot;
+    const Seconds travel = std::max(fromRequest - challengeLife, Seconds::zero());
+    return std::max(*left - travel, Seconds::zero());
+}
+
 PayingDeadline payingDeadlineAt(const QDateTime& wallTime, const Clock& clock)
 {
     const QDateTime wallNow = clock.now();

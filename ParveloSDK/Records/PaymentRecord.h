@@ -40,6 +40,10 @@ struct PayingDeadline {
     QDateTime wallTime;
     /// On the machine's clock, which no setting of the wall clock moves. None in a record of an older release.
     std::optional<BootTime> bootTime;
+    /// When the paying request that the deadline counts from went, on the same start's machine clock: the earliest
+    /// moment at which the acquirer can have opened a challenge that its answer brought. None where no such request of
+    /// this start is known, and in a record of an older release.
+    std::optional<std::chrono::milliseconds> requestSinceBoot;
 
     bool operator==(const PayingDeadline&) const = default;
 };
@@ -97,6 +101,10 @@ struct PaymentRecord {
     /// result of a bank page that the customer closed) may still reach the acquirer, as `isPayingRequestUnderWay`
     /// judges it: none when nothing was noted, zero once that has passed.
     [[nodiscard]] std::optional<Seconds> arrivalTimeLeft(const Clock& clock) const;
+    /// `arrivalTimeLeft` as the customer is told it: that of a challenge of that life counted from when its paying
+    /// request went, rather than from when the answer that opened it was read, however long that answer travelled,
+    /// and never more than `arrivalTimeLeft`. As `arrivalTimeLeft` where the deadline keeps no moment of its request.
+    [[nodiscard]] std::optional<Seconds> timeLeftToTell(const Clock& clock, Seconds challengeLife) const;
 
     bool operator==(const PaymentRecord&) const = default;
 };

@@ -65,13 +65,13 @@ constexpr char checkPages[] = "PRAGMA quick_check";
 /// Only the claim's own record: a file that another program put in the place of the one that the claim wrote to may
 /// hold another record of the order.
 constexpr char updateOpened[] =
-    "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, payingBootDeadline = ? WHERE orderKey = ? "
-    "AND paymentId IS ? AND customer = ? AND appId = ? RETURNING orderKey";
+    "UPDATE payments SET paymentId = ?, payingDeadline = ?, payingBootId = ?, payingBootDeadline = ?, "
+    "payingRequestSinceBoot = ? WHERE orderKey = ? AND paymentId IS ? AND customer = ? AND appId = ? RETURNING orderKey";
 /// A mark keeps the moment at which its payment was first settled, on both clocks.
 constexpr char updateSettled[] =
     "UPDATE payments SET settledAt = COALESCE(settledAt, ?), settledBootId = IIF(settledAt IS NULL, ?, settledBootId), "
     "settledSinceBoot = IIF(settledAt IS NULL, ?, settledSinceBoot), payingDeadline = NULL, payingBootId = NULL, "
-    "payingBootDeadline = NULL WHERE orderKey = ? AND paymentId IS ?";
+    "payingBootDeadline = NULL, payingRequestSinceBoot = NULL WHERE orderKey = ? AND paymentId IS ?";
 constexpr char deleteRecord[] = "DELETE FROM payments WHERE orderKey = ? AND paymentId IS ?";
 
 store::SqlValue sqlValue(const std::optional<QString>& text)
@@ -605,8 +605,8 @@ Result<void> PaymentRecords::bringUp(int version)
                                           "DROP TABLE payments", createTable,
                                           "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, "
                                           "publicKey, paymentKind, payingDeadline, payingBootId, payingBootDeadline, "
-                                          "settledAt, settledBootId, settledSinceBoot, maskedPan) SELECT * FROM "
-                                          "temp.older_payments",
+                                          "settledAt, settledBootId, settledSinceBoot, maskedPan, "
+                                          "payingRequestSinceBoot) SELECT * FROM temp.older_payments",
                                           "DROP TABLE temp.older_payments"}
                    : std::vector<QString>{createTable};
     for (const QString& step : steps) {
@@ -1272,7 +1272,8 @@ Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optio
     return {};
 }
 
-void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted)
+void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window,
+                                         std::optional<std::chrono::milliseconds> requestSinceBoot, Noted noted)
 {
     if (m_isSettled) {
         noted(std::unexpected(Error(errorDomain, recordSettled, "the payment's record has already been settled")));
@@ -1285,6 +1286,7 @@ void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional
         const auto clock = Clock::current().get();
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(*window);
         *deadline = payingDeadlineAt(clock->now().addMSecs(milliseconds.count()), *clock);
+        (*deadline)->requestSinceBoot = requestSinceBoot;
     }
     // After the notes ahead of it, so that it changes the record as they leave it.
     m_records->afterWhatRuns([claim = weak_from_this(), paymentId, deadline, noted = std::move(noted)]() mutable {
@@ -1308,7 +1310,8 @@ void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional
     });
 }
 
-void PaymentClaim::noteAside(const QString& paymentId, std::optional<Seconds> window)
+void PaymentClaim::noteAside(const QString& paymentId, std::optional<Seconds> window,
+                             std::optional<std::chrono::milliseconds> requestSinceBoot)
 {
     if (m_isSettled) {
         return;
@@ -1321,21 +1324,27 @@ void PaymentClaim::noteAside(const QString& paymentId, std::optional<Seconds> wi
             window ? std::optional(payingDeadlineAt(
                 clock->now().addMSecs(std::chrono::ceil<std::chrono::milliseconds>(*window).count()), *clock))
                    : std::nullopt;
+        if (m_record.payingDeadline) {
+            m_record.payingDeadline->requestSinceBoot = requestSinceBoot;
+        }
     }
-    noteWhenTheFileAllows(paymentId, window, [](const Result<void>&) {});
+    noteWhenTheFileAllows(paymentId, window, requestSinceBoot, [](const Result<void>&) {});
 }
 
 void PaymentClaim::notePaymentOpened(const QString& paymentId, Noted noted)
 {
-    noteWhenTheFileAllows(paymentId, std::nullopt, std::move(noted));
+    noteWhenTheFileAllows(paymentId, std::nullopt, std::nullopt, std::move(noted));
 }
 
-// The request goes once the note is written, after this moment.
+// The request goes once the note is written, after this moment, which the record keeps on the machine's clock for a
+// later start to tell a challenge's time left from.
 void PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window, Noted noted)
 {
-    m_payingRequestSince = Clock::current()->uptime();
+    const auto clock = Clock::current().get();
+    m_payingRequestSince = clock->uptime();
+    m_payingRequestSinceBoot = clock->bootTime().sinceBoot;
     m_challengeEarliestEnd.reset();
-    noteWhenTheFileAllows(paymentId, window, std::move(noted));
+    noteWhenTheFileAllows(paymentId, window, m_payingRequestSinceBoot, std::move(noted));
 }
 
 // As a paying request's window, the challenge's life is kept as the record's deadline, on the wall clock, from now:
@@ -1343,13 +1352,14 @@ void PaymentClaim::notePayingRequest(const QString& paymentId, Seconds window, N
 void PaymentClaim::noteChallengeBegan(const QString& paymentId, Seconds life)
 {
     m_challengeEarliestEnd = m_payingRequestSince ? std::optional<Seconds>(*m_payingRequestSince + life) : std::nullopt;
-    noteAside(paymentId, life);
+    // The challenge's deadline keeps the moment of the request whose answer opened it, if this claim sent one.
+    noteAside(paymentId, life, m_payingRequestSinceBoot);
 }
 
 void PaymentClaim::notePayingAnswerRead(const QString& paymentId)
 {
     m_challengeEarliestEnd.reset();
-    noteAside(paymentId, std::nullopt);
+    noteAside(paymentId, std::nullopt, std::nullopt);
 }
 
 std::optional<Seconds> PaymentClaim::timeLeftToTell(const Clock& clock) const
@@ -1375,6 +1385,7 @@ void PaymentClaim::renewed(const PaymentRecord& fresh)
     m_isSettled = false;
     m_isUnpaid = false;
     m_payingRequestSince.reset();
+    m_payingRequestSinceBoot.reset();
     m_challengeEarliestEnd.reset();
     if (const auto found = m_records->m_underWay.find(m_record.orderKey); found != m_records->m_underWay.end()) {
         found->second.isSettling = false;

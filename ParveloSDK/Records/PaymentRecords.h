@@ -346,16 +346,19 @@ public:
 private:
     friend class PaymentRecords;
 
-    /// As `noteOpened`, with a deadline `window` from the moment the note is written, after what is written off the
-    /// main thread already, with the record as that leaves it, waiting there for a file that another process writes,
-    /// for as long as `PaymentRecords::longestWaitForTheFile`; `noted` follows on the main queue, or at once where the
-    /// claim can take no note.
-    void noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window, Noted noted);
+    /// As `noteOpened`, with a deadline `window` from the moment the note is written, which keeps the moment on the
+    /// machine's clock of the paying request that it counts from, if any, after what is written off the main thread
+    /// already, with the record as that leaves it, waiting there for a file that another process writes, for as long
+    /// as `PaymentRecords::longestWaitForTheFile`; `noted` follows on the main queue, or at once where the claim can
+    /// take no note.
+    void noteWhenTheFileAllows(const QString& paymentId, std::optional<Seconds> window,
+                               std::optional<std::chrono::milliseconds> requestSinceBoot, Noted noted);
 
-    /// A note that nothing waits for: the claim's record in memory takes its deadline (`window` from now, or none) at
-    /// once, and the file takes it off the main thread, after what is written there already, as
-    /// `noteWhenTheFileAllows` does.
-    void noteAside(const QString& paymentId, std::optional<Seconds> window);
+    /// A note that nothing waits for: the claim's record in memory takes its deadline (`window` from now, or none,
+    /// with the moment of its request) at once, and the file takes it off the main thread, after what is written there
+    /// already, as `noteWhenTheFileAllows` does.
+    void noteAside(const QString& paymentId, std::optional<Seconds> window,
+                   std::optional<std::chrono::milliseconds> requestSinceBoot);
 
     /// Why the claim cannot be renewed for that record now, if so.
     [[nodiscard]] std::optional<Error> renewalRefusal(const PaymentRecord& fresh) const;
@@ -367,8 +370,11 @@ private:
     std::unique_ptr<store::KeyLock> m_lock;
     bool m_isSettled = false;
     bool m_isUnpaid = false;
-    /// When the claim's last paying request was about to go, on the machine's clock.
+    /// When the claim's last paying request was about to go, on the clock's uptime.
     std::optional<Seconds> m_payingRequestSince;
+    /// The same moment on the machine's clock, which the deadline of a challenge that the request's answer opened keeps
+    /// for a later start: the answer's reading, noted before the challenge, takes the request's deadline away.
+    std::optional<std::chrono::milliseconds> m_payingRequestSinceBoot;
     /// The earliest end of the life of the challenge that the acquirer opened for it, on the same clock.
     std::optional<Seconds> m_challengeEarliestEnd;
 };

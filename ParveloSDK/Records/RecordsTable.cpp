@@ -16,12 +16,16 @@ QString columns(int version)
 {
     const QString common = "orderKey, customer, appId, paymentId, terminalKey, publicKey, ";
     switch (version) {
-    case 0: return common + "sourceKind, NULL, NULL, NULL, NULL, NULL";
-    case 1: return common + "sourceKind, payingDeadline, NULL, NULL, NULL, NULL";
-    case 2: return common + "sourceKind, payingDeadline, NULL, NULL, settledAt, NULL";
+    case 0: return common + "sourceKind, NULL, NULL, NULL, NULL, NULL, NULL";
+    case 1: return common + "sourceKind, payingDeadline, NULL, NULL, NULL, NULL, NULL";
+    case 2: return common + "sourceKind, payingDeadline, NULL, NULL, settledAt, NULL, NULL";
     case 3:
-    case 4: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt, NULL";
-    default: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt, maskedPan";
+    case 4: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt, NULL, NULL";
+    case 5: return common + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt, maskedPan, NULL";
+    default:
+        return common
+               + "paymentKind, payingDeadline, payingBootId, payingBootDeadline, settledAt, maskedPan, "
+                 "payingRequestSinceBoot";
     }
 }
 
@@ -65,6 +69,10 @@ std::optional<PayingDeadline> deadlineFrom(const store::SqlRow& row)
     const auto sinceBoot = columnValue<qint64>(row, 9);
     if (bootId && sinceBoot) {
         deadline.bootTime = BootTime{.bootId = bootId->toLatin1(), .sinceBoot = std::chrono::milliseconds(*sinceBoot)};
+        const auto requestSinceBoot = columnValue<qint64>(row, 12);
+        if (requestSinceBoot) {
+            deadline.requestSinceBoot = std::chrono::milliseconds(*requestSinceBoot);
+        }
     }
     return deadline;
 }
@@ -80,13 +88,14 @@ const char createTable[] =
     "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId TEXT, "
     "terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline INTEGER, "
     "payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, settledBootId TEXT, settledSinceBoot INTEGER, "
-    "maskedPan TEXT)";
+    "maskedPan TEXT, payingRequestSinceBoot INTEGER)";
 
 const char selectKeys[] = "SELECT orderKey FROM payments";
 
 const char insertRecord[] =
     "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-    "payingBootId, payingBootDeadline, settledAt, maskedPan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "payingBootId, payingBootDeadline, payingRequestSinceBoot, settledAt, maskedPan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?)";
 
 const char markPastItsTime[] =
     "settledAt <= ? AND ((settledBootId = ? AND settledSinceBoot <= ?) OR (settledBootId IS NOT ? AND ?))";
@@ -97,24 +106,30 @@ const char markPastItsTime[] =
 const QString claimRecord =
     QString(
         "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-        "payingBootId, payingBootDeadline, settledAt, maskedPan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
-        "(orderKey) DO "
+        "payingBootId, payingBootDeadline, payingRequestSinceBoot, settledAt, maskedPan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?) ON CONFLICT (orderKey) DO "
         "UPDATE SET customer = excluded.customer, appId = excluded.appId, paymentId = excluded.paymentId, terminalKey = "
         "excluded.terminalKey, publicKey = excluded.publicKey, paymentKind = excluded.paymentKind, payingDeadline = "
         "excluded.payingDeadline, payingBootId = excluded.payingBootId, payingBootDeadline = excluded.payingBootDeadline, "
-        "settledAt = excluded.settledAt, settledBootId = NULL, settledSinceBoot = NULL, maskedPan = excluded.maskedPan WHERE payments.paymentId IS NULL OR "
-        "(%1) RETURNING orderKey")
+        "payingRequestSinceBoot = excluded.payingRequestSinceBoot, settledAt = excluded.settledAt, settledBootId = NULL, "
+        "settledSinceBoot = NULL, maskedPan = excluded.maskedPan WHERE payments.paymentId IS NULL OR (%1) RETURNING "
+        "orderKey")
         .arg(QString(markPastItsTime).replace("settled", "payments.settled"));
 
 QString selectOlderTable(int version)
 {
+    if (version == 5) {
+        return "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
+               "payingBootId, payingBootDeadline, settledAt, settledBootId, settledSinceBoot, maskedPan, NULL FROM "
+               "payments";
+    }
     if (version == 4) {
         return "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-               "payingBootId, payingBootDeadline, settledAt, settledBootId, settledSinceBoot, NULL FROM payments";
+               "payingBootId, payingBootDeadline, settledAt, settledBootId, settledSinceBoot, NULL, NULL FROM payments";
     }
     if (version == 3) {
         return "SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, payingDeadline, "
-               "payingBootId, payingBootDeadline, settledAt, NULL, NULL, NULL FROM payments";
+               "payingBootId, payingBootDeadline, settledAt, NULL, NULL, NULL, NULL FROM payments";
     }
     const QString kind = "CASE sourceKind WHEN 0 THEN 'cardNumber' WHEN 1 THEN 'savedCard' WHEN 2 THEN "
                          "'parentPayment' WHEN 3 THEN 'applePay' WHEN 4 THEN 'yandexPay' ELSE "
@@ -122,7 +137,7 @@ QString selectOlderTable(int version)
     const QString deadline = version == 0 ? "NULL" : "payingDeadline";
     const QString settledAt = version < 2 ? "NULL" : "settledAt";
     return QString("SELECT orderKey, customer, appId, paymentId, terminalKey, publicKey, %1, %2, NULL, NULL, %3, NULL, "
-                   "NULL, NULL FROM payments")
+                   "NULL, NULL, NULL FROM payments")
         .arg(kind, deadline, settledAt);
 }
 
@@ -150,13 +165,15 @@ QString selectAll(int version, const QString& order)
 std::vector<store::SqlValue> deadlineValues(const std::optional<PayingDeadline>& deadline)
 {
     if (!deadline) {
-        return {store::SqlValue(), store::SqlValue(), store::SqlValue()};
+        return {store::SqlValue(), store::SqlValue(), store::SqlValue(), store::SqlValue()};
     }
     const auto& boot = deadline->bootTime;
+    const auto& request = deadline->requestSinceBoot;
     return {
         deadline->wallTime.toMSecsSinceEpoch(),
         boot ? store::SqlValue(QString::fromLatin1(boot->bootId)) : store::SqlValue(),
         boot ? store::SqlValue(qint64(boot->sinceBoot.count())) : store::SqlValue(),
+        boot && request ? store::SqlValue(qint64(request->count())) : store::SqlValue(),
     };
 }
 

@@ -12,9 +12,9 @@ namespace parvelo::records_table {
 /// The version of the file that this release writes. The first release's had none (0); the second's told the payment's
 /// kind by its place in a list of the code and its paying deadline by the wall clock alone (1); the third's added the
 /// moment a record became its order's settled mark (2); the fourth's kept a paying deadline on the machine's clock too
-/// (3); the fifth's kept the moment of a settled mark on the machine's clock as well (4). This one keeps the masked
-/// number of a card typed in.
-inline constexpr int formatVersion = 5;
+/// (3); the fifth's kept the moment of a settled mark on the machine's clock as well (4); the sixth's the masked number
+/// of a card typed in (5). This one keeps with a paying deadline the moment of the paying request that it counts from.
+inline constexpr int formatVersion = 6;
 
 /// The table's statement, as the file keeps it: one that the file holds in any other form is not ours.
 extern const char createTable[];
@@ -39,7 +39,7 @@ extern const char markPastItsTime[];
 /// The moment as the file keeps it, or NULL.
 [[nodiscard]] store::SqlValue timeValue(const std::optional<QDateTime>& time);
 
-/// A paying deadline as its three columns take it, in that order.
+/// A paying deadline as its four columns take it, in that order.
 [[nodiscard]] std::vector<store::SqlValue> deadlineValues(const std::optional<PayingDeadline>& deadline);
 
 /// The record that a row of one of the selects holds; an error names what in it cannot be read.

@@ -1,5 +1,8 @@
+#include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/Controls/CTAButtonView.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
+#include "platform/store/Directories.h"
 #include "platform/ui/controls/Label.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
@@ -9,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QImage>
 #include <QJsonObject>
 
@@ -160,6 +164,47 @@ TEST_P(KilledOnThePageThenTest, TheRestartIsPendingAndTheOrderIsChargedOnce)
     EXPECT_EQ(waitForResult(), success);
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     expectOneChargeOnceTheBackendHears();
+}
+
+// The acquirer opens the challenge as it takes FinishAuthorize, whose answer the network holds for 35 s, and the
+// process is killed on the bank's page. A restart 40 s after that answer was read names the whole minutes left of the
+// challenge counted from the request's going, as the acquirer counts them, never from the answer's reading.
+TEST_F(WithTheBankTest, ARestartNamesNoMoreMinutesThanAreLeftOfAChallengeWhoseAnswerWasSlow)
+{
+    prepare(routes::savedCard);
+    sandbox.setSwitch("sso", "skipSmsStep", true);
+    sandbox.setSwitch("acquiring", "notification", "late");
+    constexpr std::chrono::seconds held = 35s;
+    sandbox.script("acquiring", {.method = "POST", .path = "/FinishAuthorize", .delay = held});
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+    payer->kill();
+    ASSERT_TRUE(waitForQuietNetwork());
+
+    // The payer noted the challenge's life from the answer's reading, on the machine's clock, which this process's
+    // clock is set by.
+    const Seconds life = acquiring::challengeLife(settings.requestTimeout);
+    const auto record =
+        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"))
+            ->find(paymentRecordOrderKey(configuration))
+            .value();
+    ASSERT_TRUE(record && record->payingDeadline && record->payingDeadline->bootTime);
+    const Seconds answerRead = record->payingDeadline->bootTime->sinceBoot - life;
+    constexpr std::chrono::seconds sinceTheAnswer = 40s;
+    time.advance(answerRead + sinceTheAnswer - time.clock().bootTime().sinceBoot);
+
+    startPurchase();
+    buyer.goOnTo(Screen::withTheBank);
+    // The acquirer opened the challenge before it held the answer: at most this much is left of it.
+    const Seconds mostLeft = acquiring::challengeTimeout - held - sinceTheAnswer;
+    const auto minutes = std::chrono::floor<std::chrono::minutes>(mostLeft).count();
+    EXPECT_TRUE(host.findText(L10n::withTheBankText(minutes))) << host.texts().join('\n').toStdString();
+    host.saveScreen("faults-with-the-bank-slow-answer-restart");
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, KilledOnThePageThenTest,

@@ -1,4 +1,5 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/store/Database.h"
 #include "tests/records/PlantedObjects.h"
 #include "tests/records/SettleWritten.h"
@@ -248,6 +249,51 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheFifthReleaseKeepsItsMarksOnBothClocksAn
     EXPECT_EQ(
         database->query("SELECT settledBootId, settledSinceBoot FROM payments WHERE orderKey = ?", {orderKey}).value(),
         (std::vector<store::SqlRow>{{QString("boot"), qint64(1234)}}));
+}
+
+// The sixth release's file kept no paying request's moment: its challenge is told as noted, from the answer's reading,
+// and a paying request noted then keeps its moment.
+TEST_F(PaymentRecordsFileTest, AFileOfTheSixthReleaseTellsItsChallengeAsNotedAndThenKeepsAPayingRequestsMoment)
+{
+    ManualTime time;
+    const BootTime boot = time.clock().bootTime();
+    const Seconds life = acquiring::challengeLife(Seconds(40));
+    const auto deadline = std::chrono::duration_cast<std::chrono::milliseconds>(boot.sinceBoot + life);
+    {
+        const auto database = store::Database::open(path).value();
+        ASSERT_TRUE(database->execute(
+            "CREATE TABLE payments (orderKey TEXT PRIMARY KEY, customer BLOB NOT NULL, appId TEXT NOT NULL, paymentId "
+            "TEXT, terminalKey TEXT NOT NULL, publicKey TEXT NOT NULL, paymentKind TEXT NOT NULL, payingDeadline "
+            "INTEGER, payingBootId TEXT, payingBootDeadline INTEGER, settledAt INTEGER, settledBootId TEXT, "
+            "settledSinceBoot INTEGER, maskedPan TEXT)"));
+        ASSERT_TRUE(database->execute(
+            "INSERT INTO payments (orderKey, customer, appId, paymentId, terminalKey, publicKey, paymentKind, "
+            "payingDeadline, payingBootId, payingBootDeadline) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {orderKey, QByteArray("owner"), QString("order-1"), QString("700001"), QString("terminal"), QString("key"),
+             QString("savedCard"), time.now().addSecs(qint64(life.count())).toMSecsSinceEpoch(),
+             QString::fromLatin1(boot.bootId), qint64(deadline.count())}));
+        ASSERT_TRUE(database->execute("PRAGMA user_version = 5"));
+    }
+    const auto records = PaymentRecords::open(path);
+    time.advance(Seconds(40));
+    const auto found = records->find(orderKey).value();
+    ASSERT_TRUE(found && found->payingDeadline);
+    EXPECT_EQ(found->payingDeadline->bootTime, (BootTime{boot.bootId, deadline}));
+    EXPECT_EQ(found->payingDeadline->requestSinceBoot, std::nullopt);
+    EXPECT_EQ(found->timeLeftToTell(time.clock(), life), life - Seconds(40));
+
+    const auto claim = records->claim(sampleRecord("partner\n7")).value();
+    ASSERT_TRUE(claim);
+    std::optional<Result<void>> noted;
+    claim->notePayingRequest("700002", acquiring::payingWindow(Seconds(40)),
+                             [&](const Result<void>& each) { noted = each; });
+    ASSERT_TRUE(waitUntil([&] { return noted.has_value(); }));
+    ASSERT_TRUE(*noted);
+    const auto paying = PaymentRecords::open(path)->find("partner\n7").value();
+    ASSERT_TRUE(paying && paying->payingDeadline);
+    EXPECT_EQ(paying->payingDeadline->requestSinceBoot, time.clock().bootTime().sinceBoot);
+    EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
+              std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
 
 TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakesSettledMarks)
@@ -690,6 +736,44 @@ TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords
     ASSERT_EQ(console.lines().size(), 1);
     EXPECT_TRUE(console.lines()[0].contains("2001 objects") && console.lines()[0].contains("with the 3 records"))
         << console.lines()[0].toStdString();
+}
+
+// A challenge's deadline keeps the moment of the paying request whose answer opened it through a remaking of the file,
+// whether its records are read through the connection, as of a file of many planted objects, or from a spoilt one.
+TEST_F(PaymentRecordsFileTest, AFileMadeAnewKeepsTheMomentOfAChallengesPayingRequest)
+{
+    ManualTime time;
+    for (const bool isSpoilt : {false, true}) {
+        SCOPED_TRACE(isSpoilt ? "spoilt header" : "planted views");
+        for (const QString suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        PaymentRecord written;
+        {
+            const auto records = PaymentRecords::open(path);
+            const auto claim = records->claim(sampleRecord()).value();
+            ASSERT_TRUE(claim);
+            std::optional<Result<void>> noted;
+            claim->notePayingRequest("700001", acquiring::payingWindow(Seconds(40)),
+                                     [&](const Result<void>& each) { noted = each; });
+            ASSERT_TRUE(waitUntil([&] { return noted.has_value(); }));
+            time.advance(Seconds(35));
+            claim->notePayingAnswerRead("700001");
+            claim->noteChallengeBegan("700001", acquiring::challengeLife(Seconds(40)));
+            bool isWritten = false;
+            records->whenOpened([&] { isWritten = true; });
+            ASSERT_TRUE(waitUntil([&] { return isWritten; }));
+            written = claim->record();
+        }
+        ASSERT_TRUE(written.payingDeadline && written.payingDeadline->requestSinceBoot);
+        if (isSpoilt)
+            overwrite(path, 0, QByteArray(100, '\xA5'));
+        else
+            ASSERT_NO_FATAL_FAILURE(plantViews(path, 2000));
+
+        const ConsoleMessages console;
+        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), written);
+        EXPECT_EQ(console.linesWith("a new one is made").size(), 1) << console.lines().join('\n').toStdString();
+    }
 }
 
 // Opened off the main thread, the file is made anew there, but what the opening found is told on the main thread when

@@ -391,7 +391,11 @@ TEST(PaymentRecordsTest, AChallengesTimeLeftIsToldFromItsRequestsGoingAndHoldsTh
     ASSERT_TRUE(*noted);
     const Seconds travel(40);
     time.advance(travel);
+    claim->notePayingAnswerRead("700001");
     claim->noteChallengeBegan("700001", life);
+    bool isWritten = false;
+    records->whenOpened([&] { isWritten = true; });
+    ASSERT_TRUE(waitUntil([&] { return isWritten; }));
 
     const auto near = [](std::optional<Seconds> left, Seconds expected) {
         return left && std::abs((*left - expected).count()) < 0.01;
@@ -400,10 +404,13 @@ TEST(PaymentRecordsTest, AChallengesTimeLeftIsToldFromItsRequestsGoingAndHoldsTh
     EXPECT_TRUE(near(claim->record().arrivalTimeLeft(clock), life));
     EXPECT_TRUE(near(records->find(orderKey).value()->arrivalTimeLeft(clock), life));
     EXPECT_TRUE(near(claim->timeLeftToTell(clock), life - travel)) << claim->timeLeftToTell(clock)->count();
+    // As a later start reads it from the file.
+    EXPECT_TRUE(near(records->find(orderKey).value()->timeLeftToTell(clock, life), life - travel));
 
     // Past the challenge's earliest end nothing is left to tell, while the order stays held until its latest.
     time.advance(life - travel + Seconds(1));
     EXPECT_EQ(claim->timeLeftToTell(clock), Seconds::zero());
+    EXPECT_EQ(records->find(orderKey).value()->timeLeftToTell(clock, life), Seconds::zero());
     EXPECT_TRUE(near(claim->record().arrivalTimeLeft(clock), travel - Seconds(1)));
     EXPECT_TRUE(records->find(orderKey).value()->isPayingRequestUnderWay(clock));
 

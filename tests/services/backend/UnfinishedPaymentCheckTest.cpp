@@ -192,6 +192,53 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilT
     }
 }
 
+// A later start finds a challenge whose opening answer was read 35 s after its paying request went, as the process that
+// sent it left the record: the time left is told from the request's going, the earliest moment at which the acquirer
+// can have opened it, while the order stays held for the challenge's life from the answer's reading.
+TEST(UnfinishedPaymentCheckTest, ALaterStartTellsAChallengesTimeLeftFromItsPayingRequestsGoing)
+{
+    ManualTime time;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const Seconds life = acquiring::challengeLife(Seconds(40));
+    const Seconds travel(35);
+    {
+        const auto records = PaymentRecords::open(path);
+        const auto claim = records->claim(sampleRecord()).value();
+        ASSERT_TRUE(claim);
+        std::optional<Result<void>> noted;
+        claim->notePayingRequest("700001", acquiring::payingWindow(Seconds(40)),
+                                 [&](const Result<void>& each) { noted = each; });
+        ASSERT_TRUE(waitUntil([&] { return noted.has_value(); }));
+        ASSERT_TRUE(*noted);
+        // The kit notes the answer's reading before the challenge that it opened.
+        time.advance(travel);
+        claim->notePayingAnswerRead("700001");
+        claim->noteChallengeBegan("700001", life);
+        bool isWritten = false;
+        records->whenOpened([&] { isWritten = true; });
+        ASSERT_TRUE(waitUntil([&] { return isWritten; }));
+    }
+
+    const Seconds sinceTheAnswer(40);
+    time.advance(sinceTheAnswer);
+    const auto records = PaymentRecords::open(path);
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::checking3ds};
+    std::optional<UnfinishedPayment> outcome;
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), life)
+        .check(orderKey, owner, [&](auto found) { outcome = found; });
+
+    ASSERT_TRUE(outcome && std::holds_alternative<WithTheBank>(*outcome));
+    const std::optional<Seconds> told = std::get<WithTheBank>(*outcome).timeLeft;
+    ASSERT_TRUE(told);
+    // The notes waited for the file in real time, which moves the deadline on by a few milliseconds.
+    EXPECT_NEAR(told->count(), (life - travel - sinceTheAnswer).count(), 0.5);
+    const auto held = records->find(orderKey).value()->arrivalTimeLeft(time.clock());
+    ASSERT_TRUE(held);
+    EXPECT_NEAR(held->count(), (life - sinceTheAnswer).count(), 0.5);
+}
+
 TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedTheReport)
 {
     const auto records = PaymentRecords::open(":memory:");

@@ -68,8 +68,11 @@ void UnfinishedPaymentCheck::decide(const std::shared_ptr<const Look>& look,
             return look->completion(AnotherCustomers{paymentId, false});
         }
         if (state->status == acquiring::PaymentStatus::checking3ds) {
-            return look->completion(
-                WithTheBank{paymentId, outlook.until ? std::optional(*outlook.until - now) : std::nullopt});
+            // Told from when the paying request went, where the record keeps it, while the order stays held for as
+            // long as `outlook` judges: the acquirer opened the challenge no earlier.
+            const PaymentRecord& record = claim->record();
+            return look->completion(WithTheBank{
+                paymentId, outlook.until ? record.timeLeftToTell(clock, look->challengeLife) : std::nullopt});
         }
         return look->completion(UnderWay{paymentId, "the acquirer has it as " + wireName(state->status)});
     case PaymentMoney::taken: break;
