@@ -192,18 +192,20 @@ TEST_F(WithTheBankTest, ARestartNamesNoMoreMinutesThanAreLeftOfAChallengeWhoseAn
             .value();
     ASSERT_TRUE(record && record->payingDeadline && record->payingDeadline->bootTime);
     const Seconds answerRead = record->payingDeadline->bootTime->sinceBoot - life;
-    constexpr std::chrono::seconds sinceTheAnswer = 40s;
-    time.advance(answerRead + sinceTheAnswer - time.clock().bootTime().sinceBoot);
-
-    startPurchase();
-    buyer.goOnTo(Screen::withTheBank);
-    // The acquirer opened the challenge before it held the answer: at most this much is left of it.
-    const Seconds mostLeft = acquiring::challengeTimeout - held - sinceTheAnswer;
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(mostLeft).count();
-    EXPECT_TRUE(host.findText(L10n::withTheBankText(minutes))) << host.texts().join('\n').toStdString();
-    host.saveScreen("faults-with-the-bank-slow-answer-restart");
-    buyer.leave();
-    EXPECT_EQ(waitForResult(), pending);
+    // Each within the part of its minute that a count from the answer's reading names too long.
+    for (const std::chrono::seconds sinceTheAnswer : {40s, 100s}) {
+        SCOPED_TRACE(sinceTheAnswer.count());
+        time.advance(answerRead + sinceTheAnswer - time.clock().bootTime().sinceBoot);
+        startPurchase();
+        buyer.goOnTo(Screen::withTheBank);
+        // The acquirer opened the challenge before it held the answer: at most this much is left of it.
+        const Seconds mostLeft = acquiring::challengeTimeout - held - sinceTheAnswer;
+        const auto minutes = std::chrono::floor<std::chrono::minutes>(mostLeft).count();
+        EXPECT_TRUE(host.findText(L10n::withTheBankText(minutes))) << host.texts().join('\n').toStdString();
+        host.saveScreen(QString("faults-with-the-bank-slow-answer-restart-%1s").arg(sinceTheAnswer.count()));
+        buyer.leave();
+        EXPECT_EQ(waitForResult(), pending);
+    }
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
