@@ -862,8 +862,10 @@ void PaymentRecords::claimWhenTheFileAllows(const PaymentRecord& record, Claimed
                                  return;
                              }
                              // Another purchase of this process that claimed it meanwhile holds its lock, and so wrote
-                             // nothing here.
+                             // nothing here. A lock taken for a record that stood in the way goes before whoever is
+                             // told looks at that record, which takes the lock again.
                              if (!(*written)->isWritten || self->isUnderWay(record.orderKey)) {
+                                 (*written)->lock.reset();
                                  claimed(nullptr);
                                  return;
                              }

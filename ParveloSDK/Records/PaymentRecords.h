@@ -95,7 +95,8 @@ public:
     using Claimed = std::function<void(const Result<std::shared_ptr<PaymentClaim>>&)>;
     /// As `claim`, with the record written off the main thread, after whatever is written there already, waiting for a
     /// file that another process writes for as long as `longestWaitForTheFile`; `claimed` follows on a later turn of
-    /// the main queue. Nothing is held meanwhile but the order's lock, which goes with a claim that nobody takes.
+    /// the main queue. Nothing is held meanwhile but the order's lock, which goes with a claim that nobody takes, and
+    /// before `claimed` hears of a claim that was not made, so that a look at the order may follow at once.
     void claimWhenTheFileAllows(const PaymentRecord& record, Claimed claimed);
 
     /// What `takeOver` finds once no one else can change the order's record.

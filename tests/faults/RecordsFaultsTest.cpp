@@ -740,6 +740,52 @@ TEST_F(SecondProcessTest, TwoProcessesPayingOneOrderAtOnceChargeItOnce)
     expectOneChargeOnceTheBackendHears();
 }
 
+/// Where the customer of a start of the order waits while a newer start in another process pays it.
+struct WaitingScreen {
+    std::string name;
+    /// The card screen, with the card typed in; otherwise the saved-card sheet.
+    bool isCardScreen = false;
+};
+
+class NewerStartTest : public SecondProcessTest, public ::testing::WithParamInterface<WaitingScreen> {};
+
+// The customer of a start of the order waits on the saved-card sheet or on the card screen, where nothing of the order
+// is held, while another process of the application starts the same order anew and pays it: that start is never told
+// that the order is being paid in another window. The first customer's press, made once it has, sends nothing that
+// pays, and leaves the newer start's record of the payment as it was: one Init and one charge.
+TEST_P(NewerStartTest, IsNeverRefusedWhileTheFirstWaitsOnItsCustomerAndTheOrderIsChargedOnce)
+{
+    startPurchase();
+    customer.acceptSchedule();
+    customer.waitForPaymentStep();
+    if (GetParam().isCardScreen) {
+        customer.openCardField();
+        customer.enterCard(cards::approved);
+    }
+
+    const auto newer = HostProcess::buying(sandbox, configuration.customer.phone.value());
+    ASSERT_TRUE(newer->waitForEnd());
+    EXPECT_EQ(newer->result(), "success") << newer->consoleLinesWith("ParveloSDK").join('\n').toStdString();
+    ASSERT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    const auto paid = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration));
+    ASSERT_TRUE(paid && *paid && (*paid)->settledAt);
+
+    if (GetParam().isCardScreen)
+        customer.submitCard();
+    else
+        customer.tap("payWithSavedCardButton");
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+    EXPECT_EQ(PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration)), paid);
+    expectOneChargeOnceTheBackendHears();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, NewerStartTest,
+                         ::testing::Values(WaitingScreen{"SavedCardSheet"}, WaitingScreen{"CardScreen", true}),
+                         [](const auto& info) { return info.param.name; });
+
 // Three processes start one order at once, and reach its payment step while a fourth holds the records file: the one
 // that holds the order waits for the file to write its claim, the others give way to it or find the order paid, and
 // the order is charged once.

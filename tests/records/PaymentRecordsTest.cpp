@@ -180,6 +180,32 @@ TEST(PaymentRecordsTest, AClaimAndItsRenewalWaitForABusyFileOffTheMainThreadInTh
     EXPECT_EQ(record->appId, "order-2");
 }
 
+// A claim that the record of an opened payment stands in the way of, as a start of the order meets after a process
+// left it on the bank's page, takes nothing and holds nothing by the time it is told: the look at that payment, which
+// follows at once, takes the order over and reads the record.
+TEST(PaymentRecordsTest, AClaimThatARecordStandsInTheWayOfLeavesTheOrderToTheLookThatFollows)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    {
+        const auto left = PaymentRecords::open(path);
+        ASSERT_TRUE(openedPayment(*left));
+    }
+    const auto records = PaymentRecords::open(path);
+    std::optional<PaymentRecords::Takeover> looked;
+    bool isTold = false;
+    records->claimWhenTheFileAllows(sampleRecord(), [&](const Result<std::shared_ptr<PaymentClaim>>& claimed) {
+        isTold = true;
+        EXPECT_TRUE(claimed && !*claimed);
+        looked = records->takeOver(orderKey).value();
+    });
+    ASSERT_TRUE(waitUntil([&] { return isTold; }));
+    ASSERT_TRUE(looked);
+    EXPECT_FALSE(looked->isHeld) << "The refused claim still held the order";
+    ASSERT_TRUE(looked->claim);
+    EXPECT_EQ(looked->claim->record().paymentId, "700001");
+}
+
 // A payment settled while its note still waits for a busy file, as when the purchase hears the payment's end: the
 // settling follows the note off the main thread, with the id that the note leaves, and is told once it is written.
 TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)

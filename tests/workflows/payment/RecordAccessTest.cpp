@@ -17,8 +17,6 @@
 namespace parvelo::test {
 namespace {
 
-using ::testing::AnyOf;
-using ::testing::Each;
 using ::testing::ElementsAre;
 
 /// What a start of a payment does with its order's record, in order: "lock" for each lock of an order that it tries,
@@ -103,21 +101,22 @@ private:
 
 class RecordAccessTest : public PaymentFixture {};
 
-// The payment step's look holds the order from its lock on, reads the record once under it, and hands its hold to the
-// payment, whose record is written under the same lock: the order is never let go, locked or read again between them.
-TEST_F(RecordAccessTest, AStartLocksTheOrderOnceAndReadsItsRecordOnceUnderTheLock)
+// The payment step claims the order first: the claim locks it, and its write, which sees within its own transaction
+// whether a record stands in the way, is the only look at the record before the payment is opened. The second write
+// takes away settled marks past their time.
+TEST_F(RecordAccessTest, AStartLocksTheOrderOnceAndReadsItsRecordOnlyInTheClaimsWrite)
 {
     RecordAccess access;
     const OrderStatus order = payableOrder();
     const auto results = pay(order);
     ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
-    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "read", "write", "write"));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "write", "write"));
     EXPECT_EQ(charges(), 1);
 }
 
 // A record of a payment that sent nothing, as a purchase that ended before its payment was opened leaves, gives way
-// under the same hold.
-TEST_F(RecordAccessTest, ARecordOfAPaymentThatSentNothingGivesWayUnderTheSameLock)
+// to the claim's write under the same lock.
+TEST_F(RecordAccessTest, ARecordOfAPaymentThatSentNothingGivesWayToTheClaimUnderTheSameLock)
 {
     RecordAccess access;
     const OrderStatus order = payableOrder();
@@ -132,7 +131,7 @@ TEST_F(RecordAccessTest, ARecordOfAPaymentThatSentNothingGivesWayUnderTheSameLoc
     access.clear();
     const auto results = pay(order);
     ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
-    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "read", "write", "write", "write"));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "write", "write"));
     EXPECT_EQ(charges(), 1);
 }
 
@@ -147,12 +146,12 @@ protected:
     }
 };
 
-// A whole purchase from the host's start: the schedule only reads the order's record, each time under its lock, and
-// keeps no hold of the order while the customer enters a card, as until a payment is opened the backend gives the order
-// to whoever starts it last; another process may take it over meanwhile. Once the backend has let the payment go on,
-// the payment step locks the order once, reads its record once under that lock, and writes the payment's record under
-// the same lock.
-TEST_F(PurchaseRecordAccessTest, AWholePurchaseHoldsTheOrderFromItsPaymentAndReadsItsRecordUnderThatHold)
+// A whole purchase from the host's start: the schedule reads the order's record under its lock as it opens and again
+// at the tap, and keeps no hold of the order while the customer enters a card, as until a payment is opened the
+// backend gives the order to whoever starts it last; another process may take it over meanwhile. Once the backend has
+// let the payment go on, the payment step locks the order once and writes the payment's record under that lock, by a
+// write that sees for itself whether a record stands in the way.
+TEST_F(PurchaseRecordAccessTest, AWholePurchaseLocksTheOrderForItsPaymentOnceAndReadsItsRecordInTheClaimsWrite)
 {
     RecordAccess access;
     const auto otherProcess =
@@ -165,9 +164,8 @@ TEST_F(PurchaseRecordAccessTest, AWholePurchaseHoldsTheOrderFromItsPaymentAndRea
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
     EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::success);
-    ASSERT_FALSE(looked.isEmpty());
-    EXPECT_THAT(looked, Each(AnyOf("lock", "read")));
-    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "read", "write", "write"));
+    EXPECT_THAT(looked, ElementsAre("lock", "read", "lock", "read"));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "write", "write"));
     EXPECT_EQ(charges(), 1);
     EXPECT_FALSE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
 }

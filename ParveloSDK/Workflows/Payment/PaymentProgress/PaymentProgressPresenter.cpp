@@ -248,7 +248,20 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
         callIfSet(navigation.onSomethingWrong, std::nullopt);
         return;
     }
+    // The payment's claim comes first: its write locks the order and sees, within its own transaction, whether a record
+    // stands in the way, so that an order without one is locked once here and its record read by that write alone.
+    // Only where one stands, another purchase holds the order, or the file does not take the record, is the earlier
+    // payment looked at.
+    payFirstPart(email, nullptr,
+                 [this, email](const std::optional<Error>& failure) { lookAtEarlierPayment(email, failure); });
+}
 
+void PaymentProgressPresenter::lookAtEarlierPayment(const std::optional<QString>& email,
+                                                    const std::optional<Error>& claimFailure)
+{
+    if (view.expired()) {
+        return;
+    }
     // An earlier payment of the order that no purchase runs, such as one of this purchase whose bank page the customer
     // has just closed, may still take the money: it is asked about first, as a start of the order would. The look
     // holds the order from then on, and hands its hold to the payment that it lets go on.
@@ -258,15 +271,15 @@ void PaymentProgressPresenter::startAcquiringPayment(const std::optional<QString
         bool isShown = false;
     };
     const auto look = std::make_shared<Look>();
-    const auto onChecked = [this, email, look](const UnfinishedPayment& found) {
+    const auto onChecked = [this, email, claimFailure, look](const UnfinishedPayment& found) {
         look->isAnswered = true;
         if (std::exchange(look->isShown, false)) {
             showEarlierPaymentLook(false);
         }
-        payAfterEarlierPayment(found, email);
+        payAfterEarlierPayment(found, email, claimFailure);
     };
     m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
-                                          paymentRecordCustomer(configuration, order),
+                                          paymentRecordCustomer(configuration, m_orderStatus.orderStatusResponse),
                                           ifAlive(weak_from_this(), onChecked));
     // What the record alone tells comes within the call; an answer of the acquirer may take its request's time-out.
     if (!look->isAnswered) {
@@ -283,13 +296,19 @@ void PaymentProgressPresenter::showEarlierPaymentLook(bool isLooking)
 }
 
 void PaymentProgressPresenter::payAfterEarlierPayment(const UnfinishedPayment& found,
-                                                      const std::optional<QString>& email)
+                                                      const std::optional<QString>& email,
+                                                      const std::optional<Error>& claimFailure)
 {
     using namespace unfinished_payment;
     const Overloaded next{
         // On a later turn, under the look's hold of the order, which it hands over unless the order's lock could not
-        // be taken: the payment's claim then fails with that lock's cause.
+        // be taken: the payment's claim then fails with that lock's cause. A file that has just refused the claim's
+        // write is not written again: nothing was sent, and the error screen's retry pays anew.
         [&](const None& none) {
+            if (claimFailure) {
+                reportNotRecorded(*claimFailure);
+                return;
+            }
             DispatchQueue::main().async(
                 ifAlive(weak_from_this(), [this, email, claim = none.claim] { payFirstPart(email, claim); }));
         },
@@ -346,7 +365,8 @@ void PaymentProgressPresenter::finishOpenPayment(const QString& paymentId, std::
     pay(acquiring::payment_flow::Finish{paymentId, options.customerOptions});
 }
 
-void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email, std::shared_ptr<PaymentClaim> held)
+void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email, std::shared_ptr<PaymentClaim> held,
+                                            ClaimRefused refused)
 {
     if (view.expired()) {
         return;
@@ -354,7 +374,8 @@ void PaymentProgressPresenter::payFirstPart(const std::optional<QString>& email,
     const auto phone = m_di->ssoCredentialsStorage()->phoneNumber();
     const QString deviceId = m_di->deviceIdService()->deviceId();
     const auto options = makeAcquiringPaymentData(m_paymentSource, m_orderStatus, phone, email, deviceId);
-    claimPayment(std::move(held), [this, options] { pay(acquiring::payment_flow::Full{options}); });
+    claimPayment(
+        std::move(held), [this, options] { pay(acquiring::payment_flow::Full{options}); }, std::move(refused));
 }
 
 void PaymentProgressPresenter::pay(const acquiring::PaymentFlow& flow)
@@ -365,7 +386,8 @@ void PaymentProgressPresenter::pay(const acquiring::PaymentFlow& flow)
     facade->payment(view, order.terminal, order.publicKey, m_paymentSource, flow, m_claim);
 }
 
-void PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held, std::function<void()> pay)
+void PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held, std::function<void()> pay,
+                                            ClaimRefused refused)
 {
     const BRKOrderStatusResponse& order = m_orderStatus.orderStatusResponse;
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
@@ -400,14 +422,18 @@ void PaymentProgressPresenter::claimPayment(std::shared_ptr<PaymentClaim> held, 
         });
         return;
     }
-    m_di->paymentRecords()->claimWhenTheFileAllows(record,
-                                                   [self, isGone, orderKey = record.orderKey, pay = std::move(pay)](
-                                                       const Result<std::shared_ptr<PaymentClaim>>& claim) {
-                                                       if (isGone(claim ? *claim : nullptr)) {
-                                                           return;
-                                                       }
-                                                       self.lock()->payClaimed(claim, orderKey, pay);
-                                                   });
+    m_di->paymentRecords()->claimWhenTheFileAllows(
+        record, [self, isGone, orderKey = record.orderKey, pay = std::move(pay),
+                 refused = std::move(refused)](const Result<std::shared_ptr<PaymentClaim>>& claim) {
+            if (isGone(claim ? *claim : nullptr)) {
+                return;
+            }
+            if (refused && !(claim && *claim)) {
+                refused(claim ? std::nullopt : std::optional<Error>(claim.error()));
+                return;
+            }
+            self.lock()->payClaimed(claim, orderKey, pay);
+        });
 }
 
 void PaymentProgressPresenter::payClaimed(const Result<std::shared_ptr<PaymentClaim>>& claim, const QString& orderKey,

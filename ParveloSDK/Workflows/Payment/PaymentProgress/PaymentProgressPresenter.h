@@ -98,12 +98,23 @@ private:
     void reportResumeError(const BRKOrderServiceError& error);
     /// False, with nothing reported, for an order that is not paid, cancelled or rejected.
     [[nodiscard]] bool reportIfSettled(const BRKOrderStatusResponse& order);
+    /// Claims the order's payment and opens it; looks at the order's earlier payment first only where the claim finds
+    /// the order held or its record in the way, or the file does not take the claim.
     void startAcquiringPayment(const std::optional<QString>& email);
+    /// Looks at the earlier payment that the order's record tells of, and goes on as that look says. The claim's
+    /// failure, if the file did not take it, ends a look that lets the payment go on.
+    void lookAtEarlierPayment(const std::optional<QString>& email, const std::optional<Error>& claimFailure);
     void showEarlierPaymentLook(bool isLooking);
     /// Goes on as the look at an earlier payment of the order says: pays only where it took nothing.
-    void payAfterEarlierPayment(const UnfinishedPayment& found, const std::optional<QString>& email);
-    /// Opens a payment, under `held`, the look's hold of the order, which it hands over.
-    void payFirstPart(const std::optional<QString>& email, std::shared_ptr<PaymentClaim> held = nullptr);
+    void payAfterEarlierPayment(const UnfinishedPayment& found, const std::optional<QString>& email,
+                                const std::optional<Error>& claimFailure);
+    /// Told that the claim was not made, with the error if the file did not take it; none if the order is held or its
+    /// record is in the way.
+    using ClaimRefused = std::function<void(const std::optional<Error>& failure)>;
+    /// Opens a payment, under `held`, the look's hold of the order, which it hands over. Where `refused` is given, a
+    /// claim that is not made is told to it, rather than ended as one that another payment stands in the way of.
+    void payFirstPart(const std::optional<QString>& email, std::shared_ptr<PaymentClaim> held = nullptr,
+                      ClaimRefused refused = {});
     /// Finishes the order's open payment by its id, under the claim that the look at it handed over.
     void finishOpenPayment(const QString& paymentId, std::shared_ptr<PaymentClaim> claim,
                            const std::optional<QString>& email);
@@ -121,8 +132,9 @@ private:
     /// Claims the order's payment for this purchase, or renews the claim that the look handed over, and then pays by
     /// `pay`. The record is written off the main thread, while the screen shows the payment's progress; the pending
     /// end is reported instead if another payment of it is under way or has yet to be settled, and the error if its
-    /// record cannot be written. A claim that comes once the purchase has gone is settled unpaid: nothing was sent.
-    void claimPayment(std::shared_ptr<PaymentClaim> held, std::function<void()> pay);
+    /// record cannot be written, unless `refused` is told instead. A claim that comes once the purchase has gone is
+    /// settled unpaid: nothing was sent.
+    void claimPayment(std::shared_ptr<PaymentClaim> held, std::function<void()> pay, ClaimRefused refused = {});
     void payClaimed(const Result<std::shared_ptr<PaymentClaim>>& claim, const QString& orderKey,
                     const std::function<void()>& pay);
     void reportNotRecorded(const Error& cause);
