@@ -33,8 +33,8 @@ private:
 };
 
 /// The bit of a key event's state, as the X protocol lays it out, that marks a repeat's press. The modifiers, the
-/// buttons and the keyboard's group take the lower fifteen; the core protocol keeps the highest for its requests, and
-/// no server sets it in an event.
+/// buttons and the keyboard's group take the lower fifteen; the core protocol names the highest only in its grab
+/// requests, and no server sets it in an event.
 inline constexpr quint16 repeatMark = 0x8000;
 
 /// Whether the key press, or the shortcut override sent for it, bears the mark in its native modifiers. Only where the
