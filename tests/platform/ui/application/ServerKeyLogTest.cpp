@@ -37,7 +37,7 @@ TEST(ServerKeyLogTest, APressAtTheTimeOfTheSameKeysReleaseIsARepeat)
         EXPECT_EQ(log.noteSent(each.type, each.keyCode, each.time), each.isRepeat) << each.name;
 }
 
-TEST(ServerKeyLogTest, TheMarkInAPresssStateMakesItARepeat)
+TEST(ServerKeyLogTest, APressMarkedInItsStateIsARepeat)
 {
     const struct {
         const char* name;
