@@ -6,6 +6,7 @@ it keeps each text as the text-changed events tell it, and prints that as «hear
 
     scripts/reader-listen.py shop
     scripts/reader-listen.py --keys shop     # also hears every key first, as a reader with commands of its own
+    scripts/reader-listen.py --keep space shop   # and keeps the next stroke of Space for a command of its own
 
 The first line, «listening», is printed once the listener is registered. The application must have been started with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on the same session bus, where at-spi-bus-launcher runs.
@@ -59,6 +60,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("application", help="the application's name on the accessibility bus")
     parser.add_argument("--keys", action="store_true", help="also hear the keys, as a reader that has its own")
+    parser.add_argument("--keep", metavar="KEY",
+                        help="hear the keys and keep the next stroke of KEY, its press and release, from the application")
     options = parser.parse_args()
 
     texts = {}
@@ -93,13 +96,23 @@ def main():
                 what = f"unreadable ({error})"
         print(f"{event.type}{detail}: {what}", flush=True)
 
+    # The stroke to keep: its press not yet heard, then its release.
+    keeping = {"press": options.keep, "release": None}
+
     def keyed(event):
-        print(f"key {event.type} {event.event_string!r}", flush=True)
-        return False
+        kept = False
+        if event.type == pyatspi.KEY_PRESSED_EVENT and event.event_string == keeping["press"]:
+            keeping["press"], keeping["release"] = None, event.hw_code
+            kept = True
+        elif event.type == pyatspi.KEY_RELEASED_EVENT and event.hw_code == keeping["release"]:
+            keeping["release"] = None
+            kept = True
+        print(f"{'kept' if kept else 'key'} {event.type} {event.event_string!r}", flush=True)
+        return kept
 
     signal.signal(signal.SIGTERM, lambda *_: pyatspi.Registry.stop())
     pyatspi.Registry.registerEventListener(heard, *EVENTS)
-    if options.keys:
+    if options.keys or options.keep:
         pyatspi.Registry.registerKeystrokeListener(
             keyed, mask=pyatspi.allModifiers(), kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT),
             synchronous=True, preemptive=True)

@@ -191,14 +191,23 @@ TEST_F(FirstPaymentTest, NoFrameAfterReturningToTheShopShowsThePayingScreen)
     expectSettled({"paid"}, 1);
 }
 
-// Once the bank's page has sent its result, it covers itself with a spinner and has nothing more to show than the
-// paying screen beneath it, as white: it goes at once. Slid away, all that would show of it is its close button, a lone
-// × travelling down over «Проводим платёж».
-TEST_F(FirstPaymentTest, BankPageThatHasSentItsResultLeavesNoLoneCloseButtonOverThePayingScreen)
+// However the bank's page ends, it goes at once, not by a slide. Slid over the paying screen, which is as white as its
+// bar, all that would show of the bar is its close button, a lone × travelling down over «Проводим платёж». Once the
+// page has sent its result it shows nothing but a spinner on white, and closed by its × or by Escape it is the customer
+// who has just asked it to go.
+enum class PageEnd { result, closeButton };
+
+class BankPageEndTest : public FirstPaymentTest, public ::testing::WithParamInterface<PageEnd> {};
+
+TEST_P(BankPageEndTest, LeavesNoLoneCloseButtonOverThePayingScreen)
 {
+    const PageEnd end = GetParam();
     reachPaymentStep();
     customer.payWithNewCard(cards::challengeV2WithoutMethod);
-    customer.enterChallengeCode();
+    if (end == PageEnd::result)
+        customer.enterChallengeCode();
+    else
+        WebPage(host).waitForElement("#code");
     QWidget* pageScreen = host.find("threeDSWebView");
     while (pageScreen && !dynamic_cast<ui::ContainerView*>(pageScreen))
         pageScreen = pageScreen->parentWidget();
@@ -206,11 +215,15 @@ TEST_F(FirstPaymentTest, BankPageThatHasSentItsResultLeavesNoLoneCloseButtonOver
     const QPointer<QWidget> close = pageScreen->findChild<QWidget*>("navigationRight");
     ASSERT_TRUE(close && isSeen(close));
     const QRect resting = host.frameOf(close);
-    customer.confirmCode();
+    switch (end) {
+    case PageEnd::result: customer.confirmCode(); break;
+    case PageEnd::closeButton: host.click(close); break;
+    }
 
+    const QString endTitle = end == PageEnd::result ? L10n::orderPaidTitle() : L10n::withTheBankTitle();
     constexpr auto frame = std::chrono::milliseconds(8);
     std::vector<int> moved;
-    for (int frames = 0; frames < 2000 && !host.shows(L10n::orderPaidTitle()); ++frames) {
+    for (int frames = 0; frames < 2000 && !host.shows(endTitle); ++frames) {
         EXPECT_TRUE(waitForQuietNetwork());
         if (close && isSeen(close) && host.frameOf(close) != resting) {
             moved.push_back(frames);
@@ -221,8 +234,22 @@ TEST_F(FirstPaymentTest, BankPageThatHasSentItsResultLeavesNoLoneCloseButtonOver
         runMainLoop();
     }
     EXPECT_THAT(moved, IsEmpty()) << "frames in which the close button is seen away from where it rests";
-    expectPaidOnce();
+    if (end == PageEnd::result) {
+        expectPaidOnce();
+        return;
+    }
+    customer.returnToShop(L10n::withTheBankTitle());
+    EXPECT_EQ(waitForResult(), pending);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, BankPageEndTest, ::testing::Values(PageEnd::result, PageEnd::closeButton),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case PageEnd::result: return "result";
+                             case PageEnd::closeButton: return "closeButton";
+                             }
+                             return "";
+                         });
 
 enum class Way { choiceToCard, choiceToPaying, declineToChoice };
 

@@ -19,24 +19,21 @@ namespace {
 constexpr std::uint8_t sentEventFlag = 0x80;
 
 /// The last release of each physical key, and on X11 the key events as the server sent them.
-///
-/// A key event comes by once for each object that it passes on its way from the window to the widgets. Each key event
-/// read from the server moves this filter before any other of the application's, so that it sees every key event
-/// enter its window before the accessibility bridge or another filter may take it there.
 class KeyEventLog final : public QObject, public QAbstractNativeEventFilter {
 public:
     KeyEventLog()
         : QObject(QCoreApplication::instance())
+        , m_readsServer(QGuiApplication::platformName() == QLatin1String("xcb"))
     {
         QCoreApplication::instance()->installEventFilter(this);
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (m_readsServer)
             QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     [[nodiscard]] bool isRepeat(const QKeyEvent& press) const
     {
-        if (const std::optional<bool> sent = m_server.isRepeat(press))
-            return *sent;
+        if (m_readsServer && isMarkedRepeat(press))
+            return true;
         const auto release = m_releases.constFind(press.nativeScanCode());
         return release != m_releases.cend() && KeyRelease{release.key(), *release}.isFollowedAtOnceBy(press);
     }
@@ -45,35 +42,32 @@ public:
     {
         if (eventType != "xcb_generic_event_t")
             return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        auto* event = static_cast<xcb_generic_event_t*>(message);
         const auto type = static_cast<std::uint8_t>(event->response_type & ~sentEventFlag);
         if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
             return false;
         // A press and a release have the same layout.
-        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-        m_server.noteSent(type == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease, key->detail, key->time,
-                          ServerKeyLog::Clock::now());
-        QCoreApplication::instance()->installEventFilter(this);
+        auto* key = static_cast<xcb_key_press_event_t*>(message);
+        // Before Qt reads the event, which hands its state on to the key event and thereby to every copy of it.
+        if (m_server.noteSent(type == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease, key->detail, key->time))
+            key->state |= repeatMark;
         return false;
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (watched->isWindowType())
-            m_server.noteEntry(key, ServerKeyLog::Clock::now());
-        else if (watched->isWidgetType())
-            m_server.noteDelivery(key);
         // The same release always comes with the same stamp.
-        if (event->type() == QEvent::KeyRelease && key.nativeScanCode() != 0)
-            m_releases.insert(key.nativeScanCode(), key.timestamp());
+        if (event->type() == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (key.nativeScanCode() != 0)
+                m_releases.insert(key.nativeScanCode(), key.timestamp());
+        }
         return false;
     }
 
 private:
+    bool m_readsServer;
     QHash<quint32, quint64> m_releases;
     ServerKeyLog m_server;
 };

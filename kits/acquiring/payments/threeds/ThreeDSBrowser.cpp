@@ -53,10 +53,11 @@ void ThreeDSBrowser::closeChallenge(std::function<void()> action)
         return;
     }
     screen->onResultReceived = nullptr;
-    // A screen that shows nothing but a spinner since its pages sent the result says no more than the paying screen
-    // beneath, which is as white: slid away, all that would show of it is its close button travelling down over that
-    // screen. It goes at once instead.
-    screen->dismissFromPresenter(!screen->hasSentResult(), std::move(action));
+    // Pages that have ended go at once: they show a spinner since they sent the result, or it was the customer who
+    // closed them. Their bar is as white as the paying screen beneath: slid away, the bar would not show at all, but
+    // its close button would, travelling down alone over that screen's words. Pages that another payment takes away
+    // slide, and that payment starts once they have gone.
+    screen->dismissFromPresenter(!screen->hasEnded(), std::move(action));
 }
 
 } // namespace parvelo::acquiring

@@ -72,6 +72,7 @@ void ThreeDSViewController::viewWillAppear(bool /*animated*/)
 
 void ThreeDSViewController::reportClosed()
 {
+    m_isClosed = true;
     if (m_hasSentResult) {
         callOnce(onResultReceived, web_result::Unanswered{});
     } else {

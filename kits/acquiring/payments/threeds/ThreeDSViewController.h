@@ -34,9 +34,9 @@ public:
     /// The customer has left the pages: a cancellation, unless the challenge's result is on its way to the acquirer.
     void reportClosed();
 
-    /// Whether the pages have sent the challenge's result and the screen shows nothing but its spinner and its close
-    /// button since.
-    [[nodiscard]] bool hasSentResult() const { return m_hasSentResult; }
+    /// Whether the pages have nothing more to show: they have sent the challenge's result, and the screen shows nothing
+    /// but its spinner and its close button since, or the customer has closed them.
+    [[nodiscard]] bool hasEnded() const { return m_hasSentResult || m_isClosed; }
 
 protected:
     void loadView() override;
@@ -59,6 +59,7 @@ private:
     ui::View* m_cover = nullptr;
     /// The pages have set out for the acquirer's callback address, taking the challenge's result there.
     bool m_hasSentResult = false;
+    bool m_isClosed = false;
 };
 
 } // namespace parvelo::acquiring

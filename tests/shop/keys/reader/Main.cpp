@@ -22,7 +22,7 @@ extern "C" const char* __lsan_default_options()
 namespace {
 
 /// Starts the program again with a session bus of its own.
-constexpr char sessionBus[] = PARVELO_SOURCE_DIR "/tests/shop/keys/reader/session-bus";
+constexpr char sessionBus[] = PARVELO_SOURCE_DIR "/tests/support/session-bus";
 
 } // namespace
 
