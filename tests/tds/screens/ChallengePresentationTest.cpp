@@ -3,6 +3,7 @@
 #include "platform/ui/text/TextField.h"
 #include "tds/progress/CoveringProgressDialog.h"
 #include "tds/screens/native/ChallengeSelectNativeViewController.h"
+#include "tds/screens/native/LandscapeChallengeSingleSelectNativeViewController.h"
 #include "tests/tds/screens/ScreensFixture.h"
 
 namespace parvelo::tds {
@@ -79,6 +80,24 @@ TEST_F(ChallengePresentationTest, AScreenThatTakesTurnsToLayOutIsShownOnlyWhole)
     for (const QRect& row : atFirstSight) {
         EXPECT_GT(row.height(), 100);
     }
+}
+
+TEST_F(ChallengePresentationTest, ATurnWhileTheFirstScreenIsLaidOutEndsOnTheOtherOrientationsScreenWhole)
+{
+    presentation = std::make_unique<ChallengePresentation>(ChallengeAppearance{});
+    ASSERT_TRUE(presentation->presentChallengeRoot(heavySelect(), {}, actions));
+    host.resize(host.widget()->size().transposed());
+    ASSERT_FALSE(host.find("toolBar"));
+    std::vector<QRect> atFirstSight;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (dynamic_cast<LandscapeChallengeSingleSelectNativeViewController*>(host.topViewController().get())) {
+            atFirstSight = framesOfTexts(host);
+        }
+        return !atFirstSight.empty();
+    }));
+    settle();
+    EXPECT_EQ(atFirstSight, framesOfTexts(host));
+    EXPECT_GT(atFirstSight.front().width(), host.widget()->height());
 }
 
 TEST_F(ChallengePresentationTest, AChallengeEndedWhileItsScreenIsLaidOutShowsNothingAndLetsTheTransactionGo)
