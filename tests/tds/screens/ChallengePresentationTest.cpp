@@ -232,6 +232,8 @@ TEST_F(ChallengePresentationTest, TurningChangesNothingWhileAnAnswerIsOnItsWay)
     turnDevice();
     EXPECT_EQ(host.topViewController(), screen);
     EXPECT_EQ(frame("progressCover"), host.widget()->rect());
+    // No other screen comes to take its place, so the one on show follows the size.
+    EXPECT_EQ(frame("sceneScrollView").width(), host.widget()->width());
 }
 
 TEST_F(ChallengePresentationTest, HtmlMayFollowANativeScreenEvenInLandscapeButNotTheReverse)
