@@ -29,6 +29,11 @@ public:
         return m_entries.emplace_front(key, compute()).second;
     }
 
+    [[nodiscard]] bool contains(const Key& key) const
+    {
+        return std::ranges::any_of(m_entries, [&](const auto& entry) { return entry.first == key; });
+    }
+
     /// For when something that the key does not cover has changed.
     void forget() { m_entries.clear(); }
 

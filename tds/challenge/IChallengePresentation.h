@@ -15,13 +15,14 @@ class IChallengePresentation {
 public:
     virtual ~IChallengePresentation() = default;
 
-    /// Shows the first screen. The presented screens keep `transaction` alive; the presentation itself must not.
-    /// A failure ends the challenge, reported as "Got error on challenge VC init from CRes: " and its description.
+    /// Shows the first screen, at once or once it is laid out. The presented screens keep `transaction` alive; the
+    /// presentation itself must not, but while the screen on its way is laid out. A failure ends the challenge,
+    /// reported as "Got error on challenge VC init from CRes: " and its description.
     [[nodiscard]] virtual Result<void> presentChallengeRoot(const CRes& cRes, const ChallengeLogos& logos,
                                                             std::shared_ptr<ICardholderActions> transaction) = 0;
 
-    /// Stops the spinner and shows a further response. A failure ends the challenge; its description is the whole
-    /// message for the host.
+    /// Shows a further response, and stops the spinner as it does: at once or once its screen is laid out. A failure
+    /// ends the challenge; its description is the whole message for the host.
     [[nodiscard]] virtual Result<void> showNextChallengeScreen(const CRes& cRes) = 0;
 
     /// True from the sending of a request until its answer has been shown; rotation changes nothing meanwhile.

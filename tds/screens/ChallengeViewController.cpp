@@ -20,6 +20,18 @@ Result<void> ChallengeViewController::applyUiCustomization(const UiCustomization
     return applyButtonCustomization(m_toolBar->cancelButton(), cancelLook.get(), "cancel");
 }
 
+void ChallengeViewController::holdLayout(bool isHeld)
+{
+    if (isHeld) {
+        m_heldSize = m_heldSize.value_or(view()->size());
+        return;
+    }
+    m_heldSize.reset();
+    if (m_body) {
+        arrange();
+    }
+}
+
 void ChallengeViewController::viewDidLoad()
 {
     view()->setBackgroundColor(ui::colors::systemBackground());
@@ -62,7 +74,7 @@ void ChallengeViewController::cancelChallenge()
 void ChallengeViewController::arrange()
 {
     constexpr int barHeight = ui::NavigationBar::standardHeight;
-    const QSize size = view()->size();
+    const QSize size = m_heldSize.value_or(view()->size());
     m_toolBar->setGeometry(0, -m_lift, size.width(), barHeight);
     m_body->setGeometry(0, barHeight - m_lift, size.width(), size.height() - barHeight);
 }

@@ -6,7 +6,9 @@
 #include "tds/screens/ChallengeRootNavigationController.h"
 #include "tds/screens/controls/ChallengeToolbar.h"
 
+#include <QSize>
 #include <memory>
+#include <optional>
 
 namespace parvelo::tds {
 
@@ -15,6 +17,10 @@ class ChallengeViewController : public ui::ViewController {
 public:
     /// Stops at the first unknown font. An override calls its base first.
     [[nodiscard]] virtual Result<void> applyUiCustomization(const UiCustomization& customization);
+
+    /// While held, the screen keeps the layout of the size it had, whatever size it is given: one that is about to give
+    /// way to another is not laid out again, at a cost, for a size that it will not be shown in.
+    void holdLayout(bool isHeld);
 
 protected:
     void viewDidLoad() override;
@@ -35,6 +41,7 @@ private:
     ChallengeToolbar* m_toolBar = nullptr;
     QWidget* m_body = nullptr;
     int m_lift = 0;
+    std::optional<QSize> m_heldSize;
 };
 
 } // namespace parvelo::tds

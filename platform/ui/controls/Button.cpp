@@ -1,5 +1,7 @@
 #include "platform/ui/controls/Button.h"
 
+#include "platform/ui/drawing/ShapingAllowance.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -146,10 +148,11 @@ void Button::setImageTrailing(bool trailing)
 
 QSize Button::sizeHint() const
 {
-    if (!m_naturalTitleSize) {
+    const ShapingAllowance::Grant shaping(!m_naturalTitleSize && !title(state()).isEmpty());
+    if (!m_naturalTitleSize && shaping) {
         m_naturalTitleSize = TextBlock({title(state())}, {.font = m_font}).size();
     }
-    const QSize text = *m_naturalTitleSize;
+    const QSize text = m_naturalTitleSize.value_or(QSize(0, 0));
     const QSize picture = image(state()).size();
     const QSize content(picture.width() + gap() + text.width(), std::max(picture.height(), text.height()));
     return content.grownBy(contentsMargins());
@@ -222,6 +225,10 @@ int Button::titleRoom(int width) const
 std::shared_ptr<const TextBlock> Button::wrappedTitle(int room) const
 {
     const QString& text = title(state());
+    const ShapingAllowance::Grant shaping(!text.isEmpty() && !m_wrappedTitle.contains({room, text}));
+    if (!shaping) {
+        return putOffTextBlock();
+    }
     return m_wrappedTitle.get({room, text}, [&] {
         return std::make_shared<const TextBlock>(AttributedText{text},
                                                  TextStyle{.font = m_font, .numberOfLines = m_numberOfLines}, room);
@@ -252,6 +259,10 @@ void Button::layOutContent(const std::function<void(QRect, QPoint, const TextBlo
 
 const TextBlock& Button::drawnTitle(int room) const
 {
+    const ShapingAllowance::Grant shaping(!title(state()).isEmpty() && !m_drawnTitle.contains({room, state()}));
+    if (!shaping) {
+        return *putOffTextBlock();
+    }
     return *m_drawnTitle.get({room, state()}, [&]() -> std::shared_ptr<const TextBlock> {
         const AttributedText text{title(state())};
         const TextStyle style{.font = m_font, .numberOfLines = m_numberOfLines};

@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/ui/controls/Accessibility.h"
 #include "platform/ui/controls/KeyboardOperation.h"
+#include "platform/ui/drawing/ShapingAllowance.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -113,6 +114,10 @@ std::optional<int> Label::characterAt(QPointF point) const
 QSize Label::sizeHint() const
 {
     if (!m_naturalSize) {
+        const ShapingAllowance::Grant shaping(!m_text.text.isEmpty());
+        if (!shaping) {
+            return QSize().grownBy(contentsMargins());
+        }
         m_naturalSize = TextBlock(m_text, m_style).size();
     }
     return m_naturalSize->grownBy(contentsMargins());
@@ -166,6 +171,10 @@ const TextBlock& Label::fittedBlock() const
 {
     const int room = contentsRect().width();
     const Appearance appearance = appearanceOf(this);
+    const ShapingAllowance::Grant shaping(!m_text.text.isEmpty() && !m_fittedBlock.contains({room, appearance}));
+    if (!shaping) {
+        return *putOffTextBlock();
+    }
     return *m_fittedBlock.get({room, appearance}, [&]() -> std::shared_ptr<const TextBlock> {
         const TextStyle style = shrunkToFit(m_text, m_style, room, m_minimumScaleFactor);
         if (style.font == m_style.font) {
@@ -177,6 +186,10 @@ const TextBlock& Label::fittedBlock() const
 
 std::shared_ptr<const TextBlock> Label::wrappedBlock(int room, Appearance appearance) const
 {
+    const ShapingAllowance::Grant shaping(!m_text.text.isEmpty() && !m_wrappedBlock.contains({room, appearance}));
+    if (!shaping) {
+        return putOffTextBlock();
+    }
     return m_wrappedBlock.get({room, appearance},
                               [&] { return std::make_shared<const TextBlock>(m_text, m_style, room, appearance); });
 }

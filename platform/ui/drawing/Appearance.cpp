@@ -21,13 +21,18 @@ Appearance darkIf(bool isDark)
 Appearance appearanceOf(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
-        const QVariant forcedDark = widget->property(forcedDarkProperty);
-        if (forcedDark.isValid()) {
-            return darkIf(forcedDark.toBool());
+        if (const auto forced = overriddenAppearance(*widget)) {
+            return *forced;
         }
     }
     const QPalette palette = QGuiApplication::palette();
     return darkIf(palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness());
+}
+
+std::optional<Appearance> overriddenAppearance(const QWidget& widget)
+{
+    const QVariant forcedDark = widget.property(forcedDarkProperty);
+    return forcedDark.isValid() ? std::optional(darkIf(forcedDark.toBool())) : std::nullopt;
 }
 
 void overrideAppearance(QWidget& widget, std::optional<Appearance> appearance)

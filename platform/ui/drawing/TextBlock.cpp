@@ -170,6 +170,14 @@ QString TextBlock::truncated(const QString& text) const
     return text.left(start) + QFontMetricsF(m_style.font).elidedText(rest, m_style.elideMode, width);
 }
 
+const std::shared_ptr<const TextBlock>& putOffTextBlock()
+{
+    // Kept to the end of the process: its font must not outlive the application.
+    static const auto* const nothing =
+        new std::shared_ptr<const TextBlock>(std::make_shared<const TextBlock>(AttributedText{}, TextStyle{}));
+    return *nothing;
+}
+
 double alignmentOffset(TextAlignment alignment, double spareWidth)
 {
     if (alignment == TextAlignment::left || spareWidth <= 0) {

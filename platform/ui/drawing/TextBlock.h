@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QTextLayout>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -68,6 +69,9 @@ private:
 /// How many widths a view keeps its text's measurements for: one pass of a layout may ask for a few in turn, the
 /// width a view has and the width it is about to get.
 inline constexpr std::size_t measuredWidthsKept = 4;
+
+/// What a view measures and draws for a text whose shaping an allowance put off: nothing.
+[[nodiscard]] const std::shared_ptr<const TextBlock>& putOffTextBlock();
 
 /// How far from the left a line starts when `spareWidth` is left over beside it.
 [[nodiscard]] double alignmentOffset(TextAlignment alignment, double spareWidth);

@@ -218,12 +218,14 @@ void Stage::fitWindow()
     else
         m_area->setMask(roundedMask(m_area->rect(), areaMaskRadius, Corners::all()));
 
+    // A turn is told before the screens get their new size, so that one about to give way to another can keep its
+    // layout rather than be laid out for a size that it will not be shown in.
+    if (!isHidden())
+        reportOrientation();
     for (QObject* child : QObjectList(m_area->children())) {
         if (auto* container = dynamic_cast<ContainerView*>(child))
             container->setGeometry(m_area->rect());
     }
-    if (!isHidden())
-        reportOrientation();
 }
 
 void Stage::reportOrientation() const

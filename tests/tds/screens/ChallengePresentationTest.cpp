@@ -3,6 +3,7 @@
 #include "platform/ui/text/TextField.h"
 #include "tds/progress/CoveringProgressDialog.h"
 #include "tds/screens/native/ChallengeSelectNativeViewController.h"
+#include "tds/screens/native/LandscapeChallengeSingleSelectNativeViewController.h"
 #include "tests/tds/screens/ScreensFixture.h"
 
 namespace parvelo::tds {
@@ -33,6 +34,145 @@ struct HostSpinnerProducer : SpinnerProducerProtocol {
 
     QStringList events;
 };
+
+/// A select screen whose texts take many turns of the main loop to lay out, far more than any one may.
+CRes heavySelect(const QString& uiType = "02")
+{
+    CRes cRes{.acsUiType = uiType,
+              .challengeInfoHeader = "Подтвердите покупку",
+              .challengeInfoText = QString("Мы отправили код на номер +7 900 ***-**-01. ").repeated(200)};
+    CRes::SelectInfo options;
+    for (int option = 0; option < 50; ++option) {
+        options.push_back({{QString::number(option), QString("Вариант ответа %1, ").arg(option).repeated(150)}});
+    }
+    cRes.challengeSelectInfo = options;
+    return cRes;
+}
+
+/// Where each option of the select screen on top stands, and its information text.
+std::vector<QRect> framesOfTexts(const test::HostWindow& host)
+{
+    std::vector<QRect> frames;
+    for (int option = 0; option < 50; ++option) {
+        const QWidget* row = host.findText(QString("Вариант ответа %1, ").arg(option).repeated(150));
+        frames.push_back(row ? row->geometry() : QRect());
+    }
+    frames.push_back(host.find("challengeInfoText")->geometry());
+    return frames;
+}
+
+TEST_F(ChallengePresentationTest, AScreenThatTakesTurnsToLayOutIsShownOnlyWhole)
+{
+    presentation = std::make_unique<ChallengePresentation>(ChallengeAppearance{});
+    ASSERT_TRUE(presentation->presentChallengeRoot(heavySelect(), {}, actions));
+    // Neither keys nor a reader can reach a screen that is not yet in the window.
+    EXPECT_FALSE(host.find("toolBar"));
+    std::vector<QRect> atFirstSight;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (host.find("toolBar")) {
+            atFirstSight = framesOfTexts(host);
+        }
+        return !atFirstSight.empty();
+    }));
+    settle();
+    EXPECT_EQ(atFirstSight, framesOfTexts(host));
+    EXPECT_GT(host.find("challengeInfoText")->height(), 100);
+    for (const QRect& row : atFirstSight) {
+        EXPECT_GT(row.height(), 100);
+    }
+}
+
+TEST_F(ChallengePresentationTest, ATurnWhileTheFirstScreenIsLaidOutEndsOnTheOtherOrientationsScreenWhole)
+{
+    presentation = std::make_unique<ChallengePresentation>(ChallengeAppearance{});
+    ASSERT_TRUE(presentation->presentChallengeRoot(heavySelect(), {}, actions));
+    host.resize(host.widget()->size().transposed());
+    ASSERT_FALSE(host.find("toolBar"));
+    std::vector<QRect> atFirstSight;
+    ASSERT_TRUE(test::waitUntil([&] {
+        if (dynamic_cast<LandscapeChallengeSingleSelectNativeViewController*>(host.topViewController().get())) {
+            atFirstSight = framesOfTexts(host);
+        }
+        return !atFirstSight.empty();
+    }));
+    settle();
+    EXPECT_EQ(atFirstSight, framesOfTexts(host));
+    EXPECT_GT(atFirstSight.front().width(), host.widget()->height());
+}
+
+TEST_F(ChallengePresentationTest, AChallengeEndedWhileItsScreenIsLaidOutShowsNothingAndLetsTheTransactionGo)
+{
+    presentation = std::make_unique<ChallengePresentation>(ChallengeAppearance{});
+    ASSERT_TRUE(presentation->presentChallengeRoot(heavySelect(), {}, actions));
+    test::runMainLoop();
+    presentation->dismiss();
+    for (int turn = 0; turn < 200; ++turn) {
+        test::runMainLoop();
+        ASSERT_FALSE(host.find("toolBar")) << turn;
+    }
+    EXPECT_EQ(host.topViewController(), host.rootViewController());
+    EXPECT_EQ(actions.use_count(), 1);
+    EXPECT_TRUE(actions->calls.isEmpty());
+}
+
+TEST_F(ChallengePresentationTest, LosingTheWindowWhileTheFirstScreenIsLaidOutCancels)
+{
+    presentation = std::make_unique<ChallengePresentation>(ChallengeAppearance{});
+    ASSERT_TRUE(presentation->presentChallengeRoot(heavySelect(), {}, actions));
+    host.destroy();
+    ASSERT_TRUE(test::waitUntil([&] { return !actions->calls.isEmpty(); }));
+    settle();
+    EXPECT_EQ(actions->calls, QStringList{"cancel"});
+    EXPECT_EQ(actions.use_count(), 1);
+}
+
+TEST_F(ChallengePresentationTest, TheSpinnerStaysOverTheLastScreenUntilTheNextIsWhole)
+{
+    ASSERT_EQ(present(native("04")), "");
+    const auto first = host.topViewController();
+    host.click("continueButton");
+    time.advance(1s);
+    ASSERT_EQ(actions->calls, QStringList{"continue"});
+
+    ASSERT_TRUE(presentation->showNextChallengeScreen(heavySelect()));
+    EXPECT_EQ(host.topViewController(), first);
+    EXPECT_TRUE(host.find("progressCover"));
+    ASSERT_TRUE(test::waitUntil([&] { return host.topViewController() != first; }));
+    EXPECT_FALSE(host.find("progressCover"));
+    const auto atFirstSight = framesOfTexts(host);
+    settle();
+    EXPECT_EQ(atFirstSight, framesOfTexts(host));
+}
+
+TEST_F(ChallengePresentationTest, ATurnKeepsTheScreenOnShowAsItWasUntilTheOtherIsWhole)
+{
+    presentation = std::make_unique<ChallengePresentation>(ChallengeAppearance{});
+    ASSERT_TRUE(presentation->presentChallengeRoot(heavySelect("03"), {}, actions));
+    ASSERT_TRUE(test::waitUntil([&] { return host.find("toolBar") != nullptr; }));
+    settle();
+    const auto portrait = host.topViewController();
+    const auto checkedKeys = [this] {
+        return dynamic_cast<const ChallengeSelectNativeViewController&>(*host.topViewController()).checkedKeys();
+    };
+    dynamic_cast<ChallengeSelectNativeViewController&>(*portrait).setCheckedKeys({"0"});
+    const auto portraitFrames = framesOfTexts(host);
+
+    host.resize(host.widget()->size().transposed());
+    EXPECT_EQ(host.topViewController(), portrait);
+    EXPECT_EQ(framesOfTexts(host), portraitFrames);
+    ASSERT_TRUE(test::waitUntil([&] { return host.topViewController() != portrait; }));
+    const auto atFirstSight = framesOfTexts(host);
+    settle();
+    EXPECT_EQ(atFirstSight, framesOfTexts(host));
+    EXPECT_NE(atFirstSight, portraitFrames);
+    EXPECT_EQ(checkedKeys(), QStringList{"0"});
+
+    turnDevice();
+    ASSERT_TRUE(test::waitUntil([&] { return host.topViewController() == portrait; }));
+    settle();
+    EXPECT_EQ(framesOfTexts(host), portraitFrames);
+    EXPECT_EQ(checkedKeys(), QStringList{"0"});
+}
 
 TEST_F(ChallengePresentationTest, TheCodeFollowsEveryTurnAndNoTurnBringsAnEarlierResponseBack)
 {
@@ -92,6 +232,8 @@ TEST_F(ChallengePresentationTest, TurningChangesNothingWhileAnAnswerIsOnItsWay)
     turnDevice();
     EXPECT_EQ(host.topViewController(), screen);
     EXPECT_EQ(frame("progressCover"), host.widget()->rect());
+    // No other screen comes to take its place, so the one on show follows the size.
+    EXPECT_EQ(frame("sceneScrollView").width(), host.widget()->width());
 }
 
 TEST_F(ChallengePresentationTest, HtmlMayFollowANativeScreenEvenInLandscapeButNotTheReverse)

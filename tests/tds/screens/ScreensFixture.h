@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/dispatch/QueueActivity.h"
 #include "platform/core/encoding/Base64.h"
 #include "platform/ui/application/ApplicationActivity.h"
 #include "tds/screens/ChallengePresentation.h"
@@ -8,6 +9,7 @@
 #include "tests/support/Wait.h"
 
 #include <QStringList>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -63,10 +65,21 @@ protected:
         return result ? QString() : result.error().localizedDescription();
     }
 
+    /// A screen may take a few turns of the main loop to be laid out before it is shown, more in a slow build.
     static void settle()
     {
+        constexpr int mostTurns = 1000;
         test::runMainLoop();
+        for (int turn = 0; turn < mostTurns && hasMainQueueWork(); ++turn) {
+            test::runMainLoop();
+        }
         test::finishAnimations();
+    }
+
+    static bool hasMainQueueWork()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+        return QueueActivity::instance().wait(deadline, true) == QueueActivity::State::mainQueueHasWork;
     }
 
     void turnDevice()
