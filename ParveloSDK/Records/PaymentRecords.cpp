@@ -989,6 +989,13 @@ Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKe
     return Takeover{.claim = hold(**record, true, std::move(lock))};
 }
 
+void PaymentRecords::Hold::wake(bool isTaken)
+{
+    for (auto& waiter : std::exchange(waiters, {})) {
+        DispatchQueue::main().async([waiter = std::move(waiter), isTaken] { waiter(isTaken); });
+    }
+}
+
 bool PaymentRecords::afterSettling(const QString& orderKey, SettlingEnd then)
 {
     const auto found = m_underWay.find(orderKey);
@@ -1066,9 +1073,7 @@ void PaymentRecords::settleRecord(std::shared_ptr<const PaymentClaim> claim, boo
                 if (const auto found = self->m_underWay.find(orderKey);
                     found != self->m_underWay.end() && found->second.isWritingItsEnd) {
                     found->second.isWritingItsEnd = false;
-                    for (auto& waiter : std::exchange(found->second.waiters, {})) {
-                        DispatchQueue::main().async([waiter = std::move(waiter)] { waiter(false); });
-                    }
+                    found->second.wake(false);
                 }
                 if (settled) {
                     settled();
@@ -1224,9 +1229,7 @@ PaymentClaim::~PaymentClaim()
     }
     // A payment's own end, once written, is for the next look to read: only a look reports what it found.
     const bool isReported = hold.mapped().isSettling && m_isSettled && !m_isUnpaid;
-    for (auto& waiter : hold.mapped().waiters) {
-        DispatchQueue::main().async([waiter = std::move(waiter), isReported] { waiter(isReported); });
-    }
+    hold.mapped().wake(isReported);
 }
 
 void PaymentClaim::noteTaken()
@@ -1236,9 +1239,7 @@ void PaymentClaim::noteTaken()
         return;
     }
     found->second.isTaken = true;
-    for (auto& waiter : std::exchange(found->second.waiters, {})) {
-        DispatchQueue::main().async([waiter = std::move(waiter)] { waiter(true); });
-    }
+    found->second.wake(true);
 }
 
 void PaymentClaim::handOn()
@@ -1248,9 +1249,7 @@ void PaymentClaim::handOn()
         return;
     }
     found->second.isSettling = false;
-    for (auto& waiter : std::exchange(found->second.waiters, {})) {
-        DispatchQueue::main().async([waiter = std::move(waiter)] { waiter(false); });
-    }
+    found->second.wake(false);
 }
 
 Result<void> PaymentClaim::noteOpened(const QString& paymentId, const std::optional<QDateTime>& payingDeadline)

@@ -242,6 +242,9 @@ private:
         bool isWritingItsEnd = false;
         /// Who waits for the settling, or the writing of the end, to end.
         std::vector<SettlingEnd> waiters;
+
+        /// Tells each waiter, on a later turn of the main queue, whether the payment took money, and forgets them.
+        void wake(bool isTaken);
     };
 
     [[nodiscard]] std::shared_ptr<PaymentClaim> hold(const PaymentRecord& record, bool isSettling,

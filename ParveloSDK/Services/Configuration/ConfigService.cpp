@@ -4,7 +4,7 @@
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "platform/core/DeveloperLog.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
 
 namespace parvelo {
 
@@ -43,9 +43,7 @@ QString ConfigService::clientId() const
 
 void ConfigService::loadConfig(Completion<PartnerServerConfig, ConfigServiceError> completion)
 {
-    const auto answer = [completion = std::move(completion)](const ConfigResult& result) {
-        DispatchQueue::main().async([completion, result] { completion(result); });
-    };
+    const auto answer = [deliver = onMainQueue(std::move(completion))](const ConfigResult& result) { deliver(result); };
     const auto succeed = ifAlive(weak_from_this(), [this, answer](const PartnerServerConfig& config) {
         m_configStorage->setConfig(config);
         answer(config);

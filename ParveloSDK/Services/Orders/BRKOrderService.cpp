@@ -3,7 +3,7 @@
 #include "ParveloSDK/Services/Errors/ServiceErrorCode.h"
 #include "ParveloSDK/Telemetry/SDKEvents.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
 
 #include <functional>
 #include <utility>
@@ -31,9 +31,7 @@ void BRKOrderService::create(OrderCompletion completion)
     const auto send = ifAlive(weak_from_this(), [this, completion](const std::optional<QString>& sessionId) {
         sendCreate(sessionId, completion);
     });
-    m_dependencies.juicyScoreService->getSessionId([send](std::optional<QString> sessionId) {
-        DispatchQueue::main().async(std::bind_front(send, std::move(sessionId)));
-    });
+    m_dependencies.juicyScoreService->getSessionId(onMainQueue(send));
 }
 
 void BRKOrderService::fill(const QString& orderId, const BRKFillContact& contact, const BRKJuicyScoreValues& juicyScore,

@@ -2,7 +2,7 @@
 
 #include "ParveloSDK/Services/SSO/SSOCallbackParser.h"
 #include "platform/core/TransportError.h"
-#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
 #include "platform/core/encoding/Base64.h"
 
 #include <chrono>
@@ -112,8 +112,8 @@ net::HttpRequest SSONetworkingService::makeRequest(const QString& clientId, cons
 
 void SSONetworkingService::send(net::HttpRequest request, TokenCompletion completion)
 {
-    const auto answer = [completion = std::move(completion)](const Result<NetworkingResponse>& response) {
-        DispatchQueue::main().async([completion, tokens = readTokens(response)] { completion(tokens); });
+    const auto answer = [deliver = onMainQueue(std::move(completion))](const Result<NetworkingResponse>& response) {
+        deliver(readTokens(response));
     };
     if (!isSecureWebUrl(request.url)) {
         answer(std::unexpected(TransportError{TransportErrorCode::badURL}));

@@ -4,7 +4,7 @@
 #include "ParveloSDK/Services/SSO/SSOCredentialStorage.h"
 
 #include "platform/core/Lifetime.h"
-#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,9 +33,7 @@ void CustomerIdStorage::checkCustomerId(std::function<void()> checked)
         if (checked)
             checked();
     });
-    m_keychain->load(SSOCredentialStorage::keychainKeys() << customerIdKey, [compareAndGoOn](bool isLoadedInTime) {
-        DispatchQueue::main().async([compareAndGoOn, isLoadedInTime] { compareAndGoOn(isLoadedInTime); });
-    });
+    m_keychain->load(SSOCredentialStorage::keychainKeys() << customerIdKey, onMainQueue(std::move(compareAndGoOn)));
 }
 
 void CustomerIdStorage::compare(bool isLoadedInTime)

@@ -49,10 +49,11 @@ void DeviceIDProvider::load()
 void DeviceIDProvider::whenKnown(std::function<void()> then)
 {
     const Reading reading = begin();
-    DispatchQueue::global().async([work = reading.work, then = std::move(then)] {
+    // Handed on whole, so that what `then` holds is released on the main thread.
+    DispatchQueue::global().async([work = reading.work, then = std::move(then)]() mutable {
         work.perform();
         work.wait();
-        DispatchQueue::main().async(then);
+        DispatchQueue::main().async(std::move(then));
     });
 }
 

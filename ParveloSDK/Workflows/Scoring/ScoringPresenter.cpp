@@ -10,7 +10,7 @@
 #include "ParveloSDK/Workflows/Scoring/ScoringPresenterError.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
 
 #include <utility>
 
@@ -83,9 +83,7 @@ void ScoringPresenter::doneTapped(const ScoringForm& form)
     setBusy(true);
     const auto fill = ifAlive(weak_from_this(),
                               [this, form](const std::optional<QString>& sessionId) { startFilling(form, sessionId); });
-    m_di->juicyScoreService()->getSessionId([fill](const std::optional<QString>& sessionId) {
-        DispatchQueue::main().async([fill, sessionId] { fill(sessionId); });
-    });
+    m_di->juicyScoreService()->getSessionId(onMainQueue(fill));
 }
 
 void ScoringPresenter::closeTapped()

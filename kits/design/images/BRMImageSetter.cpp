@@ -4,7 +4,7 @@
 #include "kits/design/images/ImageBinding.h"
 #include "kits/design/images/ImageResizing.h"
 #include "platform/core/Callback.h"
-#include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
 
 #include <QPointer>
 
@@ -81,16 +81,18 @@ void BRMImageSetter::setImage(const std::shared_ptr<IImageResolver>& resolver, u
 {
     const ui::ContentMode mode = resolver->contentMode().value_or(imageView.contentMode());
     const QSize size = targetSize(imageView, mode);
-    const Delivery delivery{&imageView, resolver, weak_from_this(), mode, std::move(completion), std::move(failure)};
+    // The resolver may answer, and let go of its callback, on a thread of its own.
+    const auto delivery = releasedOnMainQueue(
+        Delivery{&imageView, resolver, weak_from_this(), mode, std::move(completion), std::move(failure)});
     resolver->resolve([delivery, size](std::optional<ImageResolverResult> result, const std::optional<Error>& error) {
         if (!result || !result->image || error) {
-            DispatchQueue::main().runOrAsync([delivery] { delivery.fail(); });
+            DispatchQueue::main().runOrAsync([delivery] { delivery->fail(); });
             return;
         }
         if (!size.isEmpty()) {
             result->image = resized(*result->image, size);
         }
-        DispatchQueue::main().runOrAsync([delivery, result = *std::move(result)] { delivery.show(result); });
+        DispatchQueue::main().runOrAsync([delivery, result = *std::move(result)] { delivery->show(result); });
     });
 }
 

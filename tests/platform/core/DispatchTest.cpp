@@ -1,11 +1,13 @@
 #include "platform/core/dispatch/DispatchGroup.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/core/dispatch/OnMainQueue.h"
 #include "platform/core/dispatch/ThreadPool.h"
 #include "tests/support/Wait.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <gmock/gmock.h>
 #include <numeric>
@@ -114,6 +116,45 @@ TEST(DispatchQueue, CancellingSubmittedWorkStopsAndReleasesIt)
     EXPECT_EQ(captured.use_count(), 1);
     ASSERT_TRUE(waitUntilQueuesIdle());
     EXPECT_EQ(*captured, 0);
+}
+
+/// Tells on which thread it went.
+struct Departure {
+    std::atomic<bool>& isGone;
+    std::atomic<bool>& wentOnTheMainThread;
+
+    ~Departure()
+    {
+        wentOnTheMainThread = isMainThread();
+        isGone = true;
+    }
+};
+
+// As a request's thread does with its completion, the thread that calls the wrapper lets go of it only after the call
+// has run on the main queue: what the callback captured, such as a payment's claim, still goes on the main thread.
+TEST(DispatchQueue, WhatACallbackForTheMainQueueHoldsGoesOnTheMainThreadThoughAnotherLetsGoOfItLast)
+{
+    std::atomic<bool> isGone = false;
+    std::atomic<bool> wentOnTheMainThread = false;
+    std::atomic<int> answer = 0;
+    std::function<void(int)> wrapper =
+        onMainQueue([departure = std::make_shared<const Departure>(isGone, wentOnTheMainThread), &answer](int value) {
+            answer = value;
+        });
+    std::promise<void> hasRun;
+    std::thread caller([wrapper = std::move(wrapper), ran = hasRun.get_future()]() mutable {
+        wrapper(7);
+        ran.wait();
+        wrapper = nullptr;
+    });
+    const bool isAnswered = test::waitUntil([&] { return answer == 7; }) && waitUntilQueuesIdle();
+    EXPECT_FALSE(isGone);
+    hasRun.set_value();
+    caller.join();
+    ASSERT_TRUE(isAnswered);
+
+    EXPECT_TRUE(test::waitUntil([&] { return isGone.load(); }));
+    EXPECT_TRUE(wentOnTheMainThread);
 }
 
 // Whichever thread comes first runs the work; another that performs it meanwhile does nothing, and a wait returns
