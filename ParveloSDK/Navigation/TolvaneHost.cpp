@@ -7,7 +7,7 @@
 #include "platform/ui/navigation/BarButtonItem.h"
 #include "platform/ui/navigation/NavigationController.h"
 #include "platform/ui/navigation/NavigationItem.h"
-#include "platform/ui/screens/ContainerView.h"
+#include "platform/ui/screens/Stage.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/TransportError.h"
 #include "platform/core/Url.h"
+#include "platform/ui/screens/Stage.h"
 #include "platform/web/Deferred.h"
 #include "platform/web/WebView.h"
 #include "platform/web/pdf/PdfView.h"
@@ -17,11 +18,16 @@ bool isSupported(const net::HttpRequest& request)
     return isSecureWebUrl(request.url) && (request.method == "GET" || request.method == "POST");
 }
 
-/// The focus rests on a container around the view until something inside takes it.
-bool isFocusUnclaimed(const QWidget& view)
+/// On a stage, the focus rests on nothing that takes keys until something on the screen takes it; elsewhere, on a
+/// widget around the view.
+bool isFocusUnclaimed(QWidget& view)
 {
+    if (!ui::acceptsInteraction(view))
+        return false;
+    if (const ui::Stage* stage = ui::stageOf(&view))
+        return stage->isFocusAdrift() && stage->isReachable(&view);
     const QWidget* focused = view.window()->focusWidget();
-    return focused && focused->isAncestorOf(&view) && ui::acceptsInteraction(view);
+    return focused && focused->isAncestorOf(&view);
 }
 
 } // namespace

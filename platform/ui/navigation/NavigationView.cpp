@@ -3,7 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/ui/animation/Animation.h"
 #include "platform/ui/gestures/PanGestureRecognizer.h"
-#include "platform/ui/screens/ContainerView.h"
+#include "platform/ui/screens/Stage.h"
 
 #include <utility>
 
@@ -65,8 +65,11 @@ void NavigationView::endSlide()
     stopAnimation(this, slideKey);
     m_slideOffset = 0;
     m_shield->hide();
-    if (View* previous = std::exchange(m_previousScreen, nullptr); previous && previous->parent() == m_screenArea)
+    if (View* previous = std::exchange(m_previousScreen, nullptr); previous && previous->parent() == m_screenArea) {
+        // A focus that it kept goes on, as it hides, to a control of the screen that slid in.
+        previous->hide();
         previous->setParent(nullptr);
+    }
     layoutSubviews();
 }
 

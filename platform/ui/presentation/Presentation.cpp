@@ -109,22 +109,51 @@ void Presentation::didEnter()
         below->endAppearanceTransition();
     m_hasEntered = true;
     // A screen at rest that nothing on it has taken the focus of starts at its main button, where a reader begins.
-    if (m_container && m_container->window()->focusWidget() == m_container) {
+    if (Stage* stage = m_container ? stageOf(m_container) : nullptr; stage && stage->isFocusAdrift()) {
         if (Control* control = m_controller->defaultControlOnShow())
-            control->setFocus(Qt::OtherFocusReason);
+            stage->placeFocus(*control);
     }
+}
+
+void Presentation::markScreenLeaving()
+{
+    if (m_container)
+        m_container->markLeaving();
 }
 
 void Presentation::willLeave(bool animated)
 {
     m_isLeaving = true;
     if (m_container) {
+        const QWidget* focus = m_container->window()->focusWidget();
+        const bool hadFocus = focus && m_container->isAncestorOf(focus);
         withdrawFocusFrom(m_container);
         m_container->markLeaving();
+        // The focus goes straight on to the screen that is left on show, where a reader hears it land.
+        Control* next = hadFocus ? defaultControlBelow() : nullptr;
+        if (Stage* stage = next ? stageOf(m_container) : nullptr)
+            stage->placeFocus(*next);
     }
     if (m_presentationController && !std::exchange(m_hasBegunToLeave, true))
         m_presentationController->dismissalTransitionWillBegin();
     m_controller->beginAppearanceTransition(false, animated);
+}
+
+Control* Presentation::defaultControlBelow() const
+{
+    const auto below = presenter();
+    Control* control = below && below->isViewLoaded() ? below->defaultControlOnShow() : nullptr;
+    if (!control || !m_container)
+        return nullptr;
+    // Only a control on a screen of the same stage that stays on show, not one of the host's or of a screen that
+    // leaves too.
+    const Stage* stage = stageOf(m_container);
+    for (QWidget* around = control->parentWidget(); around; around = around->parentWidget()) {
+        if (auto* container = dynamic_cast<ContainerView*>(around))
+            return container != m_container && !container->isLeaving() && stageOf(container) == stage ? control
+                                                                                                      : nullptr;
+    }
+    return nullptr;
 }
 
 void Presentation::presenterWillReappear(bool animated)

@@ -10,6 +10,7 @@
 
 namespace parvelo::ui {
 
+class Control;
 class Stage;
 class ViewController;
 
@@ -31,6 +32,7 @@ public:
     void enter(Stage& stage, bool animated, Done done);
 
     /// Presentations that leave together all take one of these steps before any takes the next.
+    void markScreenLeaving();
     void willLeave(bool animated);
     void presenterWillReappear(bool animated);
     void animateOut(bool animated, Done done);
@@ -48,6 +50,8 @@ public:
     void layout();
 
 private:
+    /// The control of the screen below that takes the focus as this one leaves, if that screen stays on the stage.
+    [[nodiscard]] Control* defaultControlBelow() const;
     void makePresentationController();
     void installViews();
     void didEnter();

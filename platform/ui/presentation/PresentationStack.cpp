@@ -182,6 +182,9 @@ void PresentationStack::leave(const Presentations& topFirst, bool animated, Comp
 {
     if (topFirst.back() == m_presentations.front())
         m_stage->setBackdropVisible(false, animated);
+    // All are on their way out before the first hands on its focus, which goes to the screen left on show.
+    for (const auto& presentation : topFirst)
+        presentation->markScreenLeaving();
     for (const auto& presentation : topFirst)
         presentation->willLeave(animated);
     topFirst.back()->presenterWillReappear(animated);

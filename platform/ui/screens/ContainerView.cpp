@@ -3,7 +3,6 @@
 #include "platform/core/Callback.h"
 #include "platform/ui/application/KeyRepeats.h"
 #include "platform/ui/scrolling/ScrollView.h"
-#include "platform/ui/text/Responder.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -65,19 +64,6 @@ bool ContainerView::scrollContentForKey(int key)
     const auto area = [](const QWidget* widget) { return widget->width() * widget->height(); };
     std::ranges::stable_sort(candidates, std::ranges::greater(), area);
     return std::ranges::any_of(candidates, [key](ScrollView* scrollView) { return scrollView->scrollForKey(key); });
-}
-
-void withdrawFocusFrom(QWidget* widget)
-{
-    endEditing(widget);
-    if (!widget->isAncestorOf(widget->window()->focusWidget()))
-        return;
-    for (QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {
-        if (dynamic_cast<ContainerView*>(ancestor)) {
-            ancestor->setFocus();
-            return;
-        }
-    }
 }
 
 } // namespace parvelo::ui

@@ -6,8 +6,8 @@
 
 namespace parvelo::ui {
 
-/// Holds one presentation. It covers everything below it, and keeps the keyboard focus while
-/// nothing inside has it.
+/// Holds one presentation. It covers everything below it, and takes the keys while nothing inside has the focus. It
+/// never takes the focus itself, which a reader would name as nothing.
 class ContainerView : public View {
 public:
     explicit ContainerView(QWidget* area);
@@ -30,8 +30,5 @@ private:
 
     bool m_isLeaving = false;
 };
-
-/// Ends any editing at or below the widget, and hands a focus that is there to the container around it.
-void withdrawFocusFrom(QWidget* widget);
 
 } // namespace parvelo::ui

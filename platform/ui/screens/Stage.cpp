@@ -12,6 +12,7 @@
 #include "platform/ui/screens/ViewController.h"
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/text/Responder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -76,6 +77,11 @@ Stage::Stage(QWidget* hostWindow, Window& window)
     , m_windowWatcher(hostWindow, [this] { fitWindow(); })
 {
     followKeyRepeats();
+    // A focus that has moved on from where it was withdrawn or placed is no longer so, even if it comes back there.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        m_withdrawnFocus = nullptr;
+        m_placedFocus = nullptr;
+    });
     setLayoutDirection(Qt::LeftToRight);
     m_shield->hide();
     hide();
@@ -92,11 +98,14 @@ ContainerView* Stage::addContainer()
     fitWindow();
     raise();
     show();
+    // A focus on a screen that the new one covers is no longer where the customer chose it: the screen may take it back
+    // as it comes to rest again.
+    if (QWidget* focus = window()->focusWidget(); focus && isAncestorOf(focus))
+        m_placedFocus = focus;
     auto* container = new ContainerView(m_area);
     container->onLeave = [this] { updateReaderView(); };
     container->installEventFilter(this);
     container->show();
-    container->setFocus();
     updateReaderView();
     return container;
 }
@@ -145,7 +154,7 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
         return false;
     // Keys also come by on their way to other windows and to the web engine's own objects.
     const QWidget* receiver = window()->focusWidget() ? window()->focusWidget() : window();
-    if (watched != receiver)
+    if (watched != receiver || m_isPassingKeyOn)
         return false;
 
     auto& keyEvent = *static_cast<QKeyEvent*>(event);
@@ -163,21 +172,26 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     }
-    if (!isKey)
-        return false;
+    ContainerView* container = topContainer();
+    if (!isKey) {
+        if (!container || takesKeys(*receiver))
+            return false;
+        const QScopedValueRollback passing(m_isPassingKeyOn, true);
+        QCoreApplication::sendEvent(container, event);
+        return true;
+    }
     if (!m_shield->isHidden()) {
         event->accept();
         return true;
     }
-    ContainerView* container = topContainer();
     if (!container)
         return false;
-
-    // The focus strays when its widget is deleted.
-    if (!isReachable(receiver))
-        container->setFocus();
-    else if (!isEscapeForForeignWidget(*receiver, *static_cast<QKeyEvent*>(event)))
+    if (takesKeys(*receiver) && !isEscapeForForeignWidget(*receiver, keyEvent))
         return false;
+    const QScopedValueRollback passing(m_isPassingKeyOn, true);
+    const bool isTab =
+        event->type() == QEvent::KeyPress && (keyEvent.key() == Qt::Key_Tab || keyEvent.key() == Qt::Key_Backtab);
+    const QScopedValueRollback tabbing(m_isPassingTab, isTab);
     QCoreApplication::sendEvent(container, event);
     return true;
 }
@@ -188,14 +202,11 @@ bool Stage::focusNextPrevChild(bool next)
     if (!container)
         return View::focusNextPrevChild(next);
 
-    // Qt also asks when the focused widget is hidden or disabled, as a button does that turns into a spinner: the
-    // focus goes on to the next control that can act, never to nothing, and no field begins editing then.
+    // Qt also asks when the focused widget is hidden or disabled, as a button does that turns into a spinner. A Tab
+    // that the container passes on, from a focus that takes no keys, moves it as from anywhere else.
     const QWidget* current = window()->focusWidget();
-    if (current && !(current->isVisible() && current->isEnabled())) {
-        if (Control* control = nextWorkableControl(container, current))
-            control->setFocus(Qt::OtherFocusReason);
-        else
-            container->setFocus();
+    if (current && !m_isPassingTab && !(current->isVisible() && current->isEnabled())) {
+        handOnFocus(*current);
         return true;
     }
 
@@ -206,6 +217,16 @@ bool Stage::focusNextPrevChild(bool next)
         stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return true;
+}
+
+/// The focus goes on to the next control that can act, never to nothing, and no field begins editing then; a screen at
+/// rest may take it back to its main button. Where there is none, it stays, taking no keys, until a control takes it.
+void Stage::handOnFocus(const QWidget& current)
+{
+    if (ContainerView* container = topContainer()) {
+        if (Control* control = nextWorkableControl(container, &current))
+            placeFocus(*control);
+    }
 }
 
 void Stage::fitWindow()
@@ -299,6 +320,54 @@ void Stage::stopFiltering()
     qApp->removeEventFilter(this);
     if (const auto held = std::exchange(m_heldKey, std::nullopt))
         catchRestOfHeldKey(held->key);
+}
+
+bool Stage::isFocusAdrift() const
+{
+    const QWidget* focus = window()->focusWidget();
+    return !focus || !takesKeys(*focus);
+}
+
+void Stage::withdrawFocus(const QWidget& widget)
+{
+    QWidget* focus = window()->focusWidget();
+    if (focus && (focus == &widget || widget.isAncestorOf(focus)))
+        m_withdrawnFocus = focus;
+}
+
+void Stage::placeFocus(QWidget& control)
+{
+    control.setFocus(Qt::OtherFocusReason);
+    if (window()->focusWidget() == &control)
+        m_placedFocus = &control;
+}
+
+bool Stage::isFocusPlaced() const
+{
+    return m_placedFocus && window()->focusWidget() == m_placedFocus;
+}
+
+bool Stage::takesKeys(const QWidget& widget) const
+{
+    // Not `acceptsInteraction`: a field's text takes keys, though clicks go through it to the field.
+    return &widget != m_withdrawnFocus && !dynamic_cast<const ContainerView*>(&widget) && isReachable(&widget)
+           && widget.isVisible() && widget.isEnabled();
+}
+
+Stage* stageOf(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* stage = dynamic_cast<Stage*>(widget))
+            return stage;
+    }
+    return nullptr;
+}
+
+void withdrawFocusFrom(QWidget* widget)
+{
+    endEditing(widget);
+    if (Stage* stage = stageOf(widget))
+        stage->withdrawFocus(*widget);
 }
 
 /// Everything on the stage but the screens that others cover.

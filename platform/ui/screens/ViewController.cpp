@@ -281,7 +281,8 @@ bool ViewController::focusDefaultControl()
     if (!control || sheet->isLeaving())
         return false;
     const QWidget* focus = sheet->window()->focusWidget();
-    if (focus && focus != sheet && !sheet->isAncestorOf(focus))
+    const Stage* stage = stageOf(sheet);
+    if (focus && !sheet->isAncestorOf(focus) && !stage->isFocusAdrift() && !stage->isFocusPlaced())
         return false;
     control->setFocus(Qt::OtherFocusReason);
     return true;
@@ -289,10 +290,8 @@ bool ViewController::focusDefaultControl()
 
 void ViewController::settleFocus()
 {
-    const QWidget* focus = isViewLoaded() ? m_view->window()->focusWidget() : nullptr;
-    const bool restsOnNothing =
-        !focus || dynamic_cast<const ContainerView*>(focus) || !(focus->isVisible() && acceptsInteraction(*focus));
-    if (restsOnNothing)
+    const Stage* stage = isViewLoaded() ? stageOf(m_view) : nullptr;
+    if (stage && (stage->isFocusAdrift() || stage->isFocusPlaced()))
         focusDefaultControl();
 }
 

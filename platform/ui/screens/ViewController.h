@@ -130,12 +130,13 @@ public:
     bool activateDefaultControl();
 
     /// A screen back at rest starts at its main button, where a reader begins: the default control on show takes the
-    /// keyboard focus, unless this screen is covered or the focus lies outside its sheet, where the host has put it.
-    /// False when there is no such control.
+    /// keyboard focus, unless this screen is covered or the focus lies outside its sheet where the customer can work
+    /// it, as the host may have put it. False when there is no such control.
     bool focusDefaultControl();
 
-    /// As `focusDefaultControl`, but only while the focus rests on nothing that acts: the sheet itself, a widget that
-    /// has hidden or cannot be worked, or no widget. A control the customer has moved to keeps it.
+    /// As `focusDefaultControl`, but only while the focus rests on nothing that acts (`Stage::isFocusAdrift`): no
+    /// widget, a widget that has hidden or cannot be worked, or one that is going or covered; or where a screen that
+    /// came to rest or left put it (`Stage::isFocusPlaced`). A control the customer has moved to keeps it.
     void settleFocus();
 
     /// Called after the customer has swiped this sheet away.

@@ -106,6 +106,7 @@ Browser::Browser(BrowserDelegate& delegate, Reach reach)
     connect(m_page.get(), &QWebEnginePage::certificateError, this, &Browser::handleCertificateError);
     connect(m_page.get(), &QWebEnginePage::renderProcessTerminated, this,
             [this] { report(&BrowserDelegate::browserDidCrash); });
+    connect(m_page.get(), &QWebEnginePage::titleChanged, this, &Browser::nameForReaders);
 
     heldBrowsers().push_back(this);
     arrangeRelease();
@@ -115,9 +116,21 @@ Browser::Browser(BrowserDelegate& delegate, Reach reach)
 
 bool Browser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view.get() && event->type() == QEvent::ChildAdded)
+    if (watched == m_view.get() && event->type() == QEvent::ChildAdded) {
         arrangeRelease();
+        nameForReaders();
+    }
     return false;
+}
+
+/// The engine's widgets, where the focus lands before the page hands it to its own element, bear the page's title,
+/// which a reader says, rather than nothing.
+void Browser::nameForReaders()
+{
+    const QString title = m_page->title();
+    m_view->setAccessibleName(title);
+    for (QWidget* part : m_view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        part->setAccessibleName(title);
 }
 
 Browser::~Browser()

@@ -62,6 +62,7 @@ private:
 
     /// The engine gives the view the widget that paints the page.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void nameForReaders();
 
     void handleNavigation(QWebEngineNavigationRequest& request);
     [[nodiscard]] bool isAllowed(const QWebEngineNavigationRequest& request);

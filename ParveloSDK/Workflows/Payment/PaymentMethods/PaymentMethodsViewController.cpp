@@ -39,9 +39,12 @@ void PaymentMethodsViewController::showPopover()
 
 void PaymentMethodsViewController::hidePopover(std::function<void()> completion)
 {
+    // What comes next, as the screen leaving, takes the focus from the sheet before the sheet goes, so that it never
+    // rests on what is left of the screen.
     slidePopover(0, ifAlive(weak_from_this(), [this, completion = std::move(completion)](bool) {
-                     m_popover->removeFromParent();
+                     const auto self = shared_from_this();
                      callIfSet(completion);
+                     m_popover->removeFromParent();
                  }));
 }
 

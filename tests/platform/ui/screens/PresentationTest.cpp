@@ -7,6 +7,7 @@
 #include "platform/ui/presentation/PresentationController.h"
 #include "platform/ui/presentation/TransitioningDelegate.h"
 #include "platform/ui/screens/AreaGeometry.h"
+#include "platform/ui/screens/ContainerView.h"
 #include "platform/ui/screens/Window.h"
 #include "platform/ui/text/TextField.h"
 #include "platform/ui/text/TextView.h"
@@ -285,6 +286,44 @@ TEST_F(PresentationTest, TheHostGetsNoInputUntilTheFlowHasGone)
     window.press(Qt::Key_F5);
     window.click(hostButton);
     EXPECT_THAT(settle(), ElementsAre("host.click", "host.shortcut", "host.click"));
+}
+
+// The focus goes from control to control, and never to a screen's container, which a reader names as nothing: not as
+// a screen comes where nothing had the focus, nor as a sheet over it comes and goes, nor as the focused button is
+// disabled with nothing else to act; the keys work the screen on top all the same.
+TEST_F(PresentationTest, TheFocusGoesFromControlToControlAndNeverToAScreensContainer)
+{
+    int containersFocused = 0;
+    const QMetaObject::Connection following =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            containersFocused += dynamic_cast<const ui::ContainerView*>(now) ? 1 : 0;
+        });
+    const auto withDefault = [this](const std::string& name) {
+        auto result = screen(name);
+        result->loadViewIfNeeded();
+        result->setDefaultControl(result->button);
+        return result;
+    };
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    const auto a = withDefault("a");
+    window.present(a);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), a->button);
+    const auto b = withDefault("b");
+    a->present(b, true);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), b->button);
+    b->dismiss(true);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), a->button);
+
+    a->button->setEnabled(false);
+    EXPECT_EQ(QApplication::focusWidget(), a->button);
+    window.press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(a->presentingViewController(), nullptr);
+    QObject::disconnect(following);
+    EXPECT_EQ(containersFocused, 0);
 }
 
 TEST_F(PresentationTest, ReturnThatNothingTakesWorksTheTopScreensDefaultButtonOnce)
