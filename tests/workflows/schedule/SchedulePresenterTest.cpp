@@ -293,7 +293,9 @@ TEST_F(SchedulePresenterTest, AnOrderPaidHereIsShownPaidBeforeAnySignIn)
     const OrderStatus order = createOrder(phones::scored);
     const PaymentRecord record = notePaymentOf(order);
     di()->paymentRecords()->notePaid(record.orderKey, record.customer);
-    ASSERT_TRUE(di()->paymentRecords()->find(record.orderKey).value().value().settledAt);
+    // Read and settled off the main thread.
+    ASSERT_TRUE(
+        waitUntil([&] { return di()->paymentRecords()->find(record.orderKey).value().value().settledAt.has_value(); }));
     di()->ssoCredentialsStorage()->clear();
     open();
     ASSERT_TRUE(waitForText(L10n::textPaymentDatePaid()));
@@ -451,6 +453,8 @@ TEST_F(SchedulePresenterTest, WithoutUserInfoTheOrderWaitsForATap)
     EXPECT_EQ(outcomes, QStringList{});
 
     host.click("schedulePay");
+    // Once the order's record has been read, off the main thread.
+    ASSERT_TRUE(waitForOutcome());
     EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
 }
 
