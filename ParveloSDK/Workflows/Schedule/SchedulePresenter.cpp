@@ -174,14 +174,14 @@ void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, Con
         return;
     }
     m_viewModelFactory->setCustomTintColor(config->partnerColor);
-    // The spinner stays while the records file is still being opened, which every later step of the purchase needs.
-    m_di->paymentRecords()->whenOpened(ifAlive(weak_from_this(), [this] { showLoadedSchedule(); }));
+    showLoadedSchedule();
 }
 
 void SchedulePresenter::showLoadedSchedule()
 {
-    // Read off the main thread: the spinner stays meanwhile, and says what it waits for where the read waits for the
-    // file.
+    // Read off the main thread once the records file has been opened, which every later step of the purchase needs,
+    // and once what this process writes there has ended: the spinner stays meanwhile, and says what it waits for where
+    // the read waits for either, or for a file that another process holds.
     m_isReadingStartRecord = true;
     m_di->unfinishedPaymentCheck()->lookAhead(paymentRecordOrderKey(m_di->partnerPaymentConfig()),
                                               ifAlive(weak_from_this(),

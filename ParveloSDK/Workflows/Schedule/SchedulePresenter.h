@@ -103,8 +103,8 @@ private:
     using ReloadCompletion = std::function<void(const std::optional<BRKUserInfo>&)>;
 
     void handleConfigLoaded(const Result<PartnerServerConfig, ConfigServiceError>& config);
-    /// Once the configuration has come and the payment records have been opened: reads the order's record, off the
-    /// main thread, and then shows the schedule.
+    /// Once the configuration has come: reads the order's record, off the main thread once the payment records have
+    /// been opened, and then shows the schedule.
     void showLoadedSchedule();
     /// Once the order's record has been read as the schedule opens.
     void showReadSchedule();
