@@ -1066,8 +1066,17 @@ PaymentRecords::Takeover PaymentRecords::takenOver(const QString& orderKey, cons
 
 void PaymentRecords::takeOverWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting)
 {
+    // Told on the turn on which the order is found held, so that whoever hears it finds the purchase that holds it
+    // still there: one that has let go of it meanwhile leaves it to be read.
     if (isUnderWay(orderKey)) {
-        DispatchQueue::main().async([taken = std::move(taken)] { taken(Takeover{.isHeld = true}); });
+        DispatchQueue::main().async(
+            [self = shared_from_this(), orderKey, taken = std::move(taken), waiting = std::move(waiting)]() mutable {
+                if (self->isUnderWay(orderKey)) {
+                    taken(Takeover{.isHeld = true});
+                    return;
+                }
+                self->takeOverWhenTheFileAllows(orderKey, std::move(taken), std::move(waiting));
+            });
         return;
     }
     const auto read = std::make_shared<TakeoverRead>();

@@ -241,6 +241,24 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsInAnotherPurchaseW
     EXPECT_TRUE(acquirer->askedFor.empty());
 }
 
+// The purchase that ran the payment lets go of the order just after a look was asked, before the look's first turn:
+// the look finds the order free, and asks the acquirer about the payment, rather than tell of a purchase that is gone.
+TEST(UnfinishedPaymentCheckTest, AnOrderLetGoOfBeforeTheLooksFirstTurnIsLookedAt)
+{
+    const auto records = PaymentRecords::open(":memory:");
+    auto claim = openedPayment(*records);
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::rejected};
+
+    std::optional<UnfinishedPayment> outcome;
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
+        .check(orderKey, owner, [&](auto found) { outcome = found; });
+    claim.reset();
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(std::holds_alternative<None>(*outcome)) << "found " << outcome->index();
+    EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
+}
+
 // A look that settles an earlier payment which took nothing hands its hold of the order to the next payment: no other
 // holder (here another object on the same file, as another process would be) can claim the order in between, and the
 // next payment's record takes the earlier one's place under the same hold.
