@@ -238,8 +238,9 @@ TEST(UnfinishedPaymentCheckTest, ALaterStartTellsAChallengesTimeLeftFromItsPayin
     std::optional<UnfinishedPayment> outcome;
     UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), life)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
 
-    ASSERT_TRUE(outcome && std::holds_alternative<WithTheBank>(*outcome));
+    ASSERT_TRUE(std::holds_alternative<WithTheBank>(*outcome));
     const std::optional<Seconds> told = std::get<WithTheBank>(*outcome).timeLeft;
     ASSERT_TRUE(told);
     // The notes waited for the file in real time, which moves the deadline on by a few milliseconds.
@@ -365,8 +366,11 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     firstCheck.check(orderKey, owner, [&](auto found) { first = found; });
     auto secondCheck = check;
     secondCheck.check(orderKey, owner, [&](auto found) { second = found; });
-    runMainLoop();
-    EXPECT_FALSE(second) << "The second look began while the first had no answer";
+    // Both read the record off the main thread: the first then asks the acquirer, and the second, given as long again
+    // as it would need to ask too, waits for that answer instead.
+    ASSERT_TRUE(waitUntil([&] { return acquirer->held.size() == 1U; }));
+    EXPECT_FALSE(waitUntil([&] { return second || acquirer->held.size() > 1U; }, std::chrono::milliseconds(200)))
+        << "The second look began while the first had no answer";
     ASSERT_EQ(acquirer->held.size(), 1U);
 
     const auto state = [](PaymentStatus status) {
