@@ -72,9 +72,8 @@ bool endsWithoutAPayment(Outcome outcome)
 /// The console line of an end that must be `pending` however the flow ended: the order's record tells of a payment
 /// that may still move money, as one that a process killed on the bank's page left, whether the look at it has begun,
 /// is under way or has not begun. None where nothing of the order that pays was sent, or its end has been heard.
-std::optional<QString> pendingLineOfTheRecord(PaymentRecords& records, const QString& orderKey)
+std::optional<QString> pendingLineOfTheRecord(const Result<std::optional<PaymentRecord>>& record)
 {
-    const auto record = records.find(orderKey);
     if (!record) {
         return pendingPaymentLine(std::nullopt, "its record cannot be read: " + record.error().localizedDescription());
     }
@@ -174,7 +173,9 @@ private:
     void startFlow(const std::shared_ptr<CommonDIContext>& di);
 
     /// Tells the host how the flow ended, and writes what goes with that in the console.
-    void end(Outcome outcome, CommonDIContext& di);
+    void end(Outcome outcome, const std::shared_ptr<CommonDIContext>& di);
+    /// As `end`, once the order's record has told nothing that makes the end `pending`.
+    void endAsItWent(Outcome outcome, const std::optional<QString>& noted, CommonDIContext& di);
 
     /// `consoleLine`, if any, is written as the host hears the result.
     void finish(ParveloPaymentCoordinatorResult result, QString consoleLine = {});
@@ -266,7 +267,7 @@ void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonD
     // The end reads the order's record: it is told once nothing that the purchase wrote of it is still waiting off the
     // main thread for the file, never waiting for that here.
     const auto report = ifAlive(m_lifetime, [this, di](Outcome outcome) {
-        di->paymentRecords()->whenOpened(ifAlive(m_lifetime, [this, di, outcome] { end(outcome, *di); }));
+        di->paymentRecords()->whenOpened(ifAlive(m_lifetime, [this, di, outcome] { end(outcome, di); }));
     });
     const auto ended = [report](Outcome outcome) {
         // Also when the host app has let go of us: the next flow would log everything twice.
@@ -281,15 +282,28 @@ void ParveloPaymentCoordinator::Private::startFlow(const std::shared_ptr<CommonD
 // Whatever way the flow ended without a payment of its own, an earlier payment of the order may still take the money,
 // and the host may hear of it from nobody else: the host waits for it.
 // A payment that the customer was told of, and that a retry in the purchase then paid or declined, is named by nobody.
-void ParveloPaymentCoordinator::Private::end(Outcome outcome, CommonDIContext& di)
+void ParveloPaymentCoordinator::Private::end(Outcome outcome, const std::shared_ptr<CommonDIContext>& di)
 {
-    const std::optional<QString> noted = di.pendingPaymentNote()->take();
-    if (endsWithoutAPayment(outcome)) {
-        if (auto line = pendingLineOfTheRecord(*di.paymentRecords(), paymentRecordOrderKey(m_configuration))) {
-            finish(ParveloPaymentCoordinatorResult::pending, noted.value_or(*std::move(line)));
-            return;
-        }
+    const std::optional<QString> noted = di->pendingPaymentNote()->take();
+    if (!endsWithoutAPayment(outcome)) {
+        endAsItWent(outcome, noted, *di);
+        return;
     }
+    // Read off the main thread, after what the purchase still writes there.
+    di->paymentRecords()->findWhenTheFileAllows(
+        paymentRecordOrderKey(m_configuration),
+        ifAlive(m_lifetime, [this, di, outcome, noted](const Result<std::optional<PaymentRecord>>& record) {
+            if (auto line = pendingLineOfTheRecord(record)) {
+                finish(ParveloPaymentCoordinatorResult::pending, noted.value_or(*std::move(line)));
+                return;
+            }
+            endAsItWent(outcome, noted, *di);
+        }));
+}
+
+void ParveloPaymentCoordinator::Private::endAsItWent(Outcome outcome, const std::optional<QString>& noted,
+                                                     CommonDIContext& di)
+{
     const ShownErrorCode& shown = *di.shownErrorCode();
     const ParveloPaymentCoordinatorResult result = resultForHost(outcome, shown);
     QString line;

@@ -729,16 +729,88 @@ Result<std::unique_ptr<store::KeyLock>> PaymentRecords::lockOrder(const QString&
 Result<std::optional<PaymentRecord>> PaymentRecords::find(const QString& orderKey)
 {
     reopenIfGone();
-    return read(orderKey);
+    return read(orderKey, markPastItsTimeValues(*Clock::current().get()));
 }
 
-Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKey)
+void PaymentRecords::findWhenTheFileAllows(const QString& orderKey, Found found, Waiting waiting)
 {
-    auto record = readRecord(orderKey);
-    // Made anew by another process as it was read: what the file in its place holds may have changed since.
-    for (int reopening = 0; m_database && !m_database->isFileInPlace() && reopening < mostReopenings; ++reopening) {
-        openFile();
-        record = readRecord(orderKey);
+    const auto record = std::make_shared<Result<std::optional<PaymentRecord>>>(std::nullopt);
+    // The clock is read here, on the main thread.
+    readInTheBackground(
+        [this, orderKey, pastItsTime = markPastItsTimeValues(*Clock::current().get()),
+         record](const std::function<void()>& waits) {
+            if (!m_database || !m_database->isFileInPlace()) {
+                openFile();
+            }
+            *record = read(orderKey, pastItsTime, waits);
+        },
+        [record, found = std::move(found)] { found(*record); }, std::move(waiting));
+}
+
+void PaymentRecords::readInTheBackground(std::function<void(const std::function<void()>& waits)> read,
+                                         std::function<void()> then, Waiting waiting)
+{
+    // Main thread only: told once at most, and never once the answer has come.
+    struct Wait {
+        Waiting waiting;
+        bool isAnswered = false;
+        void tell()
+        {
+            if (!isAnswered && waiting) {
+                std::exchange(waiting, {})();
+            }
+        }
+    };
+    const auto wait = std::make_shared<Wait>(Wait{.waiting = std::move(waiting)});
+    if (m_opening) {
+        DispatchQueue::main().async([wait] { wait->tell(); });
+    }
+    // The background holds the wait only weakly, so that whoever waits is let go of on the main thread.
+    writeInTheBackground(
+        [read = std::move(read), told = std::weak_ptr<Wait>(wait)] {
+            read([told] {
+                DispatchQueue::main().async([told] {
+                    if (const auto each = told.lock()) {
+                        each->tell();
+                    }
+                });
+            });
+        },
+        [wait, then = std::move(then)] {
+            wait->isAnswered = true;
+            then();
+        });
+}
+
+Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKey,
+                                                          const std::vector<store::SqlValue>& pastItsTime,
+                                                          const std::function<void()>& waits)
+{
+    const auto readInPlace = [&] {
+        auto record = readRecord(orderKey, pastItsTime);
+        // Made anew by another process as it was read: what the file in its place holds may have changed since.
+        for (int reopening = 0; m_database && !m_database->isFileInPlace() && reopening < mostReopenings; ++reopening) {
+            openFile();
+            record = readRecord(orderKey, pastItsTime);
+        }
+        return record;
+    };
+    // Real time, as SQLite's own wait for the file is: another process holds it, whatever the clock of the queues.
+    const auto start = std::chrono::steady_clock::now();
+    auto record = readInPlace();
+    for (bool isWaiting = false; waits && !record && store::Database::isBusy(record.error());) {
+        if (!std::exchange(isWaiting, true)) {
+            waits();
+        }
+        if (std::chrono::steady_clock::now() - start >= longestWaitForTheFile) {
+            record = std::unexpected(
+                told(record.error(), QString("%1, for longer than the %2 s that a read of a payment's record waits "
+                                             "for it")
+                                         .arg(record.error().localizedDescription())
+                                         .arg(longestWaitForTheFile.count())));
+            break;
+        }
+        record = readInPlace();
     }
     if (record) {
         m_warned.erase(Trouble::unreadableRecord);
@@ -752,7 +824,8 @@ Result<std::optional<PaymentRecord>> PaymentRecords::read(const QString& orderKe
     return record;
 }
 
-Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& orderKey)
+Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& orderKey,
+                                                                const std::vector<store::SqlValue>& pastItsTime)
 {
     // A file that cannot be opened or read, but in whose place nothing could hold a record, holds none: the claim
     // then fails with its cause, and nothing is paid.
@@ -787,7 +860,7 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
     if (record->orderKey != orderKey) {
         return std::unexpected(inFile(store::Database::damagedFile("the index of the records leads elsewhere")));
     }
-    if (record->settledAt && isMarkPastItsTime(orderKey)) {
+    if (record->settledAt && isMarkPastItsTime(orderKey, pastItsTime)) {
         return std::nullopt;
     }
     return std::move(*record);
@@ -796,15 +869,13 @@ Result<std::optional<PaymentRecord>> PaymentRecords::readRecord(const QString& o
 // Judged as the claim judges it, on both clocks, so that a wall clock set ahead neither ends a mark here nor lets the
 // claim refuse an order that a look would take for free. A file of an older version keeps no mark's moment on the
 // machine's clock, and cannot be written to pay anew: its marks hold.
-bool PaymentRecords::isMarkPastItsTime(const QString& orderKey)
+bool PaymentRecords::isMarkPastItsTime(const QString& orderKey, const std::vector<store::SqlValue>& pastItsTime)
 {
     if (m_version != formatVersion) {
         return false;
     }
     std::vector<store::SqlValue> values{orderKey};
-    for (store::SqlValue& each : markPastItsTimeValues(*Clock::current().get())) {
-        values.push_back(std::move(each));
-    }
+    values.insert(values.end(), pastItsTime.begin(), pastItsTime.end());
     const auto rows =
         m_database->query(QString("SELECT 1 FROM payments WHERE orderKey = ? AND ") + markPastItsTime, values);
     return rows && !rows->empty();
@@ -972,11 +1043,17 @@ Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKe
         }
     }
     // Read only now: until the order was held, another process could settle its record or claim it anew.
-    const auto record = read(orderKey);
+    const auto record = read(orderKey, markPastItsTimeValues(*Clock::current().get()));
     if (!record) {
         return std::unexpected(record.error());
     }
-    if (!*record) {
+    return takenOver(orderKey, *record, std::move(lock));
+}
+
+PaymentRecords::Takeover PaymentRecords::takenOver(const QString& orderKey, const std::optional<PaymentRecord>& record,
+                                                   std::unique_ptr<store::KeyLock> lock)
+{
+    if (!record) {
         // Handed, held, to the payment that may follow, which needs the order's lock.
         if (!lock && m_path != inMemory) {
             return Takeover{};
@@ -986,7 +1063,68 @@ Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKe
         claim->m_isUnpaid = true;
         return Takeover{.claim = claim};
     }
-    return Takeover{.claim = hold(**record, true, std::move(lock))};
+    return Takeover{.claim = hold(*record, true, std::move(lock))};
+}
+
+void PaymentRecords::takeOverWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting)
+{
+    // Told on the turn on which the order is found held, so that whoever hears it finds the purchase that holds it
+    // still there: one that has let go of it meanwhile leaves it to be read.
+    if (isUnderWay(orderKey)) {
+        DispatchQueue::main().async(
+            [self = shared_from_this(), orderKey, taken = std::move(taken), waiting = std::move(waiting)]() mutable {
+                if (self->isUnderWay(orderKey)) {
+                    taken(Takeover{.isHeld = true});
+                    return;
+                }
+                self->takeOverWhenTheFileAllows(orderKey, std::move(taken), std::move(waiting));
+            });
+        return;
+    }
+    const auto read = std::make_shared<TakeoverRead>();
+    // The clock is read here, on the main thread.
+    readInTheBackground(
+        [this, orderKey, pastItsTime = markPastItsTimeValues(*Clock::current().get()),
+         read](const std::function<void()>& waits) { *read = readTakenOver(orderKey, pastItsTime, waits); },
+        [self = shared_from_this(), orderKey, read, taken = std::move(taken)] {
+            // Let go of here, on the main thread, unless it is held.
+            auto lock = std::move(read->lock);
+            // Another purchase of this process that took the order meanwhile, as in memory, where no lock tells it.
+            if (read->isHeld || self->isUnderWay(orderKey)) {
+                taken(Takeover{.isHeld = true});
+                return;
+            }
+            if (!read->record) {
+                taken(std::unexpected(read->record.error()));
+                return;
+            }
+            taken(self->takenOver(orderKey, *read->record, std::move(lock)));
+        },
+        std::move(waiting));
+}
+
+PaymentRecords::TakeoverRead PaymentRecords::readTakenOver(const QString& orderKey,
+                                                           const std::vector<store::SqlValue>& pastItsTime,
+                                                           const std::function<void()>& waits)
+{
+    if (!m_database || !m_database->isFileInPlace()) {
+        openFile();
+    }
+    TakeoverRead taken;
+    if (m_path != inMemory) {
+        // Without a lock file, which no process can then pay by, the settling goes on alone.
+        auto locked = lockOrder(orderKey);
+        if (locked && !*locked) {
+            taken.isHeld = true;
+            return taken;
+        }
+        if (locked) {
+            taken.lock = std::move(*locked);
+        }
+    }
+    // Read only now: until the order was held, another process could settle its record or claim it anew.
+    taken.record = read(orderKey, pastItsTime, waits);
+    return taken;
 }
 
 void PaymentRecords::Hold::wake(bool isTaken)
@@ -1023,20 +1161,19 @@ void PaymentRecords::notePaid(const QString& orderKey, const QByteArray& custome
     if (isUnderWay(orderKey)) {
         return;
     }
-    // Read once what is written off the main thread has ended, never waiting for it here.
-    if (m_opening) {
-        afterWhatRuns([self = shared_from_this(), orderKey, customer] { self->notePaid(orderKey, customer); });
-        return;
-    }
-    const auto found = find(orderKey);
-    if (!found || !*found || (*found)->customer != customer || (*found)->settledAt) {
-        return;
-    }
-    const auto taken = takeOver(orderKey);
-    // Read again once held: the record may have become another one meanwhile.
-    if (taken && taken->claim && taken->claim->record().customer == customer) {
-        taken->claim->settle();
-    }
+    // Read off the main thread once what is written there has ended, never waiting for it here.
+    findWhenTheFileAllows(orderKey, [self = shared_from_this(), orderKey,
+                                     customer](const Result<std::optional<PaymentRecord>>& found) {
+        if (!found || !*found || (*found)->customer != customer || (*found)->settledAt || self->isUnderWay(orderKey)) {
+            return;
+        }
+        // Read again once held: the record may have become another one meanwhile.
+        self->takeOverWhenTheFileAllows(orderKey, [customer](Result<Takeover> taken) {
+            if (taken && taken->claim && taken->claim->record().customer == customer) {
+                taken->claim->settle();
+            }
+        });
+    });
 }
 
 std::pair<QString, std::vector<store::SqlValue>> PaymentRecords::settling(const PaymentRecord& record, bool isPaid)

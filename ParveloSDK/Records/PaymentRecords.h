@@ -79,8 +79,19 @@ public:
     void whenOpened(std::function<void()> then);
 
     /// None when there is none, or the record is a settled mark past its time; an error when the file cannot be read,
-    /// which tells nothing of a payment.
+    /// which tells nothing of a payment. Read on the calling thread, as the tools and tests read: a purchase reads with
+    /// `findWhenTheFileAllows`.
     [[nodiscard]] Result<std::optional<PaymentRecord>> find(const QString& orderKey);
+
+    /// What `findWhenTheFileAllows` gives: a record, none, or an error, as `find` does.
+    using Found = std::function<void(const Result<std::optional<PaymentRecord>>&)>;
+    /// Called on the main queue, once and before the answer, where a read waits: for what is written off the main
+    /// thread ahead of it, or for a file that another process holds.
+    using Waiting = std::function<void()>;
+    /// As `find`, with the record read off the main thread after whatever is written there already, and so as those
+    /// writes leave it, waiting for a file that another process holds for as long as `longestWaitForTheFile`; `found`
+    /// follows on a later turn of the main queue.
+    void findWhenTheFileAllows(const QString& orderKey, Found found, Waiting waiting = {});
 
     /// True while a purchase of this process runs the order's payment, or has yet to hear how it ended.
     [[nodiscard]] bool isUnderWay(const QString& orderKey) const;
@@ -110,8 +121,16 @@ public:
     };
 
     /// Takes over the order, unless a purchase of this or another process runs or settles it, to settle its record if
-    /// it has one. The record is read once the order is held. An error when the file cannot be read.
+    /// it has one. The record is read once the order is held. An error when the file cannot be read. Read on the
+    /// calling thread, as `find` is.
     [[nodiscard]] Result<Takeover> takeOver(const QString& orderKey);
+
+    /// What `takeOverWhenTheFileAllows` gives: a takeover, or an error, as `takeOver` does.
+    using TakenOver = std::function<void(Result<Takeover>)>;
+    /// As `takeOver`, with the order locked and its record read off the main thread, as `findWhenTheFileAllows` reads
+    /// it; `taken` follows on a later turn of the main queue. A purchase of this process that holds the order by then
+    /// holds it still: this one finds it held.
+    void takeOverWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting = {});
 
     /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told
     /// of it or has been told.
@@ -123,7 +142,8 @@ public:
     bool afterSettling(const QString& orderKey, SettlingEnd then);
 
     /// The backend holds the order as paid: that customer's record of it, unless a purchase of this or another process
-    /// runs it, is settled as one whose payment took the money, after whatever is written off the main thread.
+    /// runs it, is settled as one whose payment took the money, read and written off the main thread after whatever is
+    /// written there.
     void notePaid(const QString& orderKey, const QByteArray& customer);
 
 private:
@@ -151,6 +171,24 @@ private:
     /// Opens the file again where it is not open, could not be written or is no longer the one at the path; why it
     /// cannot be written if so. Joins no opening: off the main thread, or once it has been joined.
     [[nodiscard]] Result<void> openForWriting();
+    /// The order taken over with the record read under its lock, as `takeOver` gives it.
+    [[nodiscard]] Takeover takenOver(const QString& orderKey, const std::optional<PaymentRecord>& record,
+                                     std::unique_ptr<store::KeyLock> lock);
+    /// What a takeover made off the main thread found: the order's lock, and its record once it was held.
+    struct TakeoverRead {
+        std::unique_ptr<store::KeyLock> lock;
+        /// Another purchase, of this process or another, holds the order's lock.
+        bool isHeld = false;
+        Result<std::optional<PaymentRecord>> record = std::nullopt;
+    };
+    /// Locks the order and reads its record under the lock, as `takeOver` does, waiting for a busy file. Off the main
+    /// thread, as a background opening runs.
+    [[nodiscard]] TakeoverRead readTakenOver(const QString& orderKey, const std::vector<store::SqlValue>& pastItsTime,
+                                             const std::function<void()>& waits);
+    /// Runs the read off the main thread, after what is written there, and `then` on the main queue; `waiting` hears,
+    /// on the main queue before `then`, that it waits for what runs ahead of it or for a busy file.
+    void readInTheBackground(std::function<void(const std::function<void()>& waits)> read, std::function<void()> then,
+                             Waiting waiting);
     /// Notes the payment's id and deadline in the claim's record as it was, waiting for a busy file for as long as
     /// `longestWaitForTheFile`; the deadline moves on by as long as the wait took. Off the main thread, as a background
     /// opening runs.
@@ -208,11 +246,16 @@ private:
     [[nodiscard]] Result<std::vector<store::SqlRow>> change(const QString& sql,
                                                             const std::vector<store::SqlValue>& values,
                                                             store::Durability durability = store::Durability::process);
-    /// Warns of a record that cannot be read.
-    [[nodiscard]] Result<std::optional<PaymentRecord>> read(const QString& orderKey);
-    [[nodiscard]] Result<std::optional<PaymentRecord>> readRecord(const QString& orderKey);
+    /// Warns of a record that cannot be read. A mark is judged past its time by the values of `markPastItsTimeValues`,
+    /// read on the main thread, as the clock is. With `waits`, a file that another process holds is waited for, for as
+    /// long as `longestWaitForTheFile`, and `waits` is called as the wait begins: off the main thread only.
+    [[nodiscard]] Result<std::optional<PaymentRecord>> read(const QString& orderKey,
+                                                            const std::vector<store::SqlValue>& pastItsTime,
+                                                            const std::function<void()>& waits = {});
+    [[nodiscard]] Result<std::optional<PaymentRecord>> readRecord(const QString& orderKey,
+                                                                  const std::vector<store::SqlValue>& pastItsTime);
     /// Whether the order's record is a settled mark that no longer holds it.
-    [[nodiscard]] bool isMarkPastItsTime(const QString& orderKey);
+    [[nodiscard]] bool isMarkPastItsTime(const QString& orderKey, const std::vector<store::SqlValue>& pastItsTime);
     [[nodiscard]] Result<std::unique_ptr<store::KeyLock>> lockOrder(const QString& orderKey) const;
     /// Writes the record of a payment about to start, in place of none, one without an id, or a mark past its time;
     /// false if the order holds another. The order must be held.

@@ -466,6 +466,50 @@ TEST_F(SecondProcessTest, AnIdNotedWhileAnotherProcessWritesTheFileAWhileWaitsFo
     expectOneChargeOnceTheBackendHears();
 }
 
+// Another process holds the records file's write lock as the schedule opens and reads the order's record, as the
+// customer taps, and as the tap's look reads the record again: those reads are made off the main thread, which goes on
+// turning under the schedule and its look, nothing is told as if the record could not be read, nothing is sent before
+// the claim is in the file, and the purchase pays once the file is free.
+TEST_F(SecondProcessTest, TheLooksWhileAnotherProcessWritesTheFileKeepTheWindowTurningAndThePurchaseGoesOn)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    sandbox.script("backend", {.method = "POST", .path = "/create", .held = true});
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        startPurchase();
+        buyer.goOnUntil([&] { return !sandbox.requests("backend", "/create").empty(); });
+        EXPECT_EQ(buyer.errorCount(), 0);
+        EXPECT_TRUE(results.empty()) << "The purchase ended while the file was held";
+        sandbox.release("backend");
+        // The tap's look, and the claim that follows it: the schedule's own first turn, which builds its screen,
+        // comes before the tap and is not counted.
+        auto lastTurn = std::chrono::steady_clock::now();
+        std::chrono::milliseconds longestTurn{0};
+        static_cast<void>(waitUntil(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                longestTurn =
+                    std::max(longestTurn, std::chrono::duration_cast<std::chrono::milliseconds>(now - lastTurn));
+                lastTurn = now;
+                return false;
+            },
+            4 * PaymentRecords::busyTimeout));
+        EXPECT_LT(longestTurn, PaymentRecords::busyTimeout) << "The main thread waited for the file";
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
+        EXPECT_EQ(buyer.errorCount(), 0);
+        EXPECT_TRUE(results.empty()) << "The purchase ended while the file was held";
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
 /// Turns the main loop for that long, and tells how often it turned.
 int mainLoopTurnsWithin(std::chrono::milliseconds span)
 {

@@ -206,6 +206,104 @@ TEST(PaymentRecordsTest, AClaimThatARecordStandsInTheWayOfLeavesTheOrderToTheLoo
     EXPECT_EQ(looked->claim->record().paymentId, "700001");
 }
 
+/// Asks, and turns the main loop until the condition holds: the longest turn, the asking's own included.
+std::chrono::milliseconds longestTurnOf(const std::function<void()>& ask, const std::function<bool()>& condition)
+{
+    auto last = std::chrono::steady_clock::now();
+    ask();
+    std::chrono::milliseconds longest{0};
+    EXPECT_TRUE(waitUntil([&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(now - last));
+        last = now;
+        return condition();
+    }));
+    return longest;
+}
+
+// A look's read of an order's record, and its takeover of the order, asked while a claim of this process still waits
+// off the main thread for a file that another connection writes: both follow the claim there rather than have the main
+// thread wait for it, say that they wait, and read the record as the claim left it, the takeover finding the order
+// held.
+TEST(PaymentRecordsTest, AReadAskedWhileAWriteWaitsForABusyFileFollowsItOffTheMainThread)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    QStringList heard;
+    std::shared_ptr<PaymentClaim> claim;
+    std::optional<Result<std::optional<PaymentRecord>>> found;
+    std::optional<Result<PaymentRecords::Takeover>> taken;
+    std::chrono::milliseconds longestTurn{};
+    {
+        const BusyFile busy(path, 3 * PaymentRecords::busyTimeout);
+        const auto ask = [&] {
+            records->claimWhenTheFileAllows(sampleRecord(), [&](const Result<std::shared_ptr<PaymentClaim>>& claimed) {
+                heard << "claimed";
+                claim = claimed.value_or(nullptr);
+            });
+            records->findWhenTheFileAllows(
+                orderKey,
+                [&](const Result<std::optional<PaymentRecord>>& each) {
+                    heard << "found";
+                    found = each;
+                },
+                [&] { heard << "the read waits"; });
+            records->takeOverWhenTheFileAllows(orderKey, [&](Result<PaymentRecords::Takeover> each) {
+                heard << "taken over";
+                taken = std::move(each);
+            });
+            EXPECT_EQ(heard, QStringList()) << "The file was read on the main thread";
+        };
+        longestTurn = longestTurnOf(ask, [&] { return heard.size() == 4; });
+    }
+    EXPECT_LT(longestTurn, PaymentRecords::busyTimeout) << "The main thread waited for the claim";
+    EXPECT_EQ(heard, (QStringList{"the read waits", "claimed", "found", "taken over"}));
+    ASSERT_TRUE(claim);
+    ASSERT_TRUE(found && *found && **found) << "The read did not see the claim's record";
+    EXPECT_EQ(***found, sampleRecord());
+    ASSERT_TRUE(taken && *taken);
+    EXPECT_TRUE((*taken)->isHeld && !(*taken)->claim) << "The takeover did not find the order held by the claim";
+}
+
+// Another process makes the records file anew, holding the lock by which processes take turns at replacing it, while
+// a look here takes the order over: the file that this process has open is no longer the one at the path, and opening
+// the new one waits for that lock off the main thread, which goes on turning. The look then holds the order, with the
+// record of the new file, and no other holder can take it.
+TEST(PaymentRecordsTest, ATakeoverWhileAnotherProcessMakesTheFileAnewWaitsForItOffTheMainThread)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    for (const QString suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + suffix);
+    openedPayment(*PaymentRecords::open(path));
+    std::optional<Result<PaymentRecords::Takeover>> taken;
+    std::chrono::milliseconds longestTurn{};
+    {
+        std::atomic<bool> isHeld = false;
+        std::thread remaking([&] {
+            // The key that every process holds for the few steps of opening, closing or replacing the file.
+            const auto replacing = store::KeyLock::lock(path + "-claims", "\nthe records file itself").value();
+            isHeld = true;
+            std::this_thread::sleep_for(3 * PaymentRecords::busyTimeout);
+        });
+        while (!isHeld)
+            std::this_thread::yield();
+        const auto ask = [&] {
+            records->takeOverWhenTheFileAllows(orderKey,
+                                               [&](Result<PaymentRecords::Takeover> each) { taken = std::move(each); });
+        };
+        longestTurn = longestTurnOf(ask, [&] { return taken.has_value(); });
+        remaking.join();
+    }
+    EXPECT_LT(longestTurn, PaymentRecords::busyTimeout) << "The main thread waited for the other process";
+    ASSERT_TRUE(taken && *taken) << taken->error().localizedDescription().toStdString();
+    ASSERT_TRUE((*taken)->claim);
+    EXPECT_EQ((*taken)->claim->record().paymentId, "700001");
+    EXPECT_FALSE(store::KeyLock::tryLock(path + "-claims", orderKey.toUtf8()).value()) << "The order is not locked";
+}
+
 // A payment settled while its note still waits for a busy file, as when the purchase hears the payment's end: the
 // settling follows the note off the main thread, with the id that the note leaves, and is told once it is written.
 TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
@@ -387,16 +485,24 @@ TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRe
 {
     const ManualTime time;
     const auto records = PaymentRecords::open(":memory:");
+    // Read after whatever was asked of the records before, off the main thread as that is.
+    const auto settledAtLast = [&] {
+        std::optional<Result<std::optional<PaymentRecord>>> found;
+        records->findWhenTheFileAllows(orderKey, [&](const auto& each) { found = each; });
+        EXPECT_TRUE(waitUntil([&] { return found.has_value(); }));
+        return found && *found && **found ? (**found)->settledAt : std::nullopt;
+    };
     auto claim = openedPayment(*records);
     records->notePaid(orderKey, owner);
-    EXPECT_FALSE(records->find(orderKey).value()->settledAt) << "the purchase that runs it settles it";
+    EXPECT_FALSE(settledAtLast()) << "the purchase that runs it settles it";
     claim.reset();
 
     records->notePaid(orderKey, "other");
-    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
+    EXPECT_FALSE(settledAtLast());
     records->notePaid(orderKey, owner);
-    // Written off the main thread, under the order's hold until then.
-    EXPECT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
+    // Read and written off the main thread, under the order's hold from the takeover on.
+    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
+    EXPECT_TRUE(waitUntil([&] { return records->find(orderKey).value()->settledAt.has_value(); }));
     EXPECT_EQ(records->find(orderKey).value()->settledAt, time.now());
 }
 

@@ -80,7 +80,7 @@ void SchedulePresenter::payButtonTapped()
 {
     // A tap while the earlier payment is being looked at, or after it has ended the flow, must not look again: it
     // would find its own look-up.
-    if (m_isCheckingPayments || m_isRereading)
+    if (m_isCheckingPayments || m_isRereading || m_isReadingStartRecord)
         return;
     m_continuation.reset();
     reportPayTap();
@@ -174,13 +174,27 @@ void SchedulePresenter::handleConfigLoaded(const Result<PartnerServerConfig, Con
         return;
     }
     m_viewModelFactory->setCustomTintColor(config->partnerColor);
-    // The spinner stays while the records file is still being opened, which every later step of the purchase needs.
-    m_di->paymentRecords()->whenOpened(ifAlive(weak_from_this(), [this] { showLoadedSchedule(); }));
+    showLoadedSchedule();
 }
 
 void SchedulePresenter::showLoadedSchedule()
 {
-    readStartRecord();
+    // Read off the main thread once the records file has been opened, which every later step of the purchase needs,
+    // and once what this process writes there has ended: the spinner stays meanwhile, and says what it waits for where
+    // the read waits for either, or for a file that another process holds.
+    m_isReadingStartRecord = true;
+    m_di->unfinishedPaymentCheck()->lookAhead(paymentRecordOrderKey(m_di->partnerPaymentConfig()),
+                                              ifAlive(weak_from_this(),
+                                                      [this](const UnfinishedPaymentCheck::Ahead& ahead) {
+                                                          m_isReadingStartRecord = false;
+                                                          noteStartRecord(ahead);
+                                                          showReadSchedule();
+                                                      }),
+                                              ifAlive(weak_from_this(), [this] { showEarlierPaymentLook(); }));
+}
+
+void SchedulePresenter::showReadSchedule()
+{
     const std::optional<QString> customer = signedInCustomer();
     const bool hasRecord = m_startRecord != StartRecord::none;
     if (customer && (m_di->refusedOrders()->isNoted(m_di->partnerPaymentConfig(), *customer) || hasRecord))
@@ -224,13 +238,11 @@ void SchedulePresenter::rereadOrder()
     }));
 }
 
-void SchedulePresenter::readStartRecord()
+void SchedulePresenter::noteStartRecord(const UnfinishedPaymentCheck::Ahead& ahead)
 {
-    // Whatever hold of the order the read took goes with it: the schedule keeps none while the customer signs in or
-    // fills in a form, since until a payment is opened the backend gives the order to whoever starts it last, and a
+    // Whatever hold of the order the read took has gone with it: the schedule keeps none while the customer signs in
+    // or fills in a form, since until a payment is opened the backend gives the order to whoever starts it last, and a
     // hold kept here would only have that newer purchase give up on an order that nobody pays any more.
-    const UnfinishedPaymentCheck::Ahead ahead =
-        m_di->unfinishedPaymentCheck()->lookAhead(paymentRecordOrderKey(m_di->partnerPaymentConfig()));
     if (!ahead.payment)
         m_startRecord = StartRecord::none;
     else if (ahead.payment->settledAt)
@@ -443,18 +455,19 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
         setCTALoading(false);
         route(payment, offer);
     };
-    m_isAskingAboutPayment = true;
     setCTALoading(true);
-    m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
-                                          paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),
-                                          ifAlive(weak_from_this(), onChecked));
-    // What the record alone tells comes within the call. An answer that is awaited comes from the acquirer, which may
-    // take as long as its request's time-out: the customer is told at once what the wait is for, on the schedule, which
-    // comes out from under the sign-in's or the form's last screen for that.
-    if (m_isAskingAboutPayment) {
+    // What the record alone tells comes on the next turn. An answer that is awaited comes from the acquirer, which may
+    // take as long as its request's time-out, or from a records file that another process holds: the customer is told
+    // at once what the wait is for, on the schedule, which comes out from under the sign-in's or the form's last screen
+    // for that.
+    const auto waits = [this] {
+        m_isAskingAboutPayment = true;
         showEarlierPaymentLook();
         callIfSet(navigation.onAskingAboutEarlierPayment);
-    }
+    };
+    m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
+                                          paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),
+                                          ifAlive(weak_from_this(), onChecked), ifAlive(weak_from_this(), waits));
 }
 
 void SchedulePresenter::lookAtOpening(const OrderStatus& orderStatus)

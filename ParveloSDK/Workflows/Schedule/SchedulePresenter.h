@@ -4,6 +4,7 @@
 #include "ParveloSDK/Services/Configuration/ConfigServiceError.h"
 #include "ParveloSDK/Services/Orders/IBRKOrderService.h"
 #include "ParveloSDK/Services/Orders/Payment/UnfinishedPayment.h"
+#include "ParveloSDK/Services/Orders/Payment/UnfinishedPaymentCheck.h"
 #include "ParveloSDK/Services/Orders/Scoring/IBRKScoringFacade.h"
 #include "ParveloSDK/Workflows/Schedule/IScheduleViewInput.h"
 #include "ParveloSDK/Workflows/Schedule/IScheduleViewModelFactory.h"
@@ -102,8 +103,11 @@ private:
     using ReloadCompletion = std::function<void(const std::optional<BRKUserInfo>&)>;
 
     void handleConfigLoaded(const Result<PartnerServerConfig, ConfigServiceError>& config);
-    /// Once the configuration has come and the payment records can be read without waiting.
+    /// Once the configuration has come: reads the order's record, off the main thread once the payment records have
+    /// been opened, and then shows the schedule.
     void showLoadedSchedule();
+    /// Once the order's record has been read as the schedule opens.
+    void showReadSchedule();
     void reloadData(const std::optional<OrderStatus>& orderStatus, const ReloadCompletion& completion);
     void showSchedule(const std::optional<OrderStatus>& orderStatus, const std::optional<BRKUserInfo>& userInfo);
 
@@ -112,8 +116,8 @@ private:
     /// read again before anything is offered: a refusal that stands is shown at once, in place of a payment that could
     /// only be refused again, and a paid order's schedule says so and offers no payment.
     void rereadOrder();
-    /// Reads, as the schedule opens and under the order's lock, what the order's record tells: `m_startRecord`.
-    void readStartRecord();
+    /// Keeps what the order's record, read as the schedule opened and under the order's lock, tells: `m_startRecord`.
+    void noteStartRecord(const UnfinishedPaymentCheck::Ahead& ahead);
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
     void routeByStage(OrderStatus orderStatus);
@@ -162,10 +166,13 @@ private:
     /// While the order's earlier payment is being looked at, before a new one is offered. It stays set once what was
     /// found ends the flow: the screen that tells of the end may come a moment later.
     bool m_isCheckingPayments = false;
-    /// While the look at the order's earlier payment waits for the acquirer's answer.
+    /// While the look at the order's earlier payment waits for what may take long: the acquirer's answer, or the
+    /// records file.
     bool m_isAskingAboutPayment = false;
     /// While the order is read again, as `rereadOrder` does.
     bool m_isRereading = false;
+    /// While the order's record is read as the schedule opens, before the schedule is shown.
+    bool m_isReadingStartRecord = false;
     /// What the order's record told as the schedule opened.
     enum class StartRecord {
         /// No record, or one that cannot be read, which the look tells of when a payment is offered.

@@ -6,9 +6,12 @@
 #include "ParveloSDK/Theme/ProductPalette.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleCTAView.h"
 #include "ParveloSDK/Workflows/Schedule/Views/ScheduleDetailsView.h"
+#include "ParveloSDK/Workflows/Schedule/Views/ScheduleStyle.h"
 #include "kits/design/layout/Column.h"
 #include "kits/design/spinners/BDKActivityIndicatorView.h"
 #include "platform/core/Lifetime.h"
+#include "platform/ui/controls/Accessibility.h"
+#include "platform/ui/controls/Label.h"
 
 #include <QBoxLayout>
 #include <utility>
@@ -20,6 +23,7 @@ namespace {
 constexpr double loaderDiameter = 32;
 constexpr double loaderLineWidth = 3;
 constexpr Seconds loaderFadeDuration{0.3};
+constexpr int loaderNoteSpacing = 16;
 
 } // namespace
 
@@ -46,10 +50,15 @@ void ScheduleViewController::setCTALoading(bool loading)
     settleFocus();
 }
 
+// Before the schedule has been shown, as when the order's record is read as it opens, the spinner in its place says it.
 void ScheduleViewController::showEarlierPaymentLook()
 {
     m_ctaView->setLoading(true);
     m_ctaView->setNote(L10n::checkingEarlierPayment());
+    if (!m_loaderContainerView->isHidden()) {
+        m_loaderNote->setText(L10n::checkingEarlierPayment());
+        m_loaderNote->show();
+    }
 }
 
 void ScheduleViewController::viewDidLoad()
@@ -77,8 +86,22 @@ void ScheduleViewController::buildLoader()
     });
     m_loader->setObjectName("scheduleLoader");
 
+    m_loaderNote = ScheduleStyle::makeBody();
+    m_loaderNote->setObjectName("scheduleLoaderNote");
+    m_loaderNote->setNumberOfLines(0);
+    m_loaderNote->setTextAlignment(ui::TextAlignment::center);
+    // Read out as it shows, as the note over the pay button is.
+    ui::setAccessibleRole(*m_loaderNote, QAccessible::Notification);
+    m_loaderNote->hide();
+
     m_loaderContainerView = new ui::View;
-    design::makeColumn(m_loaderContainerView)->addWidget(m_loader, 1, Qt::AlignCenter);
+    QVBoxLayout* column = design::makeColumn(m_loaderContainerView);
+    column->setContentsMargins(ScheduleStyle::sideInset, 0, ScheduleStyle::sideInset, 0);
+    column->addStretch(1);
+    column->addWidget(m_loader, 0, Qt::AlignCenter);
+    column->addSpacing(loaderNoteSpacing);
+    column->addWidget(m_loaderNote);
+    column->addStretch(1);
 }
 
 void ScheduleViewController::buildSchedule()
@@ -99,6 +122,8 @@ void ScheduleViewController::buildSchedule()
 void ScheduleViewController::showLoader()
 {
     m_containerView->hide();
+    m_loaderNote->hide();
+    m_loaderNote->setText({});
     if (!m_loaderContainerView->isHidden())
         return;
     m_loaderContainerView->show();
@@ -112,6 +137,8 @@ void ScheduleViewController::showSchedule(const ScheduleDetailsViewModel& model)
     m_ctaView->configure(model.cta);
     setCTALoading(false);
     m_loaderContainerView->hide();
+    m_loaderNote->hide();
+    m_loaderNote->setText({});
     m_containerView->show();
     // The schedule that replaces the spinner is at rest: it starts at its pay button, not at what the focus went to
     // while the schedule was away.

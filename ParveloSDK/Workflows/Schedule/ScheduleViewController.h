@@ -12,6 +12,10 @@ namespace design {
 class BDKActivityIndicatorView;
 }
 
+namespace ui {
+class Label;
+}
+
 class ScheduleCTAView;
 class ScheduleDetailsView;
 
@@ -36,6 +40,8 @@ private:
     const std::shared_ptr<IScheduleViewOutput> m_presenter;
     ui::View* m_loaderContainerView = nullptr;
     design::BDKActivityIndicatorView* m_loader = nullptr;
+    /// What the spinner waits for, where it says so.
+    ui::Label* m_loaderNote = nullptr;
     ui::View* m_containerView = nullptr;
     ScheduleDetailsView* m_paymentDetailsView = nullptr;
     ScheduleCTAView* m_ctaView = nullptr;

@@ -89,11 +89,21 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
     const auto payments = std::make_shared<ConfirmingPaymentService>();
 
     std::vector<UnfinishedPayment> outcomes;
+    // Whoever asked hears, before the answer, that the look waits for the acquirer.
+    QStringList heard;
     claim.reset();
     UnfinishedPaymentCheck(records, acquirer, payments, challengeLife)
-        .check(orderKey, lookUp.customer, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
-
+        .check(
+            orderKey, lookUp.customer,
+            [&](UnfinishedPayment outcome) {
+                heard << "answered";
+                outcomes.push_back(outcome);
+            },
+            [&] { heard << "waits"; });
+    EXPECT_TRUE(outcomes.empty()) << "The record was read on the main thread";
+    ASSERT_TRUE(waitUntil([&] { return !outcomes.empty(); }));
     ASSERT_EQ(outcomes.size(), 1U);
+    EXPECT_EQ(heard, (QStringList{"waits", "answered"}));
     EXPECT_EQ(outcomes[0].index(), lookUp.expectedIndex);
     EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
     // An open payment comes with the look's claim, which the payment that finishes it holds.
@@ -164,7 +174,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilT
 
         std::vector<UnfinishedPayment> outcomes;
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
-        ASSERT_EQ(outcomes.size(), 1U);
+        ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 1U; }));
         ASSERT_TRUE(std::holds_alternative<WithTheBank>(outcomes[0]));
         EXPECT_EQ(std::get<WithTheBank>(outcomes[0]).timeLeft, Seconds(9));
         EXPECT_EQ(acquirer->askedFor.size(), 1U);
@@ -172,13 +182,13 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilT
 
         time.advance(Seconds(8));
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
-        ASSERT_EQ(outcomes.size(), 2U);
+        ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2U; }));
         EXPECT_EQ(std::get<WithTheBank>(outcomes[1]).timeLeft, Seconds(1));
 
         // Past the noted life the acquirer still holds the challenge: it is with the bank, with no time to name.
         time.advance(Seconds(1));
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
-        ASSERT_EQ(outcomes.size(), 3U);
+        ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 3U; }));
         ASSERT_TRUE(std::holds_alternative<WithTheBank>(outcomes[2]));
         EXPECT_EQ(std::get<WithTheBank>(outcomes[2]).timeLeft, std::nullopt);
         ASSERT_TRUE(records->find(orderKey).value());
@@ -186,7 +196,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilT
         // The acquirer ends it at its own time-out, and only then does the order give way.
         acquirer->state->status = PaymentStatus::rejected;
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
-        ASSERT_EQ(outcomes.size(), 4U);
+        ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 4U; }));
         EXPECT_TRUE(std::holds_alternative<None>(outcomes[3]));
         EXPECT_FALSE(records->find(orderKey).value());
     }
@@ -228,8 +238,9 @@ TEST(UnfinishedPaymentCheckTest, ALaterStartTellsAChallengesTimeLeftFromItsPayin
     std::optional<UnfinishedPayment> outcome;
     UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), life)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
 
-    ASSERT_TRUE(outcome && std::holds_alternative<WithTheBank>(*outcome));
+    ASSERT_TRUE(std::holds_alternative<WithTheBank>(*outcome));
     const std::optional<Seconds> told = std::get<WithTheBank>(*outcome).timeLeft;
     ASSERT_TRUE(told);
     // The notes waited for the file in real time, which moves the deadline on by a few milliseconds.
@@ -252,6 +263,7 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     UnfinishedPaymentCheck(records, acquirer, payments, challengeLife).check(orderKey, owner, [&](auto found) {
         outcome = found;
     });
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
 
     ASSERT_TRUE(outcome && std::holds_alternative<Reported>(*outcome));
     ASSERT_TRUE(records->find(orderKey).value());
@@ -266,11 +278,33 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsInAnotherPurchaseW
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
 
     std::optional<UnfinishedPayment> outcome;
+    bool waited = false;
+    UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
+        .check(
+            orderKey, owner, [&](auto found) { outcome = found; }, [&] { waited = true; });
+
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(std::holds_alternative<InAnotherPurchase>(*outcome));
+    EXPECT_FALSE(waited) << "A look that only read the record told that it waited";
+    EXPECT_TRUE(acquirer->askedFor.empty());
+}
+
+// The purchase that ran the payment lets go of the order just after a look was asked, before the look's first turn:
+// the look finds the order free, and asks the acquirer about the payment, rather than tell of a purchase that is gone.
+TEST(UnfinishedPaymentCheckTest, AnOrderLetGoOfBeforeTheLooksFirstTurnIsLookedAt)
+{
+    const auto records = PaymentRecords::open(":memory:");
+    auto claim = openedPayment(*records);
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = PaymentStatus::rejected};
+
+    std::optional<UnfinishedPayment> outcome;
     UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
-
-    EXPECT_TRUE(outcome && std::holds_alternative<InAnotherPurchase>(*outcome));
-    EXPECT_TRUE(acquirer->askedFor.empty());
+    claim.reset();
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(std::holds_alternative<None>(*outcome)) << "found " << outcome->index();
+    EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
 }
 
 // A look that settles an earlier payment which took nothing hands its hold of the order to the next payment: no other
@@ -289,7 +323,8 @@ TEST(UnfinishedPaymentCheckTest, HandsItsHoldOfTheOrderToTheNextPaymentWhenTheEa
     std::optional<UnfinishedPayment> outcome;
     UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
         .check(orderKey, owner, [&](auto found) { outcome = found; });
-    ASSERT_TRUE(outcome && std::holds_alternative<None>(*outcome));
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(std::holds_alternative<None>(*outcome));
     const std::shared_ptr<PaymentClaim> held = std::get<None>(*outcome).claim;
     ASSERT_TRUE(held);
     outcome.reset();
@@ -331,8 +366,11 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     firstCheck.check(orderKey, owner, [&](auto found) { first = found; });
     auto secondCheck = check;
     secondCheck.check(orderKey, owner, [&](auto found) { second = found; });
-    runMainLoop();
-    EXPECT_FALSE(second) << "The second look began while the first had no answer";
+    // Both read the record off the main thread: the first then asks the acquirer, and the second, given as long again
+    // as it would need to ask too, waits for that answer instead.
+    ASSERT_TRUE(waitUntil([&] { return acquirer->held.size() == 1U; }));
+    EXPECT_FALSE(waitUntil([&] { return second || acquirer->held.size() > 1U; }, std::chrono::milliseconds(200)))
+        << "The second look began while the first had no answer";
     ASSERT_EQ(acquirer->held.size(), 1U);
 
     const auto state = [](PaymentStatus status) {

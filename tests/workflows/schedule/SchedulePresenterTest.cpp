@@ -2,6 +2,7 @@
 #include "ParveloSDK/Services/SSO/ISSOCredentialStorage.h"
 #include "ParveloSDK/Services/Session/ISessionManager.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/TestCards.h"
@@ -9,9 +10,12 @@
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <atomic>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace parvelo::test {
 namespace {
@@ -293,7 +297,9 @@ TEST_F(SchedulePresenterTest, AnOrderPaidHereIsShownPaidBeforeAnySignIn)
     const OrderStatus order = createOrder(phones::scored);
     const PaymentRecord record = notePaymentOf(order);
     di()->paymentRecords()->notePaid(record.orderKey, record.customer);
-    ASSERT_TRUE(di()->paymentRecords()->find(record.orderKey).value().value().settledAt);
+    // Read and settled off the main thread.
+    ASSERT_TRUE(
+        waitUntil([&] { return di()->paymentRecords()->find(record.orderKey).value().value().settledAt.has_value(); }));
     di()->ssoCredentialsStorage()->clear();
     open();
     ASSERT_TRUE(waitForText(L10n::textPaymentDatePaid()));
@@ -302,6 +308,59 @@ TEST_F(SchedulePresenterTest, AnOrderPaidHereIsShownPaidBeforeAnySignIn)
     host.saveScreen("schedule-paid-before-sign-in");
     host.click("schedulePay");
     EXPECT_EQ(outcomes, QStringList{"paidLeft"});
+}
+
+// The schedule opens while a write of this process still waits for a records file that another connection holds, as
+// another process may: the order's record is read after that write, off the main thread, while the spinner in the
+// schedule's place says what it waits for and nothing can be tapped; once the file is free, the first screen tells
+// what the record holds.
+TEST_F(SchedulePresenterTest, AScheduleOpenedWhileTheRecordsFileIsHeldSaysThatItChecksTheEarlierPayment)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const PaymentRecord record = notePaymentOf(order);
+    di()->paymentRecords()->notePaid(record.orderKey, record.customer);
+    ASSERT_TRUE(
+        waitUntil([&] { return di()->paymentRecords()->find(record.orderKey).value().value().settledAt.has_value(); }));
+    di()->ssoCredentialsStorage()->clear();
+    const QString path = QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite");
+    std::atomic<bool> isHeld = false;
+    std::atomic<bool> isToLetGo = false;
+    std::thread holder([&] {
+        const auto database = store::Database::open(path).value();
+        EXPECT_TRUE(database->transaction([&]() -> Result<void> {
+            isHeld = true;
+            while (!isToLetGo)
+                std::this_thread::sleep_for(10ms);
+            return {};
+        }));
+    });
+    while (!isHeld)
+        std::this_thread::yield();
+    PaymentRecord anotherOrder = record;
+    anotherOrder.orderKey = record.orderKey + "-other";
+    di()->paymentRecords()->claimWhenTheFileAllows(anotherOrder, [](const auto&) {});
+
+    open();
+    // Turned here on the real clock: a wait on the test's clock would wait for the queues, whose write waits for the
+    // file.
+    QElapsedTimer sinceOpened;
+    sinceOpened.start();
+    bool isSaid = false;
+    while (!isSaid && sinceOpened.elapsed() < 5000) {
+        runMainLoop();
+        isSaid = host.shows(L10n::checkingEarlierPayment());
+    }
+    const auto* pay = host.find<ui::Button>("schedulePay");
+    const bool isPayShown = pay && pay->isVisible();
+    if (isSaid)
+        host.saveFrame("schedule-checking-earlier-payment-as-it-opens");
+    isToLetGo = true;
+    holder.join();
+    EXPECT_TRUE(isSaid) << "The spinner did not say what it waited for";
+    EXPECT_FALSE(isPayShown) << "The schedule offered its button before the record was read";
+    ASSERT_TRUE(waitForText(L10n::textPaymentDatePaid()));
+    EXPECT_FALSE(host.shows(L10n::checkingEarlierPayment()));
+    EXPECT_EQ(host.find<ui::Button>("schedulePay")->title(), L10n::returnToPartner());
 }
 
 // What the order's record alone tells is on the first screen, before anyone has signed in, as after a sign-in that was
@@ -451,6 +510,8 @@ TEST_F(SchedulePresenterTest, WithoutUserInfoTheOrderWaitsForATap)
     EXPECT_EQ(outcomes, QStringList{});
 
     host.click("schedulePay");
+    // Once the order's record has been read, off the main thread.
+    ASSERT_TRUE(waitForOutcome());
     EXPECT_EQ(outcomes, QStringList{"newCard order-1"});
 }
 

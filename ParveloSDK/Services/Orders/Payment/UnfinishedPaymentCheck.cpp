@@ -107,63 +107,114 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 {
 }
 
-UnfinishedPaymentCheck::Ahead UnfinishedPaymentCheck::lookAhead(const QString& orderKey)
+void UnfinishedPaymentCheck::lookAhead(const QString& orderKey, std::function<void(Ahead)> completion, Waiting waiting)
 {
-    const auto taken = m_records->takeOver(orderKey);
-    if (!taken || !taken->claim) {
-        return {};
-    }
-    const std::shared_ptr<PaymentClaim>& claim = taken->claim;
-    if (claim->record().paymentId) {
-        return {.payment = claim->record()};
-    }
-    // Nothing that could pay was sent before the payment's id had been noted, if there is a record at all.
-    claim->settleUnpaid();
-    claim->handOn();
-    return {};
+    m_records->takeOverWhenTheFileAllows(
+        orderKey,
+        [completion = std::move(completion)](Result<PaymentRecords::Takeover> taken) {
+            if (!taken || !taken->claim) {
+                return completion({});
+            }
+            // Let go of before the purchase goes on.
+            std::shared_ptr<PaymentClaim> claim = std::move(taken->claim);
+            if (claim->record().paymentId) {
+                Ahead ahead{.payment = claim->record()};
+                claim.reset();
+                return completion(std::move(ahead));
+            }
+            // Nothing that could pay was sent before the payment's id had been noted, if there is a record at all.
+            claim->settleUnpaid();
+            claim->handOn();
+            claim.reset();
+            completion({});
+        },
+        std::move(waiting));
 }
 
+/// Whoever asked for a look: told once that it waits, if it does, and once what it found.
+struct UnfinishedPaymentCheck::Asked {
+    std::function<void(UnfinishedPayment)> completion;
+    Waiting waiting;
+
+    void waits()
+    {
+        if (waiting) {
+            std::exchange(waiting, {})();
+        }
+    }
+    void answer(UnfinishedPayment found)
+    {
+        waiting = {};
+        completion(std::move(found));
+    }
+};
+
 void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& customer,
-                                   std::function<void(UnfinishedPayment)> completion)
+                                   std::function<void(UnfinishedPayment)> completion, Waiting waiting)
+{
+    checkFor(orderKey, customer,
+             std::make_shared<Asked>(Asked{.completion = std::move(completion), .waiting = std::move(waiting)}));
+}
+
+void UnfinishedPaymentCheck::checkFor(const QString& orderKey, const QByteArray& customer,
+                                      const std::shared_ptr<Asked>& asked) const
 {
     // Until it is settled here, any other purchase of this process finds the payment under way.
-    const auto taken = m_records->takeOver(orderKey);
+    m_records->takeOverWhenTheFileAllows(
+        orderKey,
+        [check = *this, orderKey, customer, asked](Result<PaymentRecords::Takeover> taken) {
+            check.lookAt(orderKey, customer, std::move(taken), asked);
+        },
+        [asked] { asked->waits(); });
+}
+
+void UnfinishedPaymentCheck::lookAt(const QString& orderKey, const QByteArray& customer,
+                                    Result<PaymentRecords::Takeover> taken, const std::shared_ptr<Asked>& asked) const
+{
     if (!taken) {
         // A file that cannot be read may hold a payment that took the money; one that can hold no record reads as none.
-        return completion(Unchecked{"its record cannot be read: " + taken.error().localizedDescription()});
+        return asked->answer(Unchecked{"its record cannot be read: " + taken.error().localizedDescription()});
     }
     if (taken->isHeld) {
-        // Read only once nothing is written of the order off the main thread, which a read here would wait for.
-        const auto heldPaymentId = [records = m_records, orderKey]() -> std::optional<QString> {
-            const auto held = records->find(orderKey);
-            return held && *held ? (*held)->paymentId : std::nullopt;
+        // Read off the main thread once nothing is written of the order there any more, since the read follows that.
+        const auto withHeldPaymentId = [records = m_records,
+                                        orderKey](std::function<void(std::optional<QString>)> then) {
+            records->findWhenTheFileAllows(orderKey,
+                                           [then = std::move(then)](const Result<std::optional<PaymentRecord>>& held) {
+                                               then(held && *held ? (*held)->paymentId : std::nullopt);
+                                           });
         };
         // Another purchase is asking the acquirer about it, or writing how its payment ended. Once that has ended,
         // this one looks afresh, unless money was taken: the order is being paid then, although the order this
         // purchase read is not.
-        const auto again = [check = *this, orderKey, customer, completion, heldPaymentId](bool isTaken) mutable {
+        const auto again = [check = *this, orderKey, customer, asked, withHeldPaymentId](bool isTaken) {
             if (isTaken) {
-                return completion(UnderWay{heldPaymentId(), "another purchase of this app has found that it took the "
-                                                            "money, and reports it"});
+                return withHeldPaymentId([asked](std::optional<QString> paymentId) {
+                    asked->answer(UnderWay{std::move(paymentId), "another purchase of this app has found that it took "
+                                                                 "the money, and reports it"});
+                });
             }
-            check.check(orderKey, customer, std::move(completion));
+            check.checkFor(orderKey, customer, asked);
         };
         if (m_records->afterSettling(orderKey, again)) {
+            asked->waits();
             return;
         }
-        return completion(InAnotherPurchase{heldPaymentId()});
+        return withHeldPaymentId(
+            [asked](std::optional<QString> paymentId) { asked->answer(InAnotherPurchase{std::move(paymentId)}); });
     }
     const std::shared_ptr<PaymentClaim> claim = taken->claim;
     if (!claim) {
-        return completion(None{});
+        return asked->answer(None{});
     }
     const PaymentRecord& record = claim->record();
     if (!record.paymentId) {
         // Nothing that could pay was sent before the payment's id had been noted.
         claim->settleUnpaid();
         claim->handOn();
-        return completion(None{claim});
+        return asked->answer(None{claim});
     }
+    asked->waits();
     // The services are held, not this object, until the report has ended: the answer must be reported and the record
     // settled even if the purchase has ended.
     ask(std::make_shared<const Look>(Look{
@@ -172,7 +223,7 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
         .claim = claim,
         .isOwn = record.customer == customer,
         .challengeLife = m_challengeLife,
-        .completion = std::move(completion),
+        .completion = [asked](UnfinishedPayment found) { asked->answer(std::move(found)); },
     }));
 }
 

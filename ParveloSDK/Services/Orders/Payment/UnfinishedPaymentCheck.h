@@ -20,8 +20,15 @@ public:
     UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records, std::shared_ptr<IAcquiringFacade> acquiringFacade,
                            std::shared_ptr<IPaymentService> paymentService, Seconds challengeLife);
 
+    /// Called once, on the main queue before the completion, where the look waits for what may take long: the records
+    /// file, behind what this process writes to it or while another process holds it, the acquirer's answer, or
+    /// another purchase's look at the same payment. A look that only reads the record answers without it.
+    using Waiting = std::function<void()>;
+
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
-    /// of the main queue or within the call. While another purchase of this process asks about the same payment, it
+    /// of the main queue: the record is read off the main thread, after what is written there, and waits there for a
+    /// file that another process holds, as the writes do. While another purchase of this process asks about the same
+    /// payment, it
     /// waits for the acquirer's answer to that look-up, which the request's deadline and the record's window bound,
     /// and not for the report that may follow it. The acquirer is asked once, and what its state means with what the
     /// record notes was sent for it is the state table's: the customer's open payment (NEW) comes back as `Open`, with
@@ -30,7 +37,8 @@ public:
     /// found in its challenge without a note lost its page with a purchase that no longer runs, and its life is noted
     /// from that look. A record that cannot be read comes back as `Unchecked`; a file that can hold no record has none.
     /// A report, once started, goes to its end even if the purchase that started it has ended.
-    void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion);
+    void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion,
+               Waiting waiting = {});
 
     /// What the order's record tells before it is known who would pay, as a purchase opens.
     struct Ahead {
@@ -43,10 +51,18 @@ public:
     /// a payment is opened the backend gives the order to whoever starts it last, so no hold is kept for a payment
     /// that may follow. A record that tells of no payment sent goes. Nothing is told where a purchase of this or
     /// another process holds the order or its record cannot be read: `check` tells of that when a payment is offered.
-    [[nodiscard]] Ahead lookAhead(const QString& orderKey);
+    /// The completion comes once, on a later turn of the main queue, with the hold let go; the record is read as
+    /// `check` reads it, and `waiting` hears as it does.
+    void lookAhead(const QString& orderKey, std::function<void(Ahead)> completion, Waiting waiting = {});
 
 private:
     struct Look;
+    struct Asked;
+
+    /// Goes on once the order has been taken over, or found held.
+    void lookAt(const QString& orderKey, const QByteArray& customer, Result<PaymentRecords::Takeover> taken,
+                const std::shared_ptr<Asked>& asked) const;
+    void checkFor(const QString& orderKey, const QByteArray& customer, const std::shared_ptr<Asked>& asked) const;
 
     static void ask(const std::shared_ptr<const Look>& look);
     static void decide(const std::shared_ptr<const Look>& look, const Result<acquiring::GetPaymentStatePayload>& state);

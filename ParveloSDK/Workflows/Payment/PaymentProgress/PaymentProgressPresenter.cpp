@@ -266,26 +266,22 @@ void PaymentProgressPresenter::lookAtEarlierPayment(const std::optional<QString>
     // has just closed, may still take the money: it is asked about first, as a start of the order would. The look
     // holds the order from then on, and hands its hold to the payment that it lets go on.
     const ParveloPaymentConfiguration& configuration = m_di->partnerPaymentConfig();
-    struct Look {
-        bool isAnswered = false;
-        bool isShown = false;
-    };
-    const auto look = std::make_shared<Look>();
-    const auto onChecked = [this, email, claimFailure, look](const UnfinishedPayment& found) {
-        look->isAnswered = true;
-        if (std::exchange(look->isShown, false)) {
+    // What the record alone tells comes on the next turn; an answer of the acquirer may take its request's time-out,
+    // and a records file that another process holds as long as a write waits for it: the spinner says so then.
+    const auto isShown = std::make_shared<bool>(false);
+    const auto onChecked = [this, email, claimFailure, isShown](const UnfinishedPayment& found) {
+        if (std::exchange(*isShown, false)) {
             showEarlierPaymentLook(false);
         }
         payAfterEarlierPayment(found, email, claimFailure);
     };
+    const auto waits = [this, isShown] {
+        *isShown = true;
+        showEarlierPaymentLook(true);
+    };
     m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
                                           paymentRecordCustomer(configuration, m_orderStatus.orderStatusResponse),
-                                          ifAlive(weak_from_this(), onChecked));
-    // What the record alone tells comes within the call; an answer of the acquirer may take its request's time-out.
-    if (!look->isAnswered) {
-        look->isShown = true;
-        showEarlierPaymentLook(true);
-    }
+                                          ifAlive(weak_from_this(), onChecked), ifAlive(weak_from_this(), waits));
 }
 
 void PaymentProgressPresenter::showEarlierPaymentLook(bool isLooking)
@@ -445,16 +441,21 @@ void PaymentProgressPresenter::payClaimed(const Result<std::shared_ptr<PaymentCl
     }
     m_claim = *claim;
     if (!m_claim) {
-        const auto found = m_di->paymentRecords()->find(orderKey);
-        const PaymentRecord* const held = found && *found ? &**found : nullptr;
-        if (held && held->settledAt) {
-            m_di->pendingPaymentNote()->note(held->paymentId, "it has taken the money for the order");
-            callIfSet(navigation.onPaymentPending);
-        } else {
-            m_di->pendingPaymentNote()->note(held ? held->paymentId : std::nullopt,
-                                             unfinished_payment::InAnotherPurchase::reason);
-            callIfSet(navigation.onInAnotherPurchase);
-        }
+        // Read off the main thread, as the look reads it: the spinner says so where that waits for the file.
+        const auto told = [this](const Result<std::optional<PaymentRecord>>& found) {
+            const PaymentRecord* const held = found && *found ? &**found : nullptr;
+            if (held && held->settledAt) {
+                m_di->pendingPaymentNote()->note(held->paymentId, "it has taken the money for the order");
+                callIfSet(navigation.onPaymentPending);
+            } else {
+                m_di->pendingPaymentNote()->note(held ? held->paymentId : std::nullopt,
+                                                 unfinished_payment::InAnotherPurchase::reason);
+                callIfSet(navigation.onInAnotherPurchase);
+            }
+        };
+        m_di->paymentRecords()->findWhenTheFileAllows(
+            orderKey, ifAlive(weak_from_this(), told),
+            ifAlive(weak_from_this(), [this] { showEarlierPaymentLook(true); }));
         return;
     }
     pay();
