@@ -327,7 +327,10 @@ TEST_F(PaymentCoordinatorTest, LeavingTheChoiceKeepsTheScheduleAndASavedCardPays
     EXPECT_TRUE(results.empty());
 
     host.click("schedulePay");
+    // The look at the tap reads the order's record off the main thread, and the sheet opens once it has answered.
+    ASSERT_TRUE(waitFor([this] { return host.find("payWithSavedCardButton") != nullptr; }));
     finishAnimations();
+    time.advance(1s);
     host.click("payWithSavedCardButton");
     EXPECT_EQ(waitForResult(), success);
     EXPECT_TRUE(areScreensGone());
