@@ -261,6 +261,11 @@ void PaymentRecords::whenOpened(std::function<void()> then)
 void PaymentRecords::reopenIfGone()
 {
     joinOpening();
+    reopenIfMoved();
+}
+
+void PaymentRecords::reopenIfMoved()
+{
     if (!m_database || !m_database->isFileInPlace()) {
         openFile();
     }
@@ -661,8 +666,10 @@ Result<void> PaymentRecords::writable()
 Result<void> PaymentRecords::openForWriting()
 {
     // A file that could not be written may have been mended since, or have room again.
-    if (m_unwritable || !m_database || !m_database->isFileInPlace()) {
+    if (m_unwritable) {
         openFile();
+    } else {
+        reopenIfMoved();
     }
     if (m_unwritable) {
         return std::unexpected(*m_unwritable);
@@ -739,9 +746,7 @@ void PaymentRecords::findWhenTheFileAllows(const QString& orderKey, Found found,
     readInTheBackground(
         [this, orderKey, pastItsTime = markPastItsTimeValues(*Clock::current().get()),
          record](const std::function<void()>& waits) {
-            if (!m_database || !m_database->isFileInPlace()) {
-                openFile();
-            }
+            reopenIfMoved();
             *record = read(orderKey, pastItsTime, waits);
         },
         [record, found = std::move(found)] { found(*record); }, std::move(waiting));
@@ -1107,9 +1112,7 @@ PaymentRecords::TakeoverRead PaymentRecords::readTakenOver(const QString& orderK
                                                            const std::vector<store::SqlValue>& pastItsTime,
                                                            const std::function<void()>& waits)
 {
-    if (!m_database || !m_database->isFileInPlace()) {
-        openFile();
-    }
+    reopenIfMoved();
     TakeoverRead taken;
     if (m_path != inMemory) {
         // Without a lock file, which no process can then pay by, the settling goes on alone.

@@ -205,8 +205,11 @@ private:
     /// Waits for the background opening, if one runs, and tells the console what it had to; a no-op after that. Every
     /// call that touches the file, or what the opening learnt of it, passes through here first.
     void joinOpening();
-    /// Opens the file again if it is not open or is no longer the one at the path.
+    /// Joins the opening, and opens the file again if it is not open or is no longer the one at the path.
     void reopenIfGone();
+    /// Opens the file again if it is not open or is no longer the one at the path. Joins no opening: off the main
+    /// thread, or once it has been joined.
+    void reopenIfMoved();
     void openFile();
     /// Opens the file and checks that it can be read whole and holds records of ours; the cause if not.
     [[nodiscard]] Result<void> openAndCheck();
