@@ -94,11 +94,7 @@ def stall(programs):
 
 
 def records(programs):
-    limit = 250
     figures = programs.probe("records")
-    yield Row("a payment record's claim on the main thread while another process holds the file",
-              f"{figures['heldMs']:.1f} ms, then a refusal", f"the file free: {figures['freeMs']:.1f} ms",
-              f"at most {limit} ms", figures["heldMs"] <= limit)
     yield Row(f"the longest main-loop turn of a claim as the payment step makes it, off the main thread, while another "
               f"process holds the file for {figures['holdingMs']:.0f} ms",
               f"{figures['queuedHeldTurnMs']:.1f} ms (claimed after {figures['queuedHeldClaimedMs']:.0f} ms)",

@@ -258,9 +258,8 @@ void PaymentRecords::whenOpened(std::function<void()> then)
     });
 }
 
-void PaymentRecords::reopenIfGone()
+void PaymentRecords::reopenIfMoved()
 {
-    joinOpening();
     if (!m_database || !m_database->isFileInPlace()) {
         openFile();
     }
@@ -661,8 +660,10 @@ Result<void> PaymentRecords::writable()
 Result<void> PaymentRecords::openForWriting()
 {
     // A file that could not be written may have been mended since, or have room again.
-    if (m_unwritable || !m_database || !m_database->isFileInPlace()) {
+    if (m_unwritable) {
         openFile();
+    } else {
+        reopenIfMoved();
     }
     if (m_unwritable) {
         return std::unexpected(*m_unwritable);
@@ -726,12 +727,6 @@ Result<std::unique_ptr<store::KeyLock>> PaymentRecords::lockOrder(const QString&
     return store::KeyLock::tryLock(m_path + lockFileSuffix, orderKey.toUtf8());
 }
 
-Result<std::optional<PaymentRecord>> PaymentRecords::find(const QString& orderKey)
-{
-    reopenIfGone();
-    return read(orderKey, markPastItsTimeValues(*Clock::current().get()));
-}
-
 void PaymentRecords::findWhenTheFileAllows(const QString& orderKey, Found found, Waiting waiting)
 {
     const auto record = std::make_shared<Result<std::optional<PaymentRecord>>>(std::nullopt);
@@ -739,9 +734,7 @@ void PaymentRecords::findWhenTheFileAllows(const QString& orderKey, Found found,
     readInTheBackground(
         [this, orderKey, pastItsTime = markPastItsTimeValues(*Clock::current().get()),
          record](const std::function<void()>& waits) {
-            if (!m_database || !m_database->isFileInPlace()) {
-                openFile();
-            }
+            reopenIfMoved();
             *record = read(orderKey, pastItsTime, waits);
         },
         [record, found = std::move(found)] { found(*record); }, std::move(waiting));
@@ -886,37 +879,6 @@ bool PaymentRecords::isUnderWay(const QString& orderKey) const
     return m_underWay.contains(orderKey);
 }
 
-Result<std::shared_ptr<PaymentClaim>> PaymentRecords::claim(const PaymentRecord& record)
-{
-    if (isUnderWay(record.orderKey)) {
-        return nullptr;
-    }
-    if (auto ready = writable(); !ready) {
-        return std::unexpected(ready.error());
-    }
-    std::unique_ptr<store::KeyLock> lock;
-    if (m_path != inMemory) {
-        auto locked = lockOrder(record.orderKey);
-        if (!locked) {
-            const Error& error = locked.error();
-            return std::unexpected(told(error, error.localizedDescription()));
-        }
-        if (!*locked) {
-            return nullptr;
-        }
-        lock = std::move(*locked);
-    }
-    // The order's lock, or in memory the purchases of this process, let no one else run its record meanwhile.
-    const auto inserted = insertClaimed(record, markPastItsTimeValues(*Clock::current().get()));
-    if (!inserted) {
-        return std::unexpected(inserted.error());
-    }
-    if (!*inserted) {
-        return nullptr;
-    }
-    return hold(record, false, std::move(lock));
-}
-
 void PaymentRecords::claimWhenTheFileAllows(const PaymentRecord& record, Claimed claimed)
 {
     if (isUnderWay(record.orderKey)) {
@@ -1025,31 +987,6 @@ Result<bool> PaymentRecords::insertClaimed(const PaymentRecord& record, const st
     return true;
 }
 
-Result<PaymentRecords::Takeover> PaymentRecords::takeOver(const QString& orderKey)
-{
-    if (isUnderWay(orderKey)) {
-        return Takeover{.isHeld = true};
-    }
-    reopenIfGone();
-    std::unique_ptr<store::KeyLock> lock;
-    if (m_path != inMemory) {
-        // Without a lock file, which no process can then pay by, the settling goes on alone.
-        auto locked = lockOrder(orderKey);
-        if (locked && !*locked) {
-            return Takeover{.isHeld = true};
-        }
-        if (locked) {
-            lock = std::move(*locked);
-        }
-    }
-    // Read only now: until the order was held, another process could settle its record or claim it anew.
-    const auto record = read(orderKey, markPastItsTimeValues(*Clock::current().get()));
-    if (!record) {
-        return std::unexpected(record.error());
-    }
-    return takenOver(orderKey, *record, std::move(lock));
-}
-
 PaymentRecords::Takeover PaymentRecords::takenOver(const QString& orderKey, const std::optional<PaymentRecord>& record,
                                                    std::unique_ptr<store::KeyLock> lock)
 {
@@ -1107,9 +1044,7 @@ PaymentRecords::TakeoverRead PaymentRecords::readTakenOver(const QString& orderK
                                                            const std::vector<store::SqlValue>& pastItsTime,
                                                            const std::function<void()>& waits)
 {
-    if (!m_database || !m_database->isFileInPlace()) {
-        openFile();
-    }
+    reopenIfMoved();
     TakeoverRead taken;
     if (m_path != inMemory) {
         // Without a lock file, which no process can then pay by, the settling goes on alone.

@@ -78,39 +78,33 @@ public:
     /// on a later turn of the main queue, when what the opening has to tell the console has been told.
     void whenOpened(std::function<void()> then);
 
-    /// None when there is none, or the record is a settled mark past its time; an error when the file cannot be read,
-    /// which tells nothing of a payment. Read on the calling thread, as the tools and tests read: a purchase reads with
-    /// `findWhenTheFileAllows`.
-    [[nodiscard]] Result<std::optional<PaymentRecord>> find(const QString& orderKey);
-
-    /// What `findWhenTheFileAllows` gives: a record, none, or an error, as `find` does.
+    /// What `findWhenTheFileAllows` gives: the order's record; none when there is none, or the record is a settled mark
+    /// past its time; an error when the file cannot be read, which tells nothing of a payment.
     using Found = std::function<void(const Result<std::optional<PaymentRecord>>&)>;
     /// Called on the main queue, once and before the answer, where a read waits: for what is written off the main
     /// thread ahead of it, or for a file that another process holds.
     using Waiting = std::function<void()>;
-    /// As `find`, with the record read off the main thread after whatever is written there already, and so as those
-    /// writes leave it, waiting for a file that another process holds for as long as `longestWaitForTheFile`; `found`
-    /// follows on a later turn of the main queue.
+    /// Reads the order's record off the main thread after whatever is written there already, and so as those writes
+    /// leave it, waiting for a file that another process holds for as long as `longestWaitForTheFile`; `found` follows
+    /// on a later turn of the main queue.
     void findWhenTheFileAllows(const QString& orderKey, Found found, Waiting waiting = {});
 
     /// True while a purchase of this process runs the order's payment, or has yet to hear how it ended.
     [[nodiscard]] bool isUnderWay(const QString& orderKey) const;
 
+    /// What `claimWhenTheFileAllows` gives: a claim, null, or an error.
+    using Claimed = std::function<void(const Result<std::shared_ptr<PaymentClaim>>&)>;
     /// Records a payment that is about to start. A null claim, and nothing changes, if the order has the record of an
     /// opened payment already, a settled mark still holds it, or a purchase of this or another process runs or settles
     /// it; a record without an id, which tells of nothing sent, gives way. An error if the record cannot be written.
-    /// The payment must not start without a claim.
-    [[nodiscard]] Result<std::shared_ptr<PaymentClaim>> claim(const PaymentRecord& record);
-
-    /// What `claimWhenTheFileAllows` gives: a claim, null, or an error, as `claim` does.
-    using Claimed = std::function<void(const Result<std::shared_ptr<PaymentClaim>>&)>;
-    /// As `claim`, with the record written off the main thread, after whatever is written there already, waiting for a
-    /// file that another process writes for as long as `longestWaitForTheFile`; `claimed` follows on a later turn of
-    /// the main queue. Nothing is held meanwhile but the order's lock, which goes with a claim that nobody takes, and
-    /// before `claimed` hears of a claim that was not made, so that a look at the order may follow at once.
+    /// The payment must not start without a claim. The record is written off the main thread, after whatever is
+    /// written there already, waiting for a file that another process writes for as long as `longestWaitForTheFile`;
+    /// `claimed` follows on a later turn of the main queue. Nothing is held meanwhile but the order's lock, which goes
+    /// with a claim that nobody takes, and before `claimed` hears of a claim that was not made, so that a look at the
+    /// order may follow at once.
     void claimWhenTheFileAllows(const PaymentRecord& record, Claimed claimed);
 
-    /// What `takeOver` finds once no one else can change the order's record.
+    /// What `takeOverWhenTheFileAllows` finds once no one else can change the order's record.
     struct Takeover {
         /// The order's record as it is then, to settle; null when another holds it. Where there is none, the claim
         /// holds the order for the next payment's record (`PaymentClaim::renew`), as after `settleUnpaid`; null if the
@@ -120,23 +114,19 @@ public:
         bool isHeld = false;
     };
 
-    /// Takes over the order, unless a purchase of this or another process runs or settles it, to settle its record if
-    /// it has one. The record is read once the order is held. An error when the file cannot be read. Read on the
-    /// calling thread, as `find` is.
-    [[nodiscard]] Result<Takeover> takeOver(const QString& orderKey);
-
-    /// What `takeOverWhenTheFileAllows` gives: a takeover, or an error, as `takeOver` does.
+    /// What `takeOverWhenTheFileAllows` gives: a takeover, or an error when the file cannot be read.
     using TakenOver = std::function<void(Result<Takeover>)>;
-    /// As `takeOver`, with the order locked and its record read off the main thread, as `findWhenTheFileAllows` reads
-    /// it; `taken` follows on a later turn of the main queue. A purchase of this process that holds the order by then
-    /// holds it still: this one finds it held.
+    /// Takes over the order, unless a purchase of this or another process runs or settles it, to settle its record if
+    /// it has one. The order is locked and its record read once it is held, off the main thread, as
+    /// `findWhenTheFileAllows` reads it; `taken` follows on a later turn of the main queue. A purchase of this process
+    /// that holds the order by then holds it still: this one finds it held.
     void takeOverWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting = {});
 
     /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told
     /// of it or has been told.
     using SettlingEnd = std::function<void(bool isTaken)>;
 
-    /// While a purchase of this process settles the order's record, as `takeOver` let it, or writes how its payment
+    /// While a purchase of this process settles the order's record, as a takeover let it, or writes how its payment
     /// ended, calls `then` on a later turn of the main queue once that has ended or found the money taken, and is true.
     /// False, and nothing is called, when no purchase does or a payment runs the order.
     bool afterSettling(const QString& orderKey, SettlingEnd then);
@@ -171,7 +161,7 @@ private:
     /// Opens the file again where it is not open, could not be written or is no longer the one at the path; why it
     /// cannot be written if so. Joins no opening: off the main thread, or once it has been joined.
     [[nodiscard]] Result<void> openForWriting();
-    /// The order taken over with the record read under its lock, as `takeOver` gives it.
+    /// The order taken over with the record read under its lock, as `takeOverWhenTheFileAllows` gives it.
     [[nodiscard]] Takeover takenOver(const QString& orderKey, const std::optional<PaymentRecord>& record,
                                      std::unique_ptr<store::KeyLock> lock);
     /// What a takeover made off the main thread found: the order's lock, and its record once it was held.
@@ -181,8 +171,8 @@ private:
         bool isHeld = false;
         Result<std::optional<PaymentRecord>> record = std::nullopt;
     };
-    /// Locks the order and reads its record under the lock, as `takeOver` does, waiting for a busy file. Off the main
-    /// thread, as a background opening runs.
+    /// Locks the order and reads its record under the lock, waiting for a busy file. Off the main thread, as a
+    /// background opening runs.
     [[nodiscard]] TakeoverRead readTakenOver(const QString& orderKey, const std::vector<store::SqlValue>& pastItsTime,
                                              const std::function<void()>& waits);
     /// Runs the read off the main thread, after what is written there, and `then` on the main queue; `waiting` hears,
@@ -205,8 +195,9 @@ private:
     /// Waits for the background opening, if one runs, and tells the console what it had to; a no-op after that. Every
     /// call that touches the file, or what the opening learnt of it, passes through here first.
     void joinOpening();
-    /// Opens the file again if it is not open or is no longer the one at the path.
-    void reopenIfGone();
+    /// Opens the file again if it is not open or is no longer the one at the path. Joins no opening: off the main
+    /// thread, or once it has been joined.
+    void reopenIfMoved();
     void openFile();
     /// Opens the file and checks that it can be read whole and holds records of ours; the cause if not.
     [[nodiscard]] Result<void> openAndCheck();

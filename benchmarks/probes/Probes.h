@@ -25,14 +25,14 @@ namespace parvelo::benchmarks {
 /// Processor time and wake-ups of the shop alone, and on each screen of a new customer's purchase.
 [[nodiscard]] Figures probeIdle();
 
-/// A claim of a payment's record on the main thread, while the file is free and while another process holds its write
-/// lock; and one made off the main thread, as the payment step makes it, while the file is free and while another
-/// process holds it for a second: the longest turn of the main loop meanwhile, and when the claim came.
+/// A claim of a payment's record made off the main thread, as the payment step makes it, while the file is free and
+/// while another process holds it for a second: the longest turn of the main loop meanwhile, and when the claim came;
+/// and the same of a paid payment's settling.
 [[nodiscard]] Figures probeRecords(StallMeter& meter);
 
 /// A purchase's records file, into which another program has put views, of several counts, each beside a file without
-/// any, opened as a purchase's start opens it: the longest stall until the first claim has been made, and when the
-/// main thread heard that the opening, off that thread, had ended.
+/// any, opened as a purchase's start opens it: the longest stall until the first claim, made as the payment step makes
+/// it, has come, and when the main thread heard that the opening, off that thread, had ended.
 [[nodiscard]] Figures probePlantedViews(StallMeter& meter);
 
 /// `Parvelo::configure()` at the launch after a logout that a locked keyring left undone, with a real Secret Service:

@@ -4,6 +4,7 @@
 #include "benchmarks/probes/Probes.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/Database.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,8 +18,6 @@
 namespace parvelo::benchmarks {
 
 namespace {
-
-constexpr int claims = 5;
 
 /// Another process that holds the file's write lock while it lives.
 class LockHolder {
@@ -68,27 +67,6 @@ PaymentRecord recordOf(int order)
             .kind = PaymentKind::savedCard};
 }
 
-/// The median time of a claim, which the holder, if any, makes fail.
-double claimMilliseconds(PaymentRecords& records, bool isHeld)
-{
-    std::vector<double> samples;
-    for (int order = 0; order < claims; ++order) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto claim = records.claim(recordOf(order + (isHeld ? claims : 0)));
-        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (claim.has_value() == isHeld)
-            throw std::runtime_error(isHeld ? "A claim passed the holder's lock" : "A claim failed");
-        // Written off the main thread: waited for, so that no write runs as the next claim is timed or the holder
-        // is forked.
-        if (claim && *claim) {
-            bool isSettled = false;
-            (*claim)->settleUnpaid([&] { isSettled = true; });
-            runUntil([&] { return isSettled; });
-        }
-    }
-    return median(samples);
-}
-
 /// How long the other process holds the file while a claim is made as the payment step makes it.
 constexpr std::chrono::milliseconds holding{1000};
 
@@ -136,7 +114,7 @@ QueuedClaim queuedClaim(StallMeter& meter, const QString& path, bool isHeld)
 QueuedClaim queuedSettling(StallMeter& meter, const QString& path, bool isHeld)
 {
     const auto records = PaymentRecords::open(path);
-    auto claim = records->claim(recordOf(1)).value();
+    auto claim = test::awaitClaim(*records, recordOf(1)).value();
     if (!claim || !claim->noteOpened("700001"))
         throw std::runtime_error("The payment to settle could not be claimed");
     std::optional<LockHolder> holder;
@@ -158,7 +136,7 @@ QueuedClaim queuedSettling(StallMeter& meter, const QString& path, bool isHeld)
     runUntil([&] { return isSettled; });
     const QueuedClaim measured{.stall = meter.takeLongest(), .claimed = settled - start};
     runUntil([&] { return !holder.has_value(); });
-    const auto mark = records->find(recordOf(1).orderKey);
+    const auto mark = test::awaitFind(*records, recordOf(1).orderKey);
     if (!mark || !*mark || !(*mark)->settledAt)
         throw std::runtime_error("The payment's end made off the main thread was not written");
     return measured;
@@ -184,8 +162,9 @@ void plantViews(const QString& path, int views)
         throw std::runtime_error("The views were not planted");
 }
 
-/// A purchase's records, made as its start makes them, until their first claim: the longest turn of the main loop on
-/// the way, the claim's own included, and when the main thread heard that the background opening had ended.
+/// A purchase's records, made as its start makes them, until their first claim, made as the payment step makes it, has
+/// come: the longest turn of the main loop on the way, and when the main thread heard that the background opening had
+/// ended.
 struct FirstClaim {
     Stall stall;
     Milliseconds opened{};
@@ -203,8 +182,8 @@ FirstClaim firstClaim(StallMeter& meter, const QString& path)
         records = PaymentRecords::openInBackground(path);
         records->whenOpened([&] {
             opened = wallTime();
-            const auto claim = records->claim(recordOf(0));
-            isClaimed = claim && *claim;
+            records->claimWhenTheFileAllows(
+                recordOf(0), [&](const Result<std::shared_ptr<PaymentClaim>>& claim) { isClaimed = claim && *claim; });
         });
     });
     runUntil([&] { return isClaimed.has_value(); });
@@ -235,17 +214,6 @@ Figures probePlantedViews(StallMeter& meter)
 Figures probeRecords(StallMeter& meter)
 {
     const QTemporaryDir folder;
-    const double free = claimMilliseconds(*PaymentRecords::open(folder.filePath("free.sqlite")), false);
-    // The holder is forked before this process opens the file, so that it shares none of SQLite's state of it.
-    const QString path = folder.filePath("held.sqlite");
-    {
-        const auto made = PaymentRecords::open(path);
-    }
-    double held = 0;
-    {
-        const LockHolder holder(path);
-        held = claimMilliseconds(*PaymentRecords::open(path), true);
-    }
     meter.startMeasuring();
     const QueuedClaim queuedFree = queuedClaim(meter, folder.filePath("queued-free.sqlite"), false);
     const QString queuedPath = folder.filePath("queued-held.sqlite");
@@ -259,11 +227,9 @@ Figures probeRecords(StallMeter& meter)
         const auto made = PaymentRecords::open(settlingPath);
     }
     const QueuedClaim settlingHeld = queuedSettling(meter, settlingPath, true);
-    return {{"freeMs", free},
-            {"settlingFreeTurnMs", settlingFree.stall.own.count()},
+    return {{"settlingFreeTurnMs", settlingFree.stall.own.count()},
             {"settlingHeldTurnMs", settlingHeld.stall.own.count()},
             {"settlingHeldWrittenMs", settlingHeld.claimed.count()},
-            {"heldMs", held},
             {"queuedFreeTurnMs", queuedFree.stall.own.count()},
             {"queuedHeldTurnMs", queuedHeld.stall.own.count()},
             {"queuedHeldClaimedMs", queuedHeld.claimed.count()},

@@ -9,6 +9,7 @@
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -134,7 +135,7 @@ protected:
     /// which is never further than the paying window: this process's manual clock started where the machine's stood.
     void passTheNotedDeadline()
     {
-        const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration));
+        const auto record = awaitFind(*PaymentRecords::open(recordsFile()), paymentRecordOrderKey(configuration));
         ASSERT_TRUE(record && *record && (*record)->payingDeadline && (*record)->payingDeadline->bootTime);
         const BootTime noted = *(*record)->payingDeadline->bootTime;
         const BootTime now = time.clock().bootTime();
@@ -593,7 +594,7 @@ TEST_F(SecondProcessTest, APurchaseDestroyedWhileItsClaimWaitsForTheFileSendsNot
     }
     const QString orderKey = paymentRecordOrderKey(configuration);
     EXPECT_TRUE(waitUntil([&] {
-        const auto found = records->find(orderKey);
+        const auto found = awaitFind(*records, orderKey);
         const auto lock = store::KeyLock::tryLock(recordsFile() + "-claims", orderKey.toUtf8());
         return found && !*found && lock && *lock;
     })) << "The claim's record or its lock stayed";
@@ -611,7 +612,7 @@ TEST_F(SecondProcessTest, ASettlingWhileANoteWaitsForTheFileFollowsItOffTheMainT
 {
     QDir().mkpath(recordsFolder());
     const auto records = PaymentRecords::open(recordsFile());
-    const auto claim = records->claim(sample_record::sampleRecord()).value();
+    const auto claim = awaitClaim(*records, sample_record::sampleRecord()).value();
     ASSERT_TRUE(claim);
     QStringList heard;
     {
@@ -626,7 +627,7 @@ TEST_F(SecondProcessTest, ASettlingWhileANoteWaitsForTheFileFollowsItOffTheMainT
     }
     ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard, (QStringList{"noted", "settled"}));
-    const auto mark = PaymentRecords::open(recordsFile())->find(sample_record::orderKey).value();
+    const auto mark = awaitFind(*PaymentRecords::open(recordsFile()), sample_record::orderKey).value();
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_TRUE(mark->settledAt) << "The record was not kept as the order's settled mark";
@@ -683,7 +684,7 @@ TEST_P(AnswerWhileHeldTest, WhatThePaymentWritesOfItsAnswerWaitsForTheFileOffThe
             EXPECT_TRUE(waitUntil([&] { return screenOf(host) == Screen::challenge; }));
         }
     }
-    const auto recordNow = [&] { return PaymentRecords::open(recordsFile())->find(orderKey).value(); };
+    const auto recordNow = [&] { return awaitFind(*PaymentRecords::open(recordsFile()), orderKey).value(); };
     switch (answer.screen) {
     case Screen::paid: {
         buyer.goOnTo(Screen::paid);
@@ -735,7 +736,7 @@ TEST_F(SecondProcessTest, AProcessKilledWhileItsPaymentsEndWaitsForTheFileLeaves
         ASSERT_TRUE(payer->isRunning()) << "The end did not wait for the file: " << payer->result().toStdString();
         payer->kill();
     }
-    const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration)).value();
+    const auto record = awaitFind(*PaymentRecords::open(recordsFile()), paymentRecordOrderKey(configuration)).value();
     ASSERT_TRUE(record && record->paymentId) << "The record of the charged payment was lost";
     EXPECT_FALSE(record->settledAt);
     startTheSameOrderAndExpectOneCharge();
@@ -811,7 +812,7 @@ TEST_P(NewerStartTest, IsNeverRefusedWhileTheFirstWaitsOnItsCustomerAndTheOrderI
     ASSERT_TRUE(newer->waitForEnd());
     EXPECT_EQ(newer->result(), "success") << newer->consoleLinesWith("ParveloSDK").join('\n').toStdString();
     ASSERT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
-    const auto paid = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration));
+    const auto paid = awaitFind(*PaymentRecords::open(recordsFile()), paymentRecordOrderKey(configuration));
     ASSERT_TRUE(paid && *paid && (*paid)->settledAt);
 
     if (GetParam().isCardScreen)
@@ -822,7 +823,7 @@ TEST_P(NewerStartTest, IsNeverRefusedWhileTheFirstWaitsOnItsCustomerAndTheOrderI
     EXPECT_EQ(waitForResult(), success);
     expectNoScreenLeft();
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
-    EXPECT_EQ(PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(configuration)), paid);
+    EXPECT_EQ(awaitFind(*PaymentRecords::open(recordsFile()), paymentRecordOrderKey(configuration)), paid);
     expectOneChargeOnceTheBackendHears();
 }
 
@@ -1171,7 +1172,7 @@ TEST_F(SecondProcessTest, SettledMarksOutliveAProcessWhoseWallClockIsADayAhead)
     const auto markOf = [&](const QString& orderId) -> std::optional<QDateTime> {
         ParveloPaymentConfiguration order = configuration;
         order.order.id = orderId;
-        const auto record = PaymentRecords::open(recordsFile())->find(paymentRecordOrderKey(order));
+        const auto record = awaitFind(*PaymentRecords::open(recordsFile()), paymentRecordOrderKey(order));
         return record && *record ? (*record)->settledAt : std::nullopt;
     };
     for (const QString& orderId : markedOrders) {

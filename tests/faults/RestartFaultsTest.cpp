@@ -3,6 +3,7 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -378,7 +379,7 @@ TEST_F(UnreportedChargeTest, AnOrderThatTheSignInFindsPaidSettlesItsRecord)
     EXPECT_EQ(soundResult(), success);
     EXPECT_EQ(charges(), 1);
     EXPECT_TRUE(sandbox.requests("acquiring", "/GetState").empty());
-    const auto record = PaymentRecords::standard()->find(paymentRecordOrderKey(configuration)).value();
+    const auto record = awaitFind(*PaymentRecords::standard(), paymentRecordOrderKey(configuration)).value();
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->settledAt) << "the record of a paid order is left to be asked about again";
 }

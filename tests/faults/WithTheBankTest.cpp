@@ -9,6 +9,7 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ReaderView.h"
 #include "tests/support/flow/QuietNetwork.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -187,8 +188,8 @@ TEST_F(WithTheBankTest, ARestartNamesNoMoreMinutesThanAreLeftOfAChallengeWhoseAn
     // clock is set by.
     const Seconds life = acquiring::challengeLife(settings.requestTimeout);
     const auto record =
-        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"))
-            ->find(paymentRecordOrderKey(configuration))
+        awaitFind(*PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite")),
+                  paymentRecordOrderKey(configuration))
             .value();
     ASSERT_TRUE(record && record->payingDeadline && record->payingDeadline->bootTime);
     const Seconds answerRead = record->payingDeadline->bootTime->sinceBoot - life;

@@ -9,12 +9,14 @@
 #include "tests/support/ManualTime.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/Wait.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -124,7 +126,7 @@ TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhi
         }
         fault.spoil(file, at);
 
-        const auto claim = PaymentRecords::open(file)->claim(sampleRecord());
+        const auto claim = awaitClaim(*PaymentRecords::open(file), sampleRecord());
         QFile::setPermissions(at, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_FALSE(claim);
         EXPECT_TRUE(claim.error().localizedDescription().startsWith(file + ": "))
@@ -139,19 +141,19 @@ TEST_F(PaymentRecordsFileTest, AFileOfALaterVersionIsReadButNotWritten)
 {
     {
         const auto records = PaymentRecords::open(path);
-        ASSERT_TRUE(records->claim(sampleRecord()).value()->noteOpened("700001", deadline));
+        ASSERT_TRUE(awaitClaim(*records, sampleRecord()).value()->noteOpened("700001", deadline));
     }
     ASSERT_TRUE(store::Database::open(path).value()->execute(
         QString("PRAGMA user_version = %1").arg(PaymentRecords::formatVersion + 1)));
 
     const auto records = PaymentRecords::open(path);
-    ASSERT_TRUE(records->find(orderKey).value());
-    EXPECT_EQ(records->find(orderKey).value()->paymentId, "700001");
-    const auto taken = records->takeOver(orderKey).value();
+    ASSERT_TRUE(awaitFind(*records, orderKey).value());
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->paymentId, "700001");
+    const auto taken = awaitTakeover(*records, orderKey).value();
     ASSERT_TRUE(taken.claim);
     taken.claim->settleUnpaid();
-    EXPECT_TRUE(records->find(orderKey).value()) << "The later release's file was written";
-    const auto refused = records->claim(sampleRecord("partner\n7"));
+    EXPECT_TRUE(awaitFind(*records, orderKey).value()) << "The later release's file was written";
+    const auto refused = awaitClaim(*records, sampleRecord("partner\n7"));
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().reason().value_or("").startsWith(path + ": "))
         << "The console shows the reason: " << refused.error().reason().value_or("").toStdString();
@@ -171,12 +173,12 @@ TEST_F(PaymentRecordsFileTest, AFileOfAnOlderReleaseIsReadAndBroughtUp)
             const auto records = PaymentRecords::open(path);
             auto expected = sampleRecord();
             expected.paymentId = paymentId;
-            EXPECT_EQ(records->find(orderKey).value(), expected);
+            EXPECT_EQ(awaitFind(*records, orderKey).value(), expected);
 
-            const auto claim = records->claim(sampleRecord("partner\n7"));
+            const auto claim = awaitClaim(*records, sampleRecord("partner\n7"));
             ASSERT_TRUE(claim && *claim);
             EXPECT_TRUE((*claim)->noteOpened("700002", deadline));
-            EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value()->payingDeadline->wallTime, deadline);
+            EXPECT_EQ(awaitFind(*PaymentRecords::open(path), "partner\n7").value()->payingDeadline->wallTime, deadline);
             const auto database = store::Database::open(path).value();
             EXPECT_EQ(database->query("PRAGMA user_version").value(),
                       std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
@@ -206,8 +208,8 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheFourthReleaseKeepsItsRecordsAndMarks)
     auto expected = sampleRecord();
     expected.paymentId = "700001";
     expected.settledAt = QDateTime::fromMSecsSinceEpoch(settledAt, Qt::UTC);
-    EXPECT_EQ(records->find(orderKey).value(), expected);
-    EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
+    EXPECT_EQ(awaitFind(*records, orderKey).value(), expected);
+    EXPECT_EQ(awaitClaim(*records, sampleRecord()).value(), nullptr);
     EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
               std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
@@ -235,13 +237,13 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheFifthReleaseKeepsItsMarksOnBothClocksAn
     auto expected = sampleRecord();
     expected.paymentId = "700001";
     expected.settledAt = QDateTime::fromMSecsSinceEpoch(settledAt, Qt::UTC);
-    EXPECT_EQ(records->find(orderKey).value(), expected);
+    EXPECT_EQ(awaitFind(*records, orderKey).value(), expected);
     auto typed = sampleRecord("partner\n7");
     typed.kind = PaymentKind::cardNumber;
     typed.maskedPan = "220000******0038";
-    const auto claim = records->claim(typed);
+    const auto claim = awaitClaim(*records, typed);
     ASSERT_TRUE(claim && *claim);
-    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value(), typed);
+    EXPECT_EQ(awaitFind(*PaymentRecords::open(path), "partner\n7").value(), typed);
 
     const auto database = store::Database::open(path).value();
     EXPECT_EQ(database->query("PRAGMA user_version").value(),
@@ -276,20 +278,20 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheSixthReleaseTellsItsChallengeAsNotedAnd
     }
     const auto records = PaymentRecords::open(path);
     time.advance(Seconds(40));
-    const auto found = records->find(orderKey).value();
+    const auto found = awaitFind(*records, orderKey).value();
     ASSERT_TRUE(found && found->payingDeadline);
     EXPECT_EQ(found->payingDeadline->bootTime, (BootTime{boot.bootId, deadline}));
     EXPECT_EQ(found->payingDeadline->requestSinceBoot, std::nullopt);
     EXPECT_EQ(found->timeLeftToTell(time.clock(), life), life - Seconds(40));
 
-    const auto claim = records->claim(sampleRecord("partner\n7")).value();
+    const auto claim = awaitClaim(*records, sampleRecord("partner\n7")).value();
     ASSERT_TRUE(claim);
     std::optional<Result<void>> noted;
     claim->notePayingRequest("700002", acquiring::payingWindow(Seconds(40)),
                              [&](const Result<void>& each) { noted = each; });
     ASSERT_TRUE(waitUntil([&] { return noted.has_value(); }));
     ASSERT_TRUE(*noted);
-    const auto paying = PaymentRecords::open(path)->find("partner\n7").value();
+    const auto paying = awaitFind(*PaymentRecords::open(path), "partner\n7").value();
     ASSERT_TRUE(paying && paying->payingDeadline);
     EXPECT_EQ(paying->payingDeadline->requestSinceBoot, time.clock().bootTime().sinceBoot);
     EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
@@ -313,9 +315,9 @@ TEST_F(PaymentRecordsFileTest, AFileOfTheSecondReleaseKeepsItsPayingNoteAndTakes
     auto expected = sampleRecord();
     expected.paymentId = "700001";
     expected.payingDeadline = PayingDeadline{.wallTime = deadline};
-    ASSERT_EQ(records->find(orderKey).value(), expected);
-    settleWritten(*records->takeOver(orderKey).value().claim);
-    EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey).value()->settledAt);
+    ASSERT_EQ(awaitFind(*records, orderKey).value(), expected);
+    settleWritten(*awaitTakeover(*records, orderKey).value().claim);
+    EXPECT_TRUE(awaitFind(*PaymentRecords::open(path), orderKey).value()->settledAt);
     EXPECT_EQ(store::Database::open(path).value()->query("PRAGMA user_version").value(),
               std::vector<store::SqlRow>{{qint64{PaymentRecords::formatVersion}}});
 }
@@ -347,7 +349,7 @@ TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)
 
         const ConsoleMessages console;
         const auto records = PaymentRecords::open(path);
-        const auto claim = records->claim(sampleRecord());
+        const auto claim = awaitClaim(*records, sampleRecord());
         ASSERT_TRUE(claim && *claim);
         EXPECT_TRUE((*claim)->noteOpened("700001", deadline));
 
@@ -359,7 +361,7 @@ TEST_F(PaymentRecordsFileTest, AFileThatHoldsNoRecordsIsMovedAsideWithAWarning)
         ASSERT_EQ(console.lines().size(), 1);
         EXPECT_TRUE(console.lines()[0].contains(path) && console.lines()[0].contains(folder.filePath(aside[0])))
             << console.lines()[0].toStdString();
-        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value()->paymentId, "700001");
+        EXPECT_EQ(awaitFind(*PaymentRecords::open(path), orderKey).value()->paymentId, "700001");
     }
 }
 
@@ -369,9 +371,9 @@ TEST_F(PaymentRecordsFileTest, APayingRequestCountsAsUnderWayFromItsNoteUntilIts
 {
     ManualTime time;
     const auto records = PaymentRecords::open(path);
-    const auto claim = records->claim(sampleRecord()).value();
+    const auto claim = awaitClaim(*records, sampleRecord()).value();
     ASSERT_TRUE(claim);
-    const auto nextProcessRecord = [this] { return PaymentRecords::open(path)->find(orderKey).value().value(); };
+    const auto nextProcessRecord = [this] { return awaitFind(*PaymentRecords::open(path), orderKey).value().value(); };
 
     ASSERT_TRUE(claim->noteOpened("700001"));
     EXPECT_EQ(nextProcessRecord().payingDeadline, std::nullopt);
@@ -401,7 +403,7 @@ TEST_F(PaymentRecordsFileTest, APayingDeadlineIsOnTheDiskBeforeItsNoteReturns)
 {
     const SyncWatch watch;
     const auto records = PaymentRecords::open(path);
-    const auto claim = records->claim(sampleRecord()).value();
+    const auto claim = awaitClaim(*records, sampleRecord()).value();
     ASSERT_TRUE(claim);
     ASSERT_TRUE(claim->noteOpened("700001"));
     EXPECT_NE(watch.unsyncedWrites(), (std::map<std::string, int>{})) << "Nothing that pays has gone yet";
@@ -413,7 +415,7 @@ TEST_F(PaymentRecordsFileTest, APayingDeadlineIsOnTheDiskBeforeItsNoteReturns)
 TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneTakesTheNextPayment)
 {
     const auto records = PaymentRecords::open(path);
-    const auto claim = records->claim(sampleRecord());
+    const auto claim = awaitClaim(*records, sampleRecord());
     ASSERT_TRUE(claim && *claim);
     for (const QString suffix : {"", "-wal", "-shm"})
         QFile::remove(path + suffix);
@@ -422,16 +424,16 @@ TEST_F(PaymentRecordsFileTest, AFileDeletedInMidPaymentRefusesTheNoteAndANewOneT
     ASSERT_FALSE(noted);
     EXPECT_TRUE(noted.error().localizedDescription().startsWith(path + ": "));
 
-    const auto next = records->claim(sampleRecord("partner\n7"));
+    const auto next = awaitClaim(*records, sampleRecord("partner\n7"));
     ASSERT_TRUE(next && *next);
     EXPECT_TRUE((*next)->noteOpened("700002", deadline));
-    EXPECT_EQ(PaymentRecords::open(path)->find("partner\n7").value()->paymentId, "700002");
+    EXPECT_EQ(awaitFind(*PaymentRecords::open(path), "partner\n7").value()->paymentId, "700002");
 }
 
 TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWithinTheShortWait)
 {
     const auto records = PaymentRecords::open(path);
-    auto claim = records->claim(sampleRecord()).value();
+    auto claim = awaitClaim(*records, sampleRecord()).value();
     ASSERT_TRUE(claim);
 
     const auto other = store::Database::open(path).value();
@@ -446,16 +448,16 @@ TEST_F(PaymentRecordsFileTest, ANoteWhileAnotherConnectionWritesTheFileFailsWith
     EXPECT_TRUE(noted.error().localizedDescription().startsWith(path + ": "));
     EXPECT_TRUE(noted.error().localizedDescription().contains("locked"))
         << noted.error().localizedDescription().toStdString();
-    EXPECT_EQ(records->find(orderKey).value()->paymentId, std::nullopt)
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->paymentId, std::nullopt)
         << "The record says that the payment was opened";
 
     // It tells of nothing sent: the order's next payment takes its place, but not the place of one that was opened.
-    auto again = records->claim(sampleRecord()).value();
+    auto again = awaitClaim(*records, sampleRecord()).value();
     ASSERT_TRUE(again) << "A record of nothing sent holds the order";
     ASSERT_TRUE(again->noteOpened("700002", deadline));
     again.reset();
-    EXPECT_EQ(records->claim(sampleRecord()).value(), nullptr);
-    EXPECT_EQ(records->find(orderKey).value()->paymentId, "700002");
+    EXPECT_EQ(awaitClaim(*records, sampleRecord()).value(), nullptr);
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->paymentId, "700002");
 }
 
 // A payment that took nothing is erased, one that took the money becomes its order's mark.
@@ -464,7 +466,7 @@ TEST_F(PaymentRecordsFileTest, ASettledRecordIsWrittenAlthoughAnEarlierWriteFail
     for (const bool isPaid : {false, true}) {
         SCOPED_TRACE(isPaid ? "paid" : "unpaid");
         const auto records = PaymentRecords::open(path);
-        const auto claim = records->claim(sampleRecord(QString("partner\n%1").arg(isPaid))).value();
+        const auto claim = awaitClaim(*records, sampleRecord(QString("partner\n%1").arg(isPaid))).value();
         ASSERT_TRUE(claim && claim->noteOpened("700001"));
         {
             const auto other = store::Database::open(path).value();
@@ -474,7 +476,7 @@ TEST_F(PaymentRecordsFileTest, ASettledRecordIsWrittenAlthoughAnEarlierWriteFail
             }));
         }
         settleWritten(*claim, isPaid);
-        const auto left = PaymentRecords::open(path)->find(claim->record().orderKey).value();
+        const auto left = awaitFind(*PaymentRecords::open(path), claim->record().orderKey).value();
         EXPECT_EQ(left && left->settledAt, isPaid);
         EXPECT_EQ(left.has_value(), isPaid) << "The settled record stayed as it was";
     }
@@ -484,19 +486,19 @@ TEST_F(PaymentRecordsFileTest, AnOrderThatAnotherHolderOfTheFileClaimsOrSettlesI
 {
     const auto first = PaymentRecords::open(path);
     const auto second = PaymentRecords::open(path);
-    auto claim = first->claim(sampleRecord()).value();
+    auto claim = awaitClaim(*first, sampleRecord()).value();
     ASSERT_TRUE(claim);
-    EXPECT_TRUE(second->takeOver(orderKey).value().isHeld) << "Two holders would run the order's payment at once";
-    EXPECT_EQ(second->claim(sampleRecord()).value(), nullptr);
-    EXPECT_TRUE(second->claim(sampleRecord("partner\n7")).value()) << "Another order is held too";
+    EXPECT_TRUE(awaitTakeover(*second, orderKey).value().isHeld) << "Two holders would run the order's payment at once";
+    EXPECT_EQ(awaitClaim(*second, sampleRecord()).value(), nullptr);
+    EXPECT_TRUE(awaitClaim(*second, sampleRecord("partner\n7")).value()) << "Another order is held too";
 
     ASSERT_TRUE(claim->noteOpened("700009"));
     claim.reset();
-    const auto takenOver = second->takeOver(orderKey).value();
+    const auto takenOver = awaitTakeover(*second, orderKey).value();
     ASSERT_TRUE(takenOver.claim);
     EXPECT_EQ(takenOver.claim->record().paymentId, "700009") << "The record was not read once the order was held";
-    EXPECT_TRUE(first->takeOver(orderKey).value().isHeld);
-    EXPECT_EQ(first->claim(sampleRecord()).value(), nullptr);
+    EXPECT_TRUE(awaitTakeover(*first, orderKey).value().isHeld);
+    EXPECT_EQ(awaitClaim(*first, sampleRecord()).value(), nullptr);
 }
 
 /// Opened payments of as many orders, each with a paying request on its way, in a file that is then closed.
@@ -506,7 +508,7 @@ std::vector<PaymentRecord> writeOpenedPayments(PaymentRecords& records, int coun
     for (int order = 0; order < count; ++order) {
         PaymentRecord record = sampleRecord(QString("partner\n%1").arg(order));
         record.appId = QString("order-%1").arg(order) + appIdPadding;
-        const auto claim = records.claim(record).value();
+        const auto claim = awaitClaim(records, record).value();
         EXPECT_TRUE(claim && claim->noteOpened(QString("70%1").arg(order), deadline));
         written.push_back(claim->record());
     }
@@ -542,13 +544,13 @@ TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltGivesEveryRecordToTheNewO
         const ConsoleMessages console;
         const auto records = PaymentRecords::open(file);
         for (const PaymentRecord& each : written)
-            EXPECT_EQ(records->find(each.orderKey).value(), each);
+            EXPECT_EQ(awaitFind(*records, each.orderKey).value(), each);
         // The log of a killed process may hold the header's page, which SQLite then reads from it.
         if (!isKilled) {
             ASSERT_EQ(console.lines().size(), 1);
             EXPECT_TRUE(console.lines()[0].contains("with the 3 records")) << console.lines()[0].toStdString();
         }
-        EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
+        EXPECT_TRUE(awaitClaim(*records, sampleRecord("partner\n9")).value());
     }
 }
 
@@ -573,10 +575,10 @@ TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltOnAFullDiskKeepsItsRecord
         const ConsoleMessages console;
         const auto records = PaymentRecords::open(file);
         for (const PaymentRecord& each : written) {
-            const auto found = records->find(each.orderKey);
+            const auto found = awaitFind(*records, each.orderKey);
             EXPECT_TRUE(!found || (*found && **found == each)) << "A record of the spoilt file was taken for none";
         }
-        const auto again = records->claim(written[0]);
+        const auto again = awaitClaim(*records, written[0]);
         EXPECT_TRUE(!again || !*again) << "The order of a record read from the file was claimed again";
         for (const QString& line : console.lines())
             EXPECT_FALSE(line.contains("holds no records")) << line.toStdString();
@@ -592,8 +594,8 @@ TEST_F(PaymentRecordsFileTest, AFileWhoseHeaderIsSpoiltOnAFullDiskKeepsItsRecord
     const ConsoleMessages console;
     const auto records = PaymentRecords::open(file);
     for (const PaymentRecord& each : written)
-        EXPECT_EQ(records->find(each.orderKey).value(), each);
-    EXPECT_EQ(records->claim(written[0]).value(), nullptr);
+        EXPECT_EQ(awaitFind(*records, each.orderKey).value(), each);
+    EXPECT_EQ(awaitClaim(*records, written[0]).value(), nullptr);
     ASSERT_EQ(console.lines().size(), 1);
     EXPECT_TRUE(console.lines()[0].contains("with the 3 records")) << console.lines()[0].toStdString();
     EXPECT_EQ(QDir(at).entryList({"records.sqlite.*"}, QDir::Files).filter(QRegularExpression("\\d$")).size(), 1);
@@ -633,7 +635,7 @@ TEST_F(PaymentRecordsFileTest, AFileWithADamagedPageGivesEveryOtherRecordToTheNe
     const auto records = PaymentRecords::open(path);
     std::size_t carried = 0;
     for (const PaymentRecord& each : written) {
-        const auto found = records->find(each.orderKey);
+        const auto found = awaitFind(*records, each.orderKey);
         ASSERT_TRUE(found) << "A read failed in the new file";
         if (*found) {
             EXPECT_EQ(**found, each);
@@ -647,7 +649,7 @@ TEST_F(PaymentRecordsFileTest, AFileWithADamagedPageGivesEveryOtherRecordToTheNe
         << console.lines()[0].toStdString();
     // The payments of the records that were lost are no longer guarded, and the merchant is told so.
     EXPECT_TRUE(console.lines()[0].contains("not guarded against a second charge")) << console.lines()[0].toStdString();
-    EXPECT_TRUE(records->claim(sampleRecord("partner\n99")).value());
+    EXPECT_TRUE(awaitClaim(*records, sampleRecord("partner\n99")).value());
 }
 
 // Where the file can be neither read whole nor moved aside, a look at an order cannot tell that it has no record.
@@ -664,9 +666,9 @@ TEST_F(PaymentRecordsFileTest, ARecordThatCannotBeReadIsNotTakenForNone)
 
     const ConsoleMessages console;
     const auto records = PaymentRecords::open(path);
-    const auto found = records->find(written.back().orderKey);
+    const auto found = awaitFind(*records, written.back().orderKey);
     EXPECT_FALSE(found) << "A record that could not be read was taken for none";
-    EXPECT_FALSE(records->takeOver(written.back().orderKey));
+    EXPECT_FALSE(awaitTakeover(*records, written.back().orderKey));
     // The folder cannot take a new file, which is said as the file is opened, and then at the first look that fails:
     // the next one meets the file as it was.
     ASSERT_EQ(console.lines().size(), 2);
@@ -702,8 +704,8 @@ TEST_F(PaymentRecordsFileTest, ARecordReadsBackAsWrittenWhateverTheFileHolds)
 
     addHostileObjects(path);
     const auto written = writeOpenedPayments(*records, 1);
-    EXPECT_EQ(records->find(written[0].orderKey).value(), written[0]);
-    EXPECT_EQ(PaymentRecords::open(path)->find(written[0].orderKey).value(), written[0]);
+    EXPECT_EQ(awaitFind(*records, written[0].orderKey).value(), written[0]);
+    EXPECT_EQ(awaitFind(*PaymentRecords::open(path), written[0].orderKey).value(), written[0]);
 }
 
 // Many planted objects are not dropped one by one, each drop a search of them all: the file is made anew of its
@@ -729,8 +731,8 @@ TEST_F(PaymentRecordsFileTest, AFileOfManyPlantedObjectsIsMadeAnewWithItsRecords
     const auto records = PaymentRecords::open(path);
     temporary ? qputenv("TMPDIR", *temporary) : qunsetenv("TMPDIR");
     for (const PaymentRecord& each : written)
-        EXPECT_EQ(records->find(each.orderKey).value(), each);
-    EXPECT_TRUE(records->claim(sampleRecord("partner\n9")).value());
+        EXPECT_EQ(awaitFind(*records, each.orderKey).value(), each);
+    EXPECT_TRUE(awaitClaim(*records, sampleRecord("partner\n9")).value());
     EXPECT_EQ(schemaOf(path), ourSchema);
     EXPECT_EQ(asideFiles(), QStringList()) << "The old file holds no record that the new one lacks";
     ASSERT_EQ(console.lines().size(), 1);
@@ -750,7 +752,7 @@ TEST_F(PaymentRecordsFileTest, AFileMadeAnewKeepsTheMomentOfAChallengesPayingReq
         PaymentRecord written;
         {
             const auto records = PaymentRecords::open(path);
-            const auto claim = records->claim(sampleRecord()).value();
+            const auto claim = awaitClaim(*records, sampleRecord()).value();
             ASSERT_TRUE(claim);
             std::optional<Result<void>> noted;
             claim->notePayingRequest("700001", acquiring::payingWindow(Seconds(40)),
@@ -771,14 +773,14 @@ TEST_F(PaymentRecordsFileTest, AFileMadeAnewKeepsTheMomentOfAChallengesPayingReq
             ASSERT_NO_FATAL_FAILURE(plantViews(path, 2000));
 
         const ConsoleMessages console;
-        EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), written);
+        EXPECT_EQ(awaitFind(*PaymentRecords::open(path), orderKey).value(), written);
         EXPECT_EQ(console.linesWith("a new one is made").size(), 1) << console.lines().join('\n').toStdString();
     }
 }
 
-// Opened off the main thread, the file is made anew there, but what the opening found is told on the main thread when
-// the file is first used, once and as an opening at once tells it; whoever waits for the opening hears of its end on a
-// later turn, after those lines, and nothing waits after that.
+// Opened off the main thread, the file is made anew there, but what the opening found is told on the main thread,
+// before the first use of the file hears its answer, once and as an opening at once tells it; whoever waits for the
+// opening hears of its end on a later turn, after those lines, and nothing waits after that.
 TEST_F(PaymentRecordsFileTest, AFileOpenedInTheBackgroundTellsWhatItFoundOnTheMainThreadAtItsFirstUse)
 {
     std::vector<PaymentRecord> written;
@@ -799,9 +801,23 @@ TEST_F(PaymentRecordsFileTest, AFileOpenedInTheBackgroundTellsWhatItFoundOnTheMa
             for (int tries = 0; schemaOf(path) != ourSchema && tries < 60'000; ++tries)
                 QThread::msleep(1);
             EXPECT_EQ(console.lines(), QStringList());
-            for (const PaymentRecord& each : written)
-                EXPECT_EQ(records->find(each.orderKey).value(), each);
+            // Each read is asked while the opening has yet to be heard of, and follows it.
+            std::vector<std::optional<Result<std::optional<PaymentRecord>>>> found(written.size());
+            std::vector<QStringList> heardByTheAnswer(written.size());
+            for (std::size_t each = 0; each < written.size(); ++each) {
+                records->findWhenTheFileAllows(written[each].orderKey, [&, each](const auto& record) {
+                    found[each] = record;
+                    heardByTheAnswer[each] = console.lines();
+                });
+            }
+            EXPECT_EQ(console.lines(), QStringList()) << "told inside the call that used the file";
             EXPECT_FALSE(heardAtTheEnd) << "called inside the call that used the file";
+            ASSERT_TRUE(waitUntil(
+                [&] { return std::ranges::all_of(found, [](const auto& each) { return each.has_value(); }); }));
+            for (std::size_t each = 0; each < written.size(); ++each) {
+                EXPECT_EQ(found[each]->value(), written[each]);
+                EXPECT_EQ(heardByTheAnswer[each].size(), 1) << "the read was answered before the opening was told";
+            }
         }
         ASSERT_TRUE(waitUntil([&] { return heardAtTheEnd.has_value(); }));
         ASSERT_EQ(console.lines().size(), 1) << console.lines().join('\n').toStdString();
@@ -812,7 +828,7 @@ TEST_F(PaymentRecordsFileTest, AFileOpenedInTheBackgroundTellsWhatItFoundOnTheMa
         bool isCalledAtOnce = false;
         records->whenOpened([&] { isCalledAtOnce = true; });
         EXPECT_TRUE(isCalledAtOnce);
-        const auto claim = records->claim(sampleRecord("partner\n9")).value();
+        const auto claim = awaitClaim(*records, sampleRecord("partner\n9")).value();
         ASSERT_TRUE(claim);
         claim->settleUnpaid();
         EXPECT_EQ(schemaOf(path), ourSchema);
@@ -833,7 +849,7 @@ TEST_F(PaymentRecordsFileTest, RecordsThatGoWhileTheirFileIsOpenedInTheBackgroun
 
     const auto records = PaymentRecords::open(path);
     for (const PaymentRecord& each : written)
-        EXPECT_EQ(records->find(each.orderKey).value(), each);
+        EXPECT_EQ(awaitFind(*records, each.orderKey).value(), each);
     EXPECT_EQ(schemaOf(path), ourSchema);
 }
 
@@ -857,7 +873,7 @@ TEST_F(PaymentRecordsFileTest, ATableOfRecordsNotOfOurMakingIsReplacedWithItsRec
     const auto records = PaymentRecords::open(path);
     auto expected = sampleRecord();
     expected.paymentId = "700001";
-    EXPECT_EQ(records->find(orderKey).value(), expected);
+    EXPECT_EQ(awaitFind(*records, orderKey).value(), expected);
     EXPECT_EQ(asideFiles(), QStringList()) << "The old file holds no record that the new one lacks";
     EXPECT_EQ(console.lines().size(), 1);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <variant>
 
 namespace parvelo::test {
 namespace {
@@ -31,12 +33,12 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
         const auto records = PaymentRecords::open(path);
         const auto claim = openedPayment(*records);
         EXPECT_TRUE(records->isUnderWay(orderKey));
-        const auto second = records->claim(sampleRecord());
+        const auto second = awaitClaim(*records, sampleRecord());
         EXPECT_TRUE(second && !*second) << "a second purchase of the process would pay the order again";
     }
 
     const auto nextProcess = PaymentRecords::open(path);
-    const std::optional<PaymentRecord> found = nextProcess->find(orderKey).value();
+    const std::optional<PaymentRecord> found = awaitFind(*nextProcess, orderKey).value();
     ASSERT_TRUE(found);
     auto expected = sampleRecord();
     expected.paymentId = "700001";
@@ -45,16 +47,16 @@ TEST(PaymentRecordsTest, ARecordOutlivesTheProcessThatWroteItUntilItIsSettled)
     ASSERT_TRUE(found->payingDeadline);
     EXPECT_EQ(found->payingDeadline->wallTime, pastDeadline);
     EXPECT_FALSE(nextProcess->isUnderWay(orderKey));
-    const auto again = nextProcess->claim(sampleRecord());
+    const auto again = awaitClaim(*nextProcess, sampleRecord());
     EXPECT_TRUE(again && !*again) << "a record that is not settled still holds the order";
 
-    const auto takenOver = nextProcess->takeOver(orderKey).value();
+    const auto takenOver = awaitTakeover(*nextProcess, orderKey).value();
     ASSERT_TRUE(takenOver.claim);
     EXPECT_EQ(takenOver.claim->record(), *found);
-    const auto second = nextProcess->takeOver(orderKey).value();
+    const auto second = awaitTakeover(*nextProcess, orderKey).value();
     EXPECT_TRUE(second.isHeld && !second.claim);
     settleUnpaidWritten(*takenOver.claim);
-    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
+    EXPECT_EQ(awaitFind(*PaymentRecords::open(path), orderKey).value(), std::nullopt);
 }
 
 // Another connection writes the file for longer than the short wait of a call on the main thread: the note that the
@@ -65,7 +67,7 @@ TEST(PaymentRecordsTest, ANoteThatThePaymentNeedsWaitsForABusyFileOffTheMainThre
     const QTemporaryDir folder;
     const QString path = folder.filePath("records.sqlite");
     const auto records = PaymentRecords::open(path);
-    const auto claim = records->claim(sampleRecord()).value();
+    const auto claim = awaitClaim(*records, sampleRecord()).value();
     ASSERT_TRUE(claim);
     const auto holding = 3 * PaymentRecords::busyTimeout;
     std::atomic<bool> isHeld = false;
@@ -92,7 +94,7 @@ TEST(PaymentRecordsTest, ANoteThatThePaymentNeedsWaitsForABusyFileOffTheMainThre
     other.join();
     ASSERT_TRUE(noted && *noted) << noted->error().localizedDescription().toStdString();
     EXPECT_GT(turns, 10) << "The main queue did not turn while the note waited";
-    const auto record = PaymentRecords::open(path)->find(orderKey).value();
+    const auto record = awaitFind(*PaymentRecords::open(path), orderKey).value();
     ASSERT_TRUE(record && record->payingDeadline);
     EXPECT_EQ(record->paymentId, "700001");
     EXPECT_EQ(claim->record().paymentId, "700001");
@@ -160,10 +162,10 @@ TEST(PaymentRecordsTest, AClaimAndItsRenewalWaitForABusyFileOffTheMainThreadInTh
     ASSERT_TRUE(claim);
     EXPECT_TRUE(records->isUnderWay(orderKey));
     EXPECT_FALSE(store::KeyLock::tryLock(path + "-claims", orderKey.toUtf8()).value()) << "The order is not locked";
-    EXPECT_TRUE(PaymentRecords::open(path)->find(orderKey).value());
+    EXPECT_TRUE(awaitFind(*PaymentRecords::open(path), orderKey).value());
 
     settleUnpaidWritten(*claim);
-    ASSERT_EQ(PaymentRecords::open(path)->find(orderKey).value(), std::nullopt);
+    ASSERT_EQ(awaitFind(*PaymentRecords::open(path), orderKey).value(), std::nullopt);
     PaymentRecord next = sampleRecord();
     next.appId = "order-2";
     std::optional<Result<void>> renewed;
@@ -175,7 +177,7 @@ TEST(PaymentRecordsTest, AClaimAndItsRenewalWaitForABusyFileOffTheMainThreadInTh
     }
     ASSERT_TRUE(renewed && *renewed) << renewed->error().localizedDescription().toStdString();
     EXPECT_EQ(claim->record().appId, "order-2");
-    const auto record = PaymentRecords::open(path)->find(orderKey).value();
+    const auto record = awaitFind(*PaymentRecords::open(path), orderKey).value();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->appId, "order-2");
 }
@@ -197,7 +199,7 @@ TEST(PaymentRecordsTest, AClaimThatARecordStandsInTheWayOfLeavesTheOrderToTheLoo
     records->claimWhenTheFileAllows(sampleRecord(), [&](const Result<std::shared_ptr<PaymentClaim>>& claimed) {
         isTold = true;
         EXPECT_TRUE(claimed && !*claimed);
-        looked = records->takeOver(orderKey).value();
+        looked = awaitTakeover(*records, orderKey).value();
     });
     ASSERT_TRUE(waitUntil([&] { return isTold; }));
     ASSERT_TRUE(looked);
@@ -311,7 +313,7 @@ TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
     const QTemporaryDir folder;
     const QString path = folder.filePath("records.sqlite");
     const auto records = PaymentRecords::open(path);
-    const auto claim = records->claim(sampleRecord()).value();
+    const auto claim = awaitClaim(*records, sampleRecord()).value();
     ASSERT_TRUE(claim);
     QStringList heard;
     {
@@ -322,7 +324,7 @@ TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
         EXPECT_TRUE(waitUntil([&] { return heard.size() == 2; }));
     }
     EXPECT_EQ(heard, (QStringList{"noted", "settled"}));
-    const auto mark = PaymentRecords::open(path)->find(orderKey).value();
+    const auto mark = awaitFind(*PaymentRecords::open(path), orderKey).value();
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_TRUE(mark->settledAt);
@@ -376,7 +378,7 @@ TEST(PaymentRecordsTest, ANoteThatNothingWaitsForAndASettlingWaitForABusyFileOff
     }
     EXPECT_GT(turns, 10) << "The main queue did not turn while the settling waited";
     EXPECT_FALSE(records->isUnderWay(orderKey)) << "The order stays held after its settling";
-    const auto mark = PaymentRecords::open(path)->find(orderKey).value();
+    const auto mark = awaitFind(*PaymentRecords::open(path), orderKey).value();
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_TRUE(mark->settledAt);
@@ -404,20 +406,20 @@ TEST(PaymentRecordsTest, EachRefusalOfTheRecordsHasACodeOfItsOwn)
          records_error::recordSettled},
         {"a renewal of a payment that was not settled",
          [&] {
-             const auto claim = records->claim(sampleRecord()).value();
+             const auto claim = awaitClaim(*records, sampleRecord()).value();
              return errorOf(claim->renew(sampleRecord()));
          },
          records_error::earlierPaymentUnsettled},
         {"a note of a record that has gone",
          [&] {
-             const auto claim = records->claim(sampleRecord()).value();
+             const auto claim = awaitClaim(*records, sampleRecord()).value();
              EXPECT_TRUE(database->execute("DELETE FROM payments"));
              return errorOf(claim->noteOpened("700003"));
          },
          records_error::recordGone},
         {"a renewal over another payment's record",
          [&] {
-             const auto takenOver = records->takeOver(orderKey).value();
+             const auto takenOver = awaitTakeover(*records, orderKey).value();
              EXPECT_TRUE(takenOver.claim);
              EXPECT_TRUE(database->execute(QString("INSERT INTO payments (orderKey, customer, appId, paymentId, "
                                                    "terminalKey, publicKey, paymentKind) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -447,7 +449,7 @@ TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
     settleWritten(*openedPayment(*PaymentRecords::open(path)));
 
     const auto records = PaymentRecords::open(path);
-    const auto mark = records->find(orderKey).value();
+    const auto mark = awaitFind(*records, orderKey).value();
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_EQ(mark->settledAt, settled);
@@ -455,36 +457,44 @@ TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
     auto otherCustomers = sampleRecord();
     otherCustomers.customer = "other";
     for (const PaymentRecord& each : {sampleRecord(), otherCustomers}) {
-        const auto claim = records->claim(each);
+        const auto claim = awaitClaim(*records, each);
         EXPECT_TRUE(claim && !*claim) << "the order would be paid again";
     }
     // A look at it that finds the money taken settles it again, and the day still counts from the first settling.
     time.clock().setNow(settled.addSecs(3600));
-    settleWritten(*records->takeOver(orderKey).value().claim);
-    EXPECT_EQ(records->find(orderKey).value()->settledAt, settled);
+    settleWritten(*awaitTakeover(*records, orderKey).value().claim);
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->settledAt, settled);
 
     // A wall clock set a day ahead does not end it, and a claim of another order on that clock leaves it in the file.
     const qint64 lifetime = std::chrono::seconds(settledMarkLifetime).count();
     time.clock().setNow(settled.addSecs(lifetime + 3600));
     auto anotherOrder = sampleRecord();
     anotherOrder.orderKey = "partner\n8";
-    EXPECT_TRUE(records->claim(anotherOrder).value());
-    EXPECT_EQ(records->claim(otherCustomers).value(), nullptr) << "the order would be paid again";
+    EXPECT_TRUE(awaitClaim(*records, anotherOrder).value());
+    EXPECT_EQ(awaitClaim(*records, otherCustomers).value(), nullptr) << "the order would be paid again";
     time.clock().setNow(settled.addSecs(3600));
-    EXPECT_EQ(PaymentRecords::open(path)->find(orderKey).value()->settledAt, settled);
+    EXPECT_EQ(awaitFind(*PaymentRecords::open(path), orderKey).value()->settledAt, settled);
 
     time.advance(settledMarkLifetime);
-    EXPECT_EQ(records->find(orderKey).value(), std::nullopt);
-    const auto next = records->claim(otherCustomers);
+    EXPECT_EQ(awaitFind(*records, orderKey).value(), std::nullopt);
+    const auto next = awaitClaim(*records, otherCustomers);
     ASSERT_TRUE(next && *next);
-    EXPECT_EQ(records->find(orderKey).value()->customer, otherCustomers.customer);
-    EXPECT_EQ(records->find(orderKey).value()->settledAt, std::nullopt);
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->customer, otherCustomers.customer);
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->settledAt, std::nullopt);
 }
 
 TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRecordThatNoPurchaseRuns)
 {
     const ManualTime time;
-    const auto records = PaymentRecords::open(":memory:");
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    // As the file holds it at this moment, whatever this process has asked of it meanwhile.
+    const auto reader = store::Database::open(path).value();
+    const auto isSettledInTheFile = [&] {
+        const auto rows = reader->query("SELECT settledAt FROM payments WHERE orderKey = ?", {orderKey}).value();
+        return !rows.empty() && std::holds_alternative<qint64>(rows[0][0]);
+    };
     // Read after whatever was asked of the records before, off the main thread as that is.
     const auto settledAtLast = [&] {
         std::optional<Result<std::optional<PaymentRecord>>> found;
@@ -501,9 +511,9 @@ TEST(PaymentRecordsTest, AnOrderThatTheBackendHoldsAsPaidMarksOnlyItsCustomersRe
     EXPECT_FALSE(settledAtLast());
     records->notePaid(orderKey, owner);
     // Read and written off the main thread, under the order's hold from the takeover on.
-    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
-    EXPECT_TRUE(waitUntil([&] { return records->find(orderKey).value()->settledAt.has_value(); }));
-    EXPECT_EQ(records->find(orderKey).value()->settledAt, time.now());
+    EXPECT_FALSE(isSettledInTheFile());
+    EXPECT_TRUE(waitUntil([&] { return awaitFind(*records, orderKey).value()->settledAt.has_value(); }));
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->settledAt, time.now());
 }
 
 // The acquirer opened the challenge as it handled the paying request, before its answer, which a slow network held for
@@ -513,7 +523,7 @@ TEST(PaymentRecordsTest, AChallengesTimeLeftIsToldFromItsRequestsGoingAndHoldsTh
 {
     ManualTime time;
     const auto records = PaymentRecords::open(":memory:");
-    const auto claim = records->claim(sampleRecord()).value();
+    const auto claim = awaitClaim(*records, sampleRecord()).value();
     ASSERT_TRUE(claim);
     const Seconds window = acquiring::payingWindow(Seconds(40));
     const Seconds life = acquiring::challengeLife(Seconds(40));
@@ -534,21 +544,21 @@ TEST(PaymentRecordsTest, AChallengesTimeLeftIsToldFromItsRequestsGoingAndHoldsTh
     };
     const Clock& clock = *Clock::current().get();
     EXPECT_TRUE(near(claim->record().arrivalTimeLeft(clock), life));
-    EXPECT_TRUE(near(records->find(orderKey).value()->arrivalTimeLeft(clock), life));
+    EXPECT_TRUE(near(awaitFind(*records, orderKey).value()->arrivalTimeLeft(clock), life));
     EXPECT_TRUE(near(claim->timeLeftToTell(clock), life - travel)) << claim->timeLeftToTell(clock)->count();
     // As a later start reads it from the file.
-    EXPECT_TRUE(near(records->find(orderKey).value()->timeLeftToTell(clock, life), life - travel));
+    EXPECT_TRUE(near(awaitFind(*records, orderKey).value()->timeLeftToTell(clock, life), life - travel));
 
     // Past the challenge's earliest end nothing is left to tell, while the order stays held until its latest.
     time.advance(life - travel + Seconds(1));
     EXPECT_EQ(claim->timeLeftToTell(clock), Seconds::zero());
-    EXPECT_EQ(records->find(orderKey).value()->timeLeftToTell(clock, life), Seconds::zero());
+    EXPECT_EQ(awaitFind(*records, orderKey).value()->timeLeftToTell(clock, life), Seconds::zero());
     EXPECT_TRUE(near(claim->record().arrivalTimeLeft(clock), travel - Seconds(1)));
-    EXPECT_TRUE(records->find(orderKey).value()->isPayingRequestUnderWay(clock));
+    EXPECT_TRUE(awaitFind(*records, orderKey).value()->isPayingRequestUnderWay(clock));
 
     // A challenge whose paying request this claim never sent, as one that a later start finds, is told as noted.
     const auto otherRecords = PaymentRecords::open(":memory:");
-    const auto other = otherRecords->claim(sampleRecord()).value();
+    const auto other = awaitClaim(*otherRecords, sampleRecord()).value();
     std::optional<Result<void>> opened;
     other->notePaymentOpened("700001", [&](const Result<void>& each) { opened = each; });
     ASSERT_TRUE(waitUntil([&] { return opened.has_value(); }));
@@ -562,7 +572,7 @@ TEST(PaymentRecordsTest, AChallengesTimeLeftIsToldFromItsRequestsGoingAndHoldsTh
 TEST(PaymentRecordsTest, ALaterStartReadsTheFileThatReplacedTheOneItOpened)
 {
     const auto records = PaymentRecords::standard();
-    EXPECT_FALSE(records->find(orderKey).value());
+    EXPECT_FALSE(awaitFind(*records, orderKey).value());
     const QString path = QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite");
     const auto replace = [&] {
         for (const QString suffix : {"", "-wal", "-shm"})
@@ -573,16 +583,17 @@ TEST(PaymentRecordsTest, ALaterStartReadsTheFileThatReplacedTheOneItOpened)
 
     replace();
     EXPECT_EQ(PaymentRecords::standard(), records);
-    EXPECT_EQ(records->find(orderKey).value().value().paymentId, "700001");
+    EXPECT_EQ(awaitFind(*records, orderKey).value().value().paymentId, "700001");
 
-    const auto claim = records->claim(PaymentRecord{.orderKey = "partner\n7", .customer = owner, .appId = "order-7"});
+    const auto claim =
+        awaitClaim(*records, PaymentRecord{.orderKey = "partner\n7", .customer = owner, .appId = "order-7"});
     ASSERT_TRUE(claim && *claim);
     replace();
     EXPECT_EQ(PaymentRecords::standard(), records);
     // The note follows the file to the one now at the path, which does not hold the claim's record.
     EXPECT_TRUE(
         (*claim)->noteOpened("700007").error().localizedDescription().contains("the payment's record has gone"));
-    EXPECT_EQ(records->find("partner\n7").value(), std::nullopt);
+    EXPECT_EQ(awaitFind(*records, "partner\n7").value(), std::nullopt);
 }
 
 // Another program has planted views in the file that this process has open, whose schema the connection's next
@@ -595,7 +606,7 @@ TEST(PaymentRecordsTest, ALaterStartMakesAnewTheFileInWhichAnotherProgramPlanted
     {
         auto record = sampleRecord();
         record.orderKey = plantedOrder;
-        const auto claim = records->claim(record).value();
+        const auto claim = awaitClaim(*records, record).value();
         ASSERT_TRUE(claim);
         ASSERT_TRUE(claim->noteOpened("700008"));
     }
@@ -611,7 +622,7 @@ TEST(PaymentRecordsTest, ALaterStartMakesAnewTheFileInWhichAnotherProgramPlanted
     const QStringList lines = console.linesWith(path);
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains("2000 objects") && lines[0].contains("new one is made")) << lines[0].toStdString();
-    EXPECT_EQ(records->find(plantedOrder).value().value().paymentId, "700008");
+    EXPECT_EQ(awaitFind(*records, plantedOrder).value().value().paymentId, "700008");
 }
 
 // A renamed binary would find none of them again, and pay again an order whose payment is under way.

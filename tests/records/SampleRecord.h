@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ inline PaymentRecord sampleRecord()
 inline std::shared_ptr<PaymentClaim> openedPayment(PaymentRecords& records,
                                                    const std::optional<QDateTime>& payingDeadline = pastDeadline)
 {
-    auto claim = records.claim(sampleRecord());
+    auto claim = awaitClaim(records, sampleRecord());
     EXPECT_TRUE(claim && *claim);
     if (!claim || !*claim)
         return nullptr;

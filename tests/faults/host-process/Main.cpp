@@ -12,6 +12,7 @@
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
 #include "tests/support/flow/SampleOrder.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -208,7 +209,7 @@ int write(const QString& path)
             .publicKey = "key",
             .kind = PaymentKind::savedCard,
         };
-        const auto claim = records->claim(record);
+        const auto claim = awaitClaim(*records, record);
         Result<void> noted =
             !claim    ? std::unexpected(claim.error())
             : !*claim ? std::unexpected(Error("writer", 1, "the order is held"))

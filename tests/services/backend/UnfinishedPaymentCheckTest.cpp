@@ -3,6 +3,7 @@
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
     outcomes.clear();
     // The look's settling of the record is written off the main thread, and the order is held until it is.
     ASSERT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
-    const auto record = records->find(orderKey).value();
+    const auto record = awaitFind(*records, orderKey).value();
     EXPECT_EQ(record ? (record->settledAt ? Left::settledMark : Left::record) : Left::nothing, lookUp.left);
     ASSERT_EQ(payments->reports.size(), lookUp.isReported ? 1U : 0U);
     if (lookUp.isReported) {
@@ -178,7 +179,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilT
         ASSERT_TRUE(std::holds_alternative<WithTheBank>(outcomes[0]));
         EXPECT_EQ(std::get<WithTheBank>(outcomes[0]).timeLeft, Seconds(9));
         EXPECT_EQ(acquirer->askedFor.size(), 1U);
-        ASSERT_TRUE(records->find(orderKey).value());
+        ASSERT_TRUE(awaitFind(*records, orderKey).value());
 
         time.advance(Seconds(8));
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
@@ -191,14 +192,14 @@ TEST(UnfinishedPaymentCheckTest, APaymentInItsChallengeIsWithTheBankAtOnceUntilT
         ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 3U; }));
         ASSERT_TRUE(std::holds_alternative<WithTheBank>(outcomes[2]));
         EXPECT_EQ(std::get<WithTheBank>(outcomes[2]).timeLeft, std::nullopt);
-        ASSERT_TRUE(records->find(orderKey).value());
+        ASSERT_TRUE(awaitFind(*records, orderKey).value());
 
         // The acquirer ends it at its own time-out, and only then does the order give way.
         acquirer->state->status = PaymentStatus::rejected;
         check.check(orderKey, owner, [&](UnfinishedPayment outcome) { outcomes.push_back(outcome); });
         ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 4U; }));
         EXPECT_TRUE(std::holds_alternative<None>(outcomes[3]));
-        EXPECT_FALSE(records->find(orderKey).value());
+        EXPECT_FALSE(awaitFind(*records, orderKey).value());
     }
 }
 
@@ -214,7 +215,7 @@ TEST(UnfinishedPaymentCheckTest, ALaterStartTellsAChallengesTimeLeftFromItsPayin
     const Seconds travel(35);
     {
         const auto records = PaymentRecords::open(path);
-        const auto claim = records->claim(sampleRecord()).value();
+        const auto claim = awaitClaim(*records, sampleRecord()).value();
         ASSERT_TRUE(claim);
         std::optional<Result<void>> noted;
         claim->notePayingRequest("700001", acquiring::payingWindow(Seconds(40)),
@@ -245,7 +246,7 @@ TEST(UnfinishedPaymentCheckTest, ALaterStartTellsAChallengesTimeLeftFromItsPayin
     ASSERT_TRUE(told);
     // The notes waited for the file in real time, which moves the deadline on by a few milliseconds.
     EXPECT_NEAR(told->count(), (life - travel - sinceTheAnswer).count(), 0.5);
-    const auto held = records->find(orderKey).value()->arrivalTimeLeft(time.clock());
+    const auto held = awaitFind(*records, orderKey).value()->arrivalTimeLeft(time.clock());
     ASSERT_TRUE(held);
     EXPECT_NEAR(held->count(), (life - sinceTheAnswer).count(), 0.5);
 }
@@ -266,14 +267,14 @@ TEST(UnfinishedPaymentCheckTest, KeepsTheRecordWhileTheBackendHasNotConfirmedThe
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
 
     ASSERT_TRUE(outcome && std::holds_alternative<Reported>(*outcome));
-    ASSERT_TRUE(records->find(orderKey).value());
-    EXPECT_FALSE(records->find(orderKey).value()->settledAt);
+    ASSERT_TRUE(awaitFind(*records, orderKey).value());
+    EXPECT_FALSE(awaitFind(*records, orderKey).value()->settledAt);
 }
 
 TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsInAnotherPurchaseWithoutALookUp)
 {
     const auto records = PaymentRecords::open(":memory:");
-    const auto claim = records->claim(sampleRecord());
+    const auto claim = awaitClaim(*records, sampleRecord());
     ASSERT_TRUE(claim && *claim);
     const auto acquirer = std::make_shared<ScriptedAcquirer>();
 
@@ -328,15 +329,15 @@ TEST(UnfinishedPaymentCheckTest, HandsItsHoldOfTheOrderToTheNextPaymentWhenTheEa
     const std::shared_ptr<PaymentClaim> held = std::get<None>(*outcome).claim;
     ASSERT_TRUE(held);
     outcome.reset();
-    EXPECT_FALSE(records->find(orderKey).value());
-    EXPECT_EQ(other->claim(sampleRecord()).value(), nullptr);
+    EXPECT_FALSE(awaitFind(*records, orderKey).value());
+    EXPECT_EQ(awaitClaim(*other, sampleRecord()).value(), nullptr);
 
     PaymentRecord next = sampleRecord();
     next.appId = "order-2";
     ASSERT_TRUE(held->renew(next));
     ASSERT_TRUE(held->noteOpened("700002"));
-    EXPECT_EQ(other->find(orderKey).value().value().paymentId, "700002");
-    EXPECT_EQ(other->claim(sampleRecord()).value(), nullptr);
+    EXPECT_EQ(awaitFind(*other, orderKey).value().value().paymentId, "700002");
+    EXPECT_EQ(awaitClaim(*other, sampleRecord()).value(), nullptr);
     // A claim renewed once runs its payment: it cannot be renewed over that payment.
     EXPECT_FALSE(held->renew(next));
 }

@@ -10,6 +10,7 @@
 #include "tests/support/ReaderView.h"
 #include "tests/support/RecordedLogs.h"
 #include "tests/support/Wait.h"
+#include "tests/support/records/AwaitRecords.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ TEST_F(PaymentProgressTest, SaysWhileItLooksAtTheEarlierPayment)
         .publicKey = response.publicKey,
     };
     {
-        const auto claim = di()->paymentRecords()->claim(earlier);
+        const auto claim = awaitClaim(*di()->paymentRecords(), earlier);
         ASSERT_TRUE(claim && *claim);
         ASSERT_TRUE((*claim)->noteOpened("700001"));
     }

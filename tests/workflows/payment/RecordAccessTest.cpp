@@ -3,6 +3,7 @@
 #include "platform/store/Directories.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/PurchaseFixture.h"
+#include "tests/support/records/AwaitRecords.h"
 #include "tests/workflows/payment/PaymentFixture.h"
 
 #include <QDir>
@@ -127,7 +128,7 @@ TEST_F(RecordAccessTest, ARecordOfAPaymentThatSentNothingGivesWayToTheClaimUnder
         .terminalKey = order.orderStatusResponse.terminal,
         .publicKey = order.orderStatusResponse.publicKey,
     };
-    ASSERT_TRUE(PaymentRecords::standard()->claim(left).value());
+    ASSERT_TRUE(awaitClaim(*PaymentRecords::standard(), left).value());
     access.clear();
     const auto results = pay(order);
     ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
@@ -159,7 +160,7 @@ TEST_F(PurchaseRecordAccessTest, AWholePurchaseLocksTheOrderForItsPaymentOnceAnd
     reachPaymentStep();
     const QStringList looked = access.untilOpened();
     // The other process's try opens the file of locks too.
-    EXPECT_FALSE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
+    EXPECT_FALSE(awaitTakeover(*otherProcess, paymentRecordOrderKey(configuration)).value().isHeld);
     access.clear();
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
@@ -167,7 +168,7 @@ TEST_F(PurchaseRecordAccessTest, AWholePurchaseLocksTheOrderForItsPaymentOnceAnd
     EXPECT_THAT(looked, ElementsAre("lock", "read", "lock", "read"));
     EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "write", "write"));
     EXPECT_EQ(charges(), 1);
-    EXPECT_FALSE(otherProcess->takeOver(paymentRecordOrderKey(configuration)).value().isHeld);
+    EXPECT_FALSE(awaitTakeover(*otherProcess, paymentRecordOrderKey(configuration)).value().isHeld);
 }
 
 // No hold of the order outlasts the schedule's look while the customer is on the card screen, nor after the purchase
@@ -181,21 +182,21 @@ TEST_F(PurchaseRecordAccessTest, NoHoldOfTheOrderIsKeptBeforeItsPaymentHoweverTh
     for (const bool destroysTheCoordinator : {false, true}) {
         SCOPED_TRACE(destroysTheCoordinator ? "destroyed" : "closed");
         reachPaymentStep();
-        EXPECT_FALSE(otherProcess->takeOver(orderKey).value().isHeld);
+        EXPECT_FALSE(awaitTakeover(*otherProcess, orderKey).value().isHeld);
         if (destroysTheCoordinator) {
             coordinator.reset();
         } else {
             customer.tap("navigationRight");
             customer.acceptSchedule();
             customer.waitForPaymentStep();
-            EXPECT_FALSE(otherProcess->takeOver(orderKey).value().isHeld);
+            EXPECT_FALSE(awaitTakeover(*otherProcess, orderKey).value().isHeld);
             customer.tap("navigationRight");
             customer.waitFor("the schedule", [this] { return canAcceptScheduleAgain(); });
             customer.tap("navigationRight");
             EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::dismissed);
         }
         EXPECT_TRUE(waitFor([&] {
-            const auto taken = otherProcess->takeOver(orderKey);
+            const auto taken = awaitTakeover(*otherProcess, orderKey);
             return taken && !taken->isHeld;
         }));
         EXPECT_EQ(charges(), 0);

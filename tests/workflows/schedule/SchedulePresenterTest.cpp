@@ -7,6 +7,7 @@
 #include "platform/ui/controls/Button.h"
 #include "tests/support/TestCards.h"
 #include "tests/support/flow/StoredSignIn.h"
+#include "tests/support/records/AwaitRecords.h"
 #include "tests/workflows/schedule/ScheduleFixture.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ protected:
             .terminalKey = response.terminal,
             .publicKey = response.publicKey,
         };
-        const auto claim = di()->paymentRecords()->claim(record);
+        const auto claim = awaitClaim(*di()->paymentRecords(), record);
         EXPECT_TRUE(claim && *claim);
         if (claim && *claim) {
             EXPECT_TRUE((*claim)->noteOpened("700001", Clock::current()->now()));
@@ -257,7 +258,7 @@ TEST_F(SchedulePresenterTest, AnEarlierPaymentThatEndsTheFlowIsLookedAtOnceWhate
     // The look failed: nothing is known of the payment, whose record stays.
     EXPECT_EQ(outcomes, QStringList{"unchecked"});
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1u);
-    EXPECT_TRUE(di()->paymentRecords()->find(record.orderKey).value());
+    EXPECT_TRUE(awaitFind(*di()->paymentRecords(), record.orderKey).value());
 }
 
 // A start whose order's record tells of an opened payment asks the acquirer about it as soon as the order has been
@@ -298,8 +299,8 @@ TEST_F(SchedulePresenterTest, AnOrderPaidHereIsShownPaidBeforeAnySignIn)
     const PaymentRecord record = notePaymentOf(order);
     di()->paymentRecords()->notePaid(record.orderKey, record.customer);
     // Read and settled off the main thread.
-    ASSERT_TRUE(
-        waitUntil([&] { return di()->paymentRecords()->find(record.orderKey).value().value().settledAt.has_value(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return awaitFind(*di()->paymentRecords(), record.orderKey).value().value().settledAt.has_value(); }));
     di()->ssoCredentialsStorage()->clear();
     open();
     ASSERT_TRUE(waitForText(L10n::textPaymentDatePaid()));
@@ -319,8 +320,8 @@ TEST_F(SchedulePresenterTest, AScheduleOpenedWhileTheRecordsFileIsHeldSaysThatIt
     const OrderStatus order = createOrder(phones::scored);
     const PaymentRecord record = notePaymentOf(order);
     di()->paymentRecords()->notePaid(record.orderKey, record.customer);
-    ASSERT_TRUE(
-        waitUntil([&] { return di()->paymentRecords()->find(record.orderKey).value().value().settledAt.has_value(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return awaitFind(*di()->paymentRecords(), record.orderKey).value().value().settledAt.has_value(); }));
     di()->ssoCredentialsStorage()->clear();
     const QString path = QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite");
     std::atomic<bool> isHeld = false;
@@ -385,7 +386,7 @@ TEST_F(SchedulePresenterTest, ARecordOfAPaymentWithTheBankIsToldBeforeAnySignIn)
     for (const auto& note : notes) {
         SCOPED_TRACE(note.name);
         {
-            const auto taken = di()->paymentRecords()->takeOver(record.orderKey);
+            const auto taken = awaitTakeover(*di()->paymentRecords(), record.orderKey);
             ASSERT_TRUE(taken && taken->claim);
             const auto deadline =
                 note.left ? std::optional(Clock::current()->now().addSecs(note.left->count())) : std::nullopt;
@@ -413,7 +414,7 @@ TEST_F(SchedulePresenterTest, ARecordOfAPaymentWithTheBankGivesWayOnceTheLookFin
     const OrderStatus order = createOrder(phones::scored);
     const PaymentRecord record = notePaymentOf(order);
     {
-        const auto taken = di()->paymentRecords()->takeOver(record.orderKey);
+        const auto taken = awaitTakeover(*di()->paymentRecords(), record.orderKey);
         ASSERT_TRUE(taken && taken->claim);
         ASSERT_TRUE(taken->claim->noteOpened("700001", Clock::current()->now().addSecs(240)));
     }
@@ -436,7 +437,7 @@ TEST_F(SchedulePresenterTest, ARecordOfAPaymentWithTheBankGivesWayOnceTheLookFin
     ASSERT_TRUE(passTimeUntil([this] { return !outcomes.isEmpty(); }));
     EXPECT_THAT(outcomes, ::testing::ElementsAre(::testing::AnyOf("newCard " + order.orderStatusResponse.appId,
                                                                   "methods " + order.orderStatusResponse.appId)));
-    EXPECT_FALSE(di()->paymentRecords()->find(record.orderKey).value());
+    EXPECT_FALSE(awaitFind(*di()->paymentRecords(), record.orderKey).value());
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1U);
 }
 
@@ -447,7 +448,7 @@ TEST_F(SchedulePresenterTest, AnOrderHeldByAnotherProcessIsSaidToBePaidInAnother
     const OrderStatus order = createOrder(phones::scored);
     const auto otherProcess =
         PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
-    const auto held = otherProcess->takeOver(paymentRecordOrderKey(configuration));
+    const auto held = awaitTakeover(*otherProcess, paymentRecordOrderKey(configuration));
     ASSERT_TRUE(held && held->claim);
     openLoaded();
     host.click("schedulePay");
