@@ -1040,6 +1040,33 @@ void PaymentRecords::takeOverWhenTheFileAllows(const QString& orderKey, TakenOve
         std::move(waiting));
 }
 
+void PaymentRecords::takeOverIfRecordedWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting)
+{
+    if (isUnderWay(orderKey)) {
+        takeOverWhenTheFileAllows(orderKey, std::move(taken), std::move(waiting));
+        return;
+    }
+    // Main thread only, as both reads tell it there.
+    const auto waits = [once = std::make_shared<Waiting>(std::move(waiting))] {
+        if (*once) {
+            std::exchange(*once, {})();
+        }
+    };
+    findWhenTheFileAllows(
+        orderKey,
+        [self = shared_from_this(), orderKey, taken = std::move(taken),
+         waits](const Result<std::optional<PaymentRecord>>& found) mutable {
+            // Whatever stands, or cannot be told, is read again once the order is held: another process may settle or
+            // claim it meanwhile, and only a look that holds the order may erase or settle what it finds.
+            if (found && !*found && !self->isUnderWay(orderKey)) {
+                taken(Takeover{});
+                return;
+            }
+            self->takeOverWhenTheFileAllows(orderKey, std::move(taken), waits);
+        },
+        waits);
+}
+
 PaymentRecords::TakeoverRead PaymentRecords::readTakenOver(const QString& orderKey,
                                                            const std::vector<store::SqlValue>& pastItsTime,
                                                            const std::function<void()>& waits)

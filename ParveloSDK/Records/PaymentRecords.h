@@ -108,7 +108,8 @@ public:
     struct Takeover {
         /// The order's record as it is then, to settle; null when another holds it. Where there is none, the claim
         /// holds the order for the next payment's record (`PaymentClaim::renew`), as after `settleUnpaid`; null if the
-        /// order's lock cannot be taken then, which every payment needs.
+        /// order's lock cannot be taken then, which every payment needs, or `takeOverIfRecordedWhenTheFileAllows`
+        /// found no record, and so took no lock.
         std::shared_ptr<PaymentClaim> claim;
         /// A purchase of this or another process runs or settles the order's record.
         bool isHeld = false;
@@ -121,6 +122,12 @@ public:
     /// `findWhenTheFileAllows` reads it; `taken` follows on a later turn of the main queue. A purchase of this process
     /// that holds the order by then holds it still: this one finds it held.
     void takeOverWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting = {});
+    /// As `takeOverWhenTheFileAllows`, for a look that hands no hold on to a payment: the record is read first without
+    /// the order's lock, which is taken, and the record read again under it, only where that read finds a record,
+    /// fails, or a purchase of this process holds the order. An order without a record is told so, with a null claim,
+    /// and no lock is ever taken for it: whoever pays it claims it, and that claim's write sees for itself whether a
+    /// record has come to stand in the way meanwhile. `waiting` hears once, whichever read waits.
+    void takeOverIfRecordedWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting = {});
 
     /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told
     /// of it or has been told.

@@ -240,9 +240,9 @@ void SchedulePresenter::rereadOrder()
 
 void SchedulePresenter::noteStartRecord(const UnfinishedPaymentCheck::Ahead& ahead)
 {
-    // Whatever hold of the order the read took has gone with it: the schedule keeps none while the customer signs in
-    // or fills in a form, since until a payment is opened the backend gives the order to whoever starts it last, and a
-    // hold kept here would only have that newer purchase give up on an order that nobody pays any more.
+    // Whatever hold of the order the read took, if any, has gone with it: the schedule keeps none while the customer
+    // signs in or fills in a form, since until a payment is opened the backend gives the order to whoever starts it
+    // last, and a hold kept here would only have that newer purchase give up on an order that nobody pays any more.
     if (!ahead.payment)
         m_startRecord = StartRecord::none;
     else if (ahead.payment->settledAt)
@@ -459,15 +459,16 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
     // What the record alone tells comes on the next turn. An answer that is awaited comes from the acquirer, which may
     // take as long as its request's time-out, or from a records file that another process holds: the customer is told
     // at once what the wait is for, on the schedule, which comes out from under the sign-in's or the form's last screen
-    // for that.
+    // for that. No hold of the order outlasts the look, since the customer chooses how to pay before the payment step
+    // claims it: an order without a record is not locked here at all.
     const auto waits = [this] {
         m_isAskingAboutPayment = true;
         showEarlierPaymentLook();
         callIfSet(navigation.onAskingAboutEarlierPayment);
     };
-    m_di->unfinishedPaymentCheck()->check(paymentRecordOrderKey(configuration),
-                                          paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),
-                                          ifAlive(weak_from_this(), onChecked), ifAlive(weak_from_this(), waits));
+    m_di->unfinishedPaymentCheck()->checkBeforeOffering(
+        paymentRecordOrderKey(configuration), paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),
+        ifAlive(weak_from_this(), onChecked), ifAlive(weak_from_this(), waits));
 }
 
 void SchedulePresenter::lookAtOpening(const OrderStatus& orderStatus)

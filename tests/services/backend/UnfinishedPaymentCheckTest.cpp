@@ -342,6 +342,79 @@ TEST(UnfinishedPaymentCheckTest, HandsItsHoldOfTheOrderToTheNextPaymentWhenTheEa
     EXPECT_FALSE(held->renew(next));
 }
 
+/// What stands of the order as a look begins.
+enum class Standing { noRecord, nothingSent, openedPayment, settledMark };
+
+/// Leaves that in the records, with no hold of the order.
+void leave(PaymentRecords& records, Standing standing)
+{
+    switch (standing) {
+    case Standing::noRecord: return;
+    case Standing::nothingSent: EXPECT_TRUE(awaitClaim(records, sampleRecord()).value()); return;
+    case Standing::openedPayment: openedPayment(records); return;
+    case Standing::settledMark: {
+        bool isSettled = false;
+        openedPayment(records)->settle([&] { isSettled = true; });
+        EXPECT_TRUE(waitUntil([&] { return isSettled; }));
+        return;
+    }
+    }
+}
+
+class HeldElsewhereTest : public testing::TestWithParam<Standing> {};
+
+// While another holder (here another object on the same file, as another process would be) has the order's lock, a
+// look that hands its hold on to a payment always meets that lock. One whose hold no payment takes meets it only where
+// it finds a record, which it must then read again under the lock; an order without a record it tells as free, without
+// a claim, and the payment's claim, which takes the lock, is left to meet it.
+TEST_P(HeldElsewhereTest, OnlyALookThatFindsARecordOrHandsItsHoldOnMeetsTheOrdersLock)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    const auto records = PaymentRecords::open(path);
+    leave(*records, GetParam());
+    const auto before = awaitFind(*records, orderKey).value();
+    const auto other = PaymentRecords::open(path);
+    const auto held = awaitTakeover(*other, orderKey);
+    ASSERT_TRUE(held && held->claim);
+    const auto acquirer = std::make_shared<ScriptedAcquirer>();
+    const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife);
+
+    for (const bool isHandingOn : {true, false}) {
+        SCOPED_TRACE(isHandingOn ? "handing on" : "before offering");
+        std::optional<UnfinishedPayment> outcome;
+        auto look = check;
+        const auto found = [&](auto payment) { outcome = payment; };
+        if (isHandingOn)
+            look.check(orderKey, owner, found);
+        else
+            look.checkBeforeOffering(orderKey, owner, found);
+        ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+        if (!isHandingOn && GetParam() == Standing::noRecord) {
+            ASSERT_TRUE(std::holds_alternative<None>(*outcome)) << "found " << outcome->index();
+            EXPECT_FALSE(std::get<None>(*outcome).claim);
+        } else {
+            EXPECT_TRUE(std::holds_alternative<InAnotherPurchase>(*outcome)) << "found " << outcome->index();
+        }
+        EXPECT_FALSE(records->isUnderWay(orderKey));
+    }
+    EXPECT_TRUE(acquirer->askedFor.empty());
+    EXPECT_EQ(awaitFind(*records, orderKey).value(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, HeldElsewhereTest,
+                         testing::Values(Standing::noRecord, Standing::nothingSent, Standing::openedPayment,
+                                         Standing::settledMark),
+                         [](const auto& each) {
+                             switch (each.param) {
+                             case Standing::noRecord: return "NoRecord";
+                             case Standing::nothingSent: return "NothingSent";
+                             case Standing::openedPayment: return "OpenedPayment";
+                             case Standing::settledMark: return "SettledMark";
+                             }
+                             return "";
+                         });
+
 /// What the first of two looks at one payment learns, and so what the second, which waits for it, makes of it.
 struct SecondLook {
     std::string name;

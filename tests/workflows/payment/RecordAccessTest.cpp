@@ -21,8 +21,10 @@ namespace {
 using ::testing::ElementsAre;
 
 /// What a start of a payment does with its order's record, in order: "lock" for each lock of an order that it tries,
-/// and "read" or "write" for each statement on the records' table. The statements are seen through SQLite's trace of
-/// every connection that the process opens, the locks as openings of the file of locks, which each try opens.
+/// "read" or "write" for each statement on the records' table, and "open" for each connection to the file that the
+/// process opens. The statements are seen through SQLite's trace of every connection that the process opens, the
+/// locks as openings of the file of locks, which each try opens; so does a connection's opening, which keeps the file
+/// from being made anew meanwhile, and is told apart as SQLite calls the connection's extensions.
 class RecordAccess {
 public:
     RecordAccess()
@@ -64,6 +66,12 @@ public:
 private:
     static int traceConnection(sqlite3* connection, const char** /*error*/, const void* /*api*/)
     {
+        if (current) {
+            current->takeLocks();
+            // The last opening of the file of locks was the connection's own.
+            if (!current->m_steps.isEmpty() && current->m_steps.back() == "lock")
+                current->m_steps.back() = "open";
+        }
         sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &traced, nullptr);
         return SQLITE_OK;
     }
@@ -111,7 +119,7 @@ TEST_F(RecordAccessTest, AStartLocksTheOrderOnceAndReadsItsRecordOnlyInTheClaims
     const OrderStatus order = payableOrder();
     const auto results = pay(order);
     ASSERT_TRUE(waitForSheet(L10n::orderPaidTitle()));
-    EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "write", "write"));
+    EXPECT_THAT(access.untilOpened(), ElementsAre("open", "lock", "write", "write"));
     EXPECT_EQ(charges(), 1);
 }
 
@@ -147,28 +155,62 @@ protected:
     }
 };
 
-// A whole purchase from the host's start: the schedule reads the order's record under its lock as it opens and again
-// at the tap, and keeps no hold of the order while the customer enters a card, as until a payment is opened the
-// backend gives the order to whoever starts it last; another process may take it over meanwhile. Once the backend has
-// let the payment go on, the payment step locks the order once and writes the payment's record under that lock, by a
-// write that sees for itself whether a record stands in the way.
-TEST_F(PurchaseRecordAccessTest, AWholePurchaseLocksTheOrderForItsPaymentOnceAndReadsItsRecordInTheClaimsWrite)
+// A whole purchase from the host's start of an order without a record locks it once, at the payment's claim: the
+// schedule reads the record as it opens and again at the tap without the order's lock, since neither look hands a hold
+// on to a payment and an order without a record has nothing to look at; and it keeps no hold while the customer enters
+// a card, as until a payment is opened the backend gives the order to whoever starts it last, so another process may
+// take it over meanwhile. Once the backend has let the payment go on, the payment step locks the order and writes the
+// payment's record under that lock, by a write that sees for itself whether a record stands in the way.
+TEST_F(PurchaseRecordAccessTest, AWholePurchaseOfAnOrderWithoutARecordLocksItOnceAtThePaymentsClaim)
 {
-    RecordAccess access;
+    const QString orderKey = paymentRecordOrderKey(configuration);
     const auto otherProcess =
         PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
+    RecordAccess access;
     reachPaymentStep();
     const QStringList looked = access.untilOpened();
     // The other process's try opens the file of locks too.
-    EXPECT_FALSE(awaitTakeover(*otherProcess, paymentRecordOrderKey(configuration)).value().isHeld);
+    EXPECT_FALSE(awaitTakeover(*otherProcess, orderKey).value().isHeld);
     access.clear();
     customer.payWithNewCard(cards::approved);
     customer.returnToShop(L10n::orderPaidTitle());
     EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::success);
-    EXPECT_THAT(looked, ElementsAre("lock", "read", "lock", "read"));
+    const QStringList paid = access.untilOpened();
+    EXPECT_EQ(looked.count("lock") + paid.count("lock"), 1)
+        << "looked: " << looked.join(' ').toStdString() << "; paid: " << paid.join(' ').toStdString();
+    EXPECT_THAT(looked, ElementsAre("open", "read", "read"));
+    EXPECT_THAT(paid, ElementsAre("lock", "write", "write"));
+    EXPECT_EQ(charges(), 1);
+    EXPECT_FALSE(awaitTakeover(*otherProcess, orderKey).value().isHeld);
+}
+
+// A record of a payment that sent nothing, as a purchase that ended before its payment was opened leaves, is what a
+// look must read again under the order's lock before it erases it: the schedule's opening look does so, and the tap's
+// look, which then finds no record, takes no lock. The payment step's claim locks the order once more.
+TEST_F(PurchaseRecordAccessTest, TheSchedulesLooksLockTheOrderOnlyWhereTheyFindARecord)
+{
+    const QString orderKey = paymentRecordOrderKey(configuration);
+    const QString folder = store::applicationSupportDirectory();
+    QDir().mkpath(folder);
+    const auto otherProcess = PaymentRecords::open(QDir(folder).filePath("payment-records.sqlite"));
+    // Its claim goes, with the order's lock, and leaves its record.
+    ASSERT_TRUE(awaitClaim(*otherProcess, {.orderKey = orderKey,
+                                           .customer = "an earlier customer",
+                                           .appId = "an earlier application",
+                                           .terminalKey = "terminal",
+                                           .publicKey = "key"})
+                    .value());
+    RecordAccess access;
+    reachPaymentStep();
+    const QStringList looked = access.untilOpened();
+    EXPECT_FALSE(awaitFind(*otherProcess, orderKey).value());
+    access.clear();
+    customer.payWithNewCard(cards::approved);
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), ParveloPaymentCoordinatorResult::success);
+    EXPECT_THAT(looked, ElementsAre("open", "read", "lock", "read", "write", "read"));
     EXPECT_THAT(access.untilOpened(), ElementsAre("lock", "write", "write"));
     EXPECT_EQ(charges(), 1);
-    EXPECT_FALSE(awaitTakeover(*otherProcess, paymentRecordOrderKey(configuration)).value().isHeld);
 }
 
 // No hold of the order outlasts the schedule's look while the customer is on the card screen, nor after the purchase

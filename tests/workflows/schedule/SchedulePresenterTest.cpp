@@ -441,15 +441,23 @@ TEST_F(SchedulePresenterTest, ARecordOfAPaymentWithTheBankGivesWayOnceTheLookFin
     EXPECT_EQ(sandbox.requests("acquiring", "/GetState").size(), 1U);
 }
 
-// Another process of the application holds the order, as a second window that pays it does: this one sends nothing,
-// and says so, instead of promising a result of a payment that it never made.
+// Another process of the application holds the order, as a second window that pays it does, whose claim has written
+// its record before anything was sent: this one sends nothing, and says so, instead of promising a result of a payment
+// that it never made.
 TEST_F(SchedulePresenterTest, AnOrderHeldByAnotherProcessIsSaidToBePaidInAnotherWindow)
 {
     const OrderStatus order = createOrder(phones::scored);
+    const BRKOrderStatusResponse& response = order.orderStatusResponse;
     const auto otherProcess =
         PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
-    const auto held = awaitTakeover(*otherProcess, paymentRecordOrderKey(configuration));
-    ASSERT_TRUE(held && held->claim);
+    const auto held = awaitClaim(*otherProcess, {
+                                                    .orderKey = paymentRecordOrderKey(configuration),
+                                                    .customer = paymentRecordCustomer(configuration, response),
+                                                    .appId = response.appId,
+                                                    .terminalKey = response.terminal,
+                                                    .publicKey = response.publicKey,
+                                                });
+    ASSERT_TRUE(held && *held);
     openLoaded();
     host.click("schedulePay");
     ASSERT_TRUE(passTimeUntil([this] { return !outcomes.isEmpty(); }));

@@ -109,7 +109,7 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 
 void UnfinishedPaymentCheck::lookAhead(const QString& orderKey, std::function<void(Ahead)> completion, Waiting waiting)
 {
-    m_records->takeOverWhenTheFileAllows(
+    m_records->takeOverIfRecordedWhenTheFileAllows(
         orderKey,
         [completion = std::move(completion)](Result<PaymentRecords::Takeover> taken) {
             if (!taken || !taken->claim) {
@@ -153,23 +153,34 @@ void UnfinishedPaymentCheck::check(const QString& orderKey, const QByteArray& cu
                                    std::function<void(UnfinishedPayment)> completion, Waiting waiting)
 {
     checkFor(orderKey, customer,
-             std::make_shared<Asked>(Asked{.completion = std::move(completion), .waiting = std::move(waiting)}));
+             std::make_shared<Asked>(Asked{.completion = std::move(completion), .waiting = std::move(waiting)}), true);
+}
+
+void UnfinishedPaymentCheck::checkBeforeOffering(const QString& orderKey, const QByteArray& customer,
+                                                 std::function<void(UnfinishedPayment)> completion, Waiting waiting)
+{
+    checkFor(orderKey, customer,
+             std::make_shared<Asked>(Asked{.completion = std::move(completion), .waiting = std::move(waiting)}), false);
 }
 
 void UnfinishedPaymentCheck::checkFor(const QString& orderKey, const QByteArray& customer,
-                                      const std::shared_ptr<Asked>& asked) const
+                                      const std::shared_ptr<Asked>& asked, bool isHandingOn) const
 {
     // Until it is settled here, any other purchase of this process finds the payment under way.
-    m_records->takeOverWhenTheFileAllows(
-        orderKey,
-        [check = *this, orderKey, customer, asked](Result<PaymentRecords::Takeover> taken) {
-            check.lookAt(orderKey, customer, std::move(taken), asked);
-        },
-        [asked] { asked->waits(); });
+    auto lookAtIt = [check = *this, orderKey, customer, asked, isHandingOn](Result<PaymentRecords::Takeover> taken) {
+        check.lookAt(orderKey, customer, std::move(taken), asked, isHandingOn);
+    };
+    auto waits = [asked] { asked->waits(); };
+    if (isHandingOn) {
+        m_records->takeOverWhenTheFileAllows(orderKey, std::move(lookAtIt), std::move(waits));
+    } else {
+        m_records->takeOverIfRecordedWhenTheFileAllows(orderKey, std::move(lookAtIt), std::move(waits));
+    }
 }
 
 void UnfinishedPaymentCheck::lookAt(const QString& orderKey, const QByteArray& customer,
-                                    Result<PaymentRecords::Takeover> taken, const std::shared_ptr<Asked>& asked) const
+                                    Result<PaymentRecords::Takeover> taken, const std::shared_ptr<Asked>& asked,
+                                    bool isHandingOn) const
 {
     if (!taken) {
         // A file that cannot be read may hold a payment that took the money; one that can hold no record reads as none.
@@ -187,14 +198,14 @@ void UnfinishedPaymentCheck::lookAt(const QString& orderKey, const QByteArray& c
         // Another purchase is asking the acquirer about it, or writing how its payment ended. Once that has ended,
         // this one looks afresh, unless money was taken: the order is being paid then, although the order this
         // purchase read is not.
-        const auto again = [check = *this, orderKey, customer, asked, withHeldPaymentId](bool isTaken) {
+        const auto again = [check = *this, orderKey, customer, asked, withHeldPaymentId, isHandingOn](bool isTaken) {
             if (isTaken) {
                 return withHeldPaymentId([asked](std::optional<QString> paymentId) {
                     asked->answer(UnderWay{std::move(paymentId), "another purchase of this app has found that it took "
                                                                  "the money, and reports it"});
                 });
             }
-            check.checkFor(orderKey, customer, asked);
+            check.checkFor(orderKey, customer, asked, isHandingOn);
         };
         if (m_records->afterSettling(orderKey, again)) {
             asked->waits();

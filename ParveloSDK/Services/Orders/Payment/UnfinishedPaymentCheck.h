@@ -39,6 +39,13 @@ public:
     /// A report, once started, goes to its end even if the purchase that started it has ended.
     void check(const QString& orderKey, const QByteArray& customer, std::function<void(UnfinishedPayment)> completion,
                Waiting waiting = {});
+    /// As `check`, for a look whose hold of the order no payment takes, as before the customer chooses how to pay: the
+    /// record is read first without the order's lock, which is taken, and the record read again under it, only where
+    /// that read finds a record, fails, or a purchase of this process holds the order. An order without a record is
+    /// `None` without a claim, and no lock is taken for it: the payment's claim, whose write sees for itself whether a
+    /// record has come to stand in the way meanwhile, is what keeps it from being paid twice.
+    void checkBeforeOffering(const QString& orderKey, const QByteArray& customer,
+                             std::function<void(UnfinishedPayment)> completion, Waiting waiting = {});
 
     /// What the order's record tells before it is known who would pay, as a purchase opens.
     struct Ahead {
@@ -47,12 +54,14 @@ public:
         std::optional<PaymentRecord> payment;
     };
 
-    /// Takes the order over and reads its record once under its lock, as `check` begins, and lets it go again: until
-    /// a payment is opened the backend gives the order to whoever starts it last, so no hold is kept for a payment
-    /// that may follow. A record that tells of no payment sent goes. Nothing is told where a purchase of this or
-    /// another process holds the order or its record cannot be read: `check` tells of that when a payment is offered.
-    /// The completion comes once, on a later turn of the main queue, with the hold let go; the record is read as
-    /// `check` reads it, and `waiting` hears as it does.
+    /// Reads the order's record as `checkBeforeOffering` begins, and keeps no hold of the order: until a payment is
+    /// opened the backend gives the order to whoever starts it last, so no hold is kept for a payment that may follow.
+    /// An order without a record is told so without its lock ever taken; one whose read finds a record, or fails, or
+    /// that a purchase of this process holds, is taken over and read again under its lock, and let go at once. A
+    /// record that tells of no payment sent goes then. Nothing is told where a purchase of this or another process
+    /// holds the order or its record cannot be read: the look at the tap tells of that when a payment is offered. The
+    /// completion comes once, on a later turn of the main queue, with any hold let go; the record is read as `check`
+    /// reads it, and `waiting` hears as it does.
     void lookAhead(const QString& orderKey, std::function<void(Ahead)> completion, Waiting waiting = {});
 
 private:
@@ -61,8 +70,11 @@ private:
 
     /// Goes on once the order has been taken over, or found held.
     void lookAt(const QString& orderKey, const QByteArray& customer, Result<PaymentRecords::Takeover> taken,
-                const std::shared_ptr<Asked>& asked) const;
-    void checkFor(const QString& orderKey, const QByteArray& customer, const std::shared_ptr<Asked>& asked) const;
+                const std::shared_ptr<Asked>& asked, bool isHandingOn) const;
+    /// `isHandingOn`: the look's hold of an order that it lets a payment go on for is handed to that payment, and so
+    /// is taken however the order stands.
+    void checkFor(const QString& orderKey, const QByteArray& customer, const std::shared_ptr<Asked>& asked,
+                  bool isHandingOn) const;
 
     static void ask(const std::shared_ptr<const Look>& look);
     static void decide(const std::shared_ptr<const Look>& look, const Result<acquiring::GetPaymentStatePayload>& state);
