@@ -29,14 +29,13 @@ void runMainLoop()
 bool runUntilQueuesIdle(std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (true) {
+    do {
         runMainLoop();
-        switch (QueueActivity::instance().wait(deadline, true)) {
-        case QueueActivity::State::idle: return true;
-        case QueueActivity::State::busy: return false;
-        case QueueActivity::State::mainQueueHasWork: break;
-        }
-    }
+        const QueueActivity::State state = QueueActivity::instance().wait(deadline, true);
+        if (state != QueueActivity::State::mainQueueHasWork)
+            return state == QueueActivity::State::idle;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
 }
 
 } // namespace parvelo::test
