@@ -14,4 +14,8 @@ inline constexpr std::chrono::seconds patience{60};
 /// Delivers what is already queued on the main loop, deferred deletions included.
 void runMainLoop();
 
+/// Runs the main loop until no queue has work left, waiting out the work of other threads and running what they hand
+/// to the main queue meanwhile. False when real time runs out first.
+[[nodiscard]] bool runUntilQueuesIdle(std::chrono::milliseconds limit = patience);
+
 } // namespace parvelo::test

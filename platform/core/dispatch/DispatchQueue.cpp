@@ -126,13 +126,15 @@ bool isMainThread()
 bool waitUntilQueuesIdle(Seconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + clampedDelay(timeout);
-    while (true) {
+    do {
         const QueueActivity::State state = QueueActivity::instance().wait(deadline, isMainThread());
         if (state != QueueActivity::State::mainQueueHasWork) {
             return state == QueueActivity::State::idle;
         }
         MainExecutor::instance()->runNext();
-    }
+        // Work that keeps coming to the main queue does not hold the wait past its time.
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
 }
 
 } // namespace parvelo

@@ -26,11 +26,14 @@ QueueActivity::State QueueActivity::wait(std::chrono::steady_clock::time_point d
 {
     const auto isIdle = [this] { return m_mainCount == 0 && m_backgroundCount == 0; };
     std::unique_lock lock(m_mutex);
-    m_changed.wait_until(lock, deadline, [&] { return isIdle() || (servesMainQueue && m_mainCount > 0); });
+    const bool isFound =
+        m_changed.wait_until(lock, deadline, [&] { return isIdle() || (servesMainQueue && m_mainCount > 0); });
     if (isIdle()) {
         return State::idle;
     }
-    return std::chrono::steady_clock::now() < deadline ? State::mainQueueHasWork : State::busy;
+    // A caller that looks only once the deadline has passed, as one held up by a loaded machine may, is still told what
+    // is there.
+    return isFound ? State::mainQueueHasWork : State::busy;
 }
 
 } // namespace parvelo

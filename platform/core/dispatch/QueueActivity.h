@@ -17,8 +17,8 @@ public:
     void changeMainCount(int change);
     void changeBackgroundCount(int change);
 
-    /// Waits until all is idle or, if the caller `servesMainQueue`, until there is work for it.
-    /// `busy` means that the deadline passed.
+    /// Waits until all is idle or, if the caller `servesMainQueue`, until there is work for it, and tells which of them
+    /// it found, however late the caller looks. `busy` means that the deadline passed with neither.
     [[nodiscard]] State wait(std::chrono::steady_clock::time_point deadline, bool servesMainQueue);
 
 private:

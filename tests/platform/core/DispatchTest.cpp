@@ -1,6 +1,7 @@
 #include "platform/core/dispatch/DispatchGroup.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/core/dispatch/OnMainQueue.h"
+#include "platform/core/dispatch/QueueActivity.h"
 #include "platform/core/dispatch/ThreadPool.h"
 #include "tests/support/Wait.h"
 
@@ -116,6 +117,37 @@ TEST(DispatchQueue, CancellingSubmittedWorkStopsAndReleasesIt)
     EXPECT_EQ(captured.use_count(), 1);
     ASSERT_TRUE(waitUntilQueuesIdle());
     EXPECT_EQ(*captured, 0);
+}
+
+TEST(QueueActivity, AWaitTellsWhatItFoundThoughItsCallerLooksOnlyAfterTheDeadline)
+{
+    ASSERT_TRUE(waitUntilQueuesIdle());
+    QueueActivity& activity = QueueActivity::instance();
+    const auto passed = std::chrono::steady_clock::now() - 1s;
+    EXPECT_EQ(activity.wait(passed, true), QueueActivity::State::idle);
+    DispatchQueue::main().async([] {});
+    EXPECT_EQ(activity.wait(passed, true), QueueActivity::State::mainQueueHasWork);
+    // The main queue's work is not for a caller that does not serve it.
+    EXPECT_EQ(activity.wait(passed, false), QueueActivity::State::busy);
+    ASSERT_TRUE(waitUntilQueuesIdle());
+}
+
+TEST(DispatchQueue, WorkThatKeepsComingToTheMainQueueHoldsAWaitForIdleOnlyUntilItsTimeout)
+{
+    const auto start = std::chrono::steady_clock::now();
+    bool isStopped = false;
+    // It stops coming in the end, so that a wait that never gives up is seen to have waited far too long.
+    std::function<void()> again;
+    again = [&] {
+        if (!isStopped && std::chrono::steady_clock::now() - start < 10s) {
+            DispatchQueue::main().async(again);
+        }
+    };
+    DispatchQueue::main().async(again);
+    EXPECT_FALSE(waitUntilQueuesIdle(50ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    isStopped = true;
+    ASSERT_TRUE(waitUntilQueuesIdle());
 }
 
 /// Tells on which thread it went.

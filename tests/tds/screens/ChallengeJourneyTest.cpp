@@ -241,7 +241,7 @@ TEST(ChallengePreviewTest, AResponseIsShownWithoutAnAcsUntilItsButtonIsClicked)
     transaction->nibPresentRoot("{}");
     transaction->nibPresentRoot(R"({"threeDSServerTransID": "", "acsCounterAtoS": "", "acsTransID": "",
         "challengeCompletionInd": "", "messageType": "", "messageVersion": "", "sdkTransID": "", "acsUiType": "04"})");
-    test::finishAnimations();
+    ASSERT_TRUE(test::settleUntil([&] { return host.find("continueButton") != nullptr; }));
     host.click("continueButton");
     time.advance(1s);
     test::runMainLoop();

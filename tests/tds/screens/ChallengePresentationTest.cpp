@@ -115,6 +115,24 @@ TEST_F(ChallengePresentationTest, AChallengeEndedWhileItsScreenIsLaidOutShowsNot
     EXPECT_TRUE(actions->calls.isEmpty());
 }
 
+TEST_F(ChallengePresentationTest, NoQueueRunsDryWhileAScreenIsOnItsWay)
+{
+    // Each screen takes many turns, which a loaded machine makes many more: the fixture waits for nothing but the
+    // queues.
+    ASSERT_EQ(present(heavySelect()), "");
+    for (const bool isLandscape : {false, true, false}) {
+        SCOPED_TRACE(isLandscape);
+        ASSERT_TRUE(host.find("toolBar"));
+        const auto* shown = host.topViewController().get();
+        EXPECT_EQ(dynamic_cast<const LandscapeChallengeSingleSelectNativeViewController*>(shown) != nullptr,
+                  isLandscape);
+        for (const QRect& text : framesOfTexts(host)) {
+            EXPECT_GT(text.height(), 100);
+        }
+        turnDevice();
+    }
+}
+
 TEST_F(ChallengePresentationTest, LosingTheWindowWhileTheFirstScreenIsLaidOutCancels)
 {
     presentation = std::make_unique<ChallengePresentation>(ChallengeAppearance{});

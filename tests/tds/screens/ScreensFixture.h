@@ -1,15 +1,14 @@
 #pragma once
 
-#include "platform/core/dispatch/QueueActivity.h"
 #include "platform/core/encoding/Base64.h"
 #include "platform/ui/application/ApplicationActivity.h"
 #include "tds/screens/ChallengePresentation.h"
+#include "tests/support/Failures.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/Wait.h"
 
 #include <QStringList>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -65,21 +64,12 @@ protected:
         return result ? QString() : result.error().localizedDescription();
     }
 
-    /// A screen may take a few turns of the main loop to be laid out before it is shown, more in a slow build.
+    /// A native screen is laid out over as many turns of the main queue as its texts take, and shown on the turn that
+    /// finds it whole: once no queue has work left, no screen is on its way.
     static void settle()
     {
-        constexpr int mostTurns = 1000;
-        test::runMainLoop();
-        for (int turn = 0; turn < mostTurns && hasMainQueueWork(); ++turn) {
-            test::runMainLoop();
-        }
+        test::require(test::runUntilQueuesIdle(), "The queues still had work: a screen may still be on its way");
         test::finishAnimations();
-    }
-
-    static bool hasMainQueueWork()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
-        return QueueActivity::instance().wait(deadline, true) == QueueActivity::State::mainQueueHasWork;
     }
 
     void turnDevice()
