@@ -35,6 +35,9 @@ public:
     [[nodiscard]] static std::unique_ptr<HostProcess> readingTheDeviceId();
     /// Records the payments of one order after another in the file, through the SDK's records, until `stopWriting`.
     [[nodiscard]] static std::unique_ptr<HostProcess> writing(const QString& path);
+    /// Records as `writing` does, but dies, as a crash would, at the first step of its own that leaves no file at the
+    /// path: there is one at the path as it starts.
+    [[nodiscard]] static std::unique_ptr<HostProcess> writingKilledWhereThePathHoldsNoFile(const QString& path);
 
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
@@ -63,7 +66,9 @@ public:
     [[nodiscard]] QStringList consoleLinesWith(const QString& text);
 
 private:
-    explicit HostProcess(const QStringList& arguments, const QString& wallClockShift = {});
+    /// With a path, the program dies as a crash would at the first step of its own that leaves no file there.
+    explicit HostProcess(const QStringList& arguments, const QString& wallClockShift = {},
+                         const QString& killedWhereGone = {});
     /// The holder, once it has printed that it holds its lock.
     [[nodiscard]] static std::unique_ptr<HostProcess> held(std::unique_ptr<HostProcess> holder);
     void readOutput();

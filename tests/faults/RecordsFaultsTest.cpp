@@ -994,6 +994,47 @@ TEST(RemadeRecordsFileTest, EveryPaymentThatAnotherProcessWasToldIsRecordedIsInT
     EXPECT_EQ(QDir(folder.path()).entryList({"payment-records.sqlite.*"}), QStringList());
 }
 
+// Another program has planted views into the records file, and a process of the application that makes the file anew
+// of its records dies, as a crash or a power cut would, at whichever of its steps leaves no file at the path: every
+// payment recorded before is still in the file at the path for the next start, none of them paid again for want of it.
+TEST(RemadeRecordsFileTest, AProcessKilledWhileItMakesTheFileAnewLeavesEveryRecordInTheFileAtThePath)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("payment-records.sqlite");
+    std::vector<PaymentRecord> recorded;
+    {
+        const auto records = PaymentRecords::open(path);
+        for (const QString number : {"1", "2", "3"}) {
+            const PaymentRecord record{
+                .orderKey = "partner\n" + number,
+                .customer = "owner",
+                .appId = "order-" + number,
+                .terminalKey = "terminal",
+                .publicKey = "key",
+                .kind = PaymentKind::savedCard,
+            };
+            const auto claim = records->claim(record).value();
+            ASSERT_TRUE(claim);
+            ASSERT_TRUE(claim->noteOpened("70000" + number));
+            recorded.push_back(claim->record());
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 300));
+
+    const auto remaker = HostProcess::writingKilledWhereThePathHoldsNoFile(path);
+    static_cast<void>(remaker->waitForLine("written 0", 30s));
+    const bool isKilled = !remaker->isRunning();
+    if (!isKilled)
+        static_cast<void>(remaker->stopWriting());
+
+    EXPECT_FALSE(isKilled) << "The path held no file at a step of the remaking";
+    const auto records = PaymentRecords::open(path);
+    for (const PaymentRecord& each : recorded) {
+        const auto found = records->find(each.orderKey).value();
+        EXPECT_TRUE(found && *found == each) << each.orderKey.toStdString() << (found ? " differs" : " has gone");
+    }
+}
+
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with
 /// a server error and the process was killed while it looked at the payment's state.
 struct UnsettledCharge {
