@@ -85,7 +85,12 @@ std::unique_ptr<HostProcess> HostProcess::writing(const QString& path)
 
 std::unique_ptr<HostProcess> HostProcess::writingKilledWhereThePathHoldsNoFile(const QString& path)
 {
-    return std::unique_ptr<HostProcess>(new HostProcess({"write", path}, {}, path));
+    return std::unique_ptr<HostProcess>(new HostProcess({"write", path}, {}, {.whereGone = path}));
+}
+
+std::unique_ptr<HostProcess> HostProcess::writingKilledAtStep(const QString& path, int step)
+{
+    return std::unique_ptr<HostProcess>(new HostProcess({"write", path}, {}, {.atStep = step}));
 }
 
 HostProcess::Writings HostProcess::stopWriting()
@@ -120,7 +125,7 @@ void preload(QProcessEnvironment& environment, const QString& library)
 
 } // namespace
 
-HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockShift, const QString& killedWhereGone)
+HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockShift, const Killing& killing)
 {
     const QString path = QCoreApplication::applicationDirPath() + '/' + program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -131,10 +136,12 @@ HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockS
         environment.insert("FAKETIME", wallClockShift);
         environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
     }
-    if (!killedWhereGone.isEmpty()) {
+    if (!killing.whereGone.isEmpty() || killing.atStep > 0)
         preload(environment, PARVELO_KILLED_WHERE_GONE_LIBRARY);
-        environment.insert("PARVELO_KILLED_WHERE_GONE", killedWhereGone);
-    }
+    if (!killing.whereGone.isEmpty())
+        environment.insert("PARVELO_KILLED_WHERE_GONE", killing.whereGone);
+    if (killing.atStep > 0)
+        environment.insert("PARVELO_KILLED_AT_STEP", QString::number(killing.atStep));
     m_process.setProcessEnvironment(environment);
     m_process.start(path, arguments);
     if (!m_process.waitForStarted(startMilliseconds))
