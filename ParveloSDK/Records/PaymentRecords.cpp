@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <utility>
 
 namespace parvelo {
@@ -396,7 +397,7 @@ bool PaymentRecords::replaceUnreadable(const Error& cause)
     if (m_database) {
         const auto done = m_database->transactionInPlace([&]() -> Result<void> {
             isHeld = true;
-            replaced = moveAside(cause);
+            replaced = moveAside(cause, true);
             return {};
         });
         if (!isHeld && !done && store::Database::isReplacedFile(done.error())) {
@@ -412,7 +413,7 @@ bool PaymentRecords::replaceUnreadable(const Error& cause)
         }
     }
     if (!isHeld) {
-        replaced = moveAside(cause);
+        replaced = moveAside(cause, false);
     }
     // Closed only once the new file is in place, so that SQLite finds the old one moved and leaves the logs at the
     // path, which are the new one's by then.
@@ -444,7 +445,7 @@ bool PaymentRecords::replaceUnreadable(const Error& cause)
     return true;
 }
 
-std::optional<PaymentRecords::Replacement> PaymentRecords::moveAside(const Error& cause)
+std::optional<PaymentRecords::Replacement> PaymentRecords::moveAside(const Error& cause, bool isHeld)
 {
     // A file that SQLite reads whole but that holds what is not ours is read through the connection that has read its
     // schema already, which a large one takes long to; only one that SQLite cannot read is read from a copy.
@@ -472,20 +473,58 @@ std::optional<PaymentRecords::Replacement> PaymentRecords::moveAside(const Error
                  .arg(made.error().localizedDescription()));
         return std::nullopt;
     }
-    // Where it cannot be moved, it stays: the error of each payment refused names it and the cause.
-    if (!QFile::rename(m_path, aside)) {
+    // The path leads to the old file until the new one is renamed over it in one step, and to the new one from then on,
+    // whenever the process may end. The old file's log and index cannot move in that step too: its log, which would
+    // otherwise be read into the new file, goes aside before, once every commit that it holds has been copied into the
+    // file, under the write lock that keeps anyone from adding one. A file that could not be locked, as one that SQLite
+    // cannot read, cannot take its log in: its log goes aside with its copy just before the new file takes the path.
+    if (isHeld) {
+        if (const auto taken = m_database->takeLogIn(busyTimeout); !taken) {
+            removeFile(fresh);
+            warn(Trouble::unreplaceable, cause.localizedDescription() + " log",
+                 QString("ParveloSDK: the payment records file %1 cannot be used as it is (%2), but its log cannot be "
+                         "copied into it (%3), so it stays as it is until the next try")
+                     .arg(m_path, cause.localizedDescription(), taken.error().localizedDescription()));
+            return std::nullopt;
+        }
+    }
+    // Kept under another name before anything at the path moves: a second name of the same file where the folder takes
+    // one, a copy of it otherwise.
+    const QByteArray oldName = QFile::encodeName(m_path);
+    const QByteArray asideName = QFile::encodeName(aside);
+    if (::link(oldName.constData(), asideName.constData()) != 0
+        && !(QFile::copy(m_path, aside) && store::syncToDisk(aside))) {
+        QFile::remove(aside);
         removeFile(fresh);
         return std::nullopt;
     }
-    for (const QString suffix : {"-wal", "-shm"}) {
-        QFile::rename(m_path + suffix, aside + suffix);
+    // The index first: an opening between the two steps makes an index of its own from the log, which holds no more
+    // than the file does by then. A connection to the old file whose log or index has moved writes nothing through
+    // them.
+    std::vector<QString> moved;
+    const auto undo = [&] {
+        for (const QString& suffix : moved) {
+            QFile::rename(aside + suffix, m_path + suffix);
+        }
+        QFile::remove(aside);
+        removeFile(fresh);
+    };
+    for (const QString suffix : {"-shm", "-wal"}) {
+        if (QFile::exists(m_path + suffix)) {
+            if (!QFile::rename(m_path + suffix, aside + suffix)) {
+                undo();
+                return std::nullopt;
+            }
+            moved.push_back(suffix);
+        }
     }
     // Over whatever another program may have made at the path meanwhile, which QFile would not replace.
-    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(m_path).constData()) != 0) {
-        removeFile(fresh);
-        QFile::rename(aside, m_path);
+    if (std::rename(QFile::encodeName(fresh).constData(), oldName.constData()) != 0) {
+        undo();
         return std::nullopt;
     }
+    // A power cut before the folder reaches the disk undoes steps from the last, each of which left a file whole.
+    static_cast<void>(store::syncToDisk(QFileInfo(m_path).absolutePath()));
     return Replacement{.aside = aside, .records = readable.size(), .isWhole = isWhole};
 }
 
@@ -515,9 +554,13 @@ Result<void> PaymentRecords::makeFile(const QString& path, const std::vector<Pay
             },
             store::Durability::disk);
     }();
-    // Closed, the file has taken its log in, which goes: one left behind tells of a close that could not write.
+    // Closed, the file has taken its log in, which goes: one left behind tells of a close that could not write. Synced,
+    // it is whole on the disk before it takes the old one's place.
     if (made && QFile::exists(path + "-wal")) {
         made = std::unexpected(Error("FileError", EIO, "the new file could not take in its log"));
+    }
+    if (made) {
+        made = store::syncToDisk(path);
     }
     if (!made) {
         removeFile(path);

@@ -220,15 +220,17 @@ private:
         /// Every record of the old file is in the new one.
         bool isWhole = false;
     };
-    /// Makes the new file and moves it into the old one's place, which goes aside; none if it cannot.
-    [[nodiscard]] std::optional<Replacement> moveAside(const Error& cause);
+    /// Makes the new file and moves it into the old one's place, which goes aside; none if it cannot. Held, the old
+    /// file's write lock is this connection's.
+    [[nodiscard]] std::optional<Replacement> moveAside(const Error& cause, bool isHeld);
     /// A connection to the file, made while no process replaces it.
     [[nodiscard]] Result<std::unique_ptr<store::Database>> openConnection() const;
     /// Closes the connection while no process replaces the file.
     void closeConnection();
     /// Keeps every process from opening, closing or replacing the file while it lives; none where no lock file can be.
     [[nodiscard]] std::unique_ptr<store::KeyLock> holdAgainstReplacing() const;
-    /// Makes a file of this version at the path that holds the records, and closes it; none is left if that fails.
+    /// Makes a file of this version at the path that holds the records, closes it and syncs it to the disk; none is
+    /// left if that fails.
     [[nodiscard]] static Result<void> makeFile(const QString& path, const std::vector<PaymentRecord>& records);
     /// Brings a file of an older version, or a new one, to this version, and leaves nothing in it but the records.
     [[nodiscard]] Result<void> upgrade();

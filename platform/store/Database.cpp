@@ -2,6 +2,7 @@
 
 #include "platform/core/CHandle.h"
 #include "platform/core/Overloaded.h"
+#include "platform/store/Files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -25,6 +27,8 @@ constexpr char inMemory[] = ":memory:";
 /// In a write-ahead log, a commit is synced to the disk at once, or only when the log is written into the file.
 constexpr char synchronousDisk[] = "PRAGMA synchronous = FULL";
 constexpr char synchronousProcess[] = "PRAGMA synchronous = NORMAL";
+/// How long a copy of the log into the file waits before it tries again for a reader of an earlier state to end.
+constexpr std::chrono::milliseconds checkpointPause{10};
 
 using Statement = CHandle<sqlite3_stmt, sqlite3_finalize>;
 
@@ -145,7 +149,8 @@ Result<std::unique_ptr<Database>> Database::openToRead(const QString& path)
     if (status != SQLITE_OK)
         return lastFailureOf(connection);
     distrustSchema(connection);
-    database->m_identity = database->identityOfPath();
+    // Read as it is, without a log or an index of its own.
+    database->m_identities = FileIdentities{.file = database->identitiesOfPath().file};
     return database;
 }
 
@@ -166,12 +171,13 @@ Result<std::unique_ptr<Database>> Database::open(const QString& path, std::chron
     distrustSchema(connection);
 
     // A write-ahead log makes a commit survive a crash of the process without waiting for the disk each time.
-    for (const char* pragma : {"PRAGMA journal_mode = WAL", synchronousProcess}) {
+    // The file's version is read last, which opens the log and the index where a new file has none yet.
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", synchronousProcess, "PRAGMA schema_version"}) {
         if (const auto applied = database->execute(pragma); !applied)
             return std::unexpected(applied.error());
     }
-    // The pragmas have read the file, so it exists now.
-    database->m_identity = database->identityOfPath();
+    // The pragmas have read the file, so it exists now, with the log and the index that the connection holds open.
+    database->m_identities = database->identitiesOfPath();
     return database;
 }
 
@@ -203,12 +209,17 @@ Database::Database(sqlite3* connection, QString path)
 {
 }
 
-std::optional<Database::FileIdentity> Database::identityOfPath() const
+Database::FileIdentities Database::identitiesOfPath() const
 {
-    struct stat status {};
-    if (m_path == inMemory || stat(QFile::encodeName(m_path).constData(), &status) != 0)
-        return std::nullopt;
-    return FileIdentity{.device = status.st_dev, .inode = status.st_ino};
+    const auto identityOf = [](const QString& path) -> std::optional<FileIdentity> {
+        struct stat status {};
+        if (stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        return FileIdentity{.device = status.st_dev, .inode = status.st_ino};
+    };
+    if (m_path == inMemory)
+        return {};
+    return {.file = identityOf(m_path), .log = identityOf(m_path + "-wal"), .index = identityOf(m_path + "-shm")};
 }
 
 bool Database::isUnreadableFile(const Error& error)
@@ -238,11 +249,57 @@ bool Database::isBusy(const Error& error)
 
 bool Database::isFileInPlace() const
 {
-    return m_path == inMemory || (m_identity && identityOfPath() == m_identity);
+    if (m_path == inMemory)
+        return true;
+    if (!m_identities || !m_identities->file)
+        return false;
+    const FileIdentities now = identitiesOfPath();
+    return now.file == m_identities->file && (!m_identities->log || now.log == m_identities->log)
+           && (!m_identities->index || now.index == m_identities->index);
+}
+
+Result<void> Database::takeLogIn(std::chrono::milliseconds longest)
+{
+    if (m_path == inMemory)
+        return {};
+    // A checkpoint of this connection would wait for its own transaction to end; another connection's copies the log
+    // beside it, as far as no reader of an earlier state needs the log still. That one reads the file's header alone,
+    // which opens the log, and never the schema, which a planted one may make long to read.
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const CHandle<sqlite3, sqlite3_close> other(opened);
+    if (status != SQLITE_OK)
+        return lastFailureOf(other.get());
+    distrustSchema(other.get());
+    sqlite3_busy_timeout(other.get(), static_cast<int>(longest.count()));
+    if (sqlite3_exec(other.get(), "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return lastFailureOf(other.get());
+    const auto until = std::chrono::steady_clock::now() + longest;
+    for (;;) {
+        int logged = 0;
+        int copied = 0;
+        const int checkpoint =
+            sqlite3_wal_checkpoint_v2(other.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+        if (checkpoint != SQLITE_OK && checkpoint != SQLITE_BUSY)
+            return lastFailureOf(other.get());
+        if (checkpoint == SQLITE_OK && copied == logged)
+            break;
+        if (std::chrono::steady_clock::now() >= until)
+            return std::unexpected(Error(errorDomain, SQLITE_BUSY,
+                                         "a reader of an earlier state of the file kept its log from being copied "
+                                         "into it"));
+        std::this_thread::sleep_for(checkpointPause);
+    }
+    // SQLite syncs the file as a checkpoint copies the last of the log, but not where an earlier one had copied it.
+    return syncToDisk(m_path);
 }
 
 Database::~Database()
 {
+    // The last connection to close copies the log into the file and deletes both log and index by their names, which
+    // may be another file's by now: the file's own, moved aside, keep what they hold.
+    if (!isFileInPlace())
+        sqlite3_db_config(m_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
     sqlite3_close(m_connection);
 }
 

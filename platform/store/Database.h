@@ -92,9 +92,16 @@ public:
     /// Whether the error says that another connection held the file for longer than the call waits.
     [[nodiscard]] static bool isBusy(const Error& error);
 
-    /// Whether the path still leads to the file that was opened: one that has been deleted or replaced since takes
-    /// what is written to it into nothing that a later process finds. Always true in memory.
+    /// Whether the path still leads to the file that was opened, and the names of its log and index beside it to the
+    /// ones that the connection uses: a file that has been deleted or replaced since, or whose log has been moved
+    /// away, takes what is written to it into nothing that a later process finds. Always true in memory.
     [[nodiscard]] bool isFileInPlace() const;
+
+    /// Copies every commit that the file's log holds into the file itself and syncs it, so that the file holds them
+    /// all without its log. Made within a transaction of this connection, whose write lock keeps anyone from adding to
+    /// the log meanwhile. Fails as `isBusy` tells where a reader of an earlier state of the file keeps part of the log
+    /// from being copied for longer than `longest`.
+    [[nodiscard]] Result<void> takeLogIn(std::chrono::milliseconds longest);
 
 private:
     /// Which file a path leads to.
@@ -104,14 +111,23 @@ private:
         bool operator==(const FileIdentity&) const = default;
     };
 
+    /// The file itself, its log and its index, as the connection found them open.
+    struct FileIdentities {
+        std::optional<FileIdentity> file;
+        std::optional<FileIdentity> log;
+        std::optional<FileIdentity> index;
+        bool operator==(const FileIdentities&) const = default;
+    };
+
     Database(sqlite3* connection, QString path);
     /// Runs the call with commits that reach the disk as `durability` asks.
     [[nodiscard]] Result<void> withDurability(Durability durability, const std::function<Result<void>()>& call);
-    [[nodiscard]] std::optional<FileIdentity> identityOfPath() const;
+    [[nodiscard]] FileIdentities identitiesOfPath() const;
 
     sqlite3* const m_connection;
     const QString m_path;
-    std::optional<FileIdentity> m_identity;
+    /// None where the file was not found open; a log or index that the connection did not find is not asked for.
+    std::optional<FileIdentities> m_identities;
     std::recursive_mutex m_mutex;
 };
 

@@ -103,4 +103,17 @@ Result<void> writeFileAtomically(const QString& path, const QByteArray& content)
     return {};
 }
 
+Result<void> syncToDisk(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 || ::fsync(descriptor) != 0) {
+        const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return std::unexpected(Error(errorDomain, QFile::WriteError, path + ": " + cause));
+    }
+    ::close(descriptor);
+    return {};
+}
+
 } // namespace parvelo::store

@@ -20,4 +20,8 @@ namespace parvelo::store {
 /// Makes the folder if need be. The file is open to the user alone.
 [[nodiscard]] Result<void> writeFileAtomically(const QString& path, const QByteArray& content);
 
+/// Syncs the file or folder at the path to the disk, where a power cut cannot lose it: a folder's sync keeps the names
+/// that were made, renamed or removed in it.
+[[nodiscard]] Result<void> syncToDisk(const QString& path);
+
 } // namespace parvelo::store

@@ -5,6 +5,7 @@
 #include "tests/support/Wait.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <chrono>
 #include <stdexcept>
 
@@ -82,6 +83,16 @@ std::unique_ptr<HostProcess> HostProcess::writing(const QString& path)
     return std::unique_ptr<HostProcess>(new HostProcess({"write", path}));
 }
 
+std::unique_ptr<HostProcess> HostProcess::writingKilledWhereThePathHoldsNoFile(const QString& path)
+{
+    return std::unique_ptr<HostProcess>(new HostProcess({"write", path}, {}, {.whereGone = path}));
+}
+
+std::unique_ptr<HostProcess> HostProcess::writingKilledAtStep(const QString& path, int step)
+{
+    return std::unique_ptr<HostProcess>(new HostProcess({"write", path}, {}, {.atStep = step}));
+}
+
 HostProcess::Writings HostProcess::stopWriting()
 {
     m_process.write("stop\n");
@@ -97,25 +108,41 @@ HostProcess::Writings HostProcess::stopWriting()
     return writings;
 }
 
-HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockShift)
+namespace {
+
+/// Loads the library into the program ahead of any other.
+void preload(QProcessEnvironment& environment, const QString& library)
+{
+    QStringList preloads = environment.value("LD_PRELOAD").split(':', Qt::SkipEmptyParts);
+    preloads.prepend(library);
+    environment.insert("LD_PRELOAD", preloads.join(':'));
+    // A preloaded library comes ahead of the address sanitizer's runtime, which would otherwise refuse to start a
+    // program built with it.
+    QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+    sanitizer << "verify_asan_link_order=0";
+    environment.insert("ASAN_OPTIONS", sanitizer.join(':'));
+}
+
+} // namespace
+
+HostProcess::HostProcess(const QStringList& arguments, const QString& wallClockShift, const Killing& killing)
 {
     const QString path = QCoreApplication::applicationDirPath() + '/' + program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!wallClockShift.isEmpty()) {
         // The clock's library is preloaded into the program itself: the library's own launcher would run it as a
         // child that outlives a kill of the launcher, still paying.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        QStringList preloads = environment.value("LD_PRELOAD").split(':', Qt::SkipEmptyParts);
-        preloads.prepend(PARVELO_FAKETIME_LIBRARY);
-        environment.insert("LD_PRELOAD", preloads.join(':'));
+        preload(environment, PARVELO_FAKETIME_LIBRARY);
         environment.insert("FAKETIME", wallClockShift);
         environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-        // The clock's library comes ahead of the address sanitizer's runtime, which would otherwise refuse to start a
-        // program built with it.
-        QStringList sanitizer = environment.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
-        sanitizer << "verify_asan_link_order=0";
-        environment.insert("ASAN_OPTIONS", sanitizer.join(':'));
-        m_process.setProcessEnvironment(environment);
     }
+    if (!killing.whereGone.isEmpty() || killing.atStep > 0)
+        preload(environment, PARVELO_KILLED_WHERE_GONE_LIBRARY);
+    if (!killing.whereGone.isEmpty())
+        environment.insert("PARVELO_KILLED_WHERE_GONE", killing.whereGone);
+    if (killing.atStep > 0)
+        environment.insert("PARVELO_KILLED_AT_STEP", QString::number(killing.atStep));
+    m_process.setProcessEnvironment(environment);
     m_process.start(path, arguments);
     if (!m_process.waitForStarted(startMilliseconds))
         throw std::runtime_error("The host's second process did not start");

@@ -35,6 +35,12 @@ public:
     [[nodiscard]] static std::unique_ptr<HostProcess> readingTheDeviceId();
     /// Records the payments of one order after another in the file, through the SDK's records, until `stopWriting`.
     [[nodiscard]] static std::unique_ptr<HostProcess> writing(const QString& path);
+    /// Records as `writing` does, but dies, as a crash would, at the first step of its own that leaves no file at the
+    /// path: there is one at the path as it starts.
+    [[nodiscard]] static std::unique_ptr<HostProcess> writingKilledWhereThePathHoldsNoFile(const QString& path);
+    /// Records as `writing` does, but dies, as a crash would, as the step of that number (from 1) begins, counting each
+    /// call of its own that renames, links or removes a file.
+    [[nodiscard]] static std::unique_ptr<HostProcess> writingKilledAtStep(const QString& path, int step);
 
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
@@ -63,7 +69,15 @@ public:
     [[nodiscard]] QStringList consoleLinesWith(const QString& text);
 
 private:
-    explicit HostProcess(const QStringList& arguments, const QString& wallClockShift = {});
+    /// Where the program dies as a crash would, among the steps of its own that rename, link or remove a file.
+    struct Killing {
+        /// At the first step that leaves no file at this path.
+        QString whereGone;
+        /// At the step of this number; none at 0, as the member's value-initialisation leaves it.
+        int atStep;
+    };
+
+    explicit HostProcess(const QStringList& arguments, const QString& wallClockShift = {}, const Killing& killing = {});
     /// The holder, once it has printed that it holds its lock.
     [[nodiscard]] static std::unique_ptr<HostProcess> held(std::unique_ptr<HostProcess> holder);
     void readOutput();

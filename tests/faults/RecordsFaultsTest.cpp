@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,8 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <tuple>
 
@@ -993,6 +996,112 @@ TEST(RemadeRecordsFileTest, EveryPaymentThatAnotherProcessWasToldIsRecordedIsInT
     EXPECT_EQ(lost, QStringList()) << lost.size() << " of " << written.size();
     // Every file made anew held all the records of the one that it replaced, which goes.
     EXPECT_EQ(QDir(folder.path()).entryList({"payment-records.sqlite.*"}), QStringList());
+}
+
+/// Records three payments opened, with their ids, in the file.
+std::vector<PaymentRecord> recordOpenedPayments(const QString& path)
+{
+    std::vector<PaymentRecord> recorded;
+    const auto records = PaymentRecords::open(path);
+    for (const QString number : {"1", "2", "3"}) {
+        const PaymentRecord record{
+            .orderKey = "partner\n" + number,
+            .customer = "owner",
+            .appId = "order-" + number,
+            .terminalKey = "terminal",
+            .publicKey = "key",
+            .kind = PaymentKind::savedCard,
+        };
+        const auto claim = records->claim(record).value();
+        if (!claim || !claim->noteOpened("70000" + number))
+            ADD_FAILURE() << "The payment of order " << number.toStdString() << " was not recorded";
+        else
+            recorded.push_back(claim->record());
+    }
+    return recorded;
+}
+
+/// Every one of the records is in the file at the path, as a start finds it.
+void expectRecordsInTheFile(const QString& path, const std::vector<PaymentRecord>& recorded)
+{
+    const auto records = PaymentRecords::open(path);
+    for (const PaymentRecord& each : recorded) {
+        const auto found = records->find(each.orderKey);
+        ASSERT_TRUE(found) << found.error().localizedDescription().toStdString();
+        EXPECT_TRUE(*found && **found == each) << each.orderKey.toStdString() << (*found ? " differs" : " has gone");
+    }
+}
+
+// Another program has planted views into the records file, and a process of the application that makes the file anew
+// of its records dies, as a crash or a power cut would, at whichever of its steps leaves no file at the path: every
+// payment recorded before is still in the file at the path for the next start, none of them paid again for want of it.
+TEST(RemadeRecordsFileTest, AProcessKilledWhileItMakesTheFileAnewLeavesEveryRecordInTheFileAtThePath)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("payment-records.sqlite");
+    const std::vector<PaymentRecord> recorded = recordOpenedPayments(path);
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 300));
+
+    const auto remaker = HostProcess::writingKilledWhereThePathHoldsNoFile(path);
+    static_cast<void>(remaker->waitForLine("written 0", 30s));
+    const bool isKilled = !remaker->isRunning();
+    if (!isKilled)
+        static_cast<void>(remaker->stopWriting());
+
+    EXPECT_FALSE(isKilled) << "The path held no file at a step of the remaking";
+    expectRecordsInTheFile(path, recorded);
+}
+
+/// Which file stands at the path, if any.
+std::optional<ino_t> fileAt(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_ino;
+}
+
+/// The most steps that a process which makes the records file anew takes before its first payment is written.
+constexpr int mostRemakingSteps = 200;
+
+// A process of the application that makes the records file anew over planted views dies, as a crash or a power cut
+// would, at one step after another (each call of its own that renames, links or removes a file), while another
+// process keeps the old file open, and with it a log that holds records which the file alone lacks: wherever it died,
+// the path holds a file, never the new one beside the old one's log or index, which an opening would read into it,
+// and the next start finds every record there.
+TEST(RemadeRecordsFileTest, AProcessKilledAtAnyStepOfItsRemakingLeavesEveryRecordForTheNextStart)
+{
+    int step = 1;
+    for (bool isKilled = true; isKilled && step <= mostRemakingSteps; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("payment-records.sqlite");
+        auto keeper = store::Database::open(path).value();
+        const std::vector<PaymentRecord> recorded = recordOpenedPayments(path);
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, 300));
+        const auto old = [&](const QString& suffix) { return fileAt(path + suffix); };
+        const auto oldFile = old("");
+        const auto oldLog = old("-wal");
+        const auto oldIndex = old("-shm");
+        ASSERT_TRUE(oldFile && oldLog && oldIndex);
+        ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+
+        const auto remaker = HostProcess::writingKilledAtStep(path, step);
+        static_cast<void>(remaker->waitForLine("written 0", 30s));
+        isKilled = !remaker->isRunning();
+        remaker->kill();
+
+        const auto file = fileAt(path);
+        ASSERT_TRUE(file) << "The path held no file";
+        if (*file != *oldFile) {
+            EXPECT_NE(fileAt(path + "-wal"), oldLog) << "The new file lay beside the old one's log";
+            EXPECT_NE(fileAt(path + "-shm"), oldIndex) << "The new file lay beside the old one's index";
+        }
+        keeper.reset();
+        ASSERT_NO_FATAL_FAILURE(expectRecordsInTheFile(path, recorded));
+    }
+    EXPECT_LE(step, mostRemakingSteps) << "The remaking never ended";
+    std::cout << "killed at each of " << step - 2 << " steps" << std::endl;
 }
 
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with

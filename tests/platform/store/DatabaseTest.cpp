@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace parvelo::store {
@@ -107,6 +109,74 @@ TEST_F(DatabaseTest, AFileReplacedUnderItsConnectionTakesNoWriteInPlaceAndKeepsT
     EXPECT_TRUE(QFile::exists(path + "-wal")) << "The old file's connection deleted the new file's log by its name";
     EXPECT_EQ(Database::open(path + ".aside").value()->query("SELECT value FROM items").value(),
               std::vector<SqlRow>{{qint64(1)}});
+}
+
+/// The values of the items that the file holds without its log, read from a copy of the file alone.
+Result<std::vector<SqlRow>> valuesInTheFileAlone(const QString& path)
+{
+    const QString copy = path + ".alone";
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return std::unexpected(Error("FileError", 0, "the file could not be copied"));
+    const auto alone = Database::open(copy);
+    if (!alone)
+        return std::unexpected(alone.error());
+    return (*alone)->query("SELECT value FROM items ORDER BY rowid");
+}
+
+// Under the file's write lock, every commit of its log is copied into the file, which holds them without its log then;
+// a reader of an earlier state, which needs the log as it was, holds the later commits back until the bound passes.
+TEST_F(DatabaseTest, TakesItsLogIntoTheFileUnlessAReaderOfAnEarlierStateNeedsIt)
+{
+    // Keeps the log from being taken in as the fixture's connection closes, were it the last.
+    const auto reader = Database::open(path).value();
+    ASSERT_TRUE(insert(1));
+    ASSERT_TRUE(insert(2));
+    std::optional<Result<void>> whileRead;
+    ASSERT_TRUE(reader->forEachRow("SELECT value FROM items", {}, [&](const SqlRow&) {
+        if (!whileRead) {
+            EXPECT_TRUE(insert(3));
+            whileRead =
+                database->transactionInPlace([&] { return database->takeLogIn(std::chrono::milliseconds(50)); });
+        }
+    }));
+    ASSERT_TRUE(whileRead && !*whileRead);
+    EXPECT_TRUE(Database::isBusy(whileRead->error())) << whileRead->error().localizedDescription().toStdString();
+    const std::vector<SqlRow> all{{qint64(1)}, {qint64(2)}, {qint64(3)}};
+    const auto before = valuesInTheFileAlone(path);
+    ASSERT_FALSE(before && *before == all);
+
+    ASSERT_TRUE(database->transactionInPlace([&] { return database->takeLogIn(std::chrono::seconds(5)); }));
+    const auto after = valuesInTheFileAlone(path);
+    ASSERT_TRUE(after) << after.error().localizedDescription().toStdString();
+    EXPECT_EQ(*after, all);
+}
+
+// The file's log and index have been moved aside, and a later connection has made its own at the path: the first one
+// writes nothing in place, since its commits would land in a log that no opening reads, and its close, as the file's
+// last connection, keeps the later log, which SQLite would otherwise delete by its name.
+TEST_F(DatabaseTest, AConnectionWhoseLogOrIndexHasMovedTakesNoWriteInPlaceAndKeepsTheLogNowAtThePath)
+{
+    ASSERT_TRUE(insert(1));
+    for (const QString suffix : {"-wal", "-shm"}) {
+        ASSERT_TRUE(QFile::rename(path + suffix, path + ".aside" + suffix));
+        const auto written = database->transactionInPlace([&] { return insert(2); });
+        ASSERT_FALSE(written) << suffix.toStdString();
+        EXPECT_TRUE(Database::isReplacedFile(written.error())) << written.error().localizedDescription().toStdString();
+        ASSERT_TRUE(QFile::rename(path + ".aside" + suffix, path + suffix));
+        ASSERT_TRUE(database->transactionInPlace([] { return Result<void>(); })) << suffix.toStdString();
+    }
+
+    ASSERT_TRUE(database->transactionInPlace([&] { return database->takeLogIn(std::chrono::seconds(5)); }));
+    for (const QString suffix : {"-shm", "-wal"})
+        ASSERT_TRUE(QFile::rename(path + suffix, path + ".aside" + suffix));
+    ASSERT_TRUE(Database::open(path).value()->execute("INSERT INTO items VALUES (2)"));
+    ASSERT_TRUE(QFile::exists(path + "-wal"));
+    EXPECT_FALSE(database->transactionInPlace([&] { return insert(3); }));
+    database.reset();
+    const auto values = Database::open(path).value()->query("SELECT value FROM items ORDER BY rowid");
+    ASSERT_TRUE(values) << values.error().localizedDescription().toStdString();
+    EXPECT_EQ(*values, (std::vector<SqlRow>{{qint64(1)}, {qint64(2)}}));
 }
 
 } // namespace
