@@ -1012,7 +1012,7 @@ std::vector<PaymentRecord> recordOpenedPayments(const QString& path)
             .publicKey = "key",
             .kind = PaymentKind::savedCard,
         };
-        const auto claim = records->claim(record).value();
+        const auto claim = awaitClaim(*records, record).value();
         if (!claim || !claim->noteOpened("70000" + number))
             ADD_FAILURE() << "The payment of order " << number.toStdString() << " was not recorded";
         else
@@ -1026,7 +1026,7 @@ void expectRecordsInTheFile(const QString& path, const std::vector<PaymentRecord
 {
     const auto records = PaymentRecords::open(path);
     for (const PaymentRecord& each : recorded) {
-        const auto found = records->find(each.orderKey);
+        const auto found = awaitFind(*records, each.orderKey);
         ASSERT_TRUE(found) << found.error().localizedDescription().toStdString();
         EXPECT_TRUE(*found && **found == each) << each.orderKey.toStdString() << (*found ? " differs" : " has gone");
     }
