@@ -56,6 +56,11 @@ std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
     return held(std::unique_ptr<HostProcess>(new HostProcess({"hold", path})));
 }
 
+std::unique_ptr<HostProcess> HostProcess::remaking(const QString& path)
+{
+    return held(std::unique_ptr<HostProcess>(new HostProcess({"remake", path})));
+}
+
 std::unique_ptr<HostProcess> HostProcess::holdingTheFolderOf(const QString& path)
 {
     return held(std::unique_ptr<HostProcess>(new HostProcess({"lock-folder", path})));

@@ -1,13 +1,17 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "ParveloSDK/Theme/L10n.h"
 #include "kits/acquiring/api/payment/PaymentJournal.h"
 #include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "platform/store/KeyLock.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
 #include "tests/records/PlantedObjects.h"
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/ReaderView.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
@@ -630,6 +634,96 @@ TEST_F(SecondProcessTest, ASettlingWhileANoteWaitsForTheFileFollowsItOffTheMainT
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_TRUE(mark->settledAt) << "The record was not kept as the order's settled mark";
+}
+
+// Another process makes the records file anew, and keeps its turn at opening, closing and replacing the file for the
+// few steps that take, while a look here reads the order's record, with nothing written ahead of it: the file that
+// this process has open is no longer the one at the path, and the read waits off the main thread for that turn to open
+// the new one. Whoever waits for the look hears that it waits, as behind a write or for a busy file, so that the
+// screen says what for; once the other process has let go, the look finds the record in the new file.
+TEST_F(SecondProcessTest, ALookWhileAnotherProcessMakesTheFileAnewSaysThatItWaits)
+{
+    QDir().mkpath(recordsFolder());
+    const auto records = PaymentRecords::open(recordsFile());
+    ASSERT_TRUE(sample_record::openedPayment(*records));
+    const QString& orderKey = sample_record::orderKey;
+    using Look = std::function<void(QStringList & heard)>;
+    const std::pair<QString, Look> looks[] = {
+        {"find",
+         [&](QStringList& heard) {
+             records->findWhenTheFileAllows(
+                 orderKey,
+                 [&](const Result<std::optional<PaymentRecord>>& found) {
+                     heard << (found && *found ? "found " + (*found)->paymentId.value_or("") : "not found");
+                 },
+                 [&] { heard << "waits"; });
+         }},
+        {"takeOver",
+         [&](QStringList& heard) {
+             records->takeOverWhenTheFileAllows(
+                 orderKey,
+                 [&](Result<PaymentRecords::Takeover> taken) {
+                     heard << (taken && taken->claim ? "found " + taken->claim->record().paymentId.value_or("")
+                                                     : "not found");
+                 },
+                 [&] { heard << "waits"; });
+         }},
+    };
+    for (const auto& [name, look] : looks) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList heard;
+        {
+            const auto remaker = HostProcess::remaking(recordsFile());
+            look(heard);
+            EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited";
+            EXPECT_EQ(heard, QStringList{"waits"}) << "The look did not say that it waits";
+        }
+        ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; })) << heard.join(", ").toStdString();
+        EXPECT_EQ(heard, (QStringList{"waits", "found 700001"}));
+    }
+}
+
+// The same as the customer taps «Оплатить» again, back from the saved-card sheet on the schedule of the order that it
+// has created: the tap's look, which reads the record at once, waits for the other process's turn at the file, and
+// meanwhile the schedule says what for over its spinning pay button, to the eye and to a reader, and sends nothing;
+// once the other process has let go, the purchase pays once.
+TEST_F(SecondProcessTest, ATapWhileAnotherProcessMakesTheFileAnewSaysThatItChecksTheEarlierPayment)
+{
+    startPurchase();
+    customer.acceptSchedule();
+    ASSERT_TRUE(passTimeUntil([&] { return host.find("payWithSavedCardButton") != nullptr; }));
+    finishAnimations();
+    host.press(Qt::Key_Escape);
+    customer.waitForText(L10n::textPaymentDate());
+    // Past the pause in which a button just shown takes no tap.
+    time.advance(1s);
+    finishAnimations();
+    {
+        const auto remaker = HostProcess::remaking(recordsFile());
+        host.click("schedulePay");
+        // On the real clock: the manual one waits for the queues, where the look waits for the other process.
+        const auto isSaid = [&] {
+            const auto* note = host.find<ui::Label>("scheduleNote");
+            return note && note->isVisible() && note->text() == L10n::checkingEarlierPayment();
+        };
+        ASSERT_TRUE(waitUntil(isSaid)) << host.texts().join('\n').toStdString();
+        host.saveFrame("faults-tap-while-another-process-makes-the-file-anew");
+        EXPECT_FALSE(host.find<ui::Button>("schedulePay")->isEnabled());
+        const std::vector<ReaderNode> nodes = readerView(host.widget());
+        EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+            return node.role == QAccessible::Notification && node.name == L10n::checkingEarlierPayment();
+        })) << describe(nodes).toStdString();
+        EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+            return node.role == QAccessible::Button && node.description == L10n::checkingEarlierPayment();
+        })) << describe(nodes).toStdString();
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U);
+        EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
 }
 
 /// A paying request whose answer comes while another process holds the records file's write lock, and what the

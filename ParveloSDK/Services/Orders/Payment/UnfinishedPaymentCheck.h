@@ -21,8 +21,8 @@ public:
                            std::shared_ptr<IPaymentService> paymentService, Seconds challengeLife);
 
     /// Called once, on the main queue before the completion, where the look waits for what may take long: the records
-    /// file, behind what this process writes to it or while another process holds it, the acquirer's answer, or
-    /// another purchase's look at the same payment. A look that only reads the record answers without it.
+    /// file, behind what this process writes to it, while another process holds it or makes it anew, the acquirer's
+    /// answer, or another purchase's look at the same payment. A look that only reads the record answers without it.
     using Waiting = std::function<void()>;
 
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
