@@ -56,9 +56,13 @@ std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
     return held(std::unique_ptr<HostProcess>(new HostProcess({"hold", path})));
 }
 
-std::unique_ptr<HostProcess> HostProcess::remaking(const QString& path)
+std::unique_ptr<HostProcess> HostProcess::remaking(const QString& path,
+                                                   std::optional<std::chrono::milliseconds> lettingGoAfter)
 {
-    return held(std::unique_ptr<HostProcess>(new HostProcess({"remake", path})));
+    QStringList arguments{"remake", path};
+    if (lettingGoAfter)
+        arguments << QString::number(lettingGoAfter->count());
+    return held(std::unique_ptr<HostProcess>(new HostProcess(arguments)));
 }
 
 std::unique_ptr<HostProcess> HostProcess::holdingTheFolderOf(const QString& path)

@@ -1,6 +1,7 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
 #include "ParveloSDK/Theme/L10n.h"
 #include "kits/acquiring/api/payment/PaymentJournal.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "platform/store/KeyLock.h"
@@ -12,6 +13,7 @@
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ReaderView.h"
+#include "tests/support/Sight.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
@@ -20,14 +22,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <gmock/gmock.h>
 #include <iostream>
 #include <map>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 
 namespace parvelo::test {
@@ -35,6 +41,7 @@ namespace {
 
 using enum ParveloPaymentCoordinatorResult;
 using namespace std::chrono_literals;
+using ::testing::IsEmpty;
 
 QString recordsFolder()
 {
@@ -721,6 +728,83 @@ TEST_F(SecondProcessTest, ATapWhileAnotherProcessMakesTheFileAnewSaysThatItCheck
     }
     buyer.goOnTo(Screen::paid);
     buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
+/// A customer who signs in by SMS, as on a restart without a keyring, with a saved card.
+class SmsSignInTest : public FaultFixture {
+protected:
+    void SetUp() override { prepare(routes::signIn); }
+};
+
+// The customer signs in by SMS while another process makes the records file anew: the look at the order's earlier
+// payment that follows the sign-in waits for that process's turn at the file where the customer is. The SMS screen,
+// left on show with its spinner, says what for, to the eye and to a reader, and stays until the saved-card sheet has
+// covered it: no frame between them shows the schedule below, which would only flash up for the wait.
+TEST_F(SmsSignInTest, ALookThatWaitsForTheRecordsFileAfterTheSignInSaysSoOnTheSmsScreen)
+{
+    startPurchase();
+    customer.waitForText(L10n::textPaymentDate());
+    const QPointer<QWidget> schedule = host.topViewController()->view();
+    customer.acceptSchedule();
+    customer.enterPhone(configuration.customer.phone.value());
+    customer.submitPhone();
+    customer.enterSmsCode();
+    // Up to the schedule's reload after the sign-in, whose answer sets the moment at which it goes on to the payment.
+    const std::size_t reloads = sandbox.requests("backend", "/userinfo").size();
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    customer.confirmCode();
+    ASSERT_TRUE(waitUntil([&] {
+        time.advance(5ms);
+        return sandbox.requests("backend", "/userinfo").size() > reloads;
+    }));
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForQuietNetwork());
+    runMainLoop();
+    const QPointer<QWidget> smsScreen = host.topViewController()->view();
+    ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the SMS screen";
+
+    // The step of the clock that starts the look waits for the queues, and so for the look, which waits for the other
+    // process: the screen is looked at meanwhile from the main queue, which that step runs as it waits, and which a
+    // thread hands a look now and then.
+    bool isSaid = false;
+    std::vector<ReaderNode> nodes;
+    const auto glimpse = [&] {
+        const auto* caption = host.findText(L10n::checkingEarlierPayment());
+        if (isSaid || !smsScreen || !caption || !smsScreen->isAncestorOf(caption) || !caption->isVisible())
+            return;
+        isSaid = true;
+        nodes = readerView(host.widget());
+        host.saveFrame("faults-sms-sign-in-look-waits-for-the-records");
+    };
+    {
+        std::atomic<bool> isWatched = true;
+        std::thread watcher([&] {
+            while (isWatched) {
+                DispatchQueue::main().async(glimpse);
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        {
+            // Lets go by itself, since nothing here runs until the look has ended.
+            const auto remaker = HostProcess::remaking(recordsFile(), 6 * PaymentRecords::busyTimeout);
+            time.advance(400ms);
+        }
+        isWatched = false;
+        watcher.join();
+        runMainLoop();
+    }
+    ASSERT_TRUE(smsScreen) << "the SMS screen went before the sheet covered it";
+    EXPECT_TRUE(isSaid) << "the SMS screen did not say what the look waited for";
+    EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+        return node.role == QAccessible::Notification && node.name == L10n::checkingEarlierPayment();
+    })) << describe(nodes).toStdString();
+    EXPECT_THAT(framesShowing(schedule, isInSight, "payWithSavedCardButton", "faults-sms-to-sheet"), IsEmpty());
+
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
     EXPECT_EQ(waitForResult(), success);
     expectNoScreenLeft();
     expectOneChargeOnceTheBackendHears();

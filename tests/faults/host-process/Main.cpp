@@ -19,9 +19,11 @@
 #include <QTextStream>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -37,10 +39,10 @@
 //         when its standard input closes.
 //     faults_host_process hold <records file>
 //         holds the file's write lock, prints "held", and lets go when its standard input closes.
-//     faults_host_process remake <records file>
+//     faults_host_process remake <records file> [<milliseconds>]
 //         takes the turn by which processes open, close and make the file anew, puts a copy of the file's records in
 //         its place as a remaking does, prints "held" while it still has that turn, and lets go when its standard
-//         input closes.
+//         input closes, or once that long has passed.
 //     faults_host_process lock-folder <file>
 //         takes the lock by which processes take turns at the files of that file's folder, prints "held", and lets go
 //         when its standard input closes.
@@ -166,7 +168,7 @@ int hold(const QString& path)
     return held ? 0 : 1;
 }
 
-int remake(const QString& path)
+int remake(const QString& path, std::optional<std::chrono::milliseconds> lettingGoAfter)
 {
     // The key of the records' lock file by which every process takes its turn at opening, closing or replacing the
     // file, as the SDK's remaking holds it.
@@ -200,6 +202,10 @@ int remake(const QString& path)
         return 1;
     }
     say("held");
+    if (lettingGoAfter) {
+        std::this_thread::sleep_for(*lettingGoAfter);
+        return 0;
+    }
     std::string line;
     while (std::getline(std::cin, line)) {
     }
@@ -283,8 +289,10 @@ int main(int argc, char** argv)
             return parvelo::test::logOut(arguments[2], arguments[3]);
         if (arguments.size() == 3 && arguments[1] == "hold")
             return parvelo::test::hold(arguments[2]);
-        if (arguments.size() == 3 && arguments[1] == "remake")
-            return parvelo::test::remake(arguments[2]);
+        if ((arguments.size() == 3 || arguments.size() == 4) && arguments[1] == "remake")
+            return parvelo::test::remake(arguments[2], arguments.size() == 4 ? std::optional(
+                                                           std::chrono::milliseconds(arguments[3].toLongLong()))
+                                                                             : std::nullopt);
         if (arguments.size() == 3 && arguments[1] == "lock-folder")
             return parvelo::test::lockFolder(arguments[2]);
         if (arguments.size() == 3 && arguments[1] == "device-id")
@@ -297,6 +305,6 @@ int main(int argc, char** argv)
     }
     parvelo::test::say("usage: buy <application id> <settings file> <phone> [<screen name> [<card number> [<order "
                        "id>]]] | logout <application id> <settings file> | hold <records file> | remake <records "
-                       "file> | write <records file>");
+                       "file> [<milliseconds>] | write <records file>");
     return 2;
 }
