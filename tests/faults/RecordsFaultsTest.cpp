@@ -733,29 +733,58 @@ TEST_F(SecondProcessTest, ATapWhileAnotherProcessMakesTheFileAnewSaysThatItCheck
     expectOneChargeOnceTheBackendHears();
 }
 
-/// A customer who signs in by SMS, as on a restart without a keyring, with a saved card.
-class SmsSignInTest : public FaultFixture {
-protected:
-    void SetUp() override { prepare(routes::signIn); }
+/// The last screen of the customer's way to the order, which the flow leaves on show over the schedule, and what they
+/// do on it that leads to the look at the order's earlier payment.
+struct LeftScreen {
+    std::string name;
+    Route route;
+    /// Up to that last step.
+    std::function<void(Customer&)> reach;
+    std::function<void(Customer&)> finish;
+    /// What the payment step shows first.
+    QString arrival;
 };
 
-// The customer signs in by SMS while another process makes the records file anew: the look at the order's earlier
-// payment that follows the sign-in waits for that process's turn at the file where the customer is. The SMS screen,
-// left on show with its spinner, says what for, to the eye and to a reader, and stays until the saved-card sheet has
-// covered it: no frame between them shows the schedule below, which would only flash up for the wait.
-TEST_F(SmsSignInTest, ALookThatWaitsForTheRecordsFileAfterTheSignInSaysSoOnTheSmsScreen)
+const std::vector<LeftScreen> leftScreens{
+    {"SmsCode", routes::signIn,
+     [](Customer& customer) {
+         customer.enterPhone(phones::scored);
+         customer.submitPhone();
+         customer.enterSmsCode();
+     },
+     [](Customer& customer) { customer.confirmCode(); }, "payWithSavedCardButton"},
+    {"ScoringForm", Route{.phone = phones::newCustomer, .isSignedIn = false},
+     [](Customer& customer) {
+         customer.signIn(phones::newCustomer);
+         customer.enterPersonalData();
+     },
+     [](Customer& customer) { customer.submitScoringForm(); }, "payWithSavedCardButton"},
+};
+
+class LeftScreenTest : public FaultFixture, public ::testing::WithParamInterface<LeftScreen> {
+protected:
+    void SetUp() override
+    {
+        configuration.customer.phone = GetParam().route.phone;
+        prepare(GetParam().route);
+    }
+};
+
+// The customer signs in by SMS, or sends the form of a new customer, while another process makes the records file
+// anew: the look at the order's earlier payment that follows waits for that process's turn at the file where the
+// customer is. The screen left on show with its spinner says what for, to the eye and to a reader, and stays until the
+// payment step has covered it: no frame between them shows the schedule below, which would only flash up for the wait.
+TEST_P(LeftScreenTest, ALookThatWaitsForTheRecordsFileSaysSoOnTheScreenLeftOnShow)
 {
     startPurchase();
     customer.waitForText(L10n::textPaymentDate());
     const QPointer<QWidget> schedule = host.topViewController()->view();
     customer.acceptSchedule();
-    customer.enterPhone(configuration.customer.phone.value());
-    customer.submitPhone();
-    customer.enterSmsCode();
-    // Up to the schedule's reload after the sign-in, whose answer sets the moment at which it goes on to the payment.
+    GetParam().reach(customer);
+    // Up to the schedule's reload that follows, whose answer sets the moment at which it goes on to the payment.
     const std::size_t reloads = sandbox.requests("backend", "/userinfo").size();
     sandbox.script("backend", {.path = "/userinfo", .held = true});
-    customer.confirmCode();
+    GetParam().finish(customer);
     ASSERT_TRUE(waitUntil([&] {
         time.advance(5ms);
         return sandbox.requests("backend", "/userinfo").size() > reloads;
@@ -763,8 +792,8 @@ TEST_F(SmsSignInTest, ALookThatWaitsForTheRecordsFileAfterTheSignInSaysSoOnTheSm
     sandbox.release("backend");
     ASSERT_TRUE(waitForQuietNetwork());
     runMainLoop();
-    const QPointer<QWidget> smsScreen = host.topViewController()->view();
-    ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the SMS screen";
+    const QPointer<QWidget> left = host.topViewController()->view();
+    ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the screen left on show";
 
     // The step of the clock that starts the look waits for the queues, and so for the look, which waits for the other
     // process: the screen is looked at meanwhile from the main queue, which that step runs as it waits, and which a
@@ -773,11 +802,11 @@ TEST_F(SmsSignInTest, ALookThatWaitsForTheRecordsFileAfterTheSignInSaysSoOnTheSm
     std::vector<ReaderNode> nodes;
     const auto glimpse = [&] {
         const auto* caption = host.findText(L10n::checkingEarlierPayment());
-        if (isSaid || !smsScreen || !caption || !smsScreen->isAncestorOf(caption) || !caption->isVisible())
+        if (isSaid || !left || !caption || !left->isAncestorOf(caption) || !caption->isVisible())
             return;
         isSaid = true;
         nodes = readerView(host.widget());
-        host.saveFrame("faults-sms-sign-in-look-waits-for-the-records");
+        host.saveFrame(QString("faults-look-waits-for-the-records-on-%1").arg(QString::fromStdString(GetParam().name)));
     };
     {
         std::atomic<bool> isWatched = true;
@@ -796,12 +825,14 @@ TEST_F(SmsSignInTest, ALookThatWaitsForTheRecordsFileAfterTheSignInSaysSoOnTheSm
         watcher.join();
         runMainLoop();
     }
-    ASSERT_TRUE(smsScreen) << "the SMS screen went before the sheet covered it";
-    EXPECT_TRUE(isSaid) << "the SMS screen did not say what the look waited for";
+    ASSERT_TRUE(left) << "the screen left on show went before the payment step covered it";
+    EXPECT_TRUE(isSaid) << "the screen left on show did not say what the look waited for";
     EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
         return node.role == QAccessible::Notification && node.name == L10n::checkingEarlierPayment();
     })) << describe(nodes).toStdString();
-    EXPECT_THAT(framesShowing(schedule, isInSight, "payWithSavedCardButton", "faults-sms-to-sheet"), IsEmpty());
+    EXPECT_THAT(framesShowing(schedule, isInSight, GetParam().arrival,
+                              QString("faults-left-%1-to-payment").arg(QString::fromStdString(GetParam().name))),
+                IsEmpty());
 
     customer.payWithSavedCard();
     customer.returnToShop(L10n::orderPaidTitle());
@@ -809,6 +840,9 @@ TEST_F(SmsSignInTest, ALookThatWaitsForTheRecordsFileAfterTheSignInSaysSoOnTheSm
     expectNoScreenLeft();
     expectOneChargeOnceTheBackendHears();
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, LeftScreenTest, ::testing::ValuesIn(leftScreens),
+                         [](const auto& each) { return each.param.name; });
 
 /// A paying request whose answer comes while another process holds the records file's write lock, and what the
 /// customer sees once the file is free.
