@@ -3,6 +3,7 @@
 #include "platform/core/Callback.h"
 #include "platform/ui/navigation/NavigationController.h"
 
+#include <QString>
 #include <any>
 #include <functional>
 #include <memory>
@@ -69,6 +70,12 @@ public:
     /// Takes the held screens away as a dismissal does, showing what lies below them; from the delivery that asked to
     /// hold them, they are not held at all, and go as the finished screens go.
     virtual void revealHeldScreens() {}
+
+    /// While screens are held, the flow waits for something that the customer is to hear of where they are: the one on
+    /// top says the words, to the eye and to a reader, and they stay. A held screen that cannot say them is taken away
+    /// as `revealHeldScreens` does, so that the screen below, which knows what the flow waits for, says it. Nothing
+    /// happens where none are held.
+    virtual void sayOnHeldScreens(const QString& words) { (void)words; }
 
 private:
     template <class Value>

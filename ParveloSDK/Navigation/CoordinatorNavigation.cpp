@@ -30,4 +30,10 @@ void CoordinatorNavigation::revealHeldScreens()
         m_host->revealHeldScreens();
 }
 
+void CoordinatorNavigation::sayOnHeldScreens(const QString& words)
+{
+    if (m_host)
+        m_host->sayOnHeldScreens(words);
+}
+
 } // namespace parvelo

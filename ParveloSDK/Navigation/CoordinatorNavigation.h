@@ -16,6 +16,7 @@ public:
     void start(StartRequest request) override;
     void holdFinishedScreens(std::function<void()> close) override;
     void revealHeldScreens() override;
+    void sayOnHeldScreens(const QString& words) override;
 
 private:
     std::shared_ptr<AdaptiveNavigation> m_host;

@@ -1,5 +1,6 @@
 #include "ParveloSDK/Navigation/TolvaneHost.h"
 
+#include "ParveloSDK/Navigation/ISaysWhatItWaitsFor.h"
 #include "ParveloSDK/Theme/Controls/NavigationBarCloseButton.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
@@ -93,6 +94,23 @@ void TolvaneHost::revealHeldScreens()
     m_heldScreenDismissal = {};
     if (const auto held = std::exchange(m_heldScreen, {}).lock())
         held->dismissFromPresenter(true);
+}
+
+void TolvaneHost::sayOnHeldScreens(const QString& words)
+{
+    auto top = m_heldScreen.lock();
+    if (!top)
+        return;
+    while (const auto over = top->presentedViewController())
+        top = over;
+    // The screen shown of a held navigation controller is its top one.
+    if (const auto* stack = dynamic_cast<const ui::NavigationController*>(top.get());
+        stack && stack->topViewController())
+        top = stack->topViewController();
+    if (auto* says = dynamic_cast<ISaysWhatItWaitsFor*>(top.get()))
+        says->sayWhatItWaitsFor(words);
+    else
+        revealHeldScreens();
 }
 
 bool TolvaneHost::accepts(const StartRequest& request) const

@@ -43,6 +43,7 @@ public:
     void start(StartRequest request) override;
     void holdFinishedScreens(std::function<void()> close) override;
     void revealHeldScreens() override;
+    void sayOnHeldScreens(const QString& words) override;
 
     /// Takes every screen of the flow away at once. The first coordinator's starter gets what a dismissal gives, the
     /// others report nothing, and nothing starts afterwards.

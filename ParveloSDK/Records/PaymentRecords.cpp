@@ -366,7 +366,7 @@ void PaymentRecords::closeConnection()
 std::unique_ptr<store::KeyLock> PaymentRecords::holdAgainstReplacing() const
 {
     // Without a lock file, as in a folder that takes none, no new file can be made to replace this one either.
-    auto held = store::KeyLock::lock(m_path + lockFileSuffix, replacingKey);
+    auto held = store::KeyLock::lock(m_path + lockFileSuffix, replacingKey, m_readWaits);
     return held ? std::move(*held) : nullptr;
 }
 
@@ -803,14 +803,19 @@ void PaymentRecords::readInTheBackground(std::function<void(const std::function<
     }
     // The background holds the wait only weakly, so that whoever waits is let go of on the main thread.
     writeInTheBackground(
-        [read = std::move(read), told = std::weak_ptr<Wait>(wait)] {
-            read([told] {
+        [this, read = std::move(read), told = std::weak_ptr<Wait>(wait)] {
+            const std::function<void()> waits = [told] {
                 DispatchQueue::main().async([told] {
                     if (const auto each = told.lock()) {
                         each->tell();
                     }
                 });
-            });
+            };
+            // Every wait of the read is told, for whatever it waits: a busy file, which the read itself waits out, and
+            // another process that has the file's turn to open, close or make it anew, wherever the read meets it.
+            m_readWaits = waits;
+            read(waits);
+            m_readWaits = {};
         },
         [wait, then = std::move(then)] {
             wait->isAnswered = true;

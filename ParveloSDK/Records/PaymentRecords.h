@@ -81,8 +81,8 @@ public:
     /// What `findWhenTheFileAllows` gives: the order's record; none when there is none, or the record is a settled mark
     /// past its time; an error when the file cannot be read, which tells nothing of a payment.
     using Found = std::function<void(const Result<std::optional<PaymentRecord>>&)>;
-    /// Called on the main queue, once and before the answer, where a read waits: for what is written off the main
-    /// thread ahead of it, or for a file that another process holds.
+    /// Called on the main queue, once and before the answer, where a read waits, whatever for: what is written off
+    /// the main thread ahead of it, a file that another process holds, or another process that makes the file anew.
     using Waiting = std::function<void()>;
     /// Reads the order's record off the main thread after whatever is written there already, and so as those writes
     /// leave it, waiting for a file that another process holds for as long as `longestWaitForTheFile`; `found` follows
@@ -183,7 +183,8 @@ private:
     [[nodiscard]] TakeoverRead readTakenOver(const QString& orderKey, const std::vector<store::SqlValue>& pastItsTime,
                                              const std::function<void()>& waits);
     /// Runs the read off the main thread, after what is written there, and `then` on the main queue; `waiting` hears,
-    /// on the main queue before `then`, that it waits for what runs ahead of it or for a busy file.
+    /// on the main queue before `then`, that it waits for what runs ahead of it, for a busy file, or for another
+    /// process that opens, closes or makes the file anew.
     void readInTheBackground(std::function<void(const std::function<void()>& waits)> read, std::function<void()> then,
                              Waiting waiting);
     /// Notes the payment's id and deadline in the claim's record as it was, waiting for a busy file for as long as
@@ -319,6 +320,9 @@ private:
     int m_version = 0;
     /// Why nothing can be written to the file, if so.
     std::optional<Error> m_unwritable;
+    /// Who hears that the read that runs off the main thread waits for another process to let the file be opened,
+    /// closed or made anew; set for that read alone, and touched only where the file is.
+    std::function<void()> m_readWaits;
     std::map<QString, Hold> m_underWay;
     /// The state of the file in which each trouble that has lasted since was last told of.
     std::map<Trouble, QString> m_warned;

@@ -31,15 +31,17 @@ std::unexpected<Error> failure(const QString& path, int number)
 
 Result<std::unique_ptr<KeyLock>> KeyLock::tryLock(const QString& path, const QByteArray& key)
 {
-    return take(path, key, false);
+    return take(path, key, false, {});
 }
 
-Result<std::unique_ptr<KeyLock>> KeyLock::lock(const QString& path, const QByteArray& key)
+Result<std::unique_ptr<KeyLock>> KeyLock::lock(const QString& path, const QByteArray& key,
+                                               const std::function<void()>& waits)
 {
-    return take(path, key, true);
+    return take(path, key, true, waits);
 }
 
-Result<std::unique_ptr<KeyLock>> KeyLock::take(const QString& path, const QByteArray& key, bool waits)
+Result<std::unique_ptr<KeyLock>> KeyLock::take(const QString& path, const QByteArray& key, bool isWaited,
+                                               const std::function<void()>& waits)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
@@ -53,12 +55,22 @@ Result<std::unique_ptr<KeyLock>> KeyLock::take(const QString& path, const QByteA
     range.l_whence = SEEK_SET;
     range.l_start = offsetOf(key);
     range.l_len = 1;
-    while (fcntl(descriptor, waits ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0) {
-        if (errno == EAGAIN || errno == EACCES)
-            return nullptr;
-        if (errno != EINTR)
-            return failure(path, errno);
+    const auto set = [&](int command) {
+        int result = 0;
+        while ((result = fcntl(descriptor, command, &range)) != 0 && errno == EINTR) {
+        }
+        return result == 0 ? 0 : errno;
+    };
+    // Tried first without waiting where the caller is to hear of a wait, which only another holder makes.
+    int refusal = set(isWaited && !waits ? F_OFD_SETLKW : F_OFD_SETLK);
+    if (isWaited && waits && (refusal == EAGAIN || refusal == EACCES)) {
+        waits();
+        refusal = set(F_OFD_SETLKW);
     }
+    if (refusal == EAGAIN || refusal == EACCES)
+        return nullptr;
+    if (refusal != 0)
+        return failure(path, refusal);
     return lock;
 }
 

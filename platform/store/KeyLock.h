@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace parvelo::store {
@@ -18,8 +19,10 @@ public:
     /// Makes the file if need be; its folder must exist. None, without an error, when another holder has the key.
     [[nodiscard]] static Result<std::unique_ptr<KeyLock>> tryLock(const QString& path, const QByteArray& key);
     /// The same, waiting for as long as another holder has the key: only for a key that each holder keeps for a few
-    /// steps of its own, none of which waits for anything unbounded.
-    [[nodiscard]] static Result<std::unique_ptr<KeyLock>> lock(const QString& path, const QByteArray& key);
+    /// steps of its own, none of which waits for anything unbounded. `waits` is called once, before the wait, where
+    /// another holder has the key, so that whoever waits for the caller can be told.
+    [[nodiscard]] static Result<std::unique_ptr<KeyLock>> lock(const QString& path, const QByteArray& key,
+                                                               const std::function<void()>& waits = {});
 
     ~KeyLock();
     KeyLock(const KeyLock&) = delete;
@@ -27,7 +30,8 @@ public:
 
 private:
     explicit KeyLock(int descriptor);
-    [[nodiscard]] static Result<std::unique_ptr<KeyLock>> take(const QString& path, const QByteArray& key, bool waits);
+    [[nodiscard]] static Result<std::unique_ptr<KeyLock>> take(const QString& path, const QByteArray& key,
+                                                               bool isWaited, const std::function<void()>& waits);
 
     int m_descriptor;
 };

@@ -57,6 +57,15 @@ std::unique_ptr<HostProcess> HostProcess::holding(const QString& path)
     return held(std::unique_ptr<HostProcess>(new HostProcess({"hold", path})));
 }
 
+std::unique_ptr<HostProcess> HostProcess::remaking(const QString& path,
+                                                   std::optional<std::chrono::milliseconds> lettingGoAfter)
+{
+    QStringList arguments{"remake", path};
+    if (lettingGoAfter)
+        arguments << QString::number(lettingGoAfter->count());
+    return held(std::unique_ptr<HostProcess>(new HostProcess(arguments)));
+}
+
 std::unique_ptr<HostProcess> HostProcess::holdingTheFolderOf(const QString& path)
 {
     return held(std::unique_ptr<HostProcess>(new HostProcess({"lock-folder", path})));

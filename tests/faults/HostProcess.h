@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace parvelo::test {
@@ -28,6 +29,11 @@ public:
     [[nodiscard]] static std::unique_ptr<HostProcess> loggingOut(const Sandbox& sandbox);
     /// Holds the file's write lock until it goes; it holds it once this returns.
     [[nodiscard]] static std::unique_ptr<HostProcess> holding(const QString& path);
+    /// Makes the records file anew of its records, as a remaking does, and keeps the turn by which processes open,
+    /// close and make it anew until it goes, or for that long of real time; the new file is in place and the turn held
+    /// once this returns.
+    [[nodiscard]] static std::unique_ptr<HostProcess>
+    remaking(const QString& path, std::optional<std::chrono::milliseconds> lettingGoAfter = std::nullopt);
     /// Holds the lock by which processes take turns at the files of the file's folder until it goes; it holds it once
     /// this returns.
     [[nodiscard]] static std::unique_ptr<HostProcess> holdingTheFolderOf(const QString& path);

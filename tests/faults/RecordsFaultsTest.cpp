@@ -1,13 +1,19 @@
 #include "ParveloSDK/Records/PaymentRecords.h"
+#include "ParveloSDK/Theme/L10n.h"
 #include "kits/acquiring/api/payment/PaymentJournal.h"
+#include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/Database.h"
 #include "platform/store/Directories.h"
 #include "platform/store/KeyLock.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Label.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/HostProcess.h"
 #include "tests/records/PlantedObjects.h"
 #include "tests/records/SampleRecord.h"
 #include "tests/support/ConsoleMessages.h"
+#include "tests/support/ReaderView.h"
+#include "tests/support/Sight.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/records/AwaitRecords.h"
 
@@ -18,16 +24,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <gmock/gmock.h>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 
 namespace parvelo::test {
@@ -35,6 +45,7 @@ namespace {
 
 using enum ParveloPaymentCoordinatorResult;
 using namespace std::chrono_literals;
+using ::testing::IsEmpty;
 
 QString recordsFolder()
 {
@@ -635,6 +646,207 @@ TEST_F(SecondProcessTest, ASettlingWhileANoteWaitsForTheFileFollowsItOffTheMainT
     EXPECT_EQ(mark->paymentId, "700001");
     EXPECT_TRUE(mark->settledAt) << "The record was not kept as the order's settled mark";
 }
+
+// Another process makes the records file anew, and keeps its turn at opening, closing and replacing the file for the
+// few steps that take, while a look here reads the order's record, with nothing written ahead of it: the file that
+// this process has open is no longer the one at the path, and the read waits off the main thread for that turn to open
+// the new one. Whoever waits for the look hears that it waits, as behind a write or for a busy file, so that the
+// screen says what for; once the other process has let go, the look finds the record in the new file.
+TEST_F(SecondProcessTest, ALookWhileAnotherProcessMakesTheFileAnewSaysThatItWaits)
+{
+    QDir().mkpath(recordsFolder());
+    const auto records = PaymentRecords::open(recordsFile());
+    ASSERT_TRUE(sample_record::openedPayment(*records));
+    const QString& orderKey = sample_record::orderKey;
+    using Look = std::function<void(QStringList & heard)>;
+    const std::pair<QString, Look> looks[] = {
+        {"find",
+         [&](QStringList& heard) {
+             records->findWhenTheFileAllows(
+                 orderKey,
+                 [&](const Result<std::optional<PaymentRecord>>& found) {
+                     heard << (found && *found ? "found " + (*found)->paymentId.value_or("") : "not found");
+                 },
+                 [&] { heard << "waits"; });
+         }},
+        {"takeOver",
+         [&](QStringList& heard) {
+             records->takeOverWhenTheFileAllows(
+                 orderKey,
+                 [&](Result<PaymentRecords::Takeover> taken) {
+                     heard << (taken && taken->claim ? "found " + taken->claim->record().paymentId.value_or("")
+                                                     : "not found");
+                 },
+                 [&] { heard << "waits"; });
+         }},
+    };
+    for (const auto& [name, look] : looks) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList heard;
+        {
+            const auto remaker = HostProcess::remaking(recordsFile());
+            look(heard);
+            EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited";
+            EXPECT_EQ(heard, QStringList{"waits"}) << "The look did not say that it waits";
+        }
+        ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; })) << heard.join(", ").toStdString();
+        EXPECT_EQ(heard, (QStringList{"waits", "found 700001"}));
+    }
+}
+
+// The same as the customer taps «Оплатить» again, back from the saved-card sheet on the schedule of the order that it
+// has created: the tap's look, which reads the record at once, waits for the other process's turn at the file, and
+// meanwhile the schedule says what for over its spinning pay button, to the eye and to a reader, and sends nothing;
+// once the other process has let go, the purchase pays once.
+TEST_F(SecondProcessTest, ATapWhileAnotherProcessMakesTheFileAnewSaysThatItChecksTheEarlierPayment)
+{
+    startPurchase();
+    customer.acceptSchedule();
+    ASSERT_TRUE(passTimeUntil([&] { return host.find("payWithSavedCardButton") != nullptr; }));
+    finishAnimations();
+    host.press(Qt::Key_Escape);
+    customer.waitForText(L10n::textPaymentDate());
+    // Past the pause in which a button just shown takes no tap.
+    time.advance(1s);
+    finishAnimations();
+    {
+        const auto remaker = HostProcess::remaking(recordsFile());
+        host.click("schedulePay");
+        // On the real clock: the manual one waits for the queues, where the look waits for the other process.
+        const auto isSaid = [&] {
+            const auto* note = host.find<ui::Label>("scheduleNote");
+            return note && note->isVisible() && note->text() == L10n::checkingEarlierPayment();
+        };
+        ASSERT_TRUE(waitUntil(isSaid)) << host.texts().join('\n').toStdString();
+        host.saveFrame("faults-tap-while-another-process-makes-the-file-anew");
+        EXPECT_FALSE(host.find<ui::Button>("schedulePay")->isEnabled());
+        const std::vector<ReaderNode> nodes = readerView(host.widget());
+        EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+            return node.role == QAccessible::Notification && node.name == L10n::checkingEarlierPayment();
+        })) << describe(nodes).toStdString();
+        EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+            return node.role == QAccessible::Button && node.description == L10n::checkingEarlierPayment();
+        })) << describe(nodes).toStdString();
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U);
+        EXPECT_EQ(sandbox.requests("acquiring", "/Charge").size(), 0U);
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
+/// The last screen of the customer's way to the order, which the flow leaves on show over the schedule, and what they
+/// do on it that leads to the look at the order's earlier payment.
+struct LeftScreen {
+    std::string name;
+    Route route;
+    /// Up to that last step.
+    std::function<void(Customer&)> reach;
+    std::function<void(Customer&)> finish;
+    /// What the payment step shows first.
+    QString arrival;
+};
+
+const std::vector<LeftScreen> leftScreens{
+    {"SmsCode", routes::signIn,
+     [](Customer& customer) {
+         customer.enterPhone(phones::scored);
+         customer.submitPhone();
+         customer.enterSmsCode();
+     },
+     [](Customer& customer) { customer.confirmCode(); }, "payWithSavedCardButton"},
+    {"ScoringForm", Route{.phone = phones::newCustomer, .isSignedIn = false},
+     [](Customer& customer) {
+         customer.signIn(phones::newCustomer);
+         customer.enterPersonalData();
+     },
+     [](Customer& customer) { customer.submitScoringForm(); }, "payWithSavedCardButton"},
+};
+
+class LeftScreenTest : public FaultFixture, public ::testing::WithParamInterface<LeftScreen> {
+protected:
+    void SetUp() override
+    {
+        configuration.customer.phone = GetParam().route.phone;
+        prepare(GetParam().route);
+    }
+};
+
+// The customer signs in by SMS, or sends the form of a new customer, while another process makes the records file
+// anew: the look at the order's earlier payment that follows waits for that process's turn at the file where the
+// customer is. The screen left on show with its spinner says what for, to the eye and to a reader, and stays until the
+// payment step has covered it: no frame between them shows the schedule below, which would only flash up for the wait.
+TEST_P(LeftScreenTest, ALookThatWaitsForTheRecordsFileSaysSoOnTheScreenLeftOnShow)
+{
+    startPurchase();
+    customer.waitForText(L10n::textPaymentDate());
+    const QPointer<QWidget> schedule = host.topViewController()->view();
+    customer.acceptSchedule();
+    GetParam().reach(customer);
+    // Up to the schedule's reload that follows, whose answer sets the moment at which it goes on to the payment.
+    const std::size_t reloads = sandbox.requests("backend", "/userinfo").size();
+    sandbox.script("backend", {.path = "/userinfo", .held = true});
+    GetParam().finish(customer);
+    ASSERT_TRUE(waitUntil([&] {
+        time.advance(5ms);
+        return sandbox.requests("backend", "/userinfo").size() > reloads;
+    }));
+    sandbox.release("backend");
+    ASSERT_TRUE(waitForQuietNetwork());
+    runMainLoop();
+    const QPointer<QWidget> left = host.topViewController()->view();
+    ASSERT_FALSE(isInSight(schedule)) << "the schedule lies below the screen left on show";
+
+    // The step of the clock that starts the look waits for the queues, and so for the look, which waits for the other
+    // process: the screen is looked at meanwhile from the main queue, which that step runs as it waits, and which a
+    // thread hands a look now and then.
+    bool isSaid = false;
+    std::vector<ReaderNode> nodes;
+    const auto glimpse = [&] {
+        const auto* caption = host.findText(L10n::checkingEarlierPayment());
+        if (isSaid || !left || !caption || !left->isAncestorOf(caption) || !caption->isVisible())
+            return;
+        isSaid = true;
+        nodes = readerView(host.widget());
+        host.saveFrame(QString("faults-look-waits-for-the-records-on-%1").arg(QString::fromStdString(GetParam().name)));
+    };
+    {
+        std::atomic<bool> isWatched = true;
+        std::thread watcher([&] {
+            while (isWatched) {
+                DispatchQueue::main().async(glimpse);
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        {
+            // Lets go by itself, since nothing here runs until the look has ended.
+            const auto remaker = HostProcess::remaking(recordsFile(), 6 * PaymentRecords::busyTimeout);
+            time.advance(400ms);
+        }
+        isWatched = false;
+        watcher.join();
+        runMainLoop();
+    }
+    ASSERT_TRUE(left) << "the screen left on show went before the payment step covered it";
+    EXPECT_TRUE(isSaid) << "the screen left on show did not say what the look waited for";
+    EXPECT_TRUE(std::ranges::any_of(nodes, [](const ReaderNode& node) {
+        return node.role == QAccessible::Notification && node.name == L10n::checkingEarlierPayment();
+    })) << describe(nodes).toStdString();
+    EXPECT_THAT(framesShowing(schedule, isInSight, GetParam().arrival,
+                              QString("faults-left-%1-to-payment").arg(QString::fromStdString(GetParam().name))),
+                IsEmpty());
+
+    customer.payWithSavedCard();
+    customer.returnToShop(L10n::orderPaidTitle());
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LeftScreenTest, ::testing::ValuesIn(leftScreens),
+                         [](const auto& each) { return each.param.name; });
 
 /// A paying request whose answer comes while another process holds the records file's write lock, and what the
 /// customer sees once the file is free.

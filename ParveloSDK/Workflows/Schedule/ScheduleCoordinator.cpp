@@ -3,6 +3,7 @@
 #include "ParveloSDK/Container/CommonDIContext.h"
 #include "ParveloSDK/Navigation/GlobalNavigationController.h"
 #include "ParveloSDK/Navigation/PaymentMethodsNavigationController.h"
+#include "ParveloSDK/Theme/L10n.h"
 #include "ParveloSDK/Workflows/Auth/AuthCoordinator.h"
 #include "ParveloSDK/Workflows/Errors/SomethingWrongCoordinator.h"
 #include "ParveloSDK/Workflows/Schedule/ScheduleViewController.h"
@@ -82,6 +83,8 @@ SchedulePresenter::Navigation ScheduleCoordinator::makeNavigation()
             ifAlive(self, [this, sheets] { sheets.showPaymentsUnchecked(finishing(paymentPending)); }),
         .onInAnotherPurchase = ifAlive(self, [this, sheets] { sheets.showInAnotherWindow(finishing(paymentPending)); }),
         .onAskingAboutEarlierPayment = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
+        .onReadingEarlierPayment =
+            ifAlive(self, [this] { navigation().sayOnHeldScreens(L10n::checkingEarlierPayment()); }),
         .onWaitingForTap = ifAlive(self, [this] { navigation().revealHeldScreens(); }),
         .onPaidOrderLeft = ifAlive(self, [this] { finish(prematurelyPaid); }),
     };

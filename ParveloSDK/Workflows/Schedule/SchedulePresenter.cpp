@@ -183,14 +183,15 @@ void SchedulePresenter::showLoadedSchedule()
     // and once what this process writes there has ended: the spinner stays meanwhile, and says what it waits for where
     // the read waits for either, or for a file that another process holds.
     m_isReadingStartRecord = true;
-    m_di->unfinishedPaymentCheck()->lookAhead(paymentRecordOrderKey(m_di->partnerPaymentConfig()),
-                                              ifAlive(weak_from_this(),
-                                                      [this](const UnfinishedPaymentCheck::Ahead& ahead) {
-                                                          m_isReadingStartRecord = false;
-                                                          noteStartRecord(ahead);
-                                                          showReadSchedule();
-                                                      }),
-                                              ifAlive(weak_from_this(), [this] { showEarlierPaymentLook(); }));
+    m_di->unfinishedPaymentCheck()->lookAhead(
+        paymentRecordOrderKey(m_di->partnerPaymentConfig()),
+        ifAlive(weak_from_this(),
+                [this](const UnfinishedPaymentCheck::Ahead& ahead) {
+                    m_isReadingStartRecord = false;
+                    noteStartRecord(ahead);
+                    showReadSchedule();
+                }),
+        ifAlive(weak_from_this(), [this](UnfinishedPaymentCheck::Wait) { showEarlierPaymentLook(); }));
 }
 
 void SchedulePresenter::showReadSchedule()
@@ -456,15 +457,18 @@ void SchedulePresenter::offerUnlessPaying(const OrderStatus& orderStatus, const 
         route(payment, offer);
     };
     setCTALoading(true);
-    // What the record alone tells comes on the next turn. An answer that is awaited comes from the acquirer, which may
-    // take as long as its request's time-out, or from a records file that another process holds: the customer is told
-    // at once what the wait is for, on the schedule, which comes out from under the sign-in's or the form's last screen
-    // for that. No hold of the order outlasts the look, since the customer chooses how to pay before the payment step
-    // claims it: an order without a record is not locked here at all.
-    const auto waits = [this] {
+    // What the record alone tells comes on the next turn. An answer that is awaited comes from a records file that this
+    // process writes, or another process holds or makes anew, or from the acquirer, which may take as long as its
+    // request's time-out: the customer is told at once what the wait is for. The file is waited for where the customer
+    // is, on the sign-in's or the form's last screen if it is left on show, which says it, so that the schedule does
+    // not flash up between it and the payment step; for the acquirer the schedule, which says it too, comes out from
+    // under that screen. No hold of the order outlasts the look, since the customer chooses how to pay before
+    // the payment step claims it: an order without a record is not locked here at all.
+    const auto waits = [this](UnfinishedPaymentCheck::Wait wait) {
         m_isAskingAboutPayment = true;
         showEarlierPaymentLook();
-        callIfSet(navigation.onAskingAboutEarlierPayment);
+        callIfSet(wait == UnfinishedPaymentCheck::Wait::forTheAcquirer ? navigation.onAskingAboutEarlierPayment
+                                                                       : navigation.onReadingEarlierPayment);
     };
     m_di->unfinishedPaymentCheck()->checkBeforeOffering(
         paymentRecordOrderKey(configuration), paymentRecordCustomer(configuration, orderStatus.orderStatusResponse),

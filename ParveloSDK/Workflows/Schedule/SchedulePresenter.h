@@ -58,6 +58,9 @@ public:
         /// The look at the order's earlier payment waits for the acquirer, which may take as long as its request's
         /// time-out: the schedule, which says what it waits for, is to be on show, not a screen that the flow left.
         std::function<void()> onAskingAboutEarlierPayment;
+        /// The look at the order's earlier payment waits for the records file: a screen that the flow left on show
+        /// over the schedule stays, and is to say what the wait is for, as the schedule does.
+        std::function<void()> onReadingEarlierPayment;
         /// After `continueWithNewOrder` or `offerPaymentMethods`, the schedule waits for a tap instead of going on by
         /// itself.
         std::function<void()> onWaitingForTap;

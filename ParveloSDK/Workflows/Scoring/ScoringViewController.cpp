@@ -64,6 +64,15 @@ void ScoringViewController::setInProgress(bool isInProgress)
     }
 }
 
+void ScoringViewController::sayWhatItWaitsFor(const QString& words)
+{
+    loadViewIfNeeded();
+    m_inProgressView->setCaption(words);
+    if (m_inProgressView->alpha() < 1) {
+        showInProgressView();
+    }
+}
+
 void ScoringViewController::update(const ScoringFormUpdate& update)
 {
     m_fields.update(update);

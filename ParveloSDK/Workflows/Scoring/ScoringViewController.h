@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParveloSDK/Navigation/ISaysWhatItWaitsFor.h"
 #include "ParveloSDK/Workflows/Form/FormViewController.h"
 #include "ParveloSDK/Workflows/Scoring/IScoringPresenter.h"
 #include "ParveloSDK/Workflows/Scoring/IScoringViewController.h"
@@ -18,13 +19,17 @@ class ScoringInProgressView;
 class ScoringTOSView;
 
 /// The form in which the customer confirms or completes the personal data, over the done button and the terms.
-class ScoringViewController final : public FormViewController, public IScoringViewController {
+class ScoringViewController final : public FormViewController,
+                                    public IScoringViewController,
+                                    public ISaysWhatItWaitsFor {
 public:
     ScoringViewController(std::shared_ptr<IScoringPresenter> presenter, const fields::SuggestionsSession& suggestions);
 
     void setDoneButtonState(CTAButtonView::State state) override;
     void setInProgress(bool isInProgress) override;
     void update(const ScoringFormUpdate& update) override;
+    /// Over the accepted form, left on show, with the spinner that covers it while the data is scored.
+    void sayWhatItWaitsFor(const QString& words) override;
 
 private:
     void viewDidLoad() override;

@@ -4,6 +4,7 @@
 #include "ParveloSDK/Services/Session/DeviceIDService.h"
 #include "platform/store/Database.h"
 #include "platform/store/FileLock.h"
+#include "platform/store/KeyLock.h"
 #include "platform/store/secrets/SecretStore.h"
 #include "tests/faults/UnguidedCustomer.h"
 #include "tests/support/FilePermissions.h"
@@ -15,12 +16,15 @@
 #include "tests/support/records/AwaitRecords.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -36,6 +40,10 @@
 //         when its standard input closes.
 //     faults_host_process hold <records file>
 //         holds the file's write lock, prints "held", and lets go when its standard input closes.
+//     faults_host_process remake <records file> [<milliseconds>]
+//         takes the turn by which processes open, close and make the file anew, puts a copy of the file's records in
+//         its place as a remaking does, prints "held" while it still has that turn, and lets go when its standard
+//         input closes, or once that long has passed.
 //     faults_host_process lock-folder <file>
 //         takes the lock by which processes take turns at the files of that file's folder, prints "held", and lets go
 //         when its standard input closes.
@@ -161,6 +169,50 @@ int hold(const QString& path)
     return held ? 0 : 1;
 }
 
+int remake(const QString& path, std::optional<std::chrono::milliseconds> lettingGoAfter)
+{
+    // The key of the records' lock file by which every process takes its turn at opening, closing or replacing the
+    // file, as the SDK's remaking holds it.
+    const auto turn = store::KeyLock::lock(path + "-claims", "\nthe records file itself");
+    if (!turn || !*turn) {
+        say("failed " + (turn ? QString("no turn") : turn.error().localizedDescription()));
+        return 1;
+    }
+    const QString fresh = path + ".remade";
+    {
+        const auto database = store::Database::open(path);
+        if (!database) {
+            say("failed " + database.error().localizedDescription());
+            return 1;
+        }
+        if (const auto copied = (*database)->execute("VACUUM INTO ?", {fresh}); !copied) {
+            say("failed " + copied.error().localizedDescription());
+            return 1;
+        }
+    }
+    // The old file goes aside with its logs, whose names would otherwise be the new one's, over what an earlier
+    // remaking put aside, which QFile would not replace.
+    const auto move = [](const QString& from, const QString& to) {
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    };
+    const QString aside = path + ".aside";
+    for (const QString suffix : {"", "-wal", "-shm"})
+        move(path + suffix, aside + suffix);
+    if (!move(fresh, path)) {
+        say("failed to put the new file in place");
+        return 1;
+    }
+    say("held");
+    if (lettingGoAfter) {
+        std::this_thread::sleep_for(*lettingGoAfter);
+        return 0;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}
+
 int lockFolder(const QString& path)
 {
     const store::FileLock lock(path);
@@ -238,6 +290,10 @@ int main(int argc, char** argv)
             return parvelo::test::logOut(arguments[2], arguments[3]);
         if (arguments.size() == 3 && arguments[1] == "hold")
             return parvelo::test::hold(arguments[2]);
+        if ((arguments.size() == 3 || arguments.size() == 4) && arguments[1] == "remake")
+            return parvelo::test::remake(arguments[2], arguments.size() == 4 ? std::optional(
+                                                           std::chrono::milliseconds(arguments[3].toLongLong()))
+                                                                             : std::nullopt);
         if (arguments.size() == 3 && arguments[1] == "lock-folder")
             return parvelo::test::lockFolder(arguments[2]);
         if (arguments.size() == 3 && arguments[1] == "device-id")
@@ -249,7 +305,7 @@ int main(int argc, char** argv)
         return 1;
     }
     parvelo::test::say("usage: buy <application id> <settings file> <phone> [<screen name> [<card number> [<order "
-                       "id>]]] | logout <application id> <settings file> | hold <records file> | write <records "
-                       "file>");
+                       "id>]]] | logout <application id> <settings file> | hold <records file> | remake <records "
+                       "file> [<milliseconds>] | write <records file>");
     return 2;
 }

@@ -100,11 +100,14 @@ TEST_P(UnfinishedPaymentCheckTest, ReportsOnlyTheOwnersPaymentThatTookMoneyAndKe
                 heard << "answered";
                 outcomes.push_back(outcome);
             },
-            [&] { heard << "waits"; });
+            [&](UnfinishedPaymentCheck::Wait wait) {
+                heard << (wait == UnfinishedPaymentCheck::Wait::forTheAcquirer ? "waits for the acquirer"
+                                                                               : "waits for the records");
+            });
     EXPECT_TRUE(outcomes.empty()) << "The record was read on the main thread";
     ASSERT_TRUE(waitUntil([&] { return !outcomes.empty(); }));
     ASSERT_EQ(outcomes.size(), 1U);
-    EXPECT_EQ(heard, (QStringList{"waits", "answered"}));
+    EXPECT_EQ(heard, (QStringList{"waits for the acquirer", "answered"}));
     EXPECT_EQ(outcomes[0].index(), lookUp.expectedIndex);
     EXPECT_EQ(acquirer->askedFor, std::vector<QString>{"700001"});
     // An open payment comes with the look's claim, which the payment that finishes it holds.
@@ -282,7 +285,7 @@ TEST(UnfinishedPaymentCheckTest, APaymentThatThisProcessRunsIsInAnotherPurchaseW
     bool waited = false;
     UnfinishedPaymentCheck(records, acquirer, std::make_shared<ConfirmingPaymentService>(), challengeLife)
         .check(
-            orderKey, owner, [&](auto found) { outcome = found; }, [&] { waited = true; });
+            orderKey, owner, [&](auto found) { outcome = found; }, [&](auto) { waited = true; });
 
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     EXPECT_TRUE(std::holds_alternative<InAnotherPurchase>(*outcome));

@@ -128,19 +128,30 @@ void UnfinishedPaymentCheck::lookAhead(const QString& orderKey, std::function<vo
             claim.reset();
             completion({});
         },
-        std::move(waiting));
+        [waiting = std::move(waiting)] {
+            if (waiting) {
+                waiting(Wait::forTheRecords);
+            }
+        });
 }
 
-/// Whoever asked for a look: told once that it waits, if it does, and once what it found.
+/// Whoever asked for a look: told that it waits, if it does, once for each thing that it waits for in turn, and once
+/// what it found.
 struct UnfinishedPaymentCheck::Asked {
     std::function<void(UnfinishedPayment)> completion;
     Waiting waiting;
+    std::optional<Wait> told;
 
-    void waits()
+    void waits(Wait wait)
     {
-        if (waiting) {
-            std::exchange(waiting, {})();
+        // A look that has waited for the acquirer already waits for nothing longer.
+        if (!waiting || told == wait || told == Wait::forTheAcquirer) {
+            return;
         }
+        told = wait;
+        // Copied: whoever hears it may let go of the look.
+        const Waiting tell = waiting;
+        tell(wait);
     }
     void answer(UnfinishedPayment found)
     {
@@ -170,7 +181,7 @@ void UnfinishedPaymentCheck::checkFor(const QString& orderKey, const QByteArray&
     auto lookAtIt = [check = *this, orderKey, customer, asked, isHandingOn](Result<PaymentRecords::Takeover> taken) {
         check.lookAt(orderKey, customer, std::move(taken), asked, isHandingOn);
     };
-    auto waits = [asked] { asked->waits(); };
+    auto waits = [asked] { asked->waits(Wait::forTheRecords); };
     if (isHandingOn) {
         m_records->takeOverWhenTheFileAllows(orderKey, std::move(lookAtIt), std::move(waits));
     } else {
@@ -208,7 +219,7 @@ void UnfinishedPaymentCheck::lookAt(const QString& orderKey, const QByteArray& c
             check.checkFor(orderKey, customer, asked, isHandingOn);
         };
         if (m_records->afterSettling(orderKey, again)) {
-            asked->waits();
+            asked->waits(Wait::forTheAcquirer);
             return;
         }
         return withHeldPaymentId(
@@ -225,7 +236,7 @@ void UnfinishedPaymentCheck::lookAt(const QString& orderKey, const QByteArray& c
         claim->handOn();
         return asked->answer(None{claim});
     }
-    asked->waits();
+    asked->waits(Wait::forTheAcquirer);
     // The services are held, not this object, until the report has ended: the answer must be reported and the record
     // settled even if the purchase has ended.
     ask(std::make_shared<const Look>(Look{

@@ -20,10 +20,19 @@ public:
     UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> records, std::shared_ptr<IAcquiringFacade> acquiringFacade,
                            std::shared_ptr<IPaymentService> paymentService, Seconds challengeLife);
 
-    /// Called once, on the main queue before the completion, where the look waits for what may take long: the records
-    /// file, behind what this process writes to it or while another process holds it, the acquirer's answer, or
-    /// another purchase's look at the same payment. A look that only reads the record answers without it.
-    using Waiting = std::function<void()>;
+    /// What a look waits for.
+    enum class Wait {
+        /// The records file, behind what this process writes to it, while another process holds it or makes it anew:
+        /// as long as a write of a payment may wait for it at most.
+        forTheRecords,
+        /// The acquirer's answer, or another purchase's look at the same payment, which may take as long as the
+        /// acquirer's request's time-out.
+        forTheAcquirer,
+    };
+    /// Called on the main queue before the completion where the look waits for what may take long: once as it begins
+    /// to wait, and once more if it waits for the records first and then for the acquirer. A look that only reads the
+    /// record answers without it.
+    using Waiting = std::function<void(Wait)>;
 
     /// `customer` is who would pay now, as `paymentRecordCustomer` gives it. The completion comes once, on a later turn
     /// of the main queue: the record is read off the main thread, after what is written there, and waits there for a

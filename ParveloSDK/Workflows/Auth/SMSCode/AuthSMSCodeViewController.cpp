@@ -1,7 +1,7 @@
 #include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeViewController.h"
 
 #include "ParveloSDK/Services/SSO/SSOCallbackParser.h"
-#include "ParveloSDK/Theme/Controls/ParveloSpinner.h"
+#include "ParveloSDK/Theme/Controls/CaptionedSpinnerView.h"
 #include "ParveloSDK/Theme/Controls/ScreenChrome.h"
 #include "ParveloSDK/Workflows/Web/PinnedWebView.h"
 #include "platform/core/Callback.h"
@@ -38,12 +38,19 @@ void AuthSMSCodeViewController::load(const net::HttpRequest& request)
 void AuthSMSCodeViewController::setLoading(bool isLoading)
 {
     m_webView->setHidden(isLoading);
-    m_parveloSpinner->setVisible(isLoading);
+    m_spinnerView->setVisible(isLoading);
     if (isLoading) {
-        m_parveloSpinner->startAnimating();
+        m_spinnerView->parveloSpinner()->startAnimating();
     } else {
-        m_parveloSpinner->stopAnimating();
+        m_spinnerView->parveloSpinner()->stopAnimating();
+        m_spinnerView->setCaption({});
     }
+}
+
+void AuthSMSCodeViewController::sayWhatItWaitsFor(const QString& words)
+{
+    loadViewIfNeeded();
+    m_spinnerView->setCaption(words);
 }
 
 void AuthSMSCodeViewController::viewDidLoad()
@@ -71,11 +78,13 @@ void AuthSMSCodeViewController::addWebView()
 
 void AuthSMSCodeViewController::addSpinner()
 {
-    m_parveloSpinner = new ParveloSpinner;
+    // Without a caption until the flow waits for something that it names.
+    m_spinnerView = new CaptionedSpinnerView({});
+    m_spinnerView->setObjectName("smsCodeSpinner");
     auto* layout = new QVBoxLayout(view());
     layout->setContentsMargins({});
-    layout->addWidget(m_parveloSpinner, 0, Qt::AlignCenter);
-    m_parveloSpinner->hide();
+    layout->addWidget(m_spinnerView);
+    m_spinnerView->hide();
 }
 
 web::NavigationPolicy AuthSMSCodeViewController::decidePolicy(const web::NavigationAction& action)

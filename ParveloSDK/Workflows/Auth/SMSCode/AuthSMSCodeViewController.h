@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParveloSDK/Navigation/ISaysWhatItWaitsFor.h"
 #include "ParveloSDK/Workflows/Auth/SMSCode/AuthSMSCodeView.h"
 #include "ParveloSDK/Workflows/Auth/SMSCode/IAuthSMSCodePresenter.h"
 #include "platform/ui/screens/ViewController.h"
@@ -17,17 +18,19 @@ class IHTTPPublicKeyPinningService;
 namespace web {
 class WebView;
 }
-class ParveloSpinner;
+class CaptionedSpinnerView;
 
 /// Shows the sign-in page on which the SMS code is entered, and catches its final redirect. The page's cookies go with
-/// the screen.
-class AuthSMSCodeViewController final : public ui::ViewController, public AuthSMSCodeView {
+/// the screen. Once the code is in, its spinner stays until the flow's next screen covers it, and says what the flow
+/// waits for meanwhile.
+class AuthSMSCodeViewController final : public ui::ViewController, public AuthSMSCodeView, public ISaysWhatItWaitsFor {
 public:
     AuthSMSCodeViewController(std::shared_ptr<IAuthSMSCodePresenter> presenter,
                               std::shared_ptr<pinning::IHTTPPublicKeyPinningService> hpkpService);
 
     void load(const net::HttpRequest& request) override;
     void setLoading(bool isLoading) override;
+    void sayWhatItWaitsFor(const QString& words) override;
 
     std::function<void()> onCloseTap;
 
@@ -46,7 +49,7 @@ private:
     std::shared_ptr<IAuthSMSCodePresenter> m_presenter;
     std::shared_ptr<pinning::IHTTPPublicKeyPinningService> m_hpkpService;
     web::WebView* m_webView = nullptr;
-    ParveloSpinner* m_parveloSpinner = nullptr;
+    CaptionedSpinnerView* m_spinnerView = nullptr;
     bool m_hasPage = false;
     /// The page has called back or failed; whatever it does afterwards is ignored.
     bool m_hasOutcome = false;

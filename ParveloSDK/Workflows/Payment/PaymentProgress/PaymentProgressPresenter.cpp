@@ -275,7 +275,7 @@ void PaymentProgressPresenter::lookAtEarlierPayment(const std::optional<QString>
         }
         payAfterEarlierPayment(found, email, claimFailure);
     };
-    const auto waits = [this, isShown] {
+    const auto waits = [this, isShown](UnfinishedPaymentCheck::Wait) {
         *isShown = true;
         showEarlierPaymentLook(true);
     };
