@@ -554,6 +554,37 @@ TEST_F(SecondProcessTest, AClaimWhileAnotherProcessWritesTheFileWaitsForItOffThe
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
+// Another program has planted views in the records file, which the purchase's opening of it drops, and another process
+// of the application holds the file's write lock from before the purchase starts until after its claim is due: the
+// claim waits for the file off the main thread, as it does where the file needs no mending, sends nothing meanwhile,
+// and the payment goes on once the file is free, rather than the customer meeting an error screen.
+TEST_F(SecondProcessTest, AClaimOnAFileWithPlantedViewsWhileAnotherProcessWritesItWaitsForItAndThePaymentGoesOn)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(recordsFile(), 3));
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        startPurchase();
+        buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+        sandbox.release("backend");
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
+        EXPECT_EQ(buyer.errorCount(), 0);
+        EXPECT_EQ(screenOf(host), Screen::paymentProgress);
+        EXPECT_TRUE(results.empty());
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
 // The other process that pays is killed while its claim waits for the file that a third one holds: nothing was sent,
 // nothing of the claim is left to stand in the way, and the order is paid once.
 TEST_F(SecondProcessTest, AProcessKilledWhileItsClaimWaitsForTheFileLeavesTheOrderToBePaidOnce)

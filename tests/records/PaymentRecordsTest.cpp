@@ -306,6 +306,40 @@ TEST(PaymentRecordsTest, ATakeoverWhileAnotherProcessMakesTheFileAnewWaitsForItO
     EXPECT_FALSE(store::KeyLock::tryLock(path + "-claims", orderKey.toUtf8()).value()) << "The order is not locked";
 }
 
+// Another program has planted views in the records file, which an opening drops, or makes the file anew without them
+// when there are many, while another process of the application writes to the file for longer than a call on the
+// main thread waits: the purchase's claim waits for that write off the main thread, as it waits for a busy file that
+// needs no mending, and the payment goes on once the file is free.
+TEST(PaymentRecordsTest, AClaimOnAFileThatItsOpeningMustMendWaitsForAnotherProcesssWriteAndIsMade)
+{
+    const struct {
+        std::string name;
+        int views;
+    } plantings[] = {{"dropped in place", 3}, {"made anew", 300}};
+    for (const auto& planting : plantings) {
+        SCOPED_TRACE(planting.name);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("records.sqlite");
+        {
+            const auto made = PaymentRecords::open(path);
+        }
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, planting.views));
+        std::optional<Result<std::shared_ptr<PaymentClaim>>> claimed;
+        {
+            const BusyFile busy(path, 5 * PaymentRecords::busyTimeout);
+            const auto records = PaymentRecords::openInBackground(path);
+            records->claimWhenTheFileAllows(sampleRecord(),
+                                            [&](const Result<std::shared_ptr<PaymentClaim>>& each) { claimed = each; });
+            EXPECT_TRUE(waitUntil([&] { return claimed.has_value(); }));
+        }
+        ASSERT_TRUE(claimed);
+        EXPECT_TRUE(*claimed && **claimed)
+            << (*claimed ? "held" : claimed->error().localizedDescription().toStdString());
+        EXPECT_EQ(schemaOf(path), ourSchema);
+        EXPECT_TRUE(awaitFind(*PaymentRecords::open(path), orderKey).value());
+    }
+}
+
 // A payment settled while its note still waits for a busy file, as when the purchase hears the payment's end: the
 // settling follows the note off the main thread, with the id that the note leaves, and is told once it is written.
 TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
