@@ -472,6 +472,26 @@ TEST(PaymentRecordsTest, EachRefusalOfTheRecordsHasACodeOfItsOwn)
     }
 }
 
+// A note asked of a claim that its purchase lets go of before the note's turn comes, behind a note written off the main
+// thread already: support must tell that refusal by its code from that of a record that has gone from the file.
+TEST(PaymentRecordsTest, ANoteOfAClaimLetGoBeforeItsTurnHasACodeOfItsOwn)
+{
+    const QTemporaryDir folder;
+    const auto records = PaymentRecords::open(folder.filePath("records.sqlite"));
+    auto claim = awaitClaim(*records, sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    std::optional<Result<void>> first;
+    std::optional<Result<void>> second;
+    claim->notePaymentOpened("700001", [&](const Result<void>& each) { first = each; });
+    claim->notePaymentOpened("700002", [&](const Result<void>& each) { second = each; });
+    claim.reset();
+    ASSERT_TRUE(waitUntil([&] { return first && second; }));
+    ASSERT_FALSE(*second);
+    EXPECT_EQ(second->error().domain(), records_error::domain);
+    EXPECT_NE(second->error().code(), records_error::recordGone)
+        << second->error().localizedDescription().toStdString();
+}
+
 // Whatever the backend knows yet, no start of this machine, of this customer or another, pays the order again within
 // the day; the next day, or once a look finds that the money went back, it may.
 TEST(PaymentRecordsTest, APaymentThatTookTheMoneyStaysAsItsOrdersMarkForADay)
