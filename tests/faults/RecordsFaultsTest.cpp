@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +37,12 @@ using namespace std::chrono_literals;
 QString recordsFolder()
 {
     return store::applicationSupportDirectory();
+}
+
+/// The folder in which the records' own folder is made.
+QString folderAboveRecords()
+{
+    return QFileInfo(recordsFolder()).absolutePath();
 }
 
 QString recordsFile()
@@ -93,6 +100,8 @@ const std::vector<Spoiling> spoilings{
     {"PipeInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     {"FolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     {"ReadOnlyFolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
+    // Nor can the file's folder be made in one above it that may not be written.
+    {"ReadOnlyFolderAboveItsFolder", "unable to open database file", Screen::deviceCannotPay},
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
@@ -126,6 +135,7 @@ protected:
     /// SQLite gives its log and index the main file's permissions.
     static void mendTheFile()
     {
+        QFile::setPermissions(folderAboveRecords(), privateFolder);
         QFile::setPermissions(recordsFolder(), privateFolder);
         for (const QString suffix : {"", "-wal", "-shm"})
             QFile::setPermissions(recordsFile() + suffix, QFile::ReadOwner | QFile::WriteOwner);
@@ -179,6 +189,9 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         if (name == "ReadOnlyFolderInItsPlace") {
             ASSERT_TRUE(QFile::setPermissions(recordsFile(), QFile::ReadOwner | QFile::ExeOwner));
         }
+    } else if (name == "ReadOnlyFolderAboveItsFolder") {
+        ASSERT_TRUE(QDir(recordsFolder()).removeRecursively());
+        ASSERT_TRUE(QFile::setPermissions(folderAboveRecords(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (name != "ReadOnlyFolderWithoutTheFile") {
         const auto made = PaymentRecords::open(recordsFile());
     }
