@@ -1392,7 +1392,8 @@ void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional
     m_records->afterWhatRuns([claim = weak_from_this(), paymentId, deadline, noted = std::move(noted)]() mutable {
         const auto held = claim.lock();
         if (!held) {
-            noted(std::unexpected(Error(errorDomain, recordGone, "the payment's claim has gone")));
+            noted(std::unexpected(Error(errorDomain, claimLetGo,
+                                        "the purchase let go of the payment's claim before the note was written")));
             return;
         }
         const auto outcome = std::make_shared<Result<void>>();
