@@ -340,6 +340,42 @@ TEST(PaymentRecordsTest, AClaimOnAFileThatItsOpeningMustMendWaitsForAnotherProce
     }
 }
 
+// While a claim waits for a busy file that its opening must make anew without what another program planted, another
+// process's opening of the file and its look at the order go on: the claim holds the file against being replaced only
+// for each short try, never for its whole wait, so the look is answered, having said that it waits, before the claim.
+TEST(PaymentRecordsTest, ALookWhileAClaimWaitsToMakeTheFileAnewIsAnsweredBeforeIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 300));
+    std::optional<Result<std::shared_ptr<PaymentClaim>>> claimed;
+    std::optional<Result<std::optional<PaymentRecord>>> found;
+    bool isWaitingTold = false;
+    {
+        const BusyFile busy(path, 10 * PaymentRecords::busyTimeout);
+        const auto records = PaymentRecords::openInBackground(path);
+        records->claimWhenTheFileAllows(sampleRecord(),
+                                        [&](const Result<std::shared_ptr<PaymentClaim>>& each) { claimed = each; });
+        EXPECT_FALSE(waitUntil([&] { return claimed.has_value(); }, 2 * PaymentRecords::busyTimeout))
+            << "The claim did not wait for the file";
+        const auto other = PaymentRecords::openInBackground(path);
+        other->findWhenTheFileAllows(
+            orderKey, [&](const Result<std::optional<PaymentRecord>>& each) { found = each; },
+            [&] { isWaitingTold = true; });
+        EXPECT_TRUE(waitUntil([&] { return found || claimed; }));
+        EXPECT_TRUE(found && !claimed) << "The look waited for the claim";
+        EXPECT_TRUE(isWaitingTold);
+        EXPECT_TRUE(waitUntil([&] { return claimed.has_value(); }));
+    }
+    ASSERT_TRUE(found && claimed);
+    EXPECT_TRUE(*found && !**found) << (*found ? "a record" : found->error().localizedDescription().toStdString());
+    EXPECT_TRUE(*claimed && **claimed) << (*claimed ? "held" : claimed->error().localizedDescription().toStdString());
+    EXPECT_EQ(schemaOf(path), ourSchema);
+}
+
 // A payment settled while its note still waits for a busy file, as when the purchase hears the payment's end: the
 // settling follows the note off the main thread, with the id that the note leaves, and is told once it is written.
 TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
