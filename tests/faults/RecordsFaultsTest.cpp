@@ -567,10 +567,11 @@ TEST_F(SecondProcessTest, AClaimWhileAnotherProcessWritesTheFileWaitsForItOffThe
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
 }
 
-// Another program has planted views in the records file, which the purchase's opening of it drops, and another process
-// of the application holds the file's write lock from before the purchase starts until after its claim is due: the
-// claim waits for the file off the main thread, as it does where the file needs no mending, sends nothing meanwhile,
-// and the payment goes on once the file is free, rather than the customer meeting an error screen.
+// Another program has planted views in the records file, which the purchase's opening of it drops, while another
+// process of the application writes to the file, for longer than SQLite's own short wait, as the purchase starts and
+// again as its claim is written: the claim waits for the file off the main thread, as it does where the file needs no
+// mending, sends nothing meanwhile, and the payment goes on once the file is free, rather than the customer meeting an
+// error screen.
 TEST_F(SecondProcessTest, AClaimOnAFileWithPlantedViewsWhileAnotherProcessWritesItWaitsForItAndThePaymentGoesOn)
 {
     QDir().mkpath(recordsFolder());
@@ -582,7 +583,11 @@ TEST_F(SecondProcessTest, AClaimOnAFileWithPlantedViewsWhileAnotherProcessWrites
     {
         const auto holder = HostProcess::holding(recordsFile());
         startPurchase();
-        buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
+    }
+    buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
         sandbox.release("backend");
         EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
         EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
