@@ -758,8 +758,9 @@ PaymentRecords::change(const QString& sql, const std::vector<store::SqlValue>& v
         return rows;
     }
     const Error failure = inFile(written.error());
-    // A connection that a full disk or a lost file has failed may stay so: the next claim opens the file afresh.
-    if (!store::Database::isConstraintFailure(failure)) {
+    // A connection that a full disk or a lost file has failed may stay so: the next claim opens the file afresh. One
+    // that only met another process's write has not failed, whereas an opening that met one has left the file unmended.
+    if (!store::Database::isConstraintFailure(failure) && !store::Database::isBusy(failure)) {
         m_unwritable = failure;
     }
     return std::unexpected(failure);
@@ -957,7 +958,10 @@ void PaymentRecords::claimWhenTheFileAllows(const PaymentRecord& record, Claimed
 Result<PaymentRecords::ClaimWritten> PaymentRecords::writeClaim(const PaymentRecord& record, bool isLocked,
                                                                 const std::vector<store::SqlValue>& pastItsTime)
 {
-    if (auto ready = openForWriting(); !ready) {
+    // An opening that must mend the file (drop what another program planted, or make it anew) needs its write lock as
+    // the claim does, and waits for it here as the claim's write does: each try holds the lock against replacing for no
+    // longer than SQLite's short wait, so that other processes open and read the file between them.
+    if (auto ready = waitingForTheFile([this] { return openForWriting(); }); !ready) {
         return std::unexpected(ready.error());
     }
     std::unique_ptr<store::KeyLock> lock;
@@ -974,6 +978,10 @@ Result<PaymentRecords::ClaimWritten> PaymentRecords::writeClaim(const PaymentRec
     }
     ClaimWritten claimed{.lock = std::move(lock)};
     const auto done = waitingForTheFile([&]() -> Result<void> {
+        // A file made anew by another process meanwhile, whose opening met a write, is opened again before the claim.
+        if (auto ready = openForWriting(); !ready) {
+            return ready;
+        }
         const auto inserted = insertClaimed(record, pastItsTime);
         if (!inserted) {
             return std::unexpected(inserted.error());
@@ -991,15 +999,10 @@ Result<void> PaymentRecords::waitingForTheFile(const std::function<Result<void>(
 {
     // Real time, as SQLite's own wait for the file is: another process holds it, whatever the clock of the queues.
     const auto start = std::chrono::steady_clock::now();
-    const bool wasUnwritable = m_unwritable.has_value();
     for (;;) {
         auto written = write();
         if (written || !store::Database::isBusy(written.error())) {
             return written;
-        }
-        // A file that was only busy is not one that cannot be written.
-        if (!wasUnwritable) {
-            m_unwritable.reset();
         }
         if (std::chrono::steady_clock::now() - start >= longestWaitForTheFile) {
             return std::unexpected(
@@ -1246,11 +1249,10 @@ void PaymentRecords::settleInTheBackground(const PaymentRecord& record, bool isP
     const auto outcome = std::make_shared<Result<void>>();
     writeInTheBackground(
         [this, statement = settling(record, isPaid), outcome] {
-            if (auto ready = openForWriting(); !ready) {
-                *outcome = std::unexpected(ready.error());
-                return;
-            }
             *outcome = waitingForTheFile([&]() -> Result<void> {
+                if (auto ready = openForWriting(); !ready) {
+                    return ready;
+                }
                 const auto changed = change(statement.first, statement.second);
                 return changed ? Result<void>() : std::unexpected(changed.error());
             });
@@ -1440,7 +1442,8 @@ void PaymentClaim::noteWhenTheFileAllows(const QString& paymentId, std::optional
     m_records->afterWhatRuns([claim = weak_from_this(), paymentId, deadline, noted = std::move(noted)]() mutable {
         const auto held = claim.lock();
         if (!held) {
-            noted(std::unexpected(Error(errorDomain, recordGone, "the payment's claim has gone")));
+            noted(std::unexpected(Error(errorDomain, claimLetGo,
+                                        "the purchase let go of the payment's claim before the note was written")));
             return;
         }
         const auto outcome = std::make_shared<Result<void>>();

@@ -154,7 +154,8 @@ private:
     /// `then` on the main queue. Work that runs there already is followed, never waited for here.
     void writeInTheBackground(std::function<void()> work, std::function<void()> then);
     /// Runs the write again while another process holds the file, for as long as `longestWaitForTheFile`; past it, the
-    /// error names that bound. Off the main thread, as a background opening runs.
+    /// error names that bound. A write may begin with the opening that it needs, which waits so too where it must mend
+    /// the file. Off the main thread, as a background opening runs.
     [[nodiscard]] Result<void> waitingForTheFile(const std::function<Result<void>()>& write);
     /// What a claim made off the main thread found: the order's lock, and whether its record was written.
     struct ClaimWritten {

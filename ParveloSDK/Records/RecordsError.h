@@ -32,6 +32,8 @@ enum Code : int {
     notAFile = 11,
     /// The folder that holds the file may not be written, so the file's log cannot be made in it (nor the file).
     folderClosedToWriting = 12,
+    /// The purchase let go of the claim before the turn came of a note asked of it.
+    claimLetGo = 13,
 };
 
 } // namespace parvelo::records_error

@@ -191,11 +191,18 @@ bool Database::isFolderClosedToWriting(const QString& path, const Error& error)
     const int primary = error.code() & 0xff;
     if (path == inMemory || error.domain() != errorDomain || (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN))
         return false;
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    // As this process may write, whatever its real user could.
-    if (faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) == 0)
-        return false;
-    return errno == EACCES || errno == EROFS || errno == EPERM;
+    // A folder that is missing is judged by the nearest one above it that exists, in which it would have to be made.
+    for (QString folder = QFileInfo(path).absolutePath();;) {
+        // As this process may write, whatever its real user could.
+        if (faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) == 0)
+            return false;
+        if (errno != ENOENT)
+            return errno == EACCES || errno == EROFS || errno == EPERM;
+        const QString above = QFileInfo(folder).absolutePath();
+        if (above == folder)
+            return false;
+        folder = above;
+    }
 }
 
 bool Database::holdsNothing(const QString& path)

@@ -53,7 +53,8 @@ public:
     [[nodiscard]] static bool hasNonFileInPlace(const QString& path);
     /// Whether an opening failed with that error because the folder that holds the path may not be written (its
     /// permissions, a read-only file system): the file's log cannot be made there, nor the file itself, until someone
-    /// opens the folder to writing. A file busy with another connection is never told so.
+    /// opens the folder to writing. So too where that folder is missing and the nearest one above it that exists may
+    /// not be written, since it cannot be made there. A file busy with another connection is never told so.
     [[nodiscard]] static bool isFolderClosedToWriting(const QString& path, const Error& error);
 
     /// Whether no database can be at the path whatever becomes of its opening: there is nothing there, an empty file,

@@ -52,6 +52,12 @@ QString recordsFolder()
     return store::applicationSupportDirectory();
 }
 
+/// The folder in which the records' own folder is made.
+QString folderAboveRecords()
+{
+    return QFileInfo(recordsFolder()).absolutePath();
+}
+
 QString recordsFile()
 {
     return QDir(recordsFolder()).filePath("payment-records.sqlite");
@@ -107,6 +113,8 @@ const std::vector<Spoiling> spoilings{
     {"PipeInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     {"FolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
     {"ReadOnlyFolderInItsPlace", "payment-records.sqlite is not a regular file", Screen::deviceCannotPay},
+    // Nor can the file's folder be made in one above it that may not be written.
+    {"ReadOnlyFolderAboveItsFolder", "unable to open database file", Screen::deviceCannotPay},
     // SQLite tells a full disk as such, or as the failure to grow the index of its log.
     {"FullDisk", "database or disk is full|disk I/O error"},
     {"Corrupt", {}},
@@ -140,6 +148,7 @@ protected:
     /// SQLite gives its log and index the main file's permissions.
     static void mendTheFile()
     {
+        QFile::setPermissions(folderAboveRecords(), privateFolder);
         QFile::setPermissions(recordsFolder(), privateFolder);
         for (const QString suffix : {"", "-wal", "-shm"})
             QFile::setPermissions(recordsFile() + suffix, QFile::ReadOwner | QFile::WriteOwner);
@@ -193,6 +202,9 @@ TEST_P(SpoiltRecordsTest, APaymentStartsOnlyWithItsRecordInTheFileAndTheOrderIsC
         if (name == "ReadOnlyFolderInItsPlace") {
             ASSERT_TRUE(QFile::setPermissions(recordsFile(), QFile::ReadOwner | QFile::ExeOwner));
         }
+    } else if (name == "ReadOnlyFolderAboveItsFolder") {
+        ASSERT_TRUE(QDir(recordsFolder()).removeRecursively());
+        ASSERT_TRUE(QFile::setPermissions(folderAboveRecords(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (name != "ReadOnlyFolderWithoutTheFile") {
         const auto made = PaymentRecords::open(recordsFile());
     }
@@ -554,6 +566,42 @@ TEST_F(SecondProcessTest, AClaimWhileAnotherProcessWritesTheFileWaitsForItOffThe
         const auto holder = HostProcess::holding(recordsFile());
         sandbox.release("backend");
         // Longer than SQLite's own wait, after which a claim on the main thread refused the payment.
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
+        EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
+        EXPECT_EQ(buyer.errorCount(), 0);
+        EXPECT_EQ(screenOf(host), Screen::paymentProgress);
+        EXPECT_TRUE(results.empty());
+    }
+    buyer.goOnTo(Screen::paid);
+    buy();
+    EXPECT_EQ(waitForResult(), success);
+    expectNoScreenLeft();
+    expectOneChargeOnceTheBackendHears();
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
+}
+
+// Another program has planted views in the records file, which the purchase's opening of it drops, while another
+// process of the application writes to the file, for longer than SQLite's own short wait, as the purchase starts and
+// again as its claim is written: the claim waits for the file off the main thread, as it does where the file needs no
+// mending, sends nothing meanwhile, and the payment goes on once the file is free, rather than the customer meeting an
+// error screen.
+TEST_F(SecondProcessTest, AClaimOnAFileWithPlantedViewsWhileAnotherProcessWritesItWaitsForItAndThePaymentGoesOn)
+{
+    QDir().mkpath(recordsFolder());
+    {
+        const auto made = PaymentRecords::open(recordsFile());
+    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(recordsFile(), 3));
+    sandbox.script("backend", {.method = "POST", .path = "/resume", .held = true});
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        startPurchase();
+        EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
+    }
+    buyer.goOnUntil([&] { return !sandbox.requests("backend", "/resume").empty(); });
+    {
+        const auto holder = HostProcess::holding(recordsFile());
+        sandbox.release("backend");
         EXPECT_GT(mainLoopTurnsWithin(4 * PaymentRecords::busyTimeout), 1) << "The main thread waited for the file";
         EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 0U) << "Init went without its record";
         EXPECT_EQ(buyer.errorCount(), 0);
@@ -1314,6 +1362,78 @@ TEST(RemadeRecordsFileTest, AProcessKilledAtAnyStepOfItsRemakingLeavesEveryRecor
     }
     EXPECT_LE(step, mostRemakingSteps) << "The remaking never ended";
     std::cout << "killed at each of " << step - 2 << " steps" << std::endl;
+}
+
+// Two other processes of the application record one payment after another, while this one's purchases, each over a
+// file with views planted anew, claim their orders as a third process holds the file's write lock for longer than the
+// short wait: each claim waits for the file, which it or a writer mends, a look of yet another opening meanwhile is
+// answered before the claim, and every record that a writer was told is written is in the file at the path. The views
+// are few enough to be dropped in place: a file made anew between their planting and the hold would leave the holder
+// with the file put aside.
+TEST(RemadeRecordsFileTest, ClaimsThatMendTheFileWhileOtherProcessesWriteItLoseNoRecord)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("payment-records.sqlite");
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    // The second writer starts on orders that the first has recorded, and writes only where it overtakes it: it may
+    // mostly be refused them.
+    std::vector<std::unique_ptr<HostProcess>> writers;
+    writers.push_back(HostProcess::writing(path));
+    ASSERT_TRUE(writers.front()->waitForLine("written 0", 30s));
+    writers.push_back(HostProcess::writing(path));
+    constexpr int purchases = 8;
+    for (int purchase = 0; purchase < purchases; ++purchase) {
+        SCOPED_TRACE(purchase);
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, 3, QString("planted%1_").arg(purchase)));
+        std::optional<Result<std::shared_ptr<PaymentClaim>>> claimed;
+        std::optional<Result<std::optional<PaymentRecord>>> found;
+        PaymentRecord record = sample_record::sampleRecord();
+        record.orderKey = QString("purchase\n%1").arg(purchase);
+        {
+            const auto holder = HostProcess::holding(path);
+            const auto records = PaymentRecords::openInBackground(path);
+            records->claimWhenTheFileAllows(record, [&](const auto& each) { claimed = each; });
+            EXPECT_FALSE(waitUntil([&] { return claimed.has_value(); }, 2 * PaymentRecords::busyTimeout));
+            const auto other = PaymentRecords::openInBackground(path);
+            other->findWhenTheFileAllows(record.orderKey, [&](const auto& each) { found = each; });
+            EXPECT_TRUE(waitUntil([&] { return found.has_value(); }, 4 * PaymentRecords::busyTimeout));
+            EXPECT_FALSE(claimed);
+            EXPECT_TRUE(found && *found) << (found && !*found ? found->error().localizedDescription().toStdString()
+                                                              : "");
+        }
+        ASSERT_TRUE(waitUntil([&] { return claimed.has_value(); }));
+        EXPECT_TRUE(*claimed && **claimed)
+            << (*claimed ? "held" : claimed->error().localizedDescription().toStdString());
+    }
+    std::vector<HostProcess::Writings> writings;
+    for (auto& writer : writers)
+        writings.push_back(writer->stopWriting());
+    const std::vector<store::SqlRow> rows =
+        store::Database::open(path).value()->query("SELECT orderKey, paymentId FROM payments").value();
+    std::map<QString, QString> recorded;
+    for (const store::SqlRow& row : rows) {
+        const auto* id = std::get_if<QString>(&row.at(1));
+        recorded[std::get<QString>(row.at(0))] = id ? *id : QString();
+    }
+    for (int purchase = 0; purchase < purchases; ++purchase)
+        EXPECT_TRUE(recorded.contains(QString("purchase\n%1").arg(purchase))) << purchase;
+    std::size_t allWritten = 0;
+    for (const auto& [written, refusals] : writings) {
+        allWritten += written.size();
+        QStringList lost;
+        for (const int number : written) {
+            if (recorded[QString("writer\n%1").arg(number)] != QString::number(number))
+                lost << QString::number(number);
+        }
+        std::cout << "records lost: " << lost.size() << " of " << written.size() << " written (" << refusals.size()
+                  << " refused)" << std::endl;
+        EXPECT_EQ(lost, QStringList());
+    }
+    EXPECT_GT(allWritten, std::size_t(purchases)) << "The writers did not write while the file was mended";
+    EXPECT_EQ(schemaOf(path), ourSchema);
+    EXPECT_EQ(QDir(folder.path()).entryList({"payment-records.sqlite.*"}), QStringList());
 }
 
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with

@@ -103,6 +103,12 @@ TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhi
         {"missing folder",
          [](const QString& file, const QString&) { QDir(QFileInfo(file).path()).removeRecursively(); },
          "unable to open database file"},
+        {"missing folder in a read-only one",
+         [](const QString& file, const QString& at) {
+             QDir(QFileInfo(file).path()).removeRecursively();
+             QFile::setPermissions(QFileInfo(at).path(), QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "unable to open database file", true},
         {"pipe for the log",
          [](const QString& file, const QString&) {
              QFile::remove(file + "-wal");
@@ -127,7 +133,8 @@ TEST_F(PaymentRecordsFileTest, AFileThatCannotBeWrittenStartsNoPaymentAndSaysWhi
         fault.spoil(file, at);
 
         const auto claim = awaitClaim(*PaymentRecords::open(file), sampleRecord());
-        QFile::setPermissions(at, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString& each : {scratch.path(), at})
+            QFile::setPermissions(each, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_FALSE(claim);
         EXPECT_TRUE(claim.error().localizedDescription().startsWith(file + ": "))
             << claim.error().localizedDescription().toStdString();

@@ -306,6 +306,76 @@ TEST(PaymentRecordsTest, ATakeoverWhileAnotherProcessMakesTheFileAnewWaitsForItO
     EXPECT_FALSE(store::KeyLock::tryLock(path + "-claims", orderKey.toUtf8()).value()) << "The order is not locked";
 }
 
+// Another program has planted views in the records file, which an opening drops, or makes the file anew without them
+// when there are many, while another process of the application writes to the file for longer than a call on the
+// main thread waits: the purchase's claim waits for that write off the main thread, as it waits for a busy file that
+// needs no mending, and the payment goes on once the file is free.
+TEST(PaymentRecordsTest, AClaimOnAFileThatItsOpeningMustMendWaitsForAnotherProcesssWriteAndIsMade)
+{
+    const struct {
+        std::string name;
+        int views;
+    } plantings[] = {{"dropped in place", 3}, {"made anew", 300}};
+    for (const auto& planting : plantings) {
+        SCOPED_TRACE(planting.name);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("records.sqlite");
+        {
+            const auto made = PaymentRecords::open(path);
+        }
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, planting.views));
+        std::optional<Result<std::shared_ptr<PaymentClaim>>> claimed;
+        {
+            const BusyFile busy(path, 5 * PaymentRecords::busyTimeout);
+            const auto records = PaymentRecords::openInBackground(path);
+            records->claimWhenTheFileAllows(sampleRecord(),
+                                            [&](const Result<std::shared_ptr<PaymentClaim>>& each) { claimed = each; });
+            EXPECT_TRUE(waitUntil([&] { return claimed.has_value(); }));
+        }
+        ASSERT_TRUE(claimed);
+        EXPECT_TRUE(*claimed && **claimed)
+            << (*claimed ? "held" : claimed->error().localizedDescription().toStdString());
+        EXPECT_EQ(schemaOf(path), ourSchema);
+        EXPECT_TRUE(awaitFind(*PaymentRecords::open(path), orderKey).value());
+    }
+}
+
+// While a claim waits for a busy file that its opening must make anew without what another program planted, another
+// process's opening of the file and its look at the order go on: the claim holds the file against being replaced only
+// for each short try, never for its whole wait, so the look is answered, having said that it waits, before the claim.
+TEST(PaymentRecordsTest, ALookWhileAClaimWaitsToMakeTheFileAnewIsAnsweredBeforeIt)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("records.sqlite");
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 300));
+    std::optional<Result<std::shared_ptr<PaymentClaim>>> claimed;
+    std::optional<Result<std::optional<PaymentRecord>>> found;
+    bool isWaitingTold = false;
+    {
+        const BusyFile busy(path, 10 * PaymentRecords::busyTimeout);
+        const auto records = PaymentRecords::openInBackground(path);
+        records->claimWhenTheFileAllows(sampleRecord(),
+                                        [&](const Result<std::shared_ptr<PaymentClaim>>& each) { claimed = each; });
+        EXPECT_FALSE(waitUntil([&] { return claimed.has_value(); }, 2 * PaymentRecords::busyTimeout))
+            << "The claim did not wait for the file";
+        const auto other = PaymentRecords::openInBackground(path);
+        other->findWhenTheFileAllows(
+            orderKey, [&](const Result<std::optional<PaymentRecord>>& each) { found = each; },
+            [&] { isWaitingTold = true; });
+        EXPECT_TRUE(waitUntil([&] { return found || claimed; }));
+        EXPECT_TRUE(found && !claimed) << "The look waited for the claim";
+        EXPECT_TRUE(isWaitingTold);
+        EXPECT_TRUE(waitUntil([&] { return claimed.has_value(); }));
+    }
+    ASSERT_TRUE(found && claimed);
+    EXPECT_TRUE(*found && !**found) << (*found ? "a record" : found->error().localizedDescription().toStdString());
+    EXPECT_TRUE(*claimed && **claimed) << (*claimed ? "held" : claimed->error().localizedDescription().toStdString());
+    EXPECT_EQ(schemaOf(path), ourSchema);
+}
+
 // A payment settled while its note still waits for a busy file, as when the purchase hears the payment's end: the
 // settling follows the note off the main thread, with the id that the note leaves, and is told once it is written.
 TEST(PaymentRecordsTest, ASettlingAskedWhileANoteWaitsForABusyFileFollowsIt)
@@ -436,6 +506,26 @@ TEST(PaymentRecordsTest, EachRefusalOfTheRecordsHasACodeOfItsOwn)
         EXPECT_EQ(error.domain(), records_error::domain);
         EXPECT_EQ(error.code(), refusal.code) << error.localizedDescription().toStdString();
     }
+}
+
+// A note asked of a claim that its purchase lets go of before the note's turn comes, behind a note written off the main
+// thread already: support must tell that refusal by its code from that of a record that has gone from the file.
+TEST(PaymentRecordsTest, ANoteOfAClaimLetGoBeforeItsTurnHasACodeOfItsOwn)
+{
+    const QTemporaryDir folder;
+    const auto records = PaymentRecords::open(folder.filePath("records.sqlite"));
+    auto claim = awaitClaim(*records, sampleRecord()).value();
+    ASSERT_TRUE(claim);
+    std::optional<Result<void>> first;
+    std::optional<Result<void>> second;
+    claim->notePaymentOpened("700001", [&](const Result<void>& each) { first = each; });
+    claim->notePaymentOpened("700002", [&](const Result<void>& each) { second = each; });
+    claim.reset();
+    ASSERT_TRUE(waitUntil([&] { return first && second; }));
+    ASSERT_FALSE(*second);
+    EXPECT_EQ(second->error().domain(), records_error::domain);
+    EXPECT_NE(second->error().code(), records_error::recordGone)
+        << second->error().localizedDescription().toStdString();
 }
 
 // Whatever the backend knows yet, no start of this machine, of this customer or another, pays the order again within
