@@ -9,7 +9,6 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ReaderView.h"
 #include "tests/support/flow/QuietNetwork.h"
-#include "tests/support/records/AwaitRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -188,8 +187,8 @@ TEST_F(WithTheBankTest, ARestartNamesNoMoreMinutesThanAreLeftOfAChallengeWhoseAn
     // clock is set by.
     const Seconds life = acquiring::challengeLife(settings.requestTimeout);
     const auto record =
-        awaitFind(*PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite")),
-                  paymentRecordOrderKey(configuration))
+        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"))
+            ->find(paymentRecordOrderKey(configuration))
             .value();
     ASSERT_TRUE(record && record->payingDeadline && record->payingDeadline->bootTime);
     const Seconds answerRead = record->payingDeadline->bootTime->sinceBoot - life;
@@ -385,6 +384,31 @@ TEST_F(SecondWindowTest, SaysThatTheOrderIsPaidInAnotherWindow)
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     buyer.leave();
     EXPECT_EQ(waitForResult(), pending);
+    payer->kill();
+}
+
+// While another process of the application has the order's payment on the bank's page, where the issuer may still
+// confirm it, a start of the same order says so from its first screen, as it does of a payment with the bank that no
+// process holds, and never invites the customer to pay what may already be paid.
+TEST_F(SecondWindowTest, OffersNoPaymentFromItsFirstScreenWhileAnotherWindowHasThePaymentWithTheBank)
+{
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+
+    startPurchase();
+    // The first screen that offers anything: the schedule with the order read, or a sheet in its place.
+    ASSERT_TRUE(waitUntil([&] {
+        const QWidget* pay = host.find("schedulePay");
+        const Screen screen = screenOf(host);
+        return (pay && pay->isEnabled()) || screen == Screen::inAnotherWindow || screen == Screen::withTheBank;
+    }));
+    host.saveScreen("faults-second-window-first-screen");
+    EXPECT_FALSE(host.findText(L10n::textPaymentSchedule())) << host.texts().join('\n').toStdString();
+    buyer.leave();
+    EXPECT_TRUE(waitForResult().has_value());
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     payer->kill();
 }
 
