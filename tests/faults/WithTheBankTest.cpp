@@ -9,6 +9,7 @@
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ReaderView.h"
 #include "tests/support/flow/QuietNetwork.h"
+#include "tests/support/records/AwaitRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,14 @@ protected:
     {
         time.advance(span);
         sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(span.count())}});
+    }
+
+    /// The host has heard `pending`, and the console names the payment that it is to wait for, once.
+    static void expectThePaymentNamed(const ConsoleMessages& console, const QString& payment)
+    {
+        const QStringList lines = console.linesWith("is left pending");
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("the payment " + payment + " is left pending")) << lines[0].toStdString();
     }
 };
 
@@ -187,8 +196,8 @@ TEST_F(WithTheBankTest, ARestartNamesNoMoreMinutesThanAreLeftOfAChallengeWhoseAn
     // clock is set by.
     const Seconds life = acquiring::challengeLife(settings.requestTimeout);
     const auto record =
-        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"))
-            ->find(paymentRecordOrderKey(configuration))
+        awaitFind(*PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite")),
+                  paymentRecordOrderKey(configuration))
             .value();
     ASSERT_TRUE(record && record->payingDeadline && record->payingDeadline->bootTime);
     const Seconds answerRead = record->payingDeadline->bootTime->sinceBoot - life;
@@ -289,14 +298,6 @@ protected:
     }
 
     static constexpr int lightPixelLightness = 160;
-
-    /// The host has heard `pending`, and the console names the payment that it is to wait for, once.
-    static void expectThePaymentNamed(const ConsoleMessages& console, const QString& payment)
-    {
-        const QStringList lines = console.linesWith("is left pending");
-        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
-        EXPECT_TRUE(lines[0].contains("the payment " + payment + " is left pending")) << lines[0].toStdString();
-    }
 };
 
 TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
@@ -397,6 +398,7 @@ TEST_F(SecondWindowTest, OffersNoPaymentFromItsFirstScreenWhileAnotherWindowHasT
                           std::chrono::minutes(3)));
     ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
 
+    const ConsoleMessages console;
     startPurchase();
     // The first screen that offers anything: the schedule with the order read, or a sheet in its place.
     ASSERT_TRUE(waitUntil([&] {
@@ -405,9 +407,17 @@ TEST_F(SecondWindowTest, OffersNoPaymentFromItsFirstScreenWhileAnotherWindowHasT
         return (pay && pay->isEnabled()) || screen == Screen::inAnotherWindow || screen == Screen::withTheBank;
     }));
     host.saveScreen("faults-second-window-first-screen");
+    EXPECT_EQ(screenOf(host), Screen::inAnotherWindow) << host.texts().join('\n').toStdString();
     EXPECT_FALSE(host.findText(L10n::textPaymentSchedule())) << host.texts().join('\n').toStdString();
+    const std::vector<ReaderNode> nodes = readerView(host.widget());
+    for (const QString& words : {L10n::inAnotherWindowTitle(), L10n::inAnotherWindowText(), L10n::returnToPartner()}) {
+        EXPECT_TRUE(std::ranges::any_of(nodes, [&](const ReaderNode& node) { return node.name == words; }))
+            << words.toStdString() << '\n'
+            << describe(nodes).toStdString();
+    }
     buyer.leave();
-    EXPECT_TRUE(waitForResult().has_value());
+    EXPECT_EQ(waitForResult(), pending);
+    expectThePaymentNamed(console, lastPaymentOf(sandbox));
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     payer->kill();
 }
