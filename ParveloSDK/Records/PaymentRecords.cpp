@@ -1113,7 +1113,16 @@ void PaymentRecords::takeOverIfRecordedWhenTheFileAllows(const QString& orderKey
                 taken(Takeover{});
                 return;
             }
-            self->takeOverWhenTheFileAllows(orderKey, std::move(taken), waits);
+            std::optional<PaymentRecord> read = found ? *found : std::nullopt;
+            self->takeOverWhenTheFileAllows(
+                orderKey,
+                [taken = std::move(taken), read = std::move(read)](Result<Takeover> takeover) {
+                    if (takeover && takeover->isHeld) {
+                        takeover->heldRecord = read;
+                    }
+                    taken(std::move(takeover));
+                },
+                waits);
         },
         waits);
 }

@@ -113,6 +113,9 @@ public:
         std::shared_ptr<PaymentClaim> claim;
         /// A purchase of this or another process runs or settles the order's record.
         bool isHeld = false;
+        /// Where the order is found held once `takeOverIfRecordedWhenTheFileAllows` has read its record without the
+        /// lock: what that read found, which the purchase that holds the order may have changed since.
+        std::optional<PaymentRecord> heldRecord{};
     };
 
     /// What `takeOverWhenTheFileAllows` gives: a takeover, or an error when the file cannot be read.
@@ -126,7 +129,8 @@ public:
     /// the order's lock, which is taken, and the record read again under it, only where that read finds a record,
     /// fails, or a purchase of this process holds the order. An order without a record is told so, with a null claim,
     /// and no lock is ever taken for it: whoever pays it claims it, and that claim's write sees for itself whether a
-    /// record has come to stand in the way meanwhile. `waiting` hears once, whichever read waits.
+    /// record has come to stand in the way meanwhile. Where the order is then found held, the takeover carries the
+    /// record that the read without the lock found. `waiting` hears once, whichever read waits.
     void takeOverIfRecordedWhenTheFileAllows(const QString& orderKey, TakenOver taken, Waiting waiting = {});
 
     /// Called once a settling has ended, or has found that the payment took money: true then, and the backend is told

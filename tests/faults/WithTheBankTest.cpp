@@ -46,6 +46,14 @@ protected:
         time.advance(span);
         sandbox.call("acquiring", "pass_time", {{"seconds", static_cast<double>(span.count())}});
     }
+
+    /// The host has heard `pending`, and the console names the payment that it is to wait for, once.
+    static void expectThePaymentNamed(const ConsoleMessages& console, const QString& payment)
+    {
+        const QStringList lines = console.linesWith("is left pending");
+        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains("the payment " + payment + " is left pending")) << lines[0].toStdString();
+    }
 };
 
 // The acquirer opens the challenge, and the answer that carries its page is lost: the customer never sees the page,
@@ -290,14 +298,6 @@ protected:
     }
 
     static constexpr int lightPixelLightness = 160;
-
-    /// The host has heard `pending`, and the console names the payment that it is to wait for, once.
-    static void expectThePaymentNamed(const ConsoleMessages& console, const QString& payment)
-    {
-        const QStringList lines = console.linesWith("is left pending");
-        ASSERT_EQ(lines.size(), 1) << console.lines().join('\n').toStdString();
-        EXPECT_TRUE(lines[0].contains("the payment " + payment + " is left pending")) << lines[0].toStdString();
-    }
 };
 
 TEST_P(LeftDuringTheLookTest, IsPendingWhileThePaymentIsWithTheBank)
@@ -385,6 +385,40 @@ TEST_F(SecondWindowTest, SaysThatTheOrderIsPaidInAnotherWindow)
     EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     buyer.leave();
     EXPECT_EQ(waitForResult(), pending);
+    payer->kill();
+}
+
+// While another process of the application has the order's payment on the bank's page, where the issuer may still
+// confirm it, a start of the same order says so from its first screen, as it does of a payment with the bank that no
+// process holds, and never invites the customer to pay what may already be paid.
+TEST_F(SecondWindowTest, OffersNoPaymentFromItsFirstScreenWhileAnotherWindowHasThePaymentWithTheBank)
+{
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+
+    const ConsoleMessages console;
+    startPurchase();
+    // The first screen that offers anything: the schedule with the order read, or a sheet in its place.
+    ASSERT_TRUE(waitUntil([&] {
+        const QWidget* pay = host.find("schedulePay");
+        const Screen screen = screenOf(host);
+        return (pay && pay->isEnabled()) || screen == Screen::inAnotherWindow || screen == Screen::withTheBank;
+    }));
+    host.saveScreen("faults-second-window-first-screen");
+    EXPECT_EQ(screenOf(host), Screen::inAnotherWindow) << host.texts().join('\n').toStdString();
+    EXPECT_FALSE(host.findText(L10n::textPaymentSchedule())) << host.texts().join('\n').toStdString();
+    const std::vector<ReaderNode> nodes = readerView(host.widget());
+    for (const QString& words : {L10n::inAnotherWindowTitle(), L10n::inAnotherWindowText(), L10n::returnToPartner()}) {
+        EXPECT_TRUE(std::ranges::any_of(nodes, [&](const ReaderNode& node) { return node.name == words; }))
+            << words.toStdString() << '\n'
+            << describe(nodes).toStdString();
+    }
+    buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    expectThePaymentNamed(console, lastPaymentOf(sandbox));
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U);
     payer->kill();
 }
 

@@ -188,10 +188,23 @@ void SchedulePresenter::showLoadedSchedule()
         ifAlive(weak_from_this(),
                 [this](const UnfinishedPaymentCheck::Ahead& ahead) {
                     m_isReadingStartRecord = false;
+                    if (ahead.inAnotherPurchase) {
+                        tellInAnotherPurchase(*ahead.inAnotherPurchase);
+                        return;
+                    }
                     noteStartRecord(ahead);
                     showReadSchedule();
                 }),
         ifAlive(weak_from_this(), [this](UnfinishedPaymentCheck::Wait) { showEarlierPaymentLook(); }));
+}
+
+void SchedulePresenter::tellInAnotherPurchase(const unfinished_payment::InAnotherPurchase& other)
+{
+    // Another window of this application has the order's payment, which the bank may yet confirm: that is said on the
+    // first screen, before anyone signs in, as the tap would say it, and no payment is offered. Nothing can be tapped
+    // any more: the purchase ends as the sheet leads.
+    m_isCheckingPayments = true;
+    route(other, [] {});
 }
 
 void SchedulePresenter::showReadSchedule()

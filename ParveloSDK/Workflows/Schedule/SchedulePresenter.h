@@ -121,6 +121,8 @@ private:
     void rereadOrder();
     /// Keeps what the order's record, read as the schedule opened and under the order's lock, tells: `m_startRecord`.
     void noteStartRecord(const UnfinishedPaymentCheck::Ahead& ahead);
+    /// The order's record, as the schedule opened, told of a payment that another purchase of this application holds.
+    void tellInAnotherPurchase(const unfinished_payment::InAnotherPurchase& other);
     void handleOrderCreated(const OrderResult& order);
     void handleCreationFailure(const BRKOrderServiceError& error);
     void routeByStage(OrderStatus orderStatus);

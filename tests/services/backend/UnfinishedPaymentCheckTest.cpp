@@ -369,7 +369,9 @@ class HeldElsewhereTest : public testing::TestWithParam<Standing> {};
 // While another holder (here another object on the same file, as another process would be) has the order's lock, a
 // look that hands its hold on to a payment always meets that lock. One whose hold no payment takes meets it only where
 // it finds a record, which it must then read again under the lock; an order without a record it tells as free, without
-// a claim, and the payment's claim, which takes the lock, is left to meet it.
+// a claim, and the payment's claim, which takes the lock, is left to meet it. The look as the schedule opens tells of
+// the held order what the record read without the lock says: an opened payment is another purchase's, a settled mark
+// is paid, and a record with nothing sent tells nothing.
 TEST_P(HeldElsewhereTest, OnlyALookThatFindsARecordOrHandsItsHoldOnMeetsTheOrdersLock)
 {
     const QTemporaryDir folder;
@@ -401,6 +403,16 @@ TEST_P(HeldElsewhereTest, OnlyALookThatFindsARecordOrHandsItsHoldOnMeetsTheOrder
         }
         EXPECT_FALSE(records->isUnderWay(orderKey));
     }
+    std::optional<UnfinishedPaymentCheck::Ahead> ahead;
+    auto look = check;
+    look.lookAhead(orderKey, [&](auto told) { ahead = told; });
+    ASSERT_TRUE(waitUntil([&] { return ahead.has_value(); }));
+    const bool isOpened = GetParam() == Standing::openedPayment;
+    EXPECT_EQ(ahead->inAnotherPurchase,
+              isOpened ? std::optional(InAnotherPurchase{"700001"}) : std::optional<InAnotherPurchase>());
+    EXPECT_EQ(ahead->payment.has_value(), GetParam() == Standing::settledMark);
+    EXPECT_FALSE(records->isUnderWay(orderKey));
+
     EXPECT_TRUE(acquirer->askedFor.empty());
     EXPECT_EQ(awaitFind(*records, orderKey).value(), before);
 }
@@ -466,6 +478,46 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     first.reset();
     second.reset();
     EXPECT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
+}
+
+// The look as the schedule opens, while another purchase of this process asks the acquirer about the order's payment,
+// says that it waits, waits for that answer, and tells what the first look left: a payment still with the bank, whose
+// record stays, or nothing once the bank declined it and the first look's payment holds the order.
+TEST(UnfinishedPaymentCheckTest, TheOpeningLookWaitsForALookOfThisProcessAndTellsWhatItLeft)
+{
+    for (const PaymentStatus status : {PaymentStatus::authorizing, PaymentStatus::rejected}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        const auto records = PaymentRecords::open(":memory:");
+        openedPayment(*records);
+        const auto acquirer = std::make_shared<ScriptedAcquirer>();
+        acquirer->isHolding = true;
+        const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>(),
+                                           challengeLife);
+        std::optional<UnfinishedPayment> first;
+        auto firstCheck = check;
+        firstCheck.check(orderKey, owner, [&](auto found) { first = found; });
+        ASSERT_TRUE(waitUntil([&] { return acquirer->held.size() == 1U; }));
+
+        std::optional<UnfinishedPaymentCheck::Ahead> ahead;
+        bool waited = false;
+        auto look = check;
+        look.lookAhead(
+            orderKey, [&](auto told) { ahead = told; }, [&](UnfinishedPaymentCheck::Wait) { waited = true; });
+        EXPECT_FALSE(waitUntil([&] { return ahead.has_value(); }, std::chrono::milliseconds(200)))
+            << "The opening look told before the look under way had its answer";
+        EXPECT_TRUE(waited);
+
+        acquirer->isHolding = false;
+        acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = status};
+        std::exchange(acquirer->held, {}).front()(acquirer->state);
+        ASSERT_TRUE(waitUntil([&] { return ahead.has_value(); }));
+        const bool isWithTheBank = status == PaymentStatus::authorizing;
+        EXPECT_EQ(ahead->payment.has_value(), isWithTheBank);
+        EXPECT_FALSE(ahead->inAnotherPurchase);
+        EXPECT_EQ(acquirer->askedFor.size(), 1U);
+        first.reset();
+        EXPECT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLook, SecondLookTest,

@@ -465,6 +465,44 @@ TEST_F(SchedulePresenterTest, AnOrderHeldByAnotherProcessIsSaidToBePaidInAnother
     EXPECT_TRUE(sandbox.requests("acquiring", "/Init").empty());
 }
 
+// Another process of the application holds the order, and its record tells of a payment that the acquirer opened, as
+// while a second window has it on the bank's page: the first screen says that the order is paid in another window,
+// whether or not the customer has signed in, without a tap, and offers no payment meanwhile.
+TEST_F(SchedulePresenterTest, AnOrderWhosePaymentAnotherProcessHoldsIsSaidToBePaidInAnotherWindowAsItOpens)
+{
+    const OrderStatus order = createOrder(phones::scored);
+    const BRKOrderStatusResponse& response = order.orderStatusResponse;
+    const auto otherProcess =
+        PaymentRecords::open(QDir(store::applicationSupportDirectory()).filePath("payment-records.sqlite"));
+    const auto held = awaitClaim(*otherProcess, {
+                                                    .orderKey = paymentRecordOrderKey(configuration),
+                                                    .customer = paymentRecordCustomer(configuration, response),
+                                                    .appId = response.appId,
+                                                    .terminalKey = response.terminal,
+                                                    .publicKey = response.publicKey,
+                                                });
+    ASSERT_TRUE(held && *held);
+    ASSERT_TRUE((*held)->noteOpened("700001", Clock::current()->now().addSecs(240)));
+    for (const bool isSignedIn : {true, false}) {
+        SCOPED_TRACE(isSignedIn ? "signed in" : "not signed in");
+        if (!isSignedIn)
+            di()->ssoCredentialsStorage()->clear();
+        outcomes.clear();
+        bool offered = false;
+        open();
+        ASSERT_TRUE(waitFor([&] {
+            const auto* pay = host.find<ui::Button>("schedulePay");
+            offered = offered || (pay && pay->isVisible() && pay->isEnabled());
+            return !outcomes.isEmpty();
+        }));
+        EXPECT_EQ(outcomes, QStringList{"inAnotherPurchase"});
+        EXPECT_FALSE(offered);
+        EXPECT_FALSE(host.shows(L10n::textPaymentSchedule()));
+    }
+    EXPECT_TRUE(sandbox.requests("acquiring", "/GetState").empty());
+    EXPECT_TRUE(sandbox.requests("acquiring", "/Init").empty());
+}
+
 // The order of an earlier payment is read again as the schedule opens, beside the customer's details. Whichever answer
 // comes last, the button first comes to rest on what the order is, here paid, and never offers to pay it meanwhile: a
 // press on a pay button that turned into the way back to the shop would leave the purchase.

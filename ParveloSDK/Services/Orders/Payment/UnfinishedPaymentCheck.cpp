@@ -107,11 +107,33 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 {
 }
 
+namespace {
+
+void callOnce(const std::shared_ptr<UnfinishedPaymentCheck::Waiting>& waiting, UnfinishedPaymentCheck::Wait wait)
+{
+    if (*waiting) {
+        std::exchange(*waiting, {})(wait);
+    }
+}
+
+} // namespace
+
 void UnfinishedPaymentCheck::lookAhead(const QString& orderKey, std::function<void(Ahead)> completion, Waiting waiting)
+{
+    lookAheadFor(orderKey, std::move(completion), std::make_shared<Waiting>(std::move(waiting)));
+}
+
+void UnfinishedPaymentCheck::lookAheadFor(const QString& orderKey, std::function<void(Ahead)> completion,
+                                          const std::shared_ptr<Waiting>& waiting) const
 {
     m_records->takeOverIfRecordedWhenTheFileAllows(
         orderKey,
-        [completion = std::move(completion)](Result<PaymentRecords::Takeover> taken) {
+        [check = *this, orderKey, completion = std::move(completion),
+         waiting](Result<PaymentRecords::Takeover> taken) mutable {
+            if (taken && taken->isHeld) {
+                return check.lookAheadAtHeld(orderKey, std::move(taken->heldRecord), std::move(completion), waiting);
+            }
+            *waiting = {};
             if (!taken || !taken->claim) {
                 return completion({});
             }
@@ -128,11 +150,44 @@ void UnfinishedPaymentCheck::lookAhead(const QString& orderKey, std::function<vo
             claim.reset();
             completion({});
         },
-        [waiting = std::move(waiting)] {
-            if (waiting) {
-                waiting(Wait::forTheRecords);
-            }
-        });
+        [waiting] { callOnce(waiting, Wait::forTheRecords); });
+}
+
+void UnfinishedPaymentCheck::lookAheadAtHeld(const QString& orderKey, std::optional<PaymentRecord> read,
+                                             std::function<void(Ahead)> completion,
+                                             const std::shared_ptr<Waiting>& waiting) const
+{
+    const auto tell = [waiting, completion](const Result<std::optional<PaymentRecord>>& record) {
+        *waiting = {};
+        if (!record || !*record || !(*record)->paymentId) {
+            // A claim whose payment has not been opened yet, or a record being erased: nothing has been sent that
+            // could pay, and the payment's claim keeps the order from being paid twice.
+            return completion({});
+        }
+        // A settled mark tells that the money was taken, whoever holds the order now.
+        if ((*record)->settledAt) {
+            return completion({.payment = **record});
+        }
+        completion({.inAnotherPurchase = unfinished_payment::InAnotherPurchase{(*record)->paymentId}});
+    };
+    // A purchase of this process that asks the acquirer about the record, or writes how its payment ended: once that
+    // has ended the order is looked at afresh, unless the money was taken, which that purchase reports.
+    const auto again = [check = *this, orderKey, completion, waiting, tell](bool isTaken) {
+        if (isTaken) {
+            return check.m_records->findWhenTheFileAllows(orderKey, tell);
+        }
+        check.lookAheadFor(orderKey, completion, waiting);
+    };
+    if (m_records->afterSettling(orderKey, again)) {
+        callOnce(waiting, Wait::forTheAcquirer);
+        return;
+    }
+    if (read) {
+        return tell(Result<std::optional<PaymentRecord>>(std::move(read)));
+    }
+    // Held by a purchase of this process, which the look took for held without reading the record: read off the main
+    // thread once nothing is written of the order there any more, since the read follows that.
+    m_records->findWhenTheFileAllows(orderKey, tell, [waiting] { callOnce(waiting, Wait::forTheRecords); });
 }
 
 /// Whoever asked for a look: told that it waits, if it does, once for each thing that it waits for in turn, and once
