@@ -1436,6 +1436,46 @@ TEST(RemadeRecordsFileTest, ClaimsThatMendTheFileWhileOtherProcessesWriteItLoseN
     EXPECT_EQ(QDir(folder.path()).entryList({"payment-records.sqlite.*"}), QStringList());
 }
 
+// The order's payment is with the bank when its process is killed on the bank's page; another program then plants
+// views into the records file, and the next process of the application to open the records, which makes the file anew,
+// dies as a crash would at whichever step leaves no file at the path. A start of the order after that still finds the
+// payment with the bank, says so, and opens no other payment: once the issuer confirms the first, the order is charged
+// once.
+TEST_F(SecondProcessTest, AStartAfterAProcessKilledWhileItMadeTheFileAnewFindsThePaymentWithTheBank)
+{
+    sandbox.script("issuer", {.path = "/v2/challenge", .held = true});
+    auto payer = HostProcess::buying(sandbox, configuration.customer.phone.value(), {}, {}, cards::challengeV2);
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.requests("issuer", "/v2/challenge").empty() || !payer->isRunning(); },
+                          std::chrono::minutes(3)));
+    ASSERT_TRUE(payer->isRunning()) << payer->result().toStdString();
+    payer->kill();
+    sandbox.release("issuer");
+    ASSERT_TRUE(waitForQuietNetwork());
+    const QStringList payments = sandbox.state("acquiring")["payments"].toObject().keys();
+    ASSERT_EQ(payments.size(), 1);
+    const QString firstPayment = payments[0];
+    ASSERT_NO_FATAL_FAILURE(plantViews(recordsFile(), 300));
+    {
+        const auto remaker = HostProcess::writingKilledWhereThePathHoldsNoFile(recordsFile());
+        static_cast<void>(remaker->waitForLine("written 0", 30s));
+        EXPECT_TRUE(remaker->isRunning()) << "The path held no file at a step of the remaking";
+        if (remaker->isRunning())
+            static_cast<void>(remaker->stopWriting());
+    }
+
+    startPurchase();
+    buyer.goOnUntil([&] { return screenOf(host) == Screen::withTheBank || !results.empty(); });
+    EXPECT_EQ(screenOf(host), Screen::withTheBank);
+    if (results.empty())
+        buyer.leave();
+    EXPECT_EQ(waitForResult(), pending);
+    // The issuer then confirms the first payment by a way of its own.
+    sandbox.call("acquiring", "settle", {{"payment_id", firstPayment}, {"status", "CONFIRMED"}});
+    ASSERT_TRUE(waitForQuietNetwork());
+    EXPECT_EQ(sandbox.requests("acquiring", "/Init").size(), 1U) << "A second payment was opened for the order";
+    EXPECT_EQ(charges(), 1);
+}
+
 /// How the other process's Charge ends before the process is killed: the acquirer never saw it, or answered it with
 /// a server error and the process was killed while it looked at the payment's state.
 struct UnsettledCharge {
