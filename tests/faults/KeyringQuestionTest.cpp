@@ -137,6 +137,32 @@ TEST_P(KeyringQuestionTest, TheWindowKeepsPaintingAndThePurchaseGoesOnWhileNobod
     runLaunches({{.keyring = GetParam(), .run = firstStart, .hasADisplay = true}});
 }
 
+// The customer comes back to the desktop's question only once the purchase has gone on without it, and dismisses it:
+// the console has said once already that the sign-in stays in memory, and says nothing more of it.
+TEST_P(KeyringQuestionTest, SaysOnceThatTheSignInStaysInMemoryWhenTheQuestionIsDismissedLate)
+{
+    const auto dismissedLate = [this] {
+        const ConsoleMessages console;
+        startPurchase();
+        bool hasAsked = false;
+        for (int look = 0; look < 40 && !(hasAsked = keyringAsks()); ++look)
+            (void)waitUntil([] { return false; }, 250ms);
+        ASSERT_TRUE(hasAsked) << "The keyring asked nothing";
+        ASSERT_TRUE(waitUntil([&] { return console.lines().join('\n').contains(lateKeyring); }, 30s))
+            << console.lines().join('\n').toStdString();
+        ASSERT_TRUE(waitUntil([this] { return schedulePayable(); })) << "The schedule did not load";
+
+        dismissAndSettle();
+        EXPECT_EQ(console.linesWith("will not outlast this process").size(), 1)
+            << console.lines().join('\n').toStdString();
+        coordinator.reset();
+        host.destroy();
+        EXPECT_TRUE(waitForQuietNetwork());
+    };
+
+    runLaunches({{.keyring = GetParam(), .run = dismissedLate, .hasADisplay = true}});
+}
+
 TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
 {
     // As a customer who closes the application rather than answer: the launch fails on a crash or a critical at exit.
