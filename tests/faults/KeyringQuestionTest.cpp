@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace parvelo::test {
 namespace {
@@ -69,10 +71,25 @@ private:
     int m_frames = 0;
 };
 
+/// The desktop of a launch: its keyring, and whether the application autolaunches the bus that starts the keyring's
+/// daemon.
+struct Desktop {
+    Keyring keyring;
+    bool autolaunchesItsBus = false;
+};
+
 /// A host's first purchase on a desktop whose keyring asks the user before it gives or keeps a secret, on the real
 /// clock: the keyring's bound passes in real time, and nobody answers its question.
-class KeyringQuestionTest : public testing::TestWithParam<Keyring> {
+class KeyringQuestionTest : public testing::TestWithParam<Desktop> {
 protected:
+    void runLaunch(std::function<void()> step)
+    {
+        runLaunches({{.keyring = GetParam().keyring,
+                      .run = std::move(step),
+                      .hasADisplay = true,
+                      .autolaunchesItsBus = GetParam().autolaunchesItsBus}});
+    }
+
     void startPurchase()
     {
         Parvelo::shared().configure(*ParveloSettings::parse(QJsonDocument(sandbox.settings()).toJson()));
@@ -134,7 +151,7 @@ TEST_P(KeyringQuestionTest, TheWindowKeepsPaintingAndThePurchaseGoesOnWhileNobod
         EXPECT_TRUE(waitForQuietNetwork());
     };
 
-    runLaunches({{.keyring = GetParam(), .run = firstStart, .hasADisplay = true}});
+    runLaunch(firstStart);
 }
 
 // The customer comes back to the desktop's question only once the purchase has gone on without it, and dismisses it:
@@ -160,7 +177,7 @@ TEST_P(KeyringQuestionTest, SaysOnceThatTheSignInStaysInMemoryWhenTheQuestionIsD
         EXPECT_TRUE(waitForQuietNetwork());
     };
 
-    runLaunches({{.keyring = GetParam(), .run = dismissedLate, .hasADisplay = true}});
+    runLaunch(dismissedLate);
 }
 
 TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
@@ -177,11 +194,17 @@ TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
         // The process ends here, with the question and the keychain's call behind it still open.
     };
 
-    runLaunches({{.keyring = GetParam(), .run = exitingWhileAsked, .hasADisplay = true}});
+    runLaunch(exitingWhileAsked);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, KeyringQuestionTest, testing::Values(Keyring::absent, Keyring::locked),
-                         [](const auto& each) { return each.param == Keyring::locked ? "Locked" : "Absent"; });
+INSTANTIATE_TEST_SUITE_P(All, KeyringQuestionTest,
+                         testing::Values(Desktop{Keyring::absent}, Desktop{Keyring::locked},
+                                         Desktop{.keyring = Keyring::absent, .autolaunchesItsBus = true}),
+                         [](const auto& each) {
+                             if (each.param.autolaunchesItsBus)
+                                 return "AbsentOnAnAutolaunchedBus";
+                             return each.param.keyring == Keyring::locked ? "Locked" : "Absent";
+                         });
 
 } // namespace
 } // namespace parvelo::test

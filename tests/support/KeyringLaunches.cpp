@@ -35,7 +35,7 @@ void launch(const LaunchStep& launched, int step)
     const LaunchOutcome outcome =
         runInALaunch(launched.keyring, "env",
                      {"G_DEBUG=fatal-criticals", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName},
-                     environment, launched.hasADisplay);
+                     environment, launched.hasADisplay, launched.autolaunchesItsBus);
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
     // A critical that comes once the process has begun to end may not stop it, but is still one of ours.
     EXPECT_FALSE(outcome.output.contains("-CRITICAL **")) << outcome.output.constData();
