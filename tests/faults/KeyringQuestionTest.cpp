@@ -1,7 +1,12 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "ParveloSDK/Services/Session/CustomerIdStorage.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "kits/keychain/BrenmarKeychainSDK.h"
+#include "kits/keychain/KeychainInput.h"
+#include "platform/core/device/HostApplication.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/KeyringSession.h"
@@ -22,7 +27,9 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace parvelo::test {
@@ -180,6 +187,47 @@ TEST_P(KeyringQuestionTest, SaysOnceThatTheSignInStaysInMemoryWhenTheQuestionIsD
     runLaunch(dismissedLate);
 }
 
+// The customer chooses a password for the new keyring only once the purchase has gone on without it: the sign-in that
+// waited for the answer is in the keyring, for the next launch, and the console has not taken that back.
+/// A desktop whose keyring is made as the first secret is stored: the question that the customer answers late.
+using NewKeyringQuestionTest = KeyringQuestionTest;
+
+TEST_P(NewKeyringQuestionTest, ASignInThatTheKeyringTakesLateIsKeptThere)
+{
+    const auto answeredLate = [this] {
+        const ConsoleMessages console;
+        startPurchase();
+        bool hasAsked = false;
+        for (int look = 0; look < 40 && !(hasAsked = keyringAsks()); ++look)
+            (void)waitUntil([] { return false; }, 250ms);
+        ASSERT_TRUE(hasAsked) << "The keyring asked nothing";
+        ASSERT_TRUE(waitUntil([&] { return console.lines().join('\n').contains(lateKeyring); }, 30s))
+            << console.lines().join('\n').toStdString();
+
+        answerKeyringQuestion("password");
+        EXPECT_TRUE(waitUntilQueuesIdle(10s)) << "The keyring's call did not end once answered";
+        // Read from the keyring itself, past every memory of the process, and off the main thread.
+        std::promise<Result<QByteArray, keychain::KeychainError>> reading;
+        auto stored = reading.get_future();
+        DispatchQueue::global().async([&reading] {
+            const keychain::BrenmarKeychainSDK sdk(
+                std::make_shared<keychain::KeychainInput>(
+                    std::make_shared<store::SecretServiceStore>(HostApplication::current()->identifier())),
+                keychain::BrenmarKeychainSDK::DevicePasscodeRequirement::optional);
+            reading.set_value(sdk.makeKeychain()->data(CustomerIdStorage::keychainKey()));
+        });
+        ASSERT_TRUE(waitUntil([&] { return stored.wait_for(0s) == std::future_status::ready; }, 10s));
+        EXPECT_EQ(stored.get(), sampleConfiguration().customer.id.toUtf8()) << "The late store did not take effect";
+        EXPECT_EQ(console.linesWith("will not outlast this process").size(), 1)
+            << console.lines().join('\n').toStdString();
+        coordinator.reset();
+        host.destroy();
+        EXPECT_TRUE(waitForQuietNetwork());
+    };
+
+    runLaunch(answeredLate);
+}
+
 TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
 {
     // As a customer who closes the application rather than answer: the launch fails on a crash or a critical at exit.
@@ -197,14 +245,21 @@ TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
     runLaunch(exitingWhileAsked);
 }
 
+std::string nameOf(const testing::TestParamInfo<Desktop>& each)
+{
+    if (each.param.autolaunchesItsBus)
+        return "AbsentOnAnAutolaunchedBus";
+    return each.param.keyring == Keyring::locked ? "Locked" : "Absent";
+}
+
 INSTANTIATE_TEST_SUITE_P(All, KeyringQuestionTest,
                          testing::Values(Desktop{Keyring::absent}, Desktop{Keyring::locked},
                                          Desktop{.keyring = Keyring::absent, .autolaunchesItsBus = true}),
-                         [](const auto& each) {
-                             if (each.param.autolaunchesItsBus)
-                                 return "AbsentOnAnAutolaunchedBus";
-                             return each.param.keyring == Keyring::locked ? "Locked" : "Absent";
-                         });
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(All, NewKeyringQuestionTest,
+                         testing::Values(Desktop{Keyring::absent},
+                                         Desktop{.keyring = Keyring::absent, .autolaunchesItsBus = true}),
+                         nameOf);
 
 } // namespace
 } // namespace parvelo::test

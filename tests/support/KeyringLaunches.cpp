@@ -95,4 +95,17 @@ void dismissKeyringQuestions()
     }
 }
 
+void answerKeyringQuestion(const QString& password)
+{
+    QProcess typing;
+    // The new keyring's question has two fields, the password and its confirmation, and goes on with Return.
+    typing.start("sh", {"-c",
+                        "window=$(xdotool search --onlyvisible --class gcr-prompter | head -n 1) && "
+                        "xdotool windowfocus --sync $window && xdotool type --delay 20 \"$0\" && xdotool key Tab && "
+                        "xdotool type --delay 20 \"$0\" && xdotool key Return",
+                        password});
+    ASSERT_TRUE(waitUntil([&] { return typing.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(typing.exitCode(), 0) << typing.readAllStandardError().constData();
+}
+
 } // namespace parvelo::test

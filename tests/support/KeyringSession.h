@@ -67,6 +67,10 @@ bool runLaunches(const std::vector<LaunchStep>& steps);
 /// shown none for a moment; the call that waited for each then fails. Runs the main loop meanwhile.
 void dismissKeyringQuestions();
 
+/// Answers the keyring's question that this launch shows with `password`, typed into each of its fields, as a user
+/// who chooses a password for a new keyring does. Runs the main loop meanwhile.
+void answerKeyringQuestion(const QString& password);
+
 /// While it lives, the keyring of this launch stores no new secret, as when the bus times out on an add, but still
 /// gives and deletes those it holds: its collection is nobody's default.
 class RefusedAdds {
