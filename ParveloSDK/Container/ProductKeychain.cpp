@@ -33,10 +33,14 @@ std::shared_ptr<keychain::IKeychain> makeProductKeychain()
         auto& made = byApplication[applicationId];
         if (!made) {
             using keychain::BrenmarKeychainSDK;
-            const BrenmarKeychainSDK sdk(std::make_shared<keychain::KeychainInput>(),
+            const auto secrets = store::SecretStore::standard();
+            const BrenmarKeychainSDK sdk(std::make_shared<keychain::KeychainInput>(secrets),
                                          BrenmarKeychainSDK::DevicePasscodeRequirement::optional);
-            made =
-                std::make_shared<keychain::QueuedKeychain>(sdk.makeKeychain(), keyringAnswerBound, lateKeyringWarning);
+            // A late keyring has the secrets fall back to memory as a refusing one does, with one line that tells of
+            // the sign-in left there, whichever way the keyring then ends the call that kept the purchase waiting.
+            made = std::make_shared<keychain::QueuedKeychain>(sdk.makeKeychain(), keyringAnswerBound, [secrets] {
+                secrets->keepNewSecretsInMemory(QString::fromUtf8(lateKeyringWarning));
+            });
         }
         return made;
     });

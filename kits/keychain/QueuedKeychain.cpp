@@ -1,6 +1,5 @@
 #include "kits/keychain/QueuedKeychain.h"
 
-#include "platform/core/DeveloperLog.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 
 #include <atomic>
@@ -41,10 +40,10 @@ struct QueuedKeychain::State : std::enable_shared_from_this<State> {
         std::function<void(bool inTime)> loaded;
     };
 
-    State(std::shared_ptr<IKeychain> keychain, Seconds bound, QString warning)
+    State(std::shared_ptr<IKeychain> keychain, Seconds bound, std::function<void()> wentLate)
         : keychain(std::move(keychain))
         , bound(bound)
-        , warning(std::move(warning))
+        , wentLate(std::move(wentLate))
     {
     }
 
@@ -79,9 +78,10 @@ struct QueuedKeychain::State : std::enable_shared_from_this<State> {
             for (const auto& each : std::exchange(loads, {}))
                 answers.push_back(std::exchange(each->loaded, nullptr));
         }
-        qCWarning(developerLog).noquote() << warning;
         for (const auto& answer : answers)
             answer(false);
+        if (wentLate)
+            wentLate();
     }
 
     void keepInMemory(const QStringList& keys)
@@ -108,7 +108,7 @@ struct QueuedKeychain::State : std::enable_shared_from_this<State> {
 
     const std::shared_ptr<IKeychain> keychain;
     const Seconds bound;
-    const QString warning;
+    const std::function<void()> wentLate;
 
     mutable std::mutex mutex;
     std::map<QString, Item> items;
@@ -116,8 +116,8 @@ struct QueuedKeychain::State : std::enable_shared_from_this<State> {
     std::vector<std::shared_ptr<PendingLoad>> loads;
 };
 
-QueuedKeychain::QueuedKeychain(std::shared_ptr<IKeychain> keychain, Seconds bound, QString warning)
-    : m_state(std::make_shared<State>(std::move(keychain), bound, std::move(warning)))
+QueuedKeychain::QueuedKeychain(std::shared_ptr<IKeychain> keychain, Seconds bound, std::function<void()> wentLate)
+    : m_state(std::make_shared<State>(std::move(keychain), bound, std::move(wentLate)))
 {
 }
 

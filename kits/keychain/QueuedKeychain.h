@@ -3,7 +3,7 @@
 #include "kits/keychain/IKeychain.h"
 #include "platform/core/time/Seconds.h"
 
-#include <QString>
+#include <functional>
 #include <memory>
 
 namespace parvelo::keychain {
@@ -15,12 +15,14 @@ namespace parvelo::keychain {
 /// replaced before its turn is not made. A key that has been neither loaded nor changed gives `keychainUnavailable`.
 ///
 /// A call that has not ended within `bound` makes the keychain keep every item in memory for the rest of its life, as
-/// it does an item whose write or removal failed: `warning` is written to the console, under the SDK's category, once,
-/// and the loads that wait are answered with what memory holds. Removals still go to the keyring, and hold from the
-/// moment they are asked.
+/// it does an item whose write or removal failed: the loads that wait are answered with what memory holds, and then
+/// `wentLate` is called, once, on a background thread, for the owner to tell the console and to have the keyring's
+/// store keep new secrets in memory as well, so that the late call's own failure, when the question behind it is
+/// dismissed, is not told a second time. Removals still go to the keyring, and hold from the moment they are asked;
+/// the late call itself still ends as the keyring answers, and a write that it then makes stands.
 class QueuedKeychain final : public IKeychain {
 public:
-    QueuedKeychain(std::shared_ptr<IKeychain> keychain, Seconds bound, QString warning);
+    QueuedKeychain(std::shared_ptr<IKeychain> keychain, Seconds bound, std::function<void()> wentLate);
     ~QueuedKeychain() override;
 
     Result<void, KeychainError> set(const QByteArray& data, const QString& key) override;

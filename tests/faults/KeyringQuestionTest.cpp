@@ -1,7 +1,12 @@
 #include "ParveloSDK/Parvelo.h"
 #include "ParveloSDK/ParveloPaymentCoordinator.h"
+#include "ParveloSDK/Services/Session/CustomerIdStorage.h"
 #include "ParveloSDK/Theme/L10n.h"
+#include "kits/keychain/BrenmarKeychainSDK.h"
+#include "kits/keychain/KeychainInput.h"
+#include "platform/core/device/HostApplication.h"
 #include "platform/core/dispatch/DispatchQueue.h"
+#include "platform/store/secrets/SecretServiceStore.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/HostWindow.h"
 #include "tests/support/KeyringSession.h"
@@ -21,7 +26,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <future>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace parvelo::test {
 namespace {
@@ -69,10 +78,25 @@ private:
     int m_frames = 0;
 };
 
+/// The desktop of a launch: its keyring, and whether the application autolaunches the bus that starts the keyring's
+/// daemon.
+struct Desktop {
+    Keyring keyring;
+    bool autolaunchesItsBus = false;
+};
+
 /// A host's first purchase on a desktop whose keyring asks the user before it gives or keeps a secret, on the real
 /// clock: the keyring's bound passes in real time, and nobody answers its question.
-class KeyringQuestionTest : public testing::TestWithParam<Keyring> {
+class KeyringQuestionTest : public testing::TestWithParam<Desktop> {
 protected:
+    void runLaunch(std::function<void()> step)
+    {
+        runLaunches({{.keyring = GetParam().keyring,
+                      .run = std::move(step),
+                      .hasADisplay = true,
+                      .autolaunchesItsBus = GetParam().autolaunchesItsBus}});
+    }
+
     void startPurchase()
     {
         Parvelo::shared().configure(*ParveloSettings::parse(QJsonDocument(sandbox.settings()).toJson()));
@@ -134,7 +158,74 @@ TEST_P(KeyringQuestionTest, TheWindowKeepsPaintingAndThePurchaseGoesOnWhileNobod
         EXPECT_TRUE(waitForQuietNetwork());
     };
 
-    runLaunches({{.keyring = GetParam(), .run = firstStart, .hasADisplay = true}});
+    runLaunch(firstStart);
+}
+
+// The customer comes back to the desktop's question only once the purchase has gone on without it, and dismisses it:
+// the console has said once already that the sign-in stays in memory, and says nothing more of it.
+TEST_P(KeyringQuestionTest, SaysOnceThatTheSignInStaysInMemoryWhenTheQuestionIsDismissedLate)
+{
+    const auto dismissedLate = [this] {
+        const ConsoleMessages console;
+        startPurchase();
+        bool hasAsked = false;
+        for (int look = 0; look < 40 && !(hasAsked = keyringAsks()); ++look)
+            (void)waitUntil([] { return false; }, 250ms);
+        ASSERT_TRUE(hasAsked) << "The keyring asked nothing";
+        ASSERT_TRUE(waitUntil([&] { return console.lines().join('\n').contains(lateKeyring); }, 30s))
+            << console.lines().join('\n').toStdString();
+        ASSERT_TRUE(waitUntil([this] { return schedulePayable(); })) << "The schedule did not load";
+
+        dismissAndSettle();
+        EXPECT_EQ(console.linesWith("will not outlast this process").size(), 1)
+            << console.lines().join('\n').toStdString();
+        coordinator.reset();
+        host.destroy();
+        EXPECT_TRUE(waitForQuietNetwork());
+    };
+
+    runLaunch(dismissedLate);
+}
+
+// The customer chooses a password for the new keyring only once the purchase has gone on without it: the sign-in that
+// waited for the answer is in the keyring, for the next launch, and the console has not taken that back.
+/// A desktop whose keyring is made as the first secret is stored: the question that the customer answers late.
+using NewKeyringQuestionTest = KeyringQuestionTest;
+
+TEST_P(NewKeyringQuestionTest, ASignInThatTheKeyringTakesLateIsKeptThere)
+{
+    const auto answeredLate = [this] {
+        const ConsoleMessages console;
+        startPurchase();
+        bool hasAsked = false;
+        for (int look = 0; look < 40 && !(hasAsked = keyringAsks()); ++look)
+            (void)waitUntil([] { return false; }, 250ms);
+        ASSERT_TRUE(hasAsked) << "The keyring asked nothing";
+        ASSERT_TRUE(waitUntil([&] { return console.lines().join('\n').contains(lateKeyring); }, 30s))
+            << console.lines().join('\n').toStdString();
+
+        answerKeyringQuestion("password");
+        EXPECT_TRUE(waitUntilQueuesIdle(10s)) << "The keyring's call did not end once answered";
+        // Read from the keyring itself, past every memory of the process, and off the main thread.
+        std::promise<Result<QByteArray, keychain::KeychainError>> reading;
+        auto stored = reading.get_future();
+        DispatchQueue::global().async([&reading] {
+            const keychain::BrenmarKeychainSDK sdk(
+                std::make_shared<keychain::KeychainInput>(
+                    std::make_shared<store::SecretServiceStore>(HostApplication::current()->identifier())),
+                keychain::BrenmarKeychainSDK::DevicePasscodeRequirement::optional);
+            reading.set_value(sdk.makeKeychain()->data(CustomerIdStorage::keychainKey()));
+        });
+        ASSERT_TRUE(waitUntil([&] { return stored.wait_for(0s) == std::future_status::ready; }, 10s));
+        EXPECT_EQ(stored.get(), sampleConfiguration().customer.id.toUtf8()) << "The late store did not take effect";
+        EXPECT_EQ(console.linesWith("will not outlast this process").size(), 1)
+            << console.lines().join('\n').toStdString();
+        coordinator.reset();
+        host.destroy();
+        EXPECT_TRUE(waitForQuietNetwork());
+    };
+
+    runLaunch(answeredLate);
 }
 
 TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
@@ -151,11 +242,24 @@ TEST_P(KeyringQuestionTest, TheHostMayExitWhileTheQuestionIsOpen)
         // The process ends here, with the question and the keychain's call behind it still open.
     };
 
-    runLaunches({{.keyring = GetParam(), .run = exitingWhileAsked, .hasADisplay = true}});
+    runLaunch(exitingWhileAsked);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, KeyringQuestionTest, testing::Values(Keyring::absent, Keyring::locked),
-                         [](const auto& each) { return each.param == Keyring::locked ? "Locked" : "Absent"; });
+std::string nameOf(const testing::TestParamInfo<Desktop>& each)
+{
+    if (each.param.autolaunchesItsBus)
+        return "AbsentOnAnAutolaunchedBus";
+    return each.param.keyring == Keyring::locked ? "Locked" : "Absent";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KeyringQuestionTest,
+                         testing::Values(Desktop{Keyring::absent}, Desktop{Keyring::locked},
+                                         Desktop{.keyring = Keyring::absent, .autolaunchesItsBus = true}),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(All, NewKeyringQuestionTest,
+                         testing::Values(Desktop{Keyring::absent},
+                                         Desktop{.keyring = Keyring::absent, .autolaunchesItsBus = true}),
+                         nameOf);
 
 } // namespace
 } // namespace parvelo::test

@@ -1,5 +1,6 @@
 #include "kits/keychain/QueuedKeychain.h"
 
+#include "platform/core/DeveloperLog.h"
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/Wait.h"
@@ -135,7 +136,7 @@ protected:
 
     test::ConsoleMessages console;
     std::shared_ptr<AskingKeyring> keyring = std::make_shared<AskingKeyring>();
-    QueuedKeychain keychain{keyring, 1s, warning};
+    QueuedKeychain keychain{keyring, 1s, [] { qCWarning(developerLog, "%s", warning); }};
 };
 
 TEST_F(QueuedKeychainTest, NoCallWaitsWhileTheKeyringAsksAndEachIsAnsweredFromMemory)

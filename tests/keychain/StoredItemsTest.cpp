@@ -4,6 +4,7 @@
 #include "platform/core/dispatch/DispatchQueue.h"
 #include "platform/store/Files.h"
 #include "platform/store/secrets/SecretServiceStore.h"
+#include "tests/support/ConsoleMessages.h"
 #include "tests/support/KeyringSession.h"
 #include "tests/support/ScopedApplicationId.h"
 #include "tests/support/Wait.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
 
 namespace parvelo::keychain {
 namespace {
@@ -206,6 +210,30 @@ TEST_F(StoredItemsInAKeyring, ALaunchThatEndsWhileItsKeyringOpensOrDeletesLeaves
 
     runLaunches(test::Keyring::unlocked, {signedInAndOut, endsAtOnce, endsAtOnce, endsOnceDeleted(0),
                                           endsOnceDeleted(10), endsOnceDeleted(20), reopened});
+}
+
+TEST_F(StoredItemsInAKeyring, OnceTheKeyringHasKeptACallerWaitingNewItemsStayInMemoryWithOneLine)
+{
+    const auto launch = [] {
+        const test::ConsoleMessages console;
+        std::optional<test::StoppedKeyring> stopped(std::in_place);
+        // Its opening waits for the stopped daemon: the caller that gives up on it is told at once all the same.
+        const auto secrets = store::SecretStore::standard();
+        const auto asked = std::chrono::steady_clock::now();
+        secrets->keepNewSecretsInMemory("late");
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1)) << "It waited for the opening";
+        EXPECT_EQ(console.lines(), QStringList{"late"});
+        stopped.reset();
+
+        EXPECT_TRUE(makeKeychain()->set(token, key));
+        EXPECT_EQ(makeKeychain()->data(key), QByteArray(token));
+        EXPECT_EQ(inTheKeyring(key), notInTheKeyring) << "A new item went to the keyring";
+        secrets->keepNewSecretsInMemory("late again");
+        EXPECT_EQ(console.lines(), QStringList{"late"});
+    };
+
+    if (test::runLaunches(test::Keyring::unlocked, {launch}))
+        expectTokenInNoFile();
 }
 
 using KeyringThatRefuses = testing::TestWithParam<test::Keyring>;

@@ -35,7 +35,7 @@ void launch(const LaunchStep& launched, int step)
     const LaunchOutcome outcome =
         runInALaunch(launched.keyring, "env",
                      {"G_DEBUG=fatal-criticals", QCoreApplication::applicationFilePath(), "--gtest_filter=" + testName},
-                     environment, launched.hasADisplay);
+                     environment, launched.hasADisplay, launched.autolaunchesItsBus);
     EXPECT_TRUE(outcome.succeeded) << outcome.output.constData();
     // A critical that comes once the process has begun to end may not stop it, but is still one of ours.
     EXPECT_FALSE(outcome.output.contains("-CRITICAL **")) << outcome.output.constData();
@@ -93,6 +93,19 @@ void dismissKeyringQuestions()
         ASSERT_TRUE(waitUntil([&] { return press.state() == QProcess::NotRunning; }));
         (void)waitUntil([] { return false; }, 300ms);
     }
+}
+
+void answerKeyringQuestion(const QString& password)
+{
+    QProcess typing;
+    // The new keyring's question has two fields, the password and its confirmation, and goes on with Return.
+    typing.start("sh", {"-c",
+                        "window=$(xdotool search --onlyvisible --class gcr-prompter | head -n 1) && "
+                        "xdotool windowfocus --sync $window && xdotool type --delay 20 \"$0\" && xdotool key Tab && "
+                        "xdotool type --delay 20 \"$0\" && xdotool key Return",
+                        password});
+    ASSERT_TRUE(waitUntil([&] { return typing.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(typing.exitCode(), 0) << typing.readAllStandardError().constData();
 }
 
 } // namespace parvelo::test

@@ -80,6 +80,35 @@ QString displayScript(const QString& keyringPart)
             exit $status)");
 }
 
+/// Runs the program without the session's bus, so that it autolaunches one on the display, whose address the launcher
+/// keeps in the home for the display's later clients. Every process that the program leaves running carries the
+/// launch's mark in its environment: the launcher's watcher, the bus, and the services that the bus started with the
+/// program's environment. Once the program has ended they are ended as well, and the launch fails if any of them is
+/// still running a moment later.
+QString autolaunchedBusScript()
+{
+    return R"sh(
+            mark="PARVELO_AUTOLAUNCHED_BY=$$"
+            env -u DBUS_SESSION_BUS_ADDRESS "$mark" "$@"
+            status=$?
+            busFile=$(ls "$HOME"/.dbus/session-bus/*-"${DISPLAY#:}" 2>/dev/null)
+            [ -n "$busFile" ] || { echo "The program autolaunched no bus"; status=1; }
+            rm -f $busFile
+            # A process that has ended shows no environment.
+            marked() { grep -lxzF "$mark" /proc/[0-9]*/environ 2>/dev/null | sed 's|^/proc/\([0-9]*\)/environ$|\1|'; }
+            kill $(marked) 2>/dev/null
+            kill $server
+            for attempt in $(seq 100); do
+                running=$(marked)
+                [ -z "$running" ] && break
+                sleep 0.1
+            done
+            if [ -n "$running" ]; then
+                echo "Still running after the launch:"; ps -o pid=,args= -p "$(echo $running | tr ' ' ',')"; status=1
+            fi
+            exit $status)sh";
+}
+
 void callSecretService(const QStringList& methodAndArguments)
 {
     QProcess process;
@@ -95,8 +124,11 @@ void callSecretService(const QStringList& methodAndArguments)
 } // namespace
 
 LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStringList& arguments,
-                           const std::map<QString, QString>& environment, bool hasADisplay)
+                           const std::map<QString, QString>& environment, bool hasADisplay, bool autolaunchesItsBus)
 {
+    if (!require(!autolaunchesItsBus || (hasADisplay && keyring == Keyring::absent),
+                 "A bus is autolaunched only on a display, and its keyring's daemon finds no keyring"))
+        return {};
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : environment)
         variables.insert(name, value);
@@ -109,7 +141,9 @@ LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStrin
     QProcess process;
     process.setProcessEnvironment(variables);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    const QString script = hasADisplay ? displayScript(keyringScript(keyring)) : keyringScript(keyring);
+    const QString script = autolaunchesItsBus ? displayScript(autolaunchedBusScript())
+                           : hasADisplay      ? displayScript(keyringScript(keyring))
+                                              : keyringScript(keyring);
     process.start("dbus-run-session", QStringList{"--", "sh", "-c", script, "sh", program} + arguments);
     const bool hasFinished = process.waitForFinished(launchTimeoutMilliseconds);
     return {.succeeded = hasFinished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,

@@ -33,6 +33,11 @@ struct LaunchStep {
     /// asks its questions, as a desktop's does: to choose a password for a new keyring, or to unlock a locked one. It
     /// then waits for an answer for as long as nobody gives one.
     bool hasADisplay = false;
+    /// Whether the step's process finds no session bus, as an application started on a display outside a desktop's
+    /// session: the first library that asks for the bus then autolaunches one on the display, which starts the
+    /// keyring's daemon as it is first called, and the daemon finds no keyring. Needs a display and `Keyring::absent`.
+    /// The launch ends the bus and what it started, and fails where any of them outlives it.
+    bool autolaunchesItsBus = false;
 };
 
 struct LaunchOutcome {
@@ -44,7 +49,8 @@ struct LaunchOutcome {
 /// Runs a program in a launch of its own, as `runLaunches` runs a step: a new process in a new desktop session with a
 /// real Secret Service, over the same home folder, with these variables added to the environment.
 LaunchOutcome runInALaunch(Keyring keyring, const QString& program, const QStringList& arguments,
-                           const std::map<QString, QString>& environment = {}, bool hasADisplay = false);
+                           const std::map<QString, QString>& environment = {}, bool hasADisplay = false,
+                           bool autolaunchesItsBus = false);
 
 /// Runs each step of the current test in a launch of its own: a new process and a new desktop session with a real
 /// Secret Service, over the same home folder, whose keyring and SDK files are the current test's alone. True in the
@@ -60,6 +66,10 @@ bool runLaunches(const std::vector<LaunchStep>& steps);
 /// Dismisses every question that the keyring of this launch shows, as a user who presses Escape does, until it has
 /// shown none for a moment; the call that waited for each then fails. Runs the main loop meanwhile.
 void dismissKeyringQuestions();
+
+/// Answers the keyring's question that this launch shows with `password`, typed into each of its fields, as a user
+/// who chooses a password for a new keyring does. Runs the main loop meanwhile.
+void answerKeyringQuestion(const QString& password);
 
 /// While it lives, the keyring of this launch stores no new secret, as when the bus times out on an add, but still
 /// gives and deletes those it holds: its collection is nobody's default.

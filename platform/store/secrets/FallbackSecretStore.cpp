@@ -62,6 +62,12 @@ bool FallbackSecretStore::holdRemovals(const std::vector<SecretName>& names)
     return m_preferred->holdRemovals(names);
 }
 
+void FallbackSecretStore::keepNewSecretsInMemory(const QString& warning)
+{
+    if (!m_fallenBack.exchange(true) && !warning.isEmpty())
+        qCWarning(developerLog).noquote() << warning;
+}
+
 bool FallbackSecretStore::hasFallenBack() const
 {
     return m_fallenBack.load();

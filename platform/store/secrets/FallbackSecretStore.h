@@ -14,7 +14,8 @@ namespace parvelo::store {
 /// thus always kept somewhere, and a read finds what was added last.
 class FallbackSecretStore final : public SecretStore {
 public:
-    /// `refusalWarning` is written to the console, under the SDK's category, on the first refusal.
+    /// `refusalWarning` is written to the console, under the SDK's category, on the first refusal, unless the store has
+    /// fallen back already.
     FallbackSecretStore(std::shared_ptr<SecretStore> preferred, std::shared_ptr<SecretStore> fallback,
                         QString refusalWarning);
 
@@ -26,6 +27,9 @@ public:
     Result<void, SecretStoreError> removeAll(const std::vector<SecretName>& names) override;
     /// In the preferred store, as the fallback's secrets end with the process.
     bool holdRemovals(const std::vector<SecretName>& names) override;
+    /// Falls back as on a refusal, with `warning` for its line; a refusal afterwards, such as the failure of an add
+    /// that was waiting meanwhile, writes none.
+    void keepNewSecretsInMemory(const QString& warning) override;
 
     [[nodiscard]] bool hasFallenBack() const;
 

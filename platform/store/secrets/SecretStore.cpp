@@ -82,11 +82,30 @@ public:
         return TombstonedSecretStore::holdRemovals(*m_defaults, names);
     }
 
+    void keepNewSecretsInMemory(const QString& warning) override
+    {
+        {
+            const std::scoped_lock lock(m_keepingInMemory);
+            // The opening may itself be what keeps the caller waiting: the store that it makes keeps new secrets in
+            // memory from its start, and says nothing more of it.
+            if (!m_isOpened.load()) {
+                if (!std::exchange(m_keepsNewInMemory, true) && !warning.isEmpty())
+                    qCWarning(developerLog).noquote() << warning;
+                return;
+            }
+        }
+        m_store->keepNewSecretsInMemory(warning);
+    }
+
 private:
     SecretStore& opened()
     {
         std::call_once(m_opening, [this] {
-            m_store = open();
+            auto store = open();
+            const std::scoped_lock lock(m_keepingInMemory);
+            if (m_keepsNewInMemory)
+                store->keepNewSecretsInMemory({});
+            m_store = std::move(store);
             m_isOpened = true;
         });
         return *m_store;
@@ -112,6 +131,8 @@ private:
     std::shared_ptr<SecretStore> m_store;
     std::atomic<bool> m_isOpened = false;
     std::atomic<bool> m_usesKeyring = false;
+    std::mutex m_keepingInMemory;
+    bool m_keepsNewInMemory = false;
 };
 
 /// One store for each application, made on first use, so that every keychain of the process sees the same secrets and
@@ -149,6 +170,12 @@ Result<void, SecretStoreError> SecretStore::removeAll(const std::vector<SecretNa
 bool SecretStore::holdRemovals(const std::vector<SecretName>&)
 {
     return true;
+}
+
+void SecretStore::keepNewSecretsInMemory(const QString& warning)
+{
+    if (!warning.isEmpty())
+        qCWarning(developerLog).noquote() << warning;
 }
 
 SecretName SecretName::completed() const

@@ -70,6 +70,14 @@ public:
     /// waits for the keyring, nor for the opening of `standard`, and so may come from the main thread. False where it
     /// cannot be held; a store whose secrets end with the process holds it by itself.
     virtual bool holdRemovals(const std::vector<SecretName>& names);
+
+    /// From now on, new secrets stay in memory for the rest of this store's life, as once the keyring has refused one,
+    /// because the keyring has kept a caller waiting past what it could bear: `warning`, which says so, is written to
+    /// the console under the SDK's category, unless the store has said already that they do. A call that the keyring
+    /// still holds then ends as it answers: an add that it takes stands, and one that fails adds no second line. Never
+    /// waits for the keyring, nor for the opening of `standard`. A store that keeps secrets nowhere else writes
+    /// `warning` alone; an empty one writes nothing.
+    virtual void keepNewSecretsInMemory(const QString& warning);
 };
 
 } // namespace parvelo::store

@@ -5,7 +5,11 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace parvelo::store {
 namespace {
@@ -20,6 +24,8 @@ class RefusingStore final : public SecretStore {
 public:
     Result<void, SecretStoreError> add(const SecretName& secretName, const QByteArray& secret) override
     {
+        if (whileAdding)
+            std::exchange(whileAdding, nullptr)();
         if (refusal)
             return std::unexpected(*refusal);
         return m_kept.add(secretName, secret);
@@ -34,6 +40,8 @@ public:
 
     std::optional<SecretStoreError> refusal;
     std::optional<SecretStoreError> removalFailure;
+    /// Runs once inside the next add, before it answers: what happens while the keyring holds the add.
+    std::function<void()> whileAdding;
 
 private:
     MemorySecretStore m_kept;
@@ -107,6 +115,53 @@ TEST(FallbackSecretStore, ARemovalThatThePreferredStoreFailsIsAFailureOnceFallen
     EXPECT_EQ(stores.store.remove(name), std::unexpected(SecretStoreError::failed));
     EXPECT_EQ(stores.fallback->find(name), notFound);
     EXPECT_EQ(stores.store.remove(older), std::unexpected(SecretStoreError::failed));
+}
+
+/// The caller has stopped waiting for an add that the keyring holds; the keyring then answers it as the row says.
+class LateAddTest : public testing::TestWithParam<std::optional<SecretStoreError>> {};
+
+TEST_P(LateAddTest, TheLateLineIsTheOnlyOneAndAnAddTheKeyringTakesLateStands)
+{
+    const test::ConsoleMessages console;
+    Stores stores;
+    stores.preferred->refusal = GetParam();
+    stores.preferred->whileAdding = [&stores] { stores.store.keepNewSecretsInMemory("late"); };
+
+    EXPECT_TRUE(stores.store.add(name, "token"));
+    EXPECT_TRUE(stores.store.hasFallenBack());
+    EXPECT_EQ(stores.store.find(name), QByteArray("token"));
+    EXPECT_EQ(stores.preferred->find(name).has_value(), !GetParam())
+        << "The keyring's late answer was not the one kept";
+    EXPECT_EQ(stores.fallback->find(name).has_value(), GetParam().has_value());
+
+    // Later secrets stay in memory, whatever the keyring would now do with them.
+    stores.preferred->refusal.reset();
+    EXPECT_TRUE(stores.store.add(older, "later"));
+    EXPECT_EQ(stores.preferred->find(older), notFound);
+    EXPECT_EQ(console.lines(), QStringList{"late"});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LateAddTest,
+                         testing::Values(std::nullopt, SecretStoreError::failed, SecretStoreError::unavailable,
+                                         SecretStoreError::locked),
+                         [](const auto& each) {
+                             if (!each.param)
+                                 return std::string("Taken");
+                             switch (*each.param) {
+                             case SecretStoreError::failed: return std::string("Dismissed");
+                             case SecretStoreError::unavailable: return std::string("Unavailable");
+                             default: return std::string("Locked");
+                             }
+                         });
+
+TEST(FallbackSecretStore, AKeyringLateAfterItHasRefusedAddsNoSecondLine)
+{
+    const test::ConsoleMessages console;
+    Stores stores;
+    stores.preferred->refusal = SecretStoreError::failed;
+    ASSERT_TRUE(stores.store.add(name, "token"));
+    stores.store.keepNewSecretsInMemory("late");
+    EXPECT_EQ(console.lines(), QStringList{"refused"});
 }
 
 } // namespace

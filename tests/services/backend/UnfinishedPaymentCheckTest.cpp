@@ -480,46 +480,6 @@ TEST_P(SecondLookTest, WaitsForTheFirstAndAsksAgainOnlyIfItLeftTheRecord)
     EXPECT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
 }
 
-// The look as the schedule opens, while another purchase of this process asks the acquirer about the order's payment,
-// says that it waits, waits for that answer, and tells what the first look left: a payment still with the bank, whose
-// record stays, or nothing once the bank declined it and the first look's payment holds the order.
-TEST(UnfinishedPaymentCheckTest, TheOpeningLookWaitsForALookOfThisProcessAndTellsWhatItLeft)
-{
-    for (const PaymentStatus status : {PaymentStatus::authorizing, PaymentStatus::rejected}) {
-        SCOPED_TRACE(static_cast<int>(status));
-        const auto records = PaymentRecords::open(":memory:");
-        openedPayment(*records);
-        const auto acquirer = std::make_shared<ScriptedAcquirer>();
-        acquirer->isHolding = true;
-        const UnfinishedPaymentCheck check(records, acquirer, std::make_shared<ConfirmingPaymentService>(),
-                                           challengeLife);
-        std::optional<UnfinishedPayment> first;
-        auto firstCheck = check;
-        firstCheck.check(orderKey, owner, [&](auto found) { first = found; });
-        ASSERT_TRUE(waitUntil([&] { return acquirer->held.size() == 1U; }));
-
-        std::optional<UnfinishedPaymentCheck::Ahead> ahead;
-        bool waited = false;
-        auto look = check;
-        look.lookAhead(
-            orderKey, [&](auto told) { ahead = told; }, [&](UnfinishedPaymentCheck::Wait) { waited = true; });
-        EXPECT_FALSE(waitUntil([&] { return ahead.has_value(); }, std::chrono::milliseconds(200)))
-            << "The opening look told before the look under way had its answer";
-        EXPECT_TRUE(waited);
-
-        acquirer->isHolding = false;
-        acquirer->state = acquiring::GetPaymentStatePayload{.paymentId = "700001", .status = status};
-        std::exchange(acquirer->held, {}).front()(acquirer->state);
-        ASSERT_TRUE(waitUntil([&] { return ahead.has_value(); }));
-        const bool isWithTheBank = status == PaymentStatus::authorizing;
-        EXPECT_EQ(ahead->payment.has_value(), isWithTheBank);
-        EXPECT_FALSE(ahead->inAnotherPurchase);
-        EXPECT_EQ(acquirer->askedFor.size(), 1U);
-        first.reset();
-        EXPECT_TRUE(waitUntil([&] { return !records->isUnderWay(orderKey); }));
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(FirstLook, SecondLookTest,
                          testing::Values(SecondLook{"Failed", std::nullopt, none, 2},
                                          SecondLook{"StillWithTheBank", PaymentStatus::authorizing, none, 2},

@@ -5,6 +5,7 @@
 #include "ParveloSDK/Services/Session/CustomerIdStorage.h"
 #include "ParveloSDK/Services/Session/SessionManager.h"
 #include "kits/keychain/QueuedKeychain.h"
+#include "platform/core/DeveloperLog.h"
 #include "tests/services/session/SessionDoubles.h"
 #include "tests/support/ConsoleMessages.h"
 #include "tests/support/ScopedApplicationId.h"
@@ -102,8 +103,8 @@ protected:
     ConsoleMessages console;
     std::shared_ptr<BreakableKeychain> items = std::make_shared<BreakableKeychain>();
     std::shared_ptr<HeldKeychain> keyring = std::make_shared<HeldKeychain>(items);
-    std::shared_ptr<keychain::QueuedKeychain> queued =
-        std::make_shared<keychain::QueuedKeychain>(keyring, 300ms, "the keyring is late");
+    std::shared_ptr<keychain::QueuedKeychain> queued = std::make_shared<keychain::QueuedKeychain>(
+        keyring, 300ms, [] { qCWarning(developerLog, "the keyring is late"); });
     std::shared_ptr<SSOCredentialStorage> storage = std::make_shared<SSOCredentialStorage>(queued);
     std::shared_ptr<LogJournal> log = std::make_shared<LogJournal>();
     std::shared_ptr<SessionManager> manager;

@@ -131,7 +131,7 @@ void UnfinishedPaymentCheck::lookAheadFor(const QString& orderKey, std::function
         [check = *this, orderKey, completion = std::move(completion),
          waiting](Result<PaymentRecords::Takeover> taken) mutable {
             if (taken && taken->isHeld) {
-                return check.lookAheadAtHeld(orderKey, std::move(taken->heldRecord), std::move(completion), waiting);
+                return check.lookAheadAtHeld(std::move(taken->heldRecord), std::move(completion), waiting);
             }
             *waiting = {};
             if (!taken || !taken->claim) {
@@ -153,8 +153,7 @@ void UnfinishedPaymentCheck::lookAheadFor(const QString& orderKey, std::function
         [waiting] { callOnce(waiting, Wait::forTheRecords); });
 }
 
-void UnfinishedPaymentCheck::lookAheadAtHeld(const QString& orderKey, std::optional<PaymentRecord> read,
-                                             std::function<void(Ahead)> completion,
+void UnfinishedPaymentCheck::lookAheadAtHeld(std::optional<PaymentRecord> read, std::function<void(Ahead)> completion,
                                              const std::shared_ptr<Waiting>& waiting) const
 {
     const auto tell = [waiting, completion](const Result<std::optional<PaymentRecord>>& record) {
@@ -170,24 +169,13 @@ void UnfinishedPaymentCheck::lookAheadAtHeld(const QString& orderKey, std::optio
         }
         completion({.inAnotherPurchase = unfinished_payment::InAnotherPurchase{(*record)->paymentId}});
     };
-    // A purchase of this process that asks the acquirer about the record, or writes how its payment ended: once that
-    // has ended the order is looked at afresh, unless the money was taken, which that purchase reports.
-    const auto again = [check = *this, orderKey, completion, waiting, tell](bool isTaken) {
-        if (isTaken) {
-            return check.m_records->findWhenTheFileAllows(orderKey, tell);
-        }
-        check.lookAheadFor(orderKey, completion, waiting);
-    };
-    if (m_records->afterSettling(orderKey, again)) {
-        callOnce(waiting, Wait::forTheAcquirer);
-        return;
+    // Held by a purchase of this process, which the look took for held without reading the record: that purchase looks
+    // at it or pays it, and the look at the tap waits for it, as it waits for its settling.
+    if (!read) {
+        *waiting = {};
+        return completion({});
     }
-    if (read) {
-        return tell(Result<std::optional<PaymentRecord>>(std::move(read)));
-    }
-    // Held by a purchase of this process, which the look took for held without reading the record: read off the main
-    // thread once nothing is written of the order there any more, since the read follows that.
-    m_records->findWhenTheFileAllows(orderKey, tell, [waiting] { callOnce(waiting, Wait::forTheRecords); });
+    tell(Result<std::optional<PaymentRecord>>(std::move(read)));
 }
 
 /// Whoever asked for a look: told that it waits, if it does, once for each thing that it waits for in turn, and once

@@ -61,8 +61,8 @@ public:
         /// The record of a payment that the acquirer opened, or of one that took the money, which only `check` can
         /// judge.
         std::optional<PaymentRecord> payment;
-        /// Another purchase of this application, in this process or another, holds the order, whose record tells of a
-        /// payment that the acquirer opened: that purchase pays it, or looks at it, and tells what became of it.
+        /// Another process of this application holds the order, whose record tells of a payment that the acquirer
+        /// opened: that purchase pays it, or looks at it, and tells what became of it.
         std::optional<unfinished_payment::InAnotherPurchase> inAnotherPurchase;
     };
 
@@ -70,11 +70,11 @@ public:
     /// opened the backend gives the order to whoever starts it last, so no hold is kept for a payment that may follow.
     /// An order without a record is told so without its lock ever taken; one whose read finds a record, or fails, or
     /// that a purchase of this process holds, is taken over and read again under its lock, and let go at once. A
-    /// record that tells of no payment sent goes then. An order that another purchase holds is told as
+    /// record that tells of no payment sent goes then. An order that another process holds is told as
     /// `inAnotherPurchase` where its record, as read without the lock, tells of a payment that the acquirer opened and
-    /// that is not settled here, and a settled mark as it is told of an order that nobody holds; while a purchase of
-    /// this process settles that record, the look waits for the settling to end, and looks again unless it found the
-    /// money taken. Nothing is told where the held order's record tells of no payment opened (a claim whose payment has
+    /// that is not settled, and a settled mark as it is told of an order that nobody holds. Nothing is told where a
+    /// purchase of this process holds the order, which the look at the tap waits for, nor where the held order's
+    /// record tells of no payment opened (a claim whose payment has
     /// not been opened yet, or a record being erased), nor where the record cannot be read: the look at the tap tells
     /// of that when a payment is offered, and the payment's claim keeps the order from being paid twice. The completion
     /// comes once, on a later turn of the main queue, with any hold let go; the record is read as `check` reads it, and
@@ -85,12 +85,12 @@ private:
     struct Look;
     struct Asked;
 
-    /// As `lookAhead`, again after a settling: `waiting` is called, and emptied, once the look waits.
+    /// As `lookAhead`: `waiting` is called, and emptied, once the look waits.
     void lookAheadFor(const QString& orderKey, std::function<void(Ahead)> completion,
                       const std::shared_ptr<Waiting>& waiting) const;
     /// As `lookAhead` tells of an order found held, whose record `read` gives as last read, if it has been.
-    void lookAheadAtHeld(const QString& orderKey, std::optional<PaymentRecord> read,
-                         std::function<void(Ahead)> completion, const std::shared_ptr<Waiting>& waiting) const;
+    void lookAheadAtHeld(std::optional<PaymentRecord> read, std::function<void(Ahead)> completion,
+                         const std::shared_ptr<Waiting>& waiting) const;
     /// Goes on once the order has been taken over, or found held.
     void lookAt(const QString& orderKey, const QByteArray& customer, Result<PaymentRecords::Takeover> taken,
                 const std::shared_ptr<Asked>& asked, bool isHandingOn) const;
