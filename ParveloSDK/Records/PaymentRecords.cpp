@@ -363,6 +363,18 @@ void PaymentRecords::closeConnection()
     m_database.reset();
 }
 
+void PaymentRecords::removeLeftNewFiles() const
+{
+    // A new file is made only under the lock against replacing, which this process holds: one beside the path is what
+    // a remaking that died before renaming it over the path left, made of records that the file at the path still
+    // holds, and it would otherwise stay for good.
+    const QFileInfo records(m_path);
+    const QDir folder = records.absoluteDir();
+    for (const QString& left : folder.entryList({records.fileName() + freshSuffix + "*"}, QDir::Files | QDir::Hidden)) {
+        QFile::remove(folder.filePath(left));
+    }
+}
+
 std::unique_ptr<store::KeyLock> PaymentRecords::holdAgainstReplacing() const
 {
     // Without a lock file, as in a folder that takes none, no new file can be made to replace this one either.
@@ -388,6 +400,9 @@ bool PaymentRecords::replaceUnreadable(const Error& cause)
     // No process opens or closes the file meanwhile, so none finds the path empty, or the old file's logs beside the
     // new one. Taken before the write lock, as every opening takes it before it reads the file.
     const auto replacing = holdAgainstReplacing();
+    if (replacing) {
+        removeLeftNewFiles();
+    }
     // Another process may still write to the file through a connection of its own: its write lock is held from the
     // read of the records until the new file is in place, and the path is seen to lead to it under that lock, so that
     // no record lands in the file that goes aside, nor is a file that another has made anew meanwhile put aside. A file

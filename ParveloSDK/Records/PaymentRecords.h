@@ -233,6 +233,9 @@ private:
     [[nodiscard]] Result<std::unique_ptr<store::Database>> openConnection() const;
     /// Closes the connection while no process replaces the file.
     void closeConnection();
+    /// Removes the new files that remakings which died before putting theirs in place left beside the path. Only
+    /// while this process holds the lock against replacing.
+    void removeLeftNewFiles() const;
     /// Keeps every process from opening, closing or replacing the file while it lives; none where no lock file can be.
     [[nodiscard]] std::unique_ptr<store::KeyLock> holdAgainstReplacing() const;
     /// Makes a file of this version at the path that holds the records, closes it and syncs it to the disk; none is

@@ -107,6 +107,12 @@ HostProcess::Writings HostProcess::stopWriting()
     m_process.write("stop\n");
     if (!waitForLine("stopped", purchaseLimit))
         throw std::runtime_error("The writer did not stop: " + m_output.right(2000).toStdString());
+    return writingsSoFar();
+}
+
+HostProcess::Writings HostProcess::writingsSoFar()
+{
+    readOutput();
     Writings writings;
     for (const QString& line : QString::fromUtf8(m_output).split('\n')) {
         if (line.startsWith("written "))

@@ -71,6 +71,8 @@ public:
     };
     /// Tells a writer to stop, and waits until it has.
     [[nodiscard]] Writings stopWriting();
+    /// What a writer has been told of its payments until now, whether or not it still runs.
+    [[nodiscard]] Writings writingsSoFar();
     /// The lines of the SDK's console that contain the text.
     [[nodiscard]] QStringList consoleLinesWith(const QString& text);
 

@@ -35,6 +35,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -1434,6 +1435,146 @@ TEST(RemadeRecordsFileTest, ClaimsThatMendTheFileWhileOtherProcessesWriteItLoseN
     EXPECT_GT(allWritten, std::size_t(purchases)) << "The writers did not write while the file was mended";
     EXPECT_EQ(schemaOf(path), ourSchema);
     EXPECT_EQ(QDir(folder.path()).entryList({"payment-records.sqlite.*"}), QStringList());
+}
+
+// Another program plants views into the records file again and again, and each time a process of the application
+// starts, makes the file anew of its records and dies, as a crash or a power cut would, at a moment that no step of
+// its own chooses, while a second process records one payment after another: every payment that the writer was told
+// is recorded is in the file at the path, wherever the remaking was cut short.
+TEST(RemadeRecordsFileTest, RemakingsKilledAtAnyMomentWhileAnotherProcessWritesLoseNoRecord)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("payment-records.sqlite");
+    {
+        const auto made = PaymentRecords::open(path);
+    }
+    const auto writer = HostProcess::writing(path);
+    ASSERT_TRUE(writer->waitForLine("written 0", 30s));
+    // A remaker that lives long enough writes orders of the same numbers: those are not the writer's alone to tell of.
+    std::set<int> writtenByRemakers;
+    int remakersThatWrote = 0;
+    constexpr int kills = 40;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, 300, QString("planted%1_").arg(kill)));
+        const auto remaker = HostProcess::writing(path);
+        // From its start, through its opening, into its remaking and past it, in steps of a few milliseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + (kill * 37) % 400));
+        remaker->kill();
+        const auto [writtenByRemaker, refusedToRemaker] = remaker->writingsSoFar();
+        writtenByRemakers.insert(writtenByRemaker.begin(), writtenByRemaker.end());
+        remakersThatWrote += writtenByRemaker.empty() && refusedToRemaker.isEmpty() ? 0 : 1;
+    }
+    const auto [written, refusals] = writer->stopWriting();
+    // The next start makes the file ours again, of every record that stands.
+    {
+        const auto opened = PaymentRecords::open(path);
+    }
+
+    const std::vector<store::SqlRow> rows =
+        store::Database::open(path).value()->query("SELECT orderKey, paymentId FROM payments").value();
+    std::map<QString, QString> recorded;
+    for (const store::SqlRow& row : rows) {
+        const auto* id = std::get_if<QString>(&row.at(1));
+        recorded[std::get<QString>(row.at(0))] = id ? *id : QString();
+    }
+    QStringList lost;
+    for (const int number : written) {
+        if (!writtenByRemakers.contains(number)
+            && recorded[QString("writer\n%1").arg(number)] != QString::number(number))
+            lost << QString::number(number);
+    }
+    std::cout << "records lost: " << lost.size() << " of " << written.size() << " written (" << refusals.size()
+              << " refused), over " << kills << " killed remakings, " << remakersThatWrote
+              << " of them past their remaking; " << QDir(folder.path()).entryList({"payment-records.sqlite.*"}).size()
+              << " files put aside" << std::endl;
+    EXPECT_GT(written.size(), std::size_t(kills)) << "The writer did not write while the file was made anew";
+    EXPECT_EQ(lost, QStringList()) << lost.size() << " of " << written.size();
+    EXPECT_EQ(schemaOf(path), ourSchema);
+}
+
+/// The files beside the records file, other than its own log and index, that hold no record which the file at the path
+/// lacks: a copy of records all of which it holds, or a file that holds none.
+QStringList needlessFilesBeside(const QString& path)
+{
+    const std::vector<store::SqlRow> rows =
+        store::Database::open(path).value()->query("SELECT orderKey, paymentId FROM payments").value();
+    std::map<QString, QString> recorded;
+    for (const store::SqlRow& row : rows) {
+        const auto* id = std::get_if<QString>(&row.at(1));
+        recorded[std::get<QString>(row.at(0))] = id ? *id : QString();
+    }
+    const QFileInfo file(path);
+    QStringList needless;
+    for (const QString& name : file.dir().entryList({file.fileName() + ".*"}, QDir::Files)) {
+        if (name.endsWith("-wal") || name.endsWith("-shm"))
+            continue;
+        const auto other = store::Database::open(file.dir().filePath(name));
+        const auto copied = other ? (*other)->query("SELECT orderKey, paymentId FROM payments")
+                                  : Result<std::vector<store::SqlRow>>(std::unexpected(other.error()));
+        const bool holdsMore = copied && std::ranges::any_of(*copied, [&](const store::SqlRow& row) {
+                                   const auto* id = std::get_if<QString>(&row.at(1));
+                                   const auto found = recorded.find(std::get<QString>(row.at(0)));
+                                   return found == recorded.end() || found->second != (id ? *id : QString());
+                               });
+        if (!holdsMore)
+            needless << name;
+    }
+    return needless;
+}
+
+// A process that makes the records file anew over planted views dies, as a crash or a power cut would, at one of the
+// first steps of its remaking, which leaves a file of its own beside the path; another program plants views again, and
+// the next start makes the file anew: beside the file at the path stays only what holds a record that it lacks, so that
+// crashes do not pile up copies of the records in the customer's folder.
+TEST(RemadeRecordsFileTest, AMakingAnewAfterOneThatWasKilledKeepsBesideTheFileOnlyWhatHoldsMore)
+{
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("payment-records.sqlite");
+        const std::vector<PaymentRecord> recorded = recordOpenedPayments(path);
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, 300));
+        {
+            const auto remaker = HostProcess::writingKilledAtStep(path, step);
+            static_cast<void>(remaker->waitForLine("written 0", 30s));
+            EXPECT_FALSE(remaker->isRunning()) << "The remaking took fewer steps";
+        }
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, 300, "plantedAgain"));
+        {
+            const auto started = PaymentRecords::open(path);
+        }
+        ASSERT_EQ(schemaOf(path), ourSchema);
+        ASSERT_NO_FATAL_FAILURE(expectRecordsInTheFile(path, recorded));
+        EXPECT_EQ(needlessFilesBeside(path), QStringList());
+    }
+}
+
+// As above, but the remaking dies at a moment that no step of its own chooses, such as while it writes its new file:
+// killed again and again until it has left something beside the path, and then made anew once more.
+TEST(RemadeRecordsFileTest, AMakingAnewAfterOneKilledAtAnyMomentKeepsBesideTheFileOnlyWhatHoldsMore)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("payment-records.sqlite");
+    const std::vector<PaymentRecord> recorded = recordOpenedPayments(path);
+    bool isLeft = false;
+    for (int kill = 0; kill < 40 && !isLeft; ++kill) {
+        ASSERT_NO_FATAL_FAILURE(plantViews(path, 300, QString("planted%1_").arg(kill)));
+        const auto remaker = HostProcess::writing(path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + (kill * 37) % 400));
+        remaker->kill();
+        isLeft = !QDir(folder.path()).entryList({"payment-records.sqlite.*"}).isEmpty();
+    }
+    ASSERT_TRUE(isLeft) << "No killed remaking left a file beside the path";
+    std::cout << "left: " << QDir(folder.path()).entryList({"payment-records.sqlite.*"}).join(' ').toStdString()
+              << std::endl;
+    ASSERT_NO_FATAL_FAILURE(plantViews(path, 300, "plantedAgain"));
+    {
+        const auto started = PaymentRecords::open(path);
+    }
+    ASSERT_EQ(schemaOf(path), ourSchema);
+    ASSERT_NO_FATAL_FAILURE(expectRecordsInTheFile(path, recorded));
+    EXPECT_EQ(needlessFilesBeside(path), QStringList());
 }
 
 // The order's payment is with the bank when its process is killed on the bank's page; another program then plants
