@@ -1550,8 +1550,8 @@ TEST(RemadeRecordsFileTest, AMakingAnewAfterOneThatWasKilledKeepsBesideTheFileOn
     }
 }
 
-// As above, but the remaking dies at a moment that no step of its own chooses, such as while it writes its new file:
-// killed again and again until it has left something beside the path, and then made anew once more.
+// As above, but the remaking dies at a moment that no step of its own chooses: while it writes its new file, killed as
+// soon as that file shows beside the path (again, should the remaking have ended first), and then made anew once more.
 TEST(RemadeRecordsFileTest, AMakingAnewAfterOneKilledAtAnyMomentKeepsBesideTheFileOnlyWhatHoldsMore)
 {
     const QTemporaryDir folder;
@@ -1560,8 +1560,13 @@ TEST(RemadeRecordsFileTest, AMakingAnewAfterOneKilledAtAnyMomentKeepsBesideTheFi
     bool isLeft = false;
     for (int kill = 0; kill < 40 && !isLeft; ++kill) {
         ASSERT_NO_FATAL_FAILURE(plantViews(path, 300, QString("planted%1_").arg(kill)));
+        const auto before = fileAt(path);
         const auto remaker = HostProcess::writing(path);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + (kill * 37) % 400));
+        // However slow the build, until its new file shows or the path leads to a file made anew.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline && fileAt(path) == before
+               && QDir(folder.path()).entryList({"payment-records.sqlite.new-*"}, QDir::Files).isEmpty())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         remaker->kill();
         isLeft = !QDir(folder.path()).entryList({"payment-records.sqlite.*"}).isEmpty();
     }
