@@ -109,31 +109,33 @@ UnfinishedPaymentCheck::UnfinishedPaymentCheck(std::shared_ptr<PaymentRecords> r
 
 namespace {
 
-void callOnce(const std::shared_ptr<UnfinishedPaymentCheck::Waiting>& waiting, UnfinishedPaymentCheck::Wait wait)
+/// What the opening look tells of an order found held, whose record `read` gives as read without the lock, if it was.
+UnfinishedPaymentCheck::Ahead aheadOfHeld(const std::optional<PaymentRecord>& read)
 {
-    if (*waiting) {
-        std::exchange(*waiting, {})(wait);
+    // Held by a purchase of this process, which the look took for held without reading the record: that purchase looks
+    // at it or pays it, and the look at the tap waits for it, as it waits for its settling. A claim whose payment has
+    // not been opened yet, or a record being erased: nothing has been sent that could pay, and the payment's claim
+    // keeps the order from being paid twice.
+    if (!read || !read->paymentId) {
+        return {};
     }
+    // A settled mark tells that the money was taken, whoever holds the order now.
+    if (read->settledAt) {
+        return {.payment = *read};
+    }
+    return {.inAnotherPurchase = unfinished_payment::InAnotherPurchase{read->paymentId}};
 }
 
 } // namespace
 
 void UnfinishedPaymentCheck::lookAhead(const QString& orderKey, std::function<void(Ahead)> completion, Waiting waiting)
 {
-    lookAheadFor(orderKey, std::move(completion), std::make_shared<Waiting>(std::move(waiting)));
-}
-
-void UnfinishedPaymentCheck::lookAheadFor(const QString& orderKey, std::function<void(Ahead)> completion,
-                                          const std::shared_ptr<Waiting>& waiting) const
-{
     m_records->takeOverIfRecordedWhenTheFileAllows(
         orderKey,
-        [check = *this, orderKey, completion = std::move(completion),
-         waiting](Result<PaymentRecords::Takeover> taken) mutable {
+        [completion = std::move(completion)](Result<PaymentRecords::Takeover> taken) mutable {
             if (taken && taken->isHeld) {
-                return check.lookAheadAtHeld(std::move(taken->heldRecord), std::move(completion), waiting);
+                return completion(aheadOfHeld(taken->heldRecord));
             }
-            *waiting = {};
             if (!taken || !taken->claim) {
                 return completion({});
             }
@@ -150,32 +152,11 @@ void UnfinishedPaymentCheck::lookAheadFor(const QString& orderKey, std::function
             claim.reset();
             completion({});
         },
-        [waiting] { callOnce(waiting, Wait::forTheRecords); });
-}
-
-void UnfinishedPaymentCheck::lookAheadAtHeld(std::optional<PaymentRecord> read, std::function<void(Ahead)> completion,
-                                             const std::shared_ptr<Waiting>& waiting) const
-{
-    const auto tell = [waiting, completion](const Result<std::optional<PaymentRecord>>& record) {
-        *waiting = {};
-        if (!record || !*record || !(*record)->paymentId) {
-            // A claim whose payment has not been opened yet, or a record being erased: nothing has been sent that
-            // could pay, and the payment's claim keeps the order from being paid twice.
-            return completion({});
-        }
-        // A settled mark tells that the money was taken, whoever holds the order now.
-        if ((*record)->settledAt) {
-            return completion({.payment = **record});
-        }
-        completion({.inAnotherPurchase = unfinished_payment::InAnotherPurchase{(*record)->paymentId}});
-    };
-    // Held by a purchase of this process, which the look took for held without reading the record: that purchase looks
-    // at it or pays it, and the look at the tap waits for it, as it waits for its settling.
-    if (!read) {
-        *waiting = {};
-        return completion({});
-    }
-    tell(Result<std::optional<PaymentRecord>>(std::move(read)));
+        [waiting = std::move(waiting)] {
+            if (waiting) {
+                waiting(Wait::forTheRecords);
+            }
+        });
 }
 
 /// Whoever asked for a look: told that it waits, if it does, once for each thing that it waits for in turn, and once

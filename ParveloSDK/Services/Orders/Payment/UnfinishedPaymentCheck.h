@@ -85,12 +85,6 @@ private:
     struct Look;
     struct Asked;
 
-    /// As `lookAhead`: `waiting` is called, and emptied, once the look waits.
-    void lookAheadFor(const QString& orderKey, std::function<void(Ahead)> completion,
-                      const std::shared_ptr<Waiting>& waiting) const;
-    /// As `lookAhead` tells of an order found held, whose record `read` gives as last read, if it has been.
-    void lookAheadAtHeld(std::optional<PaymentRecord> read, std::function<void(Ahead)> completion,
-                         const std::shared_ptr<Waiting>& waiting) const;
     /// Goes on once the order has been taken over, or found held.
     void lookAt(const QString& orderKey, const QByteArray& customer, Result<PaymentRecords::Takeover> taken,
                 const std::shared_ptr<Asked>& asked, bool isHandingOn) const;
